@@ -1,0 +1,19 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace cafe::app {
+
+struct Options {
+    bool headless = false;
+    int64_t frames = 0;
+    std::string dataDir;
+    std::optional<uint32_t> seed;
+    std::string screenshot;
+    std::string inputScript;
+};
+
+int Run(const Options& options);
+
+}  // namespace cafe::app
