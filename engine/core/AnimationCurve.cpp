@@ -237,7 +237,7 @@ Color Gradient::Evaluate(float t) const {
         return Rgb{k.color.r, k.color.g, k.color.b};
     });
     const float alpha = BlendKeys(_alphaKeys, t, 1.f, [](const GradientAlphaKey& k) { return k.alpha; });
-    return Color(rgb.r, rgb.g, rgb.b, alpha);
+    return {rgb.r, rgb.g, rgb.b, alpha};
 }
 
 }  // namespace eng

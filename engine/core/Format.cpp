@@ -23,8 +23,8 @@ struct Decimal {
     std::string digits;
     int scale = 0;
 
-    bool IsZero() const { return digits.empty(); }
-    char DigitAt(int index) const {
+    [[nodiscard]] bool IsZero() const { return digits.empty(); }
+    [[nodiscard]] char DigitAt(int index) const {
         return index >= 0 && index < static_cast<int>(digits.size()) ? digits[size_t(index)] : '0';
     }
 };
@@ -300,13 +300,17 @@ struct Layout {
 };
 
 bool Analyse(std::string_view section, Layout& layout) {
-    int digitCount = 0, firstZero = -1, decimalPos = -1, fracCount = 0;
-    int thousandPos = -1, thousandCount = 0;
+    int digitCount = 0;
+    int firstZero = -1;
+    int decimalPos = -1;
+    int fracCount = 0;
+    int thousandPos = -1;
+    int thousandCount = 0;
     bool exponent = false;
-    std::string_view rest = section;
+    const std::string_view rest = section;
     bool ok = WalkCustom(section, [&](std::string_view piece, bool literal) {
         if (literal) return;
-        const size_t at = size_t(piece.data() - rest.data());
+        const auto at = static_cast<size_t>(piece.data() - rest.data());
         switch (piece[0]) {
             case '0':
             case '#':
@@ -615,7 +619,7 @@ std::string FormatWithCulture(const Culture& culture, std::string_view pattern,
         if (!text) {
             out.append(pattern, i, end - i);
         } else {
-            const size_t width = size_t(std::abs(tok.alignment));
+            const auto width = static_cast<size_t>(std::abs(tok.alignment));
             const size_t length = CodePoints(*text);
             const size_t pad = width > length ? width - length : 0;
             if (tok.alignment > 0) out.append(pad, ' ');

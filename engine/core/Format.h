@@ -1,5 +1,5 @@
 #pragma once
-// The composite formatter for the game's .NET-style text patterns ("{0}", "{1:N0}", "{0:0.##}",
+// The composite formatter for the game's text patterns ("{0}", "{1:N0}", "{0:0.##}",
 // "{0,-8:D4}"). It never fails: a token it cannot fill, a stray brace or a missing argument stays
 // in the result as literal text while the good tokens are filled. Patterns are designer and
 // translated text, so nothing here goes near printf or a run-time std::format.

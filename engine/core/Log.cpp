@@ -1,5 +1,6 @@
 #include "engine/core/Log.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 
@@ -118,10 +119,7 @@ std::vector<std::string> Log::Capture::Texts() const {
 
 bool Log::Capture::Contains(std::string_view text) const {
     std::lock_guard lock(_mutex);
-    for (const Line& line : _lines) {
-        if (line.text == text) return true;
-    }
-    return false;
+    return std::ranges::any_of(_lines, [text](const Line& line) { return line.text == text; });
 }
 
 void Log::Capture::Clear() {
