@@ -17,6 +17,7 @@ Transform::~Transform() = default;
 void Transform::MarkDirty() {
     _worldDirty = true;
     _hasChanged = true;
+    ++_changeCount;
     for (Transform* c : _children) c->MarkDirty();
 }
 

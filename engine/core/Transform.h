@@ -94,6 +94,9 @@ public:
     // Set by every pose change of this transform or an ancestor; cleared by whoever consumes it.
     bool hasChanged() const { return _hasChanged; }
     void SetHasChanged(bool v) { _hasChanged = v; }
+    // Bumped by every pose change of this transform or an ancestor; any number of readers can
+    // compare it with the value they saw last.
+    uint32_t changeCount() const { return _changeCount; }
 
 protected:
     // Called after the parent changed (derived transforms refresh their layout, say).
@@ -117,6 +120,7 @@ private:
 
     mutable bool _worldDirty = true;
     mutable bool _hasChanged = true;
+    uint32_t _changeCount = 0;
     mutable Matrix4 _localToWorld{1};
     mutable Vector3 _worldPosition{0};
     mutable Quaternion _worldRotation{1, 0, 0, 0};

@@ -1,0 +1,95 @@
+#pragma once
+// Walks its object over the navigation mesh with crowd steering and avoidance. Agents move
+// in the late-systems pass on game time and write their object's position and heading.
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/nav/NavMeshPath.h"
+
+namespace eng {
+
+class NavMeshAgent : public Component {
+public:
+    NavMeshAgent() = default;
+    NavMeshAgent(const NavMeshAgent& o);
+    ~NavMeshAgent() override;
+
+    // False when the agent is off the mesh or no mesh point lies near the destination.
+    bool SetDestination(Vector3 target);
+    Vector3 destination() const { return _destination; }
+    void ResetPath();
+    // Teleports to the mesh point nearest `position`; drops the path. False when none is near.
+    bool Warp(Vector3 position);
+    // Moves by `offset` along the mesh surface, keeping the path.
+    void Move(Vector3 offset);
+
+    // Queries are synchronous, so a path is never pending after SetDestination returns.
+    bool pathPending() const { return false; }
+    bool hasPath() const { return _hasPath; }
+    // Distance along the current path to the destination; 0 without a path.
+    float remainingDistance() const;
+    NavMeshPathStatus pathStatus() const { return _pathStatus; }
+    bool isOnNavMesh() const { return _crowdIndex >= 0; }
+    bool isStopped() const { return _isStopped; }
+    void SetIsStopped(bool v);
+
+    float speed() const { return _speed; }
+    void SetSpeed(float v);
+    // Degrees per second the heading turns towards the direction of motion.
+    float angularSpeed() const { return _angularSpeed; }
+    void SetAngularSpeed(float v) { _angularSpeed = std::max(0.f, v); }
+    float acceleration() const { return _acceleration; }
+    void SetAcceleration(float v);
+    float stoppingDistance() const { return _stoppingDistance; }
+    void SetStoppingDistance(float d) { _stoppingDistance = std::max(0.f, d); }
+    float radius() const { return _radius; }
+    void SetRadius(float r);
+    float height() const { return _height; }
+    void SetHeight(float h);
+    // 0..99, lower goes first: others give way to it more.
+    int avoidancePriority() const { return _avoidancePriority; }
+    void SetAvoidancePriority(int p);
+    bool updatePosition() const { return _updatePosition; }
+    void SetUpdatePosition(bool v) { _updatePosition = v; }
+    bool updateRotation() const { return _updateRotation; }
+    void SetUpdateRotation(bool v) { _updateRotation = v; }
+    int areaMask() const { return _areaMask; }
+    void SetAreaMask(int mask);
+
+    Vector3 velocity() const;
+    Vector3 nextPosition() const;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    ENG_DESIGNER_ACCESS;
+    friend class NavWorld;
+
+    float _speed = 3.5f;
+    float _angularSpeed = 120.f;
+    float _acceleration = 8.f;
+    float _stoppingDistance = 0.f;
+    float _radius = 0.5f;
+    float _height = 2.f;
+    int _avoidancePriority = 50;
+    bool _updatePosition = true;
+    bool _updateRotation = true;
+    int _areaMask = -1;
+
+    bool _isStopped = false;
+    bool _hasPath = false;
+    bool _arrived = false;
+    Vector3 _destination{0};
+    NavMeshPathStatus _pathStatus = NavMeshPathStatus::PathInvalid;
+    uint32_t _instance = 0;
+    int _crowdIndex = -1;
+    mutable int64_t _remainingFrame = -1;
+    mutable float _remaining = 0;
+};
+
+}  // namespace eng

@@ -1,0 +1,492 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include <algorithm>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Collision.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace eng {
+namespace {
+
+std::unique_ptr<PhysicsWorld> g_world;
+// Lives inside the engine hook; expires with the engine context that owns the hook.
+std::weak_ptr<int> g_context;
+uint64_t g_nextGeneration = 1;
+
+// Objects that move by themselves (bodies and character controllers) carry user index 1.
+constexpr int kMover = 1;
+
+Collider* ColliderOf(const btCollisionObject* o) { return o ? static_cast<Collider*>(o->getUserPointer()) : nullptr; }
+
+class PairFilter : public btOverlapFilterCallback {
+public:
+    explicit PairFilter(const PhysicsWorld& w) : _w(w) {}
+    bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
+        auto* o0 = static_cast<btCollisionObject*>(p0->m_clientObject);
+        auto* o1 = static_cast<btCollisionObject*>(p1->m_clientObject);
+        Collider* c0 = ColliderOf(o0);
+        Collider* c1 = ColliderOf(o1);
+        if (!c0 || !c1) {
+            return (p0->m_collisionFilterGroup & p1->m_collisionFilterMask) &&
+                   (p1->m_collisionFilterGroup & p0->m_collisionFilterMask);
+        }
+        // Two colliders that never move by themselves never meet.
+        if (o0->getUserIndex() != kMover && o1->getUserIndex() != kMover) return false;
+        return _w.LayersCollide(c0->gameObject()->layer(), c1->gameObject()->layer());
+    }
+
+private:
+    const PhysicsWorld& _w;
+};
+
+// Bullet skips static/kinematic pairs; triggers between them must still be seen.
+class Dispatcher : public btCollisionDispatcher {
+public:
+    using btCollisionDispatcher::btCollisionDispatcher;
+    bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override {
+        if (!a->isActive() && !b->isActive()) return false;
+        if (!a->checkCollideWith(b) || !b->checkCollideWith(a)) return false;
+        if (a->isStaticOrKinematicObject() && b->isStaticOrKinematicObject()) {
+            return !a->hasContactResponse() || !b->hasContactResponse();
+        }
+        return true;
+    }
+};
+
+struct PendingNotice {
+    Ref<Collider> self, other;
+    int kind;  // 0 enter, 1 stay, 2 exit
+    bool trigger;
+    Collision collision;
+};
+
+void Deliver(const PendingNotice& n) {
+    Collider* self = n.self.Get();
+    Collider* other = n.other.Get();
+    if (!self || !other) return;
+    GameObject* go = self->gameObject();
+    std::vector<Ref<Component>> targets;
+    targets.reserve(go->componentCount());
+    for (size_t i = 0; i < go->componentCount(); ++i) targets.emplace_back(go->componentAt(i));
+    for (const auto& ref : targets) {
+        Component* c = ref.Get();
+        if (!c || !n.other) continue;
+        other = n.other.Get();
+        if (n.trigger) {
+            if (n.kind == 0) c->OnTriggerEnter(other);
+            if (n.kind == 1) c->OnTriggerStay(other);
+            if (n.kind == 2) c->OnTriggerExit(other);
+        } else {
+            if (n.kind == 0) c->OnCollisionEnter(n.collision);
+            if (n.kind == 2) c->OnCollisionExit(n.collision);
+        }
+    }
+}
+
+Vector3 VelocityOf(const Collider* c) {
+    if (Rigidbody* rb = c->attachedRigidbody()) return rb->velocity();
+    if (auto* cc = dynamic_cast<const CharacterController*>(c)) return cc->velocity();
+    return Vector3{0};
+}
+
+}  // namespace
+
+PhysicsWorld& PhysicsWorld::Get() {
+    if (!g_world || g_context.expired()) {
+        g_world.reset();
+        g_world = std::make_unique<PhysicsWorld>();
+        auto token = std::make_shared<int>(0);
+        g_context = token;
+        Engine::Instance().AddHook(Phase::FixedStep, 0, [token] {
+            if (g_world) g_world->Step(Time::fixedDeltaTime());
+        });
+    }
+    return *g_world;
+}
+
+PhysicsWorld* PhysicsWorld::Existing() { return (g_world && !g_context.expired()) ? g_world.get() : nullptr; }
+
+PhysicsWorld::PhysicsWorld() : _generation(g_nextGeneration++) {
+    _config = std::make_unique<btDefaultCollisionConfiguration>();
+    _dispatcher = std::make_unique<Dispatcher>(_config.get());
+    _broadphase = std::make_unique<btDbvtBroadphase>();
+    _solver = std::make_unique<btSequentialImpulseConstraintSolver>();
+    _world = std::make_unique<btDiscreteDynamicsWorld>(_dispatcher.get(), _broadphase.get(), _solver.get(),
+                                                       _config.get());
+    _filter = std::make_unique<PairFilter>(*this);
+    _world->getPairCache()->setOverlapFilterCallback(_filter.get());
+    // Only awake objects need their boxes refreshed; moved static ones are refreshed by hand.
+    _world->setForceUpdateAllAabbs(false);
+    _world->setGravity(ToBt(_gravity));
+    _layerMasks.fill(0xFFFFFFFFu);
+}
+
+PhysicsWorld::~PhysicsWorld() {
+    // Objects belong to their components; detach whatever is still here.
+    for (int i = _world->getNumCollisionObjects() - 1; i >= 0; --i) {
+        _world->removeCollisionObject(_world->getCollisionObjectArray()[i]);
+    }
+}
+
+void PhysicsWorld::SetLayersCollide(int a, int b, bool collide) {
+    if (a < 0 || a > 31 || b < 0 || b > 31) return;
+    if (collide) {
+        _layerMasks[a] |= 1u << b;
+        _layerMasks[b] |= 1u << a;
+    } else {
+        _layerMasks[a] &= ~(1u << b);
+        _layerMasks[b] &= ~(1u << a);
+    }
+    _matrixChanged = true;
+}
+
+void PhysicsWorld::SetGravity(Vector3 g) {
+    _gravity = g;
+    _world->setGravity(ToBt(g));
+    for (Rigidbody* rb : _bodies) rb->ApplySettings();
+}
+
+btTransform PhysicsWorld::CarrierTransform(const Collider* c) {
+    const Transform* t = c->transform();
+    Quaternion r = Math::Sanitize(t->rotation());
+    Vector3 p = t->position() + r * (c->center() * t->lossyScale());
+    return btTransform(ToBt(glm::normalize(r)), ToBt(p));
+}
+
+bool PhysicsWorld::QueryAccepts(const Collider* c, int layerMask, QueryTriggerInteraction q) const {
+    if (!c || !c->isActiveAndEnabled()) return false;
+    if (((layerMask >> c->gameObject()->layer()) & 1) == 0) return false;
+    if (c->isTrigger()) {
+        if (q == QueryTriggerInteraction::Ignore) return false;
+        if (q == QueryTriggerInteraction::UseGlobal && !queriesHitTriggers) return false;
+    }
+    return true;
+}
+
+void PhysicsWorld::Remove(Collider* c) {
+    if (c->_worldGeneration == _generation && c->_object) {
+        _world->removeCollisionObject(c->_object.get());
+        _colliders.erase(std::remove(_colliders.begin(), _colliders.end(), c), _colliders.end());
+    }
+    c->_object.reset();
+    c->_shape.reset();
+    c->_carrier = nullptr;
+    c->_worldGeneration = 0;
+}
+
+void PhysicsWorld::Remove(Rigidbody* rb) {
+    if (rb->_body) {
+        if (rb->_worldGeneration == _generation) {
+            if (rb->Dynamic()) {
+                rb->_velocity = FromBt(rb->_body->getLinearVelocity());
+                rb->_angularVelocity = FromBt(rb->_body->getAngularVelocity());
+            }
+            _world->removeRigidBody(rb->_body.get());
+            _bodies.erase(std::remove(_bodies.begin(), _bodies.end(), rb), _bodies.end());
+        }
+    }
+    rb->_body.reset();
+    rb->_motionState.reset();
+    rb->_emptyShape.reset();
+    if (rb->_shapeCollider) rb->_shapeCollider->_carrier = nullptr;
+    rb->_shapeCollider = nullptr;
+    rb->_worldGeneration = 0;
+}
+
+void PhysicsWorld::AddStatic(Collider* c) {
+    Vector3 scale = c->transform()->lossyScale();
+    c->_shape = c->BuildShape(glm::abs(scale));
+    c->_builtScale = scale;
+    if (!c->_shape) return;
+    auto obj = std::make_unique<btCollisionObject>();
+    obj->setCollisionShape(c->_shape.get());
+    obj->setWorldTransform(CarrierTransform(c));
+    int flags = obj->getCollisionFlags();
+    if (dynamic_cast<CharacterController*>(c)) {
+        flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
+        obj->setActivationState(DISABLE_DEACTIVATION);
+        obj->setUserIndex(kMover);
+    } else {
+        flags |= btCollisionObject::CF_STATIC_OBJECT;
+    }
+    if (c->isTrigger()) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+    obj->setCollisionFlags(flags);
+    obj->setUserPointer(c);
+    _world->addCollisionObject(obj.get(), btBroadphaseProxy::AllFilter, btBroadphaseProxy::AllFilter);
+    c->_object = std::move(obj);
+    c->_carrier = c->_object.get();
+    c->_worldGeneration = _generation;
+    _colliders.push_back(c);
+}
+
+void PhysicsWorld::AddBody(Rigidbody* rb, Collider* sc) {
+    btCollisionShape* shape = nullptr;
+    if (sc) {
+        Vector3 scale = sc->transform()->lossyScale();
+        sc->_shape = sc->BuildShape(glm::abs(scale));
+        sc->_builtScale = scale;
+        shape = sc->_shape.get();
+        if (!shape) sc = nullptr;
+    }
+    if (!shape) {
+        rb->_emptyShape = std::make_unique<btEmptyShape>();
+        shape = rb->_emptyShape.get();
+    }
+    const bool concave = sc && shape->isConcave();
+    btTransform xf = sc ? CarrierTransform(sc)
+                        : btTransform(ToBt(glm::normalize(Math::Sanitize(rb->transform()->rotation()))),
+                                      ToBt(rb->transform()->position()));
+    rb->_motionState = std::make_unique<btDefaultMotionState>(xf);
+    rb->_shapeCollider = sc;
+    const bool dynamic = !rb->_isKinematic && !concave;
+    btScalar mass = dynamic ? btScalar(rb->_mass) : btScalar(0);
+    btVector3 inertia(0, 0, 0);
+    if (dynamic) {
+        if (sc) {
+            shape->calculateLocalInertia(mass, inertia);
+        } else {
+            inertia = btVector3(1, 1, 1) * (mass * 0.1f);
+        }
+    }
+    btRigidBody::btRigidBodyConstructionInfo info(mass, rb->_motionState.get(), shape, inertia);
+    info.m_linearDamping = 0;
+    info.m_angularDamping = 0;
+    info.m_friction = 0.6f;
+    rb->_body = std::make_unique<btRigidBody>(info);
+    btRigidBody* body = rb->_body.get();
+    int flags = body->getCollisionFlags();
+    if (!dynamic) {
+        flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
+        body->setActivationState(DISABLE_DEACTIVATION);
+    }
+    if (sc && sc->isTrigger()) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+    body->setCollisionFlags(flags);
+    body->setUserPointer(sc);
+    body->setUserIndex(kMover);
+    _world->addRigidBody(body, btBroadphaseProxy::AllFilter, btBroadphaseProxy::AllFilter);
+    if (sc) {
+        sc->_carrier = body;
+        sc->_worldGeneration = _generation;
+    }
+    rb->_worldGeneration = _generation;
+    _bodies.push_back(rb);
+    rb->ApplySettings();
+    if (dynamic) {
+        body->setLinearVelocity(ToBt(rb->_velocity));
+        body->setAngularVelocity(ToBt(rb->_angularVelocity));
+    }
+}
+
+void PhysicsWorld::Rebuild(GameObject* go, const Component* leaving) {
+    if (!go) return;
+    auto cols = go->GetComponents<Collider>();
+    Rigidbody* rb = go->GetComponent<Rigidbody>();
+    if (rb) Remove(rb);
+    for (Collider* c : cols) Remove(c);
+    const bool bodyOn = rb && rb != leaving && rb->isActiveAndEnabled() && !rb->IsDestroyed();
+    Collider* shapeCollider = nullptr;
+    for (Collider* c : cols) {
+        if (c == leaving || !c->isActiveAndEnabled() || c->IsDestroyed()) continue;
+        if (bodyOn && !shapeCollider && !dynamic_cast<CharacterController*>(c)) {
+            shapeCollider = c;
+            continue;
+        }
+        AddStatic(c);
+    }
+    if (bodyOn) AddBody(rb, shapeCollider);
+    go->transform()->SetHasChanged(false);
+}
+
+void PhysicsWorld::PushTransform(Collider* c) {
+    btTransform xf = CarrierTransform(c);
+    c->_object->setWorldTransform(xf);
+    c->_object->setInterpolationWorldTransform(xf);
+    _world->updateSingleAabb(c->_object.get());
+}
+
+void PhysicsWorld::PushTransform(Rigidbody* rb) {
+    btTransform xf = rb->_shapeCollider
+                         ? CarrierTransform(rb->_shapeCollider)
+                         : btTransform(ToBt(glm::normalize(Math::Sanitize(rb->transform()->rotation()))),
+                                       ToBt(rb->transform()->position()));
+    btRigidBody* body = rb->_body.get();
+    rb->_motionState->setWorldTransform(xf);
+    if (rb->Dynamic()) {
+        body->setWorldTransform(xf);
+        body->setInterpolationWorldTransform(xf);
+        body->activate(true);
+    }
+    // Kinematic bodies take the motion state's pose inside the step, which gives them a velocity.
+    _world->updateSingleAabb(body);
+}
+
+void PhysicsWorld::SyncTransforms() {
+    std::vector<Transform*> changed;
+    std::vector<GameObject*> rescaled;
+    auto scaleChanged = [](const Collider* c) {
+        return Math::SqrMagnitude(c->transform()->lossyScale() - c->_builtScale) > 1e-10f;
+    };
+    for (Rigidbody* rb : _bodies) {
+        Transform* t = rb->transform();
+        if (!t->hasChanged()) continue;
+        changed.push_back(t);
+        if (rb->_shapeCollider && scaleChanged(rb->_shapeCollider)) {
+            rescaled.push_back(rb->gameObject());
+            continue;
+        }
+        PushTransform(rb);
+    }
+    for (Collider* c : _colliders) {
+        Transform* t = c->transform();
+        if (!t->hasChanged()) continue;
+        changed.push_back(t);
+        if (scaleChanged(c)) {
+            rescaled.push_back(c->gameObject());
+            continue;
+        }
+        PushTransform(c);
+    }
+    for (Transform* t : changed) t->SetHasChanged(false);
+    std::sort(rescaled.begin(), rescaled.end());
+    rescaled.erase(std::unique(rescaled.begin(), rescaled.end()), rescaled.end());
+    for (GameObject* go : rescaled) Rebuild(go);
+}
+
+void PhysicsWorld::PurgeFilteredPairs() {
+    _matrixChanged = false;
+    struct Purge : btOverlapCallback {
+        btOverlapFilterCallback* filter;
+        bool processOverlap(btBroadphasePair& pair) override {
+            return !filter->needBroadphaseCollision(pair.m_pProxy0, pair.m_pProxy1);
+        }
+    } purge;
+    purge.filter = _filter.get();
+    _world->getPairCache()->processAllOverlappingPairs(&purge, _dispatcher.get());
+}
+
+void PhysicsWorld::PullTransforms() {
+    for (Rigidbody* rb : _bodies) {
+        btRigidBody* body = rb->_body.get();
+        if (!rb->Dynamic()) continue;
+        // Speed caps apply after the solver, as the body would otherwise overshoot them.
+        btVector3 v = body->getLinearVelocity();
+        if (std::isfinite(rb->_maxLinearVelocity) && v.length() > rb->_maxLinearVelocity) {
+            body->setLinearVelocity(v.normalized() * rb->_maxLinearVelocity);
+        }
+        btVector3 w = body->getAngularVelocity();
+        if (w.length() > rb->_maxAngularVelocity) body->setAngularVelocity(w.normalized() * rb->_maxAngularVelocity);
+        if (!body->isActive()) continue;
+        const btTransform& xf = body->getWorldTransform();
+        Quaternion r = glm::normalize(FromBt(xf.getRotation()));
+        Vector3 p = FromBt(xf.getOrigin());
+        Transform* t = rb->transform();
+        if (rb->_shapeCollider) p -= r * (rb->_shapeCollider->center() * t->lossyScale());
+        t->SetPositionAndRotation(p, r);
+        t->SetHasChanged(false);
+    }
+}
+
+void PhysicsWorld::Step(float dt) {
+    if (!(dt > 0.f)) return;
+    if (_matrixChanged) PurgeFilteredPairs();
+    SyncTransforms();
+    for (Rigidbody* rb : _bodies) {
+        if (!rb->Dynamic() || !rb->_body->isActive()) continue;
+        btRigidBody* body = rb->_body.get();
+        if (rb->_drag > 0.f) body->setLinearVelocity(body->getLinearVelocity() / (1.f + dt * rb->_drag));
+        if (rb->_angularDrag > 0.f) {
+            body->setAngularVelocity(body->getAngularVelocity() / (1.f + dt * rb->_angularDrag));
+        }
+    }
+    _world->stepSimulation(dt, 0, dt);
+    PullTransforms();
+    ReportContacts();
+}
+
+void PhysicsWorld::ReportContacts() {
+    struct Touch {
+        PairState state;
+        std::vector<ContactPoint> points;  // as seen from `a`
+    };
+    std::map<PairKey, Touch> now;
+    const int n = _dispatcher->getNumManifolds();
+    for (int i = 0; i < n; ++i) {
+        btPersistentManifold* m = _dispatcher->getManifoldByIndexInternal(i);
+        Collider* c0 = ColliderOf(m->getBody0());
+        Collider* c1 = ColliderOf(m->getBody1());
+        if (!c0 || !c1 || c0 == c1) continue;
+        const bool trigger = c0->isTrigger() || c1->isTrigger();
+        const float tolerance = trigger ? 0.f : 0.01f;
+        std::vector<ContactPoint> points;
+        for (int j = 0; j < m->getNumContacts(); ++j) {
+            const btManifoldPoint& p = m->getContactPoint(j);
+            if (p.getDistance() > tolerance) continue;
+            // Bullet's normal points from body1 to body0.
+            points.push_back(ContactPoint{FromBt(p.getPositionWorldOnA()), FromBt(p.m_normalWorldOnB),
+                                          float(p.getDistance()), c0, c1});
+        }
+        if (points.empty()) continue;
+        const bool swap = c0->GetInstanceID() > c1->GetInstanceID();
+        Collider* a = swap ? c1 : c0;
+        Collider* b = swap ? c0 : c1;
+        if (swap) {
+            for (auto& p : points) {
+                p.normal = -p.normal;
+                std::swap(p.thisCollider, p.otherCollider);
+            }
+        }
+        PairKey key{a->GetInstanceID(), b->GetInstanceID()};
+        auto& t = now[key];
+        t.state = PairState{a, b, trigger};
+        t.points.insert(t.points.end(), points.begin(), points.end());
+    }
+
+    std::vector<PendingNotice> notices;
+    auto emit = [&](const PairState& s, int kind, const std::vector<ContactPoint>* points) {
+        Collider* a = s.a.Get();
+        Collider* b = s.b.Get();
+        if (!a || !b) return;
+        PendingNotice na{s.a, s.b, kind, s.trigger, {}};
+        PendingNotice nb{s.b, s.a, kind, s.trigger, {}};
+        if (!s.trigger) {
+            Vector3 va = VelocityOf(a), vb = VelocityOf(b);
+            na.collision.colliderRef = b;
+            na.collision.relativeVelocity = va - vb;
+            nb.collision.colliderRef = a;
+            nb.collision.relativeVelocity = vb - va;
+            if (points) {
+                na.collision.contacts = *points;
+                for (ContactPoint p : *points) {
+                    p.normal = -p.normal;
+                    std::swap(p.thisCollider, p.otherCollider);
+                    nb.collision.contacts.push_back(p);
+                }
+            }
+        }
+        notices.push_back(std::move(na));
+        notices.push_back(std::move(nb));
+    };
+    for (auto& [key, prev] : _touching) {
+        auto it = now.find(key);
+        if (it == now.end() || it->second.state.trigger != prev.trigger) emit(prev, 2, nullptr);
+    }
+    for (auto& [key, t] : now) {
+        auto it = _touching.find(key);
+        if (it == _touching.end() || it->second.trigger != t.state.trigger) {
+            emit(t.state, 0, &t.points);
+        } else if (t.state.trigger) {
+            emit(t.state, 1, nullptr);
+        }
+    }
+    _touching.clear();
+    for (auto& [key, t] : now) _touching.emplace(key, t.state);
+    for (const auto& notice : notices) Deliver(notice);
+}
+
+}  // namespace eng

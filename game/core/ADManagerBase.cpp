@@ -1,0 +1,21 @@
+#include "game/core/ADManagerBase.h"
+
+#include "engine/core/GameObject.h"
+#include "game/core/MainThreadDispatcher.h"
+
+namespace cafe {
+
+void ADManagerBase::Initialize() {
+    if (!gameObject()->GetComponent<MainThreadDispatcher>()) return;
+    _OnInitializeNetwork();
+    _status = ManagerStatus::Started;
+}
+
+bool ADManagerBase::ShowRewardVideo(const std::string& /*placeName*/, VQRewardElement::VQRewardADType rvType,
+                                    const VQRewardValue& rewardValue, VQRewardCallback onComplete) {
+    if (rvType == VQRewardElement::VQRewardADType::None || !onComplete) return false;
+    onComplete(false, false, rvType, rewardValue);
+    return false;
+}
+
+}  // namespace cafe

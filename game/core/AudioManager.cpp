@@ -1,0 +1,11 @@
+#include "game/core/AudioManager.h"
+
+namespace cafe {
+
+void AudioManager::Initialize() {
+    if (!_soundSouceObject) return;
+    _OnStarted();
+    _status = ManagerStatus::Started;
+}
+
+}  // namespace cafe

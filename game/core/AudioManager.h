@@ -1,0 +1,44 @@
+#pragma once
+// The hub's sound service. This base keeps the start rule and the operations the lower
+// subsystems call; it plays nothing. The effects subsystem supplies the sounds.
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "game/core/IGameManager.h"
+
+namespace cafe {
+
+class AudioManager : public eng::Component, public IGameManager {
+    ENG_DESIGNER_ACCESS;
+
+public:
+    ManagerStatus status() const override { return _status; }
+    // Starts only while its sound-source object is set.
+    void Initialize() override;
+
+    virtual void StopLoopSfxAll() {}
+    virtual void PlaySfxLevelSuccess() {}
+    virtual void PlaySfxLevelFail() {}
+    virtual void PlaySfxTapCardToBeginCheckout() {}
+    virtual void PlaySfxTapCashToBeginCheckout() {}
+    virtual void PlaySfxTapCustomerCup() {}
+    virtual void PlaySfxPaymentCorrect() {}
+    virtual void PlaySfxCashCentButtonClick() {}
+    virtual void PlaySfxLiquidDrip() {}
+    virtual void PlaySfxBlenderWorking() {}
+    virtual void PlaySfxIceCollision() {}
+    virtual void PlaySfxLeverCoffeeGrinderClick() {}
+    virtual void PlaySfxLeverSteamButtonClick() {}
+    virtual void PlaySfxLeverWaterOutletButtonClick() {}
+    virtual void PlaySfxLeverSyrupButtonClick() {}
+    virtual void PlaySfxLeverCinnamonPowderButtonClick() {}
+    virtual void PlaySfxSteam() {}
+    virtual void PlaySfxSyrupDripping() {}
+    virtual void PlaySfxPowderSprinkle() {}
+
+protected:
+    virtual void _OnStarted() {}
+    ManagerStatus _status = ManagerStatus::Shutdown;
+    eng::Ref<eng::Object> _soundSouceObject;
+};
+
+}  // namespace cafe

@@ -1,0 +1,134 @@
+#include "game/core/ControllerGame.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Templates.h"
+#include "engine/core/Time.h"
+#include "game/core/GameState.h"
+#include "game/core/Managers.h"
+#include "game/core/MyHelper.h"
+
+namespace cafe {
+
+void ControllerGame::Awake() {
+    _ui = gameObject()->GetComponent<ControllerUI>();
+    if (!_directionalLight || !_myCameraChanger || !_myCameraManager || !_mapRoot || !_ui || !ParentHand)
+        return;
+    _creationHookRan = true;
+}
+
+void ControllerGame::Start() {
+    if (_eventSystemInScene && !_eventSystemInScene->activeSelf()) StartRoutine(_ActivateEventSystemLater());
+    MyHelper::ResetCamera();
+    MyHelper::GetCamera();
+    eng::Application::SetTargetFrameRate(60);
+    if (Managers::HasInstance() && Managers::Instance()->AD()) Managers::Instance()->AD()->ShowBanner(false);
+    GameState::SetWendrickSDKInitialized(true);
+    if (GameState::WendrickSDKInitialized()) StartRoutine(_CoroutineDelayPrepare(0));
+}
+
+eng::Routine ControllerGame::_ActivateEventSystemLater() {
+    co_await eng::WaitForSeconds{0.1f};
+    if (_eventSystemInScene && !_eventSystemInScene->activeSelf()) _eventSystemInScene->SetActive(true);
+}
+
+eng::Routine ControllerGame::_CoroutineDelayPrepare(float delay) {
+    if (delay >= 0) co_await eng::WaitForSeconds{delay};
+    PrepareGame();
+}
+
+void ControllerGame::PrepareGame() {
+    if (Managers::HasInstance()) {
+        if (auto* h = Managers::Instance()->Haptic()) h->HapticStopAll();
+        if (auto* a = Managers::Instance()->Audio()) a->StopLoopSfxAll();
+    }
+    _CoroutinePrepareGame();
+}
+
+void ControllerGame::_CoroutinePrepareGame() {
+    VQLevelMapBase* level = _LoadLevel();
+    _level = level;
+    if (!level) return;
+    level->_controller = this;
+    if (ControllerUI* ui = _ui.Get()) ui->SetController(this);
+    if (Managers::HasInstance() && Managers::Instance()->Level()) {
+        GameState::CurrentVirtualLevelIndex = Managers::Instance()->Level()->GetCurrentVirtualLevelIndex(
+            LevelManager::VQVirtualLevelType::MainPlay);
+    }
+    level->PrepareLevel();
+    StartGame();
+}
+
+VQLevelMapBase* ControllerGame::_LoadLevel() {
+    VQLevelMapBase* level = nullptr;
+    eng::GameObject* placed = nullptr;
+    if (eng::GameObject* test = _testLevel.Get()) {
+        eng::Log::Error(std::string(kTestLevelWarning) + test->name());
+        placed = eng::Instantiate(test, _mapRoot.Get());
+        level = placed ? placed->GetComponent<VQLevelMapBase>() : nullptr;
+    } else if (Managers::HasInstance() && Managers::Instance()->Level()) {
+        level = Managers::Instance()->Level()->LoadCurrentLevelAndInstall<VQLevelMapBase>(
+            LevelManager::VQVirtualLevelType::MainPlay, _mapRoot.Get());
+        placed = level ? level->gameObject() : nullptr;
+    }
+    if (!level) return nullptr;
+    if (level->_overrideLight && _directionalLight) {
+        _directionalLight->SetEulerAngles(level->_directionalLightAngle);
+    }
+    std::shared_ptr<VQJSONLevelData> data;
+    if (Managers::HasInstance() && Managers::Instance()->LevelDataAsset()) {
+        data = Managers::Instance()->LevelDataAsset()->GetLevelDataAssetByRealLevelIndex(
+            GameState::GameMode, GameState::CurrentRealLevelIndex);
+    }
+    if (!data) {
+        // A level without its data would sit under the map root with no controller.
+        eng::Log::Error("[ ControllerGame ] level data missing; the level is removed");
+        eng::Object::Destroy(placed);
+        return nullptr;
+    }
+    level->LevelData = data;
+    return level;
+}
+
+bool ControllerGame::StartGame() {
+    VQLevelMapBase* level = _level.Get();
+    if (!level || level->IsLevelStarted() || GameState::gameState() == GameState::State::BeforePlaying)
+        return false;
+    GameState::SetGameState(GameState::State::BeforePlaying);
+    StartRoutine(_CoroutineStartGame());
+    return true;
+}
+
+eng::Routine ControllerGame::_CoroutineStartGame() {
+    VQLevelMapBase* level = _level.Get();
+    if (!level) co_return;
+    if (ControllerUI* ui = _ui.Get()) ui->SetUIMode(ControllerUI::UIMode::Playing);
+    co_await level->CoroutineStartLevel();
+    GameState::SetGameState(GameState::State::Playing);
+}
+
+bool ControllerGame::ProcessSuccess(VQLevelMapBase* /*level*/) {
+    auto s = GameState::gameState();
+    if (s == GameState::State::PassLevel || s == GameState::State::GameOver) return false;
+    GameState::SetGameState(GameState::State::PassLevel);
+    return true;
+}
+
+void ControllerGame::ProcessFail(VQLevelMapBase* /*level*/) {
+    auto s = GameState::gameState();
+    if (s == GameState::State::PassLevel || s == GameState::State::GameOver) return;
+    GameState::SetGameState(GameState::State::GameOver);
+}
+
+void ControllerGame::SetLightRotation(float x, float y, float z) {
+    if (_directionalLight) _directionalLight->SetEulerAngles({x, y, z});
+}
+
+void ControllerGame::_CleanupCurrentLevel() {
+    if (VQLevelMapBase* level = _level.Get()) {
+        level->Cleanup();
+        eng::Object::Destroy(level->gameObject());
+    }
+    _level = nullptr;
+}
+
+}  // namespace cafe

@@ -1,0 +1,62 @@
+#pragma once
+// The play-scene controller: loads the current level under the map root, attaches its data,
+// hands itself to the level and the menus, prepares the level and starts it.
+#include "engine/core/Component.h"
+#include "engine/core/Transform.h"
+#include "game/core/ControllerUI.h"
+#include "game/core/VQLevelMapBase.h"
+
+namespace cafe {
+
+class ControllerGame : public eng::Component {
+    ENG_DESIGNER_ACCESS;
+
+public:
+    eng::Transform* MapRoot() const { return _mapRoot.Get(); }
+    VQLevelMapBase* CurrentLevel() const { return _level.Get(); }
+    eng::Component* MyCameraChanger() const { return _myCameraChanger.Get(); }
+    eng::Component* MyCameraManager() const { return _myCameraManager.Get(); }
+    ControllerUI* UI() const { return _ui.Get(); }
+    bool CreationHookRan() const { return _creationHookRan; }
+
+    bool StartGame();
+    void PrepareGame();
+    bool ProcessSuccess(VQLevelMapBase* level);
+    void ProcessFail(VQLevelMapBase* level);
+    void OnButtonPlay() { StartGame(); }
+    void SetLightRotation(float x, float y, float z);
+    void ShowMessageBox(const std::string&, const std::string&) {}
+    void OnWendrickGalthorReady() { StartRoutine(_CoroutineDelayPrepare(0)); }
+
+    eng::Ref<eng::Transform> ParentHand;
+    eng::Ref<eng::Component> MainPlayerRef;
+
+    static constexpr const char* kTestLevelWarning =
+        "[ ControllerGame ] WARNING!!! You are loading the level for test. You should remove test level from "
+        "the "
+        "controller if you are building Release version: ";
+
+protected:
+    void Awake() override;
+    void Start() override;
+
+private:
+    eng::Routine _CoroutineDelayPrepare(float delay);
+    void _CoroutinePrepareGame();
+    VQLevelMapBase* _LoadLevel();
+    eng::Routine _CoroutineStartGame();
+    eng::Routine _ActivateEventSystemLater();
+    void _CleanupCurrentLevel();
+
+    eng::Ref<eng::GameObject> _eventSystemInScene;
+    eng::Ref<eng::Transform> _directionalLight;
+    eng::Ref<eng::Transform> _mapRoot;
+    eng::Ref<eng::GameObject> _testLevel;  // a level template object instantiated instead of the folder's
+    eng::Ref<VQLevelMapBase> _level;
+    eng::Ref<eng::Component> _myCameraChanger;
+    eng::Ref<eng::Component> _myCameraManager;
+    eng::Ref<ControllerUI> _ui;
+    bool _creationHookRan = false;
+};
+
+}  // namespace cafe

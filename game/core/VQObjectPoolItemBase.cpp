@@ -1,0 +1,22 @@
+#include "game/core/VQObjectPoolItemBase.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+
+namespace cafe {
+
+bool VQObjectPoolItemBase::IsObjectPooled() const {
+    return eng::IsAlive(this) && eng::IsAlive(gameObject()) && !gameObject()->activeSelf();
+}
+
+void VQObjectPoolItemBase::SetObjectActive(bool bActive) {
+    if (!eng::IsAlive(this) || !eng::IsAlive(gameObject())) return;
+    gameObject()->SetActive(bActive);
+}
+
+void VQObjectPoolItemBase::SetObjectParent(eng::Transform* parent) {
+    if (!eng::IsAlive(this) || !eng::IsAlive(gameObject())) return;
+    transform()->SetParent(eng::IsAlive(parent) ? parent : nullptr);
+}
+
+}  // namespace cafe

@@ -1,0 +1,43 @@
+#include "game/core/VQPfUIEffectInformMessage.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "game/core/Managers.h"
+
+namespace cafe {
+
+void VQPfUIEffectInformMessage::InitializeObjectPool() {
+    _showing = false;
+}
+
+void VQPfUIEffectInformMessage::CleanupObjectPool() {
+    StopAllRoutines();
+    _showing = false;
+}
+
+void VQPfUIEffectInformMessage::StartEffect(float delay) {
+    double now = eng::Time::realtimeSinceStartup();
+    if (now - LastShownRealTime < 0.5) {
+        DestroySelf(0, 0);
+        return;
+    }
+    LastShownRealTime = now;
+    _showing = true;
+    StartRoutine(_Run(delay));
+}
+
+eng::Routine VQPfUIEffectInformMessage::_Run(float delay) {
+    if (delay > 0) co_await eng::WaitForSeconds{delay};
+    co_await eng::WaitForSeconds{_showingDuration};
+    DestroySelf(0, 0);
+}
+
+void VQPfUIEffectInformMessage::DestroySelf(float /*delay*/, float /*durationEffect*/) {
+    if (Managers::HasInstance() && Managers::Instance()->ObjectPool()) {
+        Managers::Instance()->ObjectPool()->ReturnObject(this);
+    } else {
+        eng::Object::Destroy(gameObject());
+    }
+}
+
+}  // namespace cafe

@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+
+#include "content/CoreContent.h"
+#include "engine/core/Scene.h"
+#include "engine/device/PlayerPrefs.h"
+#include "engine/locale/Localization.h"
+#include "game/core/ControllerGame.h"
+#include "game/core/ControllerSplashLoading.h"
+#include "game/core/GameState.h"
+#include "game/core/Managers.h"
+#include "game/core/VQSceneManager.h"
+#include "game/data/archive/ArchivePaths.h"
+#include "support/EngineFixture.h"
+#include "support/TempDir.h"
+
+namespace cafe {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::map<std::string, std::pair<std::string, fs::file_time_type>> Snapshot(const fs::path& dir) {
+    std::map<std::string, std::pair<std::string, fs::file_time_type>> out;
+    for (const auto& e : fs::directory_iterator(dir)) {
+        std::ifstream in(e.path(), std::ios::binary);
+        std::string bytes((std::istreambuf_iterator<char>(in)), {});
+        out[e.path().filename().string()] = {bytes, fs::last_write_time(e.path())};
+    }
+    return out;
+}
+
+class BootFlowTest : public eng::test::EngineTest {
+protected:
+    void Start() {
+        GameState::ResetAll();
+        ArchivePaths::SetRoot(dir.Path().string());
+        eng::PlayerPrefs::SetFilePath(dir.Path() / eng::PlayerPrefs::kFileName);
+        content::RegisterCoreContent();
+        VQSceneManager::LoadSplash();
+        eng::SceneManager::ProcessPendingLoad();
+    }
+    std::string ActiveScene() const {
+        auto* s = eng::SceneManager::GetActiveScene();
+        return s ? s->name() : std::string();
+    }
+    test::TempDir dir;
+};
+
+TEST_F(BootFlowTest, SplashThenLoadingThenPlayWithFirstStartFiles) {
+    Start();
+    EXPECT_EQ(ActiveScene(), "scene_splash");
+    int splashFrames = 0;
+    while (ActiveScene() == "scene_splash" && splashFrames < 300) {
+        Frame();
+        ++splashFrames;
+    }
+    // Two seconds of logos at 60 frames per second.
+    EXPECT_GE(splashFrames, 119);
+    EXPECT_LE(splashFrames, 122);
+    EXPECT_EQ(ActiveScene(), "scene_splash_loading");
+    int loadingFrames = 0;
+    while (ActiveScene() == "scene_splash_loading" && loadingFrames < 600) {
+        Frame();
+        ++loadingFrames;
+    }
+    // The 1.5 s minimum outlasts the 49 objects made one per frame.
+    EXPECT_GE(loadingFrames, 90);
+    EXPECT_LE(loadingFrames, 93);
+    EXPECT_EQ(ActiveScene(), "scene_play");
+    Frames(10);
+    auto* pool = Managers::Instance()->ObjectPool();
+    EXPECT_EQ(pool->IdleCount(VQObjectPoolItemType::VQPfInventoryItemIngredientCoffeeBean), 12u);
+    EXPECT_EQ(pool->IdleCount(VQObjectPoolItemType::VQPfUITutorialDirectionToTarget), 2u);
+    EXPECT_EQ(pool->IdleCount(VQObjectPoolItemType::VQPfNPCCustomer6), 2u);
+    auto* game = eng::FindObjectOfType<ControllerGame>();
+    ASSERT_NE(game, nullptr);
+    EXPECT_TRUE(game->CreationHookRan());
+    ASSERT_NE(game->CurrentLevel(), nullptr);
+    EXPECT_EQ(game->CurrentLevel()->LevelData->LevelDifficulty, DescriptorElement::VQLevelDifficulty::Normal);
+    EXPECT_EQ(GameState::gameState(), GameState::State::Playing);
+    EXPECT_EQ(game->UI()->GetCurrentUIMode(), ControllerUI::UIMode::Playing);
+    for (const char* f : {"abadata_vl01", "abadata_vl02", "abadata_it", "abadata_op", "abadata_tt"}) {
+        EXPECT_TRUE(fs::exists(dir.Path() / f)) << f;
+    }
+    EXPECT_EQ(Managers::Instance()->Level()->GetPathOfCurrentPlayingLevel(
+                  LevelManager::VQVirtualLevelType::MainPlay),
+              "Levels/Level1");
+}
+
+TEST_F(BootFlowTest, SecondStartChangesNoFile) {
+    Start();
+    Frames(600);
+    ASSERT_EQ(ActiveScene(), "scene_play");
+    eng::Engine::Reset();  // quits: play time is saved once more here
+    auto before = Snapshot(dir.Path());
+    Start();
+    // Start-up only: play time is saved every 5 s of play, and this is less.
+    int frames = 0;
+    while (ActiveScene() != "scene_play" && frames < 600) {
+        Frame();
+        ++frames;
+    }
+    Frames(10);
+    ASSERT_EQ(ActiveScene(), "scene_play");
+    ASSERT_LT(frames + 10, 300);
+    auto after = Snapshot(dir.Path());
+    ASSERT_EQ(before.size(), after.size());
+    for (const auto& [name, state] : before) {
+        ASSERT_TRUE(after.count(name)) << name;
+        EXPECT_EQ(after[name].first, state.first) << name;
+        EXPECT_EQ(after[name].second, state.second) << name;
+    }
+}
+
+TEST_F(BootFlowTest, PreCreationListShrinksOnceAimTutorialShownTwice) {
+    Start();
+    auto total = [] {
+        int n = 0;
+        for (auto& [t, c] : ControllerSplashLoading::PreCreationList())
+            n += c;
+        return n;
+    };
+    EXPECT_EQ(total(), 49);
+    auto& tutorial = Managers::Instance()->Archive()->Tutorial();
+    tutorial.AddTutorialShowCountForTutorialID(2001, 2);
+    EXPECT_EQ(total(), 47);
+}
+
+}  // namespace
+}  // namespace cafe

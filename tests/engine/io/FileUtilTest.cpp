@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+
+#include "TempDir.h"
+#include "engine/io/FileUtil.h"
+
+namespace eng {
+namespace {
+
+using cafe::test::TempDir;
+
+TEST(FileUtil, AtomicWriteReplacesTheWholeFileAndLeavesNoTemporary) {
+    TempDir dir;
+    const auto path = dir.Path() / "record";
+    ASSERT_TRUE(FileUtil::WriteAllTextAtomic(path, "a much longer first version"));
+    ASSERT_TRUE(FileUtil::WriteAllTextAtomic(path, "short"));
+    EXPECT_EQ(FileUtil::ReadAllText(path).value_or(""), "short");
+    int files = 0;
+    for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir.Path()))
+        ++files;
+    EXPECT_EQ(files, 1);
+}
+
+TEST(FileUtil, FailedWriteReturnsFalseAndKeepsTheOldFile) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root ignores folder permissions";
+    TempDir dir;
+    const auto path = dir.Path() / "record";
+    ASSERT_TRUE(FileUtil::WriteAllTextAtomic(path, "old"));
+    ::chmod(dir.Path().c_str(), 0500);
+    EXPECT_FALSE(FileUtil::WriteAllTextAtomic(path, "new"));
+    ::chmod(dir.Path().c_str(), 0700);
+    EXPECT_EQ(FileUtil::ReadAllText(path).value_or(""), "old");
+}
+
+TEST(FileUtil, TemporaryThatCannotBeCreatedKeepsTheOldFile) {
+    // The longest name the folder allows leaves no room for the temporary's suffix.
+    TempDir dir;
+    const auto path = dir.Path() / std::string(250, 'r');
+    {
+        std::FILE* f = std::fopen(path.c_str(), "wb");
+        ASSERT_NE(f, nullptr);
+        std::fputs("old", f);
+        std::fclose(f);
+    }
+    EXPECT_FALSE(FileUtil::WriteAllTextAtomic(path, "new"));
+    EXPECT_EQ(FileUtil::ReadAllText(path).value_or(""), "old");
+}
+
+TEST(FileUtil, WriteIntoMissingFolderFails) {
+    TempDir dir;
+    EXPECT_FALSE(FileUtil::WriteAllTextAtomic(dir.Path() / "no" / "record", "x"));
+}
+
+TEST(FileUtil, ReadOfMissingFileGivesNothing) {
+    TempDir dir;
+    EXPECT_FALSE(FileUtil::ReadAllBytes(dir.Path() / "none").has_value());
+    EXPECT_FALSE(FileUtil::Exists(dir.Path() / "none"));
+    EXPECT_FALSE(FileUtil::Exists(dir.Path()));  // a folder is not a file
+}
+
+TEST(FileUtil, CopyReplacingOverwritesAnOlderCopy) {
+    TempDir dir;
+    ASSERT_TRUE(FileUtil::WriteAllTextAtomic(dir.Path() / "a", "one"));
+    ASSERT_TRUE(FileUtil::WriteAllTextAtomic(dir.Path() / "b", "older and longer"));
+    EXPECT_TRUE(FileUtil::CopyReplacing(dir.Path() / "a", dir.Path() / "b"));
+    EXPECT_EQ(FileUtil::ReadAllText(dir.Path() / "b").value_or(""), "one");
+}
+
+}  // namespace
+}  // namespace eng
