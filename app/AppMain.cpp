@@ -3,12 +3,9 @@
 #include <cstdlib>
 #include <iostream>
 
-#include "engine/core/Assets.h"
-#include "engine/core/Engine.h"
+#include "content/CoreContent.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "engine/core/Scene.h"
-#include "app/DemoScene.h"
 
 namespace cafe::app {
 
@@ -19,22 +16,11 @@ static bool HasDisplay() {
 }
 
 int Run(const Options& opt) {
-    if (!opt.dataDir.empty()) eng::DataFolder::SetPath(opt.dataDir);
     if (opt.seed) eng::Random::InitState(*opt.seed);
-    eng::Engine& engine = eng::Engine::Instance();
-    RegisterDemoScene();
-    engine.RunStartupHooks();
     const bool headless = opt.headless || !HasDisplay();
-    if (!headless) {
-        eng::Log::Info("no window backend in this build; running headless");
-    }
-    eng::SceneManager::LoadScene(kDemoSceneName);
-    eng::SceneManager::ProcessPendingLoad();
-    eng::HeadlessBackend backend;
-    const int64_t frames = eng::FrameDriver::Run(backend, opt.frames > 0 ? opt.frames : 600);
-    std::cout << "ran " << frames << " frames\n";
-    eng::Engine::Shutdown();
-    return 0;
+    if (!headless) eng::Log::Info("this build has no window backend yet; running headless");
+    const int frames = opt.frames > 0 ? int(opt.frames) : 0;
+    return content::BootGame(opt.dataDir, frames);
 }
 
 }  // namespace cafe::app
