@@ -155,6 +155,7 @@ void Engine::Step(double realDt) {
             c->Update();
         }
     }
+    RunHooks(I, Phase::AfterUpdate);
 
     // 6. Routines.
     I.routines.RunFramePass();

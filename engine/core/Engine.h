@@ -4,7 +4,7 @@
 //   2 clocks, delayed destroys
 //   3 first-frame (Start) callbacks of components that became active before this frame
 //   4 fixed steps (50 Hz, at most 5 a frame): FixedUpdate, then FixedStep hooks (physics)
-//   5 Update callbacks in creation order
+//   5 Update callbacks in creation order, then AfterUpdate hooks (behaviour trees)
 //   6 routine resumption in start order
 //   7 tweens
 //   8 LateUpdate callbacks, then LateSystems hooks (navigation, animators, camera brain)
@@ -17,7 +17,8 @@
 
 namespace eng {
 
-enum class Phase { Input, FixedStep, LateSystems, Render, EndOfFrame, SceneUnloading };
+// AfterUpdate runs right after the Update pass (behaviour trees tick there).
+enum class Phase { Input, FixedStep, AfterUpdate, LateSystems, Render, EndOfFrame, SceneUnloading };
 
 class Engine {
 public:
