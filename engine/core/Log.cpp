@@ -11,7 +11,8 @@ struct LogState {
     // Recursive so that a sink that logs (or swaps the sink) cannot deadlock.
     std::recursive_mutex mutex;
     Log::Sink sink;
-    std::atomic<LogLevel> minLevel{LogLevel::Debug};
+    // Debug lines are opt-in (Log::SetMinLevel or a Log::Capture).
+    std::atomic<LogLevel> minLevel{LogLevel::Info};
 };
 
 LogState& State() {
