@@ -1,26 +1,78 @@
 #include "app/AppMain.h"
 
 #include <cstdlib>
-#include <iostream>
+#include <filesystem>
 
 #include "content/CoreContent.h"
+#include "engine/core/Assets.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "engine/device/PlayerPrefs.h"
+#include "engine/render/RenderDemoScene.h"
+#include "game/core/VQSceneManager.h"
+#include "game/data/archive/ArchivePaths.h"
+#if CAFE_WINDOWED
+#include "engine/render/windowed/WindowedApp.h"
+#endif
 
 namespace cafe::app {
+namespace {
 
-static bool HasDisplay() {
+bool HasDisplay() {
     const char* d = std::getenv("DISPLAY");
     const char* w = std::getenv("WAYLAND_DISPLAY");
     return (d && *d) || (w && *w);
 }
 
+// Points every save file at the data folder and loads the first scene.
+void PrepareGame(const std::string& dataDir, bool demo) {
+    namespace fs = std::filesystem;
+    fs::path folder = dataDir.empty() ? eng::DataFolder::Path() : fs::path(dataDir);
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    eng::DataFolder::SetPath(folder);
+    ArchivePaths::SetRoot(folder.string());
+    eng::PlayerPrefs::SetFilePath(folder / eng::PlayerPrefs::kFileName);
+    eng::Engine::Instance().RunStartupHooks();
+    if (demo) {
+        eng::render::RegisterRenderDemoScene();
+        eng::SceneManager::LoadScene(eng::render::kRenderDemoSceneName);
+    } else {
+        content::RegisterCoreContent();
+        VQSceneManager::LoadSplash();
+    }
+    eng::SceneManager::ProcessPendingLoad();
+}
+
+}  // namespace
+
 int Run(const Options& opt) {
     if (opt.seed) eng::Random::InitState(*opt.seed);
+    const int64_t frames = opt.frames > 0 ? opt.frames : 0;
     const bool headless = opt.headless || !HasDisplay();
-    if (!headless) eng::Log::Info("this build has no window backend yet; running headless");
-    const int frames = opt.frames > 0 ? int(opt.frames) : 0;
-    return content::BootGame(opt.dataDir, frames);
+    PrepareGame(opt.dataDir, opt.demo);
+#if CAFE_WINDOWED
+    if (!headless) {
+        eng::WindowedOptions w;
+        w.frames = frames;
+        w.screenshotPath = opt.screenshot;
+        const int rc = eng::RunWindowed(w);
+        if (rc != 2) {
+            eng::Engine::Shutdown();
+            return rc;
+        }
+        eng::Log::Warning("no window could be opened; running headless");
+    }
+#else
+    if (!headless) eng::Log::Info("this build has no window backend; running headless");
+#endif
+    if (!opt.screenshot.empty()) eng::Log::Warning("--screenshot needs a window; none taken");
+    eng::HeadlessBackend backend;
+    eng::FrameDriver::Run(backend, frames);
+    eng::Engine::Shutdown();
+    return 0;
 }
 
 }  // namespace cafe::app

@@ -12,6 +12,7 @@ struct Options {
     std::optional<uint32_t> seed;
     std::string screenshot;
     std::string inputScript;
+    bool demo = false;
 };
 
 int Run(const Options& options);

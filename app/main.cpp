@@ -14,6 +14,7 @@ int main(int argc, char** argv) {
     cli.add_option("--seed", opt.seed, "seed of the random source");
     cli.add_option("--screenshot", opt.screenshot, "write the last frame to a PNG file");
     cli.add_option("--input", opt.inputScript, "scripted input file");
+    cli.add_flag("--demo", opt.demo, "show the rendering demo scene instead of the game");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

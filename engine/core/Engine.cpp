@@ -12,6 +12,7 @@ namespace eng {
 namespace {
 
 std::unique_ptr<Engine> g_engine;
+uint64_t g_contextId = 0;
 constexpr double kFixedStep = 0.02;
 constexpr int kMaxFixedSteps = 5;
 constexpr double kMaxDelta = 1.0 / 3.0;
@@ -27,7 +28,7 @@ namespace detail {
 Engine::Impl& Impl() { return Engine::Instance().impl(); }
 }  // namespace detail
 
-Engine::Engine() : _impl(std::make_unique<Impl>()) {}
+Engine::Engine() : _impl(std::make_unique<Impl>()), _contextId(++g_contextId) {}
 Engine::~Engine() = default;
 
 Engine& Engine::Instance() {
@@ -70,13 +71,23 @@ void Engine::RemoveHook(uint64_t id) {
 
 static void RunHooks(Engine::Impl& I, Phase phase) {
     auto it = I.hooks.find(phase);
-    if (it == I.hooks.end()) return;
-    const size_t n = it->second.size();
-    for (size_t i = 0; i < n && i < it->second.size(); ++i) {
-        auto fn = it->second[i].fn;
-        if (fn) fn();
+    if (it == I.hooks.end() || it->second.empty()) return;
+    // Hooks may add or remove hooks: walk a snapshot of ids and look each one up.
+    std::vector<uint64_t> ids;
+    ids.reserve(it->second.size());
+    for (const auto& h : it->second) ids.push_back(h.id);
+    for (uint64_t id : ids) {
+        auto& v = I.hooks[phase];
+        for (const auto& h : v) {
+            if (h.id != id) continue;
+            if (h.fn) {
+                auto fn = h.fn;
+                fn();
+            }
+            break;
+        }
     }
-    std::erase_if(it->second, [](const Engine::Impl::Hook& h) { return !h.fn; });
+    std::erase_if(I.hooks[phase], [](const Engine::Impl::Hook& h) { return !h.fn; });
 }
 
 void Engine::AddStartupHook(std::function<void()> fn) { StartupHooks().push_back(std::move(fn)); }

@@ -45,6 +45,9 @@ public:
     // Application notices: 0 focus, 1 pause.
     void SendNotice(int kind, bool value);
 
+    // Differs for every context, so modules can tell that Reset made a new one.
+    uint64_t contextId() const { return _contextId; }
+
     struct Impl;
     Impl& impl() { return *_impl; }
 
@@ -53,6 +56,7 @@ public:
 
 private:
     std::unique_ptr<Impl> _impl;
+    uint64_t _contextId = 0;
 };
 
 // Drives frames until told to stop. The headless backend uses a fixed step of 1/60 s and runs

@@ -1,0 +1,851 @@
+#include "engine/render/windowed/GlRenderer.h"
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <cmath>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/camera/Camera.h"
+#include "engine/camera/DebugDraw.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Light.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/OutlineHighlight.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/PrimitiveMesh.h"
+#include "engine/render/RenderQueue.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/Shader.h"
+#include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture2D.h"
+#include "engine/render/TextureResolver.h"
+#include "engine/render/WorldText.h"
+#include "engine/ui/Font.h"
+#include "engine/ui/Sprite.h"
+
+namespace eng {
+namespace {
+
+constexpr const char* kWorldVs = R"(#version 330 core
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 aColor;
+uniform mat4 uModel;
+uniform mat4 uViewProj;
+uniform mat3 uNormalMat;
+uniform vec4 uUvST;
+uniform vec4 uOutline;  // width in pixels, viewport size, on
+out vec3 vNormal;
+out vec2 vUv;
+out vec4 vColor;
+out float vLocalY;
+void main() {
+    vec4 world = uModel * vec4(aPos, 1.0);
+    vNormal = normalize(uNormalMat * aNormal);
+    vUv = aUv * uUvST.xy + uUvST.zw;
+    vColor = aColor;
+    vLocalY = aPos.y;
+    vec4 clip = uViewProj * world;
+    if (uOutline.w > 0.5) {
+        vec2 n = (uViewProj * vec4(vNormal, 0.0)).xy;
+        if (dot(n, n) > 1e-12) clip.xy += normalize(n) * uOutline.x * 2.0 / uOutline.yz * clip.w;
+    }
+    gl_Position = clip;
+}
+)";
+
+constexpr const char* kWorldFs = R"(#version 330 core
+in vec3 vNormal;
+in vec2 vUv;
+in vec4 vColor;
+in float vLocalY;
+uniform int uMode;
+uniform vec4 uColor;
+uniform sampler2D uTex;
+uniform vec3 uSunDir;
+uniform vec3 uSunColor;
+uniform vec3 uAmbient;
+uniform vec4 uParams;      // liquid state, flow amount, fill fraction
+uniform vec2 uLocalYRange;
+out vec4 frag;
+vec3 Toon(vec3 albedo) {
+    float ndl = max(dot(normalize(vNormal), -uSunDir), 0.0);
+    float toon = smoothstep(0.0, 0.08, ndl) * 0.55 + ndl * 0.45;
+    return albedo * (uAmbient + uSunColor * toon);
+}
+void main() {
+    vec4 albedo = uColor * vColor * texture(uTex, vUv);
+    if (uMode == 0) {
+        frag = vec4(Toon(albedo.rgb), albedo.a);
+    } else if (uMode == 2) {
+        // Stream: the head grows down while filling, the tail follows while draining.
+        float t = 1.0 - vUv.y;
+        if (t > min(1.0, uParams.x * 2.0) || t < max(0.0, (uParams.x - 0.5) * 2.0) || uParams.y <= 0.002) discard;
+        frag = vec4(albedo.rgb, albedo.a * clamp(uParams.y * 1.5, 0.0, 1.0));
+    } else if (uMode == 3) {
+        float h = (vLocalY - uLocalYRange.x) / max(uLocalYRange.y - uLocalYRange.x, 1e-5);
+        if (h > uParams.z) discard;
+        frag = vec4(Toon(albedo.rgb), albedo.a);
+    } else {
+        frag = albedo;
+    }
+}
+)";
+
+constexpr const char* kDynVs = R"(#version 330 core
+layout(location = 0) in vec3 aPos;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 aColor;
+uniform mat4 uMatrix;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+    vUv = aUv;
+    vColor = aColor;
+    gl_Position = uMatrix * vec4(aPos, 1.0);
+}
+)";
+
+constexpr const char* kDynFs = R"(#version 330 core
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTex;
+uniform int uTexMode;  // 0 colour, 1 font coverage in red, 2 grey scale
+out vec4 frag;
+void main() {
+    vec4 t = texture(uTex, vUv);
+    if (uTexMode == 1) t = vec4(1.0, 1.0, 1.0, t.r);
+    else if (uTexMode == 2) { float g = dot(t.rgb, vec3(0.299, 0.587, 0.114)); t = vec4(g, g, g, t.a); }
+    frag = t * vColor;
+    if (frag.a < 0.002) discard;
+}
+)";
+
+constexpr const char* kSkyVs = R"(#version 330 core
+out vec2 vNdc;
+void main() {
+    vec2 p = vec2((gl_VertexID << 1) & 2, gl_VertexID & 2) * 2.0 - 1.0;
+    vNdc = p;
+    gl_Position = vec4(p, 1.0, 1.0);
+}
+)";
+
+constexpr const char* kSkyFs = R"(#version 330 core
+in vec2 vNdc;
+uniform mat4 uInvViewProj;
+uniform vec3 uCamPos;
+uniform vec3 uSky;
+uniform vec3 uGround;
+uniform float uExposure;
+out vec4 frag;
+void main() {
+    vec4 far = uInvViewProj * vec4(vNdc, 1.0, 1.0);
+    vec3 dir = normalize(far.xyz / far.w - uCamPos);
+    vec3 horizon = mix(uGround, uSky, 0.5) * 1.15;
+    vec3 c = dir.y > 0.0 ? mix(horizon, uSky, pow(dir.y, 0.6)) : mix(horizon, uGround, pow(-dir.y, 0.4));
+    frag = vec4(c * uExposure, 1.0);
+}
+)";
+
+enum Mode { kLit = 0, kUnlit = 1, kStream = 2, kFill = 3 };
+
+uint64_t Key(HandleId h) {
+    return (uint64_t(h.slot) << 32) | h.gen;
+}
+
+struct DynVertex {
+    float x, y, z, u, v, r, g, b, a;
+};
+
+void Push(std::vector<UIVertex>& out, Vector3 p, Vector2 uv, Color c) {
+    out.push_back({p, uv, c});
+}
+void PushQuad(std::vector<UIVertex>& out, Vector3 a, Vector3 b, Vector3 c, Vector3 d, Vector2 uva,
+              Vector2 uvb, Vector2 uvc, Vector2 uvd, Color ca, Color cb, Color cc, Color cd) {
+    Push(out, a, uva, ca);
+    Push(out, b, uvb, cb);
+    Push(out, c, uvc, cc);
+    Push(out, a, uva, ca);
+    Push(out, c, uvc, cc);
+    Push(out, d, uvd, cd);
+}
+
+Color Mul(Color a, Color b) {
+    return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
+
+}  // namespace
+
+struct GlRenderer::GpuMesh {
+    unsigned vao = 0, vbo = 0, ebo = 0;
+    uint32_t version = 0;
+    std::vector<std::pair<size_t, size_t>> ranges;  // first index, count per sub-mesh
+    Vector2 yRange{0, 1};
+    ~GpuMesh() {
+        if (ebo) glDeleteBuffers(1, &ebo);
+        if (vbo) glDeleteBuffers(1, &vbo);
+        if (vao) glDeleteVertexArrays(1, &vao);
+    }
+};
+
+std::unique_ptr<GlRenderer> GlRenderer::Create(std::string& error) {
+    std::unique_ptr<GlRenderer> r(new GlRenderer());
+    if (!r->Init(error)) return nullptr;
+    return r;
+}
+
+GlRenderer::~GlRenderer() {
+    _meshes.clear();
+    for (auto& [k, t] : _textures)
+        glDeleteTextures(1, &t.id);
+    for (auto& [k, t] : _fonts)
+        glDeleteTextures(1, &t.id);
+    glDeleteTextures(1, &_white);
+    glDeleteTextures(1, &_dot);
+    glDeleteBuffers(1, &_dynVbo);
+    glDeleteVertexArrays(1, &_dynVao);
+    glDeleteVertexArrays(1, &_skyVao);
+}
+
+bool GlRenderer::Init(std::string& error) {
+    if (!_world.Build(kWorldVs, kWorldFs, error)) return false;
+    if (!_dynamic.Build(kDynVs, kDynFs, error)) return false;
+    if (!_sky.Build(kSkyVs, kSkyFs, error)) return false;
+    glGenVertexArrays(1, &_dynVao);
+    glGenBuffers(1, &_dynVbo);
+    glBindVertexArray(_dynVao);
+    glBindBuffer(GL_ARRAY_BUFFER, _dynVbo);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(DynVertex), nullptr);
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(DynVertex),
+                          reinterpret_cast<void*>(3 * sizeof(float)));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, sizeof(DynVertex),
+                          reinterpret_cast<void*>(5 * sizeof(float)));
+    glGenVertexArrays(1, &_skyVao);
+    glBindVertexArray(0);
+
+    auto make = [](int w, int h, const std::vector<uint8_t>& px) {
+        unsigned id = 0;
+        glGenTextures(1, &id);
+        glBindTexture(GL_TEXTURE_2D, id);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        return id;
+    };
+    _white = make(1, 1, {255, 255, 255, 255});
+    // A soft round dot for particles without a texture.
+    std::vector<uint8_t> dot(32 * 32 * 4);
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x) {
+            const float dx = (float(x) + 0.5f) / 16.f - 1.f, dy = (float(y) + 0.5f) / 16.f - 1.f;
+            const float a = std::clamp(1.f - std::sqrt(dx * dx + dy * dy), 0.f, 1.f);
+            uint8_t* p = &dot[size_t(y * 32 + x) * 4];
+            p[0] = p[1] = p[2] = 255;
+            p[3] = uint8_t(a * a * (3.f - 2.f * a) * 255.f);
+        }
+    _dot = make(32, 32, dot);
+    return true;
+}
+
+GlRenderer::GpuMesh* GlRenderer::Upload(const Mesh* mesh) {
+    if (!IsAlive(mesh)) return nullptr;
+    auto& slot = _meshes[Key(mesh->Handle())];
+    if (slot && slot->version == mesh->version()) return slot.get();
+    if (!slot) {
+        slot = std::make_unique<GpuMesh>();
+        glGenVertexArrays(1, &slot->vao);
+        glGenBuffers(1, &slot->vbo);
+        glGenBuffers(1, &slot->ebo);
+    }
+    const auto& v = mesh->vertices();
+    const auto& n = mesh->normals();
+    const auto& uv = mesh->uv(0);
+    const auto& col = mesh->colors();
+    std::vector<float> data;
+    data.reserve(v.size() * 12);
+    for (size_t i = 0; i < v.size(); ++i) {
+        const Vector3 nn = i < n.size() ? n[i] : Vector3{0, 1, 0};
+        const Vector2 t = i < uv.size() ? uv[i] : Vector2{0};
+        const Color c = i < col.size() ? col[i] : Color::White();
+        data.insert(data.end(), {v[i].x, v[i].y, v[i].z, nn.x, nn.y, nn.z, t.x, t.y, c.r, c.g, c.b, c.a});
+    }
+    std::vector<uint32_t> idx;
+    slot->ranges.clear();
+    for (int s = 0; s < mesh->subMeshCount(); ++s) {
+        const auto& tri = mesh->GetTriangles(s);
+        slot->ranges.emplace_back(idx.size(), tri.size());
+        idx.insert(idx.end(), tri.begin(), tri.end());
+    }
+    glBindVertexArray(slot->vao);
+    glBindBuffer(GL_ARRAY_BUFFER, slot->vbo);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(data.size() * sizeof(float)), data.data(), GL_STATIC_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, slot->ebo);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(idx.size() * sizeof(uint32_t)), idx.data(),
+                 GL_STATIC_DRAW);
+    const GLsizei stride = 12 * sizeof(float);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(3 * sizeof(float)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(6 * sizeof(float)));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(8 * sizeof(float)));
+    glBindVertexArray(0);
+    const Bounds& b = mesh->bounds();
+    slot->yRange = {b.min().y, b.max().y};
+    slot->version = mesh->version();
+    return slot.get();
+}
+
+unsigned GlRenderer::TextureId(const Texture2D* t) {
+    if (!IsAlive(t)) return _white;
+    auto& slot = _textures[Key(t->Handle())];
+    if (slot.id && slot.version == t->version()) return slot.id;
+    if (!slot.id) glGenTextures(1, &slot.id);
+    glBindTexture(GL_TEXTURE_2D, slot.id);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t->width(), t->height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 t->pixels().data());
+    const bool mips = t->mipChain() && t->filterMode() != FilterMode::Point;
+    if (mips) glGenerateMipmap(GL_TEXTURE_2D);
+    const GLint mag = t->filterMode() == FilterMode::Point ? GL_NEAREST : GL_LINEAR;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mips ? GL_LINEAR_MIPMAP_LINEAR : mag);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, mag);
+    const GLint wrap = t->wrapMode() == TextureWrapMode::Clamp ? GL_CLAMP_TO_EDGE : GL_REPEAT;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    slot.version = t->version();
+    return slot.id;
+}
+
+unsigned GlRenderer::TextureFor(const TextureRef& ref) {
+    if (ref.IsNone()) return _white;
+    Texture2D* t = TextureResolver::Resolve(ref);
+    return t ? TextureId(t) : _white;
+}
+
+unsigned GlRenderer::FontTexture(const Font* f) {
+    if (!f) return _white;
+    const FontAtlas& a = f->Atlas();
+    if (a.width <= 0 || a.height <= 0 || a.pixels.empty()) return _white;
+    auto& slot = _fonts[f];
+    if (slot.id && slot.version == a.version) return slot.id;
+    if (!slot.id) glGenTextures(1, &slot.id);
+    glBindTexture(GL_TEXTURE_2D, slot.id);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, a.width, a.height, 0, GL_RED, GL_UNSIGNED_BYTE, a.pixels.data());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    slot.version = a.version;
+    return slot.id;
+}
+
+void GlRenderer::CollectGarbage() {
+    for (auto it = _meshes.begin(); it != _meshes.end();) {
+        const HandleId h{uint32_t(it->first >> 32), uint32_t(it->first)};
+        it = ObjectTable::Resolve(h) ? std::next(it) : _meshes.erase(it);
+    }
+    for (auto it = _textures.begin(); it != _textures.end();) {
+        const HandleId h{uint32_t(it->first >> 32), uint32_t(it->first)};
+        if (ObjectTable::Resolve(h)) {
+            ++it;
+        } else {
+            glDeleteTextures(1, &it->second.id);
+            it = _textures.erase(it);
+        }
+    }
+}
+
+void GlRenderer::Render(int width, int height) {
+    _stats = {};
+    ++_frame;
+    if (_frame % 120 == 0) CollectGarbage();
+    glViewport(0, 0, width, height);
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    glClearColor(0.08f, 0.08f, 0.1f, 1.f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    auto cams = Camera::allCameras();
+    std::vector<RenderItem> items;
+    _items = &items;
+    for (Camera* cam : cams)
+        RenderCamera(*cam, width, height);
+    _items = nullptr;
+
+    View world;
+    const View* worldPtr = nullptr;
+    if (Camera* main = Camera::main()) {
+        world.view = main->ViewMatrix();
+        world.proj = main->ProjectionMatrix();
+        world.viewProj = world.proj * world.view;
+        worldPtr = &world;
+    }
+    glViewport(0, 0, width, height);
+    DrawUI(worldPtr, width, height);
+    DebugDraw::EndFrame(Time::unscaledDeltaTime());
+}
+
+void GlRenderer::DrawDebugShapes(const View& v) {
+    if (!DebugDraw::enabled()) return;
+    _dyn.clear();
+    auto seg = [&](Vector3 a, Vector3 b, Color c) {
+        const Vector3 dir = Math::Normalize(b - a);
+        Vector3 side = Math::Normalize(glm::cross(dir, Math::Normalize(v.position - a)));
+        if (Math::IsApproximatelyZero(side)) side = v.right;
+        side *= 0.01f;
+        PushQuad(_dyn, a - side, a + side, b + side, b - side, {0, 0}, {0, 1}, {1, 1}, {1, 0}, c, c, c, c);
+    };
+    for (const auto& l : DebugDraw::lines())
+        seg(l.from, l.to, l.color);
+    for (const auto& bx : DebugDraw::boxes()) {
+        Vector3 p[8];
+        for (int i = 0; i < 8; ++i) {
+            const Vector3 s{i & 1 ? 1.f : -1.f, i & 2 ? 1.f : -1.f, i & 4 ? 1.f : -1.f};
+            p[i] = bx.center + Math::Rotate(bx.rotation, s * bx.halfExtents);
+        }
+        const int edges[12][2] = {{0, 1}, {2, 3}, {4, 5}, {6, 7}, {0, 2}, {1, 3},
+                                  {4, 6}, {5, 7}, {0, 4}, {1, 5}, {2, 6}, {3, 7}};
+        for (auto& e : edges)
+            seg(p[e[0]], p[e[1]], bx.color);
+    }
+    FlushDynamic(v.viewProj, _white, 0, true, true);
+}
+
+void GlRenderer::RenderCamera(const Camera& cam, int width, int height) {
+    const Rect px = cam.pixelRect();
+    View v;
+    v.width = std::max(1, int(px.width));
+    v.height = std::max(1, int(px.height));
+    glViewport(int(px.x), int(px.y), v.width, v.height);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(int(px.x), int(px.y), v.width, v.height);
+    (void)width;
+    (void)height;
+    const Color bg = cam.backgroundColor();
+    switch (cam.clearFlags()) {
+        case CameraClearFlags::Skybox:
+        case CameraClearFlags::SolidColor:
+            glClearColor(bg.r, bg.g, bg.b, 1.f);
+            glDepthMask(GL_TRUE);
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+            break;
+        case CameraClearFlags::Depth:
+            glDepthMask(GL_TRUE);
+            glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+            break;
+        case CameraClearFlags::Nothing:
+            break;
+    }
+    v.view = cam.ViewMatrix();
+    v.proj = cam.ProjectionMatrix(float(v.width) / float(v.height));
+    v.viewProj = v.proj * v.view;
+    v.position = cam.transform()->position();
+    v.right = cam.transform()->right();
+    v.up = cam.transform()->up();
+    if (cam.clearFlags() == CameraClearFlags::Skybox) DrawSky(v, cam);
+
+    RenderQueue::View qv{v.viewProj, v.position, cam.cullingMask()};
+    _stats.culled += RenderQueue::Build(qv, *_items);
+    _stats.renderers += int(_items->size());
+
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glFrontFace(GL_CW);  // left-handed: clockwise faces look at the camera
+    for (const RenderItem& it : *_items)
+        DrawItem(v, it);
+    DrawOutlines(v);
+    if (&cam == Camera::main()) DrawDebugShapes(v);
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void GlRenderer::DrawSky(const View& v, const Camera&) {
+    Material* m = RenderSettings::skybox();
+    Color sky{0.55f, 0.7f, 0.9f, 1}, ground{0.35f, 0.33f, 0.3f, 1};
+    float exposure = 1.f;
+    if (m) {
+        sky = m->GetColor("_SkyTint");
+        ground = m->GetColor("_GroundColor");
+        exposure = m->HasProperty("_Exposure") ? m->GetFloat("_Exposure") : 1.f;
+    }
+    _sky.Use();
+    const Matrix4 inv = glm::inverse(v.viewProj);
+    glUniformMatrix4fv(_sky.Uniform("uInvViewProj"), 1, GL_FALSE, &inv[0][0]);
+    glUniform3f(_sky.Uniform("uCamPos"), v.position.x, v.position.y, v.position.z);
+    glUniform3f(_sky.Uniform("uSky"), sky.r, sky.g, sky.b);
+    glUniform3f(_sky.Uniform("uGround"), ground.r, ground.g, ground.b);
+    glUniform1f(_sky.Uniform("uExposure"), exposure);
+    glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glBindVertexArray(_skyVao);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    ++_stats.drawCalls;
+    glDepthMask(GL_TRUE);
+}
+
+void GlRenderer::BindMaterial(const Material* m, const Mesh* mesh) {
+    (void)mesh;
+    if (!m) return;
+    const Shader* sh = m->shader();
+    int mode = kLit;
+    Color c = m->color();
+    Vector4 params{0, 0, 1, 0};
+    switch (sh->model()) {
+        case ShaderModel::Lit:
+            mode = kLit;
+            break;
+        case ShaderModel::LiquidStream:
+            mode = kStream;
+            c = m->GetColor("_LiquidColor");
+            params.x = m->GetFloat("_LiquidState");
+            params.y = m->GetFloat("_FlowAmount");
+            break;
+        case ShaderModel::Fill:
+            mode = kFill;
+            if (sh->name() == "Cafe/BlenderLiquid") {
+                c = Math::Lerp(m->GetColor("_Start_Color"), m->GetColor("_Smoothie_Color"),
+                               m->GetFloat("_ColorBlend"));
+                params.z = Math::Clamp01(m->GetFloat("_FillAmount"));
+            } else {
+                // The tip-box money runs from -0.17 (empty) to 0 (full).
+                params.z = Math::Clamp01(1.f + m->GetFloat("_FillAmount") / 0.17f);
+            }
+            break;
+        case ShaderModel::UIGrayScale:
+        case ShaderModel::UI:
+        case ShaderModel::Sprite:
+        case ShaderModel::Unlit:
+        case ShaderModel::Skybox:
+            mode = kUnlit;
+            break;
+        case ShaderModel::Outline:
+            mode = kUnlit;
+            c = m->GetColor("_OutlineColor");
+            break;
+    }
+    glUniform1i(_world.Uniform("uMode"), mode);
+    glUniform4f(_world.Uniform("uColor"), c.r, c.g, c.b, c.a);
+    glUniform4f(_world.Uniform("uParams"), params.x, params.y, params.z, params.w);
+    const Vector2 off = m->mainTextureOffset(), sc = m->mainTextureScale();
+    glUniform4f(_world.Uniform("uUvST"), sc.x, sc.y, off.x, off.y);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, TextureId(m->mainTexture()));
+}
+
+void GlRenderer::DrawMeshItem(const View& v, const RenderItem& it, bool outline, Color outlineColor,
+                              float width) {
+    const Mesh* mesh = nullptr;
+    if (it.renderer->kind() == RendererKind::Mesh) mesh = static_cast<MeshRenderer*>(it.renderer)->mesh();
+    if (it.renderer->kind() == RendererKind::SkinnedMesh)
+        mesh = static_cast<SkinnedMeshRenderer*>(it.renderer)->sharedMesh();
+    GpuMesh* g = Upload(mesh);
+    if (!g || it.subMesh >= int(g->ranges.size()) || g->ranges[size_t(it.subMesh)].second == 0) return;
+    _world.Use();
+    const Matrix4& model = it.renderer->transform()->localToWorldMatrix();
+    const glm::mat3 normalMat = glm::transpose(glm::inverse(glm::mat3(model)));
+    glUniformMatrix4fv(_world.Uniform("uModel"), 1, GL_FALSE, &model[0][0]);
+    glUniformMatrix4fv(_world.Uniform("uViewProj"), 1, GL_FALSE, &v.viewProj[0][0]);
+    glUniformMatrix3fv(_world.Uniform("uNormalMat"), 1, GL_FALSE, &normalMat[0][0]);
+    glUniform2f(_world.Uniform("uLocalYRange"), g->yRange.x, g->yRange.y);
+    glUniform1i(_world.Uniform("uTex"), 0);
+    if (outline) {
+        glUniform1i(_world.Uniform("uMode"), kUnlit);
+        glUniform4f(_world.Uniform("uColor"), outlineColor.r, outlineColor.g, outlineColor.b, outlineColor.a);
+        glUniform4f(_world.Uniform("uUvST"), 1, 1, 0, 0);
+        glUniform4f(_world.Uniform("uOutline"), width, float(v.width), float(v.height), 1.f);
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, _white);
+    } else {
+        glUniform4f(_world.Uniform("uOutline"), 0, 1, 1, 0);
+        BindMaterial(it.material ? it.material : nullptr, mesh);
+        Light* sun = Light::Sun();
+        Vector3 dir{0, -1, 0};
+        Color sc = Color::Black();
+        if (sun) {
+            dir = sun->transform()->forward();
+            const float i = sun->intensity();
+            sc = {sun->color().r * i, sun->color().g * i, sun->color().b * i, 1};
+        }
+        const Color amb = RenderSettings::ambientSkyColor();
+        const float ai = RenderSettings::ambientIntensity();
+        glUniform3f(_world.Uniform("uSunDir"), dir.x, dir.y, dir.z);
+        glUniform3f(_world.Uniform("uSunColor"), sc.r, sc.g, sc.b);
+        glUniform3f(_world.Uniform("uAmbient"), amb.r * ai, amb.g * ai, amb.b * ai);
+    }
+    // A mirrored transform flips the winding.
+    const bool mirrored = glm::determinant(glm::mat3(model)) < 0.f;
+    glFrontFace(mirrored ? GL_CCW : GL_CW);
+    glBindVertexArray(g->vao);
+    const auto& r = g->ranges[size_t(it.subMesh)];
+    glDrawElements(GL_TRIANGLES, GLsizei(r.second), GL_UNSIGNED_INT,
+                   reinterpret_cast<void*>(r.first * sizeof(uint32_t)));
+    glFrontFace(GL_CW);
+    ++_stats.drawCalls;
+}
+
+void GlRenderer::DrawItem(const View& v, const RenderItem& it) {
+    const bool transparent = it.queue >= 3000;
+    if (transparent) {
+        glEnable(GL_BLEND);
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        glDepthMask(GL_FALSE);
+    } else {
+        glDisable(GL_BLEND);
+        glDepthMask(GL_TRUE);
+    }
+    switch (it.renderer->kind()) {
+        case RendererKind::Mesh:
+        case RendererKind::SkinnedMesh: {
+            glEnable(GL_CULL_FACE);
+            RenderItem copy = it;
+            // No material: the engine's default look.
+            if (!copy.material) copy.material = PrimitiveMesh::DefaultMaterial();
+            DrawMeshItem(v, copy, false, {}, 0);
+            break;
+        }
+        default:
+            glDisable(GL_CULL_FACE);
+            DrawDynamic(v, it.renderer, it.material);
+            break;
+    }
+    glDepthMask(GL_TRUE);
+}
+
+void GlRenderer::DrawOutlines(const View& v) {
+    auto outlines = OutlineHighlight::All();
+    if (outlines.empty()) return;
+    glEnable(GL_STENCIL_TEST);
+    glDisable(GL_BLEND);
+    for (OutlineHighlight* o : outlines) {
+        std::vector<RenderItem> parts;
+        for (MeshRenderer* r : o->gameObject()->GetComponentsInChildren<MeshRenderer>()) {
+            if (!r->isActiveAndEnabled() || !r->mesh()) continue;
+            for (int s = 0; s < r->mesh()->subMeshCount(); ++s)
+                parts.push_back({r, nullptr, s, 2000, 0});
+        }
+        if (parts.empty()) continue;
+        // Mark the silhouette, then draw the grown hull only outside it, over everything.
+        glClear(GL_STENCIL_BUFFER_BIT);
+        glStencilFunc(GL_ALWAYS, 1, 0xFF);
+        glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+        glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+        glDepthMask(GL_FALSE);
+        glDisable(GL_DEPTH_TEST);
+        glDisable(GL_CULL_FACE);
+        for (auto& p : parts)
+            DrawMeshItem(v, p, true, o->outlineColor(), 0.f);
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        glStencilFunc(GL_NOTEQUAL, 1, 0xFF);
+        glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+        if (o->outlineColor().a < 1.f) {
+            glEnable(GL_BLEND);
+            glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        }
+        for (auto& p : parts)
+            DrawMeshItem(v, p, true, o->outlineColor(), o->outlineWidth());
+        glDisable(GL_BLEND);
+    }
+    glDisable(GL_STENCIL_TEST);
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_TRUE);
+}
+
+void GlRenderer::FlushDynamic(const Matrix4& matrix, unsigned texture, int texMode, bool blend,
+                              bool depthTest) {
+    if (_dyn.empty()) return;
+    static_assert(sizeof(UIVertex) == sizeof(DynVertex), "UI vertices upload as they are");
+    _dynamic.Use();
+    glUniformMatrix4fv(_dynamic.Uniform("uMatrix"), 1, GL_FALSE, &matrix[0][0]);
+    glUniform1i(_dynamic.Uniform("uTex"), 0);
+    glUniform1i(_dynamic.Uniform("uTexMode"), texMode);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    if (blend) {
+        glEnable(GL_BLEND);
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    } else {
+        glDisable(GL_BLEND);
+    }
+    if (depthTest) {
+        glEnable(GL_DEPTH_TEST);
+    } else {
+        glDisable(GL_DEPTH_TEST);
+    }
+    glDisable(GL_CULL_FACE);
+    glBindVertexArray(_dynVao);
+    glBindBuffer(GL_ARRAY_BUFFER, _dynVbo);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(_dyn.size() * sizeof(UIVertex)), _dyn.data(), GL_STREAM_DRAW);
+    glDrawArrays(GL_TRIANGLES, 0, GLsizei(_dyn.size()));
+    ++_stats.drawCalls;
+    _dyn.clear();
+}
+
+void GlRenderer::DrawDynamic(const View& v, Renderer* r, Material* m) {
+    _dyn.clear();
+    unsigned tex = _white;
+    int texMode = 0;
+    const Matrix4& world = r->transform()->localToWorldMatrix();
+    auto W = [&](Vector3 p) { return Vector3(world * Vector4(p, 1.f)); };
+    switch (r->kind()) {
+        case RendererKind::Line: {
+            auto* line = static_cast<LineRenderer*>(r);
+            const auto pts = line->WorldPositions();
+            if (pts.size() < 2) return;
+            if (m) tex = TextureId(m->mainTexture());
+            const Vector2 off = m ? m->mainTextureOffset() : Vector2{0};
+            const Vector2 sc = m ? m->mainTextureScale() : Vector2{1};
+            const Color tint = m ? m->color() : Color::White();
+            float total = 0;
+            for (size_t i = 1; i < pts.size(); ++i)
+                total += Math::Distance(pts[i - 1], pts[i]);
+            float along = 0;
+            for (size_t i = 0; i + 1 < pts.size(); ++i) {
+                const Vector3 a = pts[i], b = pts[i + 1];
+                const float seg = Math::Distance(a, b);
+                if (seg < 1e-6f) continue;
+                const float t0 = total > 0 ? along / total : 0, t1 = total > 0 ? (along + seg) / total : 1;
+                const Vector3 dir = (b - a) / seg;
+                const Vector3 facing =
+                    line->alignToNormal() ? line->alignmentNormal() : Math::Normalize(v.position - a);
+                Vector3 side = Math::Normalize(glm::cross(dir, facing));
+                if (Math::IsApproximatelyZero(side)) side = v.right;
+                const float w0 = Math::Lerp(line->startWidth(), line->endWidth(), t0) * 0.5f;
+                const float w1 = Math::Lerp(line->startWidth(), line->endWidth(), t1) * 0.5f;
+                const Color c0 = Mul(Math::Lerp(line->startColor(), line->endColor(), t0), tint);
+                const Color c1 = Mul(Math::Lerp(line->startColor(), line->endColor(), t1), tint);
+                const bool tile = line->textureMode() == LineTextureMode::Tile;
+                const float u0 = (tile ? along : t0) * sc.x + off.x,
+                            u1 = (tile ? along + seg : t1) * sc.x + off.x;
+                const float v0 = off.y, v1 = sc.y + off.y;
+                PushQuad(_dyn, a - side * w0, a + side * w0, b + side * w1, b - side * w1, {u0, v0}, {u0, v1},
+                         {u1, v1}, {u1, v0}, c0, c0, c1, c1);
+                along += seg;
+            }
+            break;
+        }
+        case RendererKind::Sprite: {
+            auto* sr = static_cast<SpriteRenderer*>(r);
+            const Sprite* s = sr->sprite();
+            const Vector2 size = sr->size();
+            const Vector2 pivot = s ? s->pivot() : Vector2{0.5f};
+            Rect uv = s ? s->uv() : Rect{0, 0, 1, 1};
+            if (sr->flipX()) uv = {uv.xMax(), uv.y, -uv.width, uv.height};
+            if (sr->flipY()) uv = {uv.x, uv.yMax(), uv.width, -uv.height};
+            tex = s ? TextureFor(s->texture()) : _white;
+            const float x0 = -pivot.x * size.x, y0 = -pivot.y * size.y;
+            const Color c = Mul(sr->color(), m ? m->color() : Color::White());
+            PushQuad(_dyn, W({x0, y0, 0}), W({x0, y0 + size.y, 0}), W({x0 + size.x, y0 + size.y, 0}),
+                     W({x0 + size.x, y0, 0}), {uv.xMin(), uv.yMin()}, {uv.xMin(), uv.yMax()},
+                     {uv.xMax(), uv.yMax()}, {uv.xMax(), uv.yMin()}, c, c, c, c);
+            break;
+        }
+        case RendererKind::Particles: {
+            auto* ps = static_cast<ParticleSystem*>(r);
+            tex = m && m->mainTexture() ? TextureId(m->mainTexture()) : _dot;
+            const Color tint = m ? m->color() : Color::White();
+            for (const Particle& p : ps->particles()) {
+                const Vector3 c = ps->WorldPosition(p);
+                const Vector3 rx = v.right * (p.size * 0.5f), uy = v.up * (p.size * 0.5f);
+                const Color col = Mul(p.color, tint);
+                PushQuad(_dyn, c - rx - uy, c - rx + uy, c + rx + uy, c + rx - uy, {0, 0}, {0, 1}, {1, 1},
+                         {1, 0}, col, col, col, col);
+            }
+            break;
+        }
+        case RendererKind::Text: {
+            auto* wt = static_cast<WorldText*>(r);
+            const Font* f = wt->font();
+            if (!f) return;
+            const float scale = wt->fontSize() / Font::kAtlasPixelSize;
+            const float cs = wt->characterSize();
+            const std::string& text = wt->text();
+            const float lineH = f->LineHeight(wt->fontSize());
+            float penY = 0;
+            size_t start = 0;
+            while (start <= text.size()) {
+                size_t end = text.find('\n', start);
+                if (end == std::string::npos) end = text.size();
+                const std::string_view line = std::string_view(text).substr(start, end - start);
+                const float w = f->MeasureLine(line, wt->fontSize());
+                float penX = wt->anchor() == WorldTextAnchor::Left    ? 0.f
+                             : wt->anchor() == WorldTextAnchor::Right ? -w
+                                                                      : -w * 0.5f;
+                size_t i = 0;
+                while (i < line.size()) {
+                    const uint32_t cp = DecodeUtf8(line, i);
+                    const GlyphInfo& g = f->Glyph(cp);
+                    const Vector2 mn = Vector2{penX, penY} + g.offset * scale;
+                    const Vector2 mx = mn + g.size * scale;
+                    if (g.size.x > 0 && g.size.y > 0) {
+                        const Color c = wt->color();
+                        PushQuad(_dyn, W({mn.x * cs, mn.y * cs, 0}), W({mn.x * cs, mx.y * cs, 0}),
+                                 W({mx.x * cs, mx.y * cs, 0}), W({mx.x * cs, mn.y * cs, 0}),
+                                 {g.uvMin.x, g.uvMin.y}, {g.uvMin.x, g.uvMax.y}, {g.uvMax.x, g.uvMax.y},
+                                 {g.uvMax.x, g.uvMin.y}, c, c, c, c);
+                    }
+                    penX += g.advance * scale;
+                }
+                penY -= lineH;
+                start = end + 1;
+            }
+            tex = FontTexture(f);  // after layout: glyphs may have grown the atlas
+            texMode = 1;
+            break;
+        }
+        default:
+            return;
+    }
+    FlushDynamic(v.viewProj, tex, texMode, true, true);
+}
+
+void GlRenderer::DrawUI(const View* world, int width, int height) {
+    if (!_uiSource) return;
+    _drawList.Clear();
+    _uiSource(_drawList);
+    _ui.Build(_drawList);
+    const auto& verts = _ui.vertices();
+    _stats.uiVertices = int(verts.size());
+    const Matrix4 ortho = glm::ortho(0.f, float(width), 0.f, float(height), -10000.f, 10000.f);
+    glDepthMask(GL_FALSE);
+    for (const UIBatch& b : _ui.batches()) {
+        if (b.worldSpace && !world) continue;
+        _dyn.assign(verts.begin() + std::ptrdiff_t(b.firstVertex),
+                    verts.begin() + std::ptrdiff_t(b.firstVertex + b.vertexCount));
+        const unsigned tex = b.font ? FontTexture(b.font) : TextureFor(b.texture);
+        FlushDynamic(b.worldSpace ? world->viewProj : ortho, tex, b.font ? 1 : 0, true, b.worldSpace);
+    }
+    glDepthMask(GL_TRUE);
+}
+
+bool GlRenderer::ReadPixels(int width, int height, std::vector<uint8_t>& rgba) const {
+    if (width <= 0 || height <= 0) return false;
+    std::vector<uint8_t> raw(size_t(width) * size_t(height) * 4);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, raw.data());
+    if (glGetError() != GL_NO_ERROR) return false;
+    rgba.resize(raw.size());
+    const size_t row = size_t(width) * 4;
+    for (int y = 0; y < height; ++y)
+        std::copy_n(raw.begin() + std::ptrdiff_t(size_t(height - 1 - y) * row), row,
+                    rgba.begin() + std::ptrdiff_t(size_t(y) * row));
+    return true;
+}
+
+}  // namespace eng

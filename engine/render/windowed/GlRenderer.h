@@ -1,0 +1,95 @@
+#pragma once
+// Draws a frame with OpenGL 3.3 core: for each camera (lowest depth first) the sky, opaque
+// renderers, transparent ones back to front, and outline highlights; then world-space UI and the
+// screen UI on top. Meshes, textures and font atlases are uploaded on first use and again when
+// their version changes; GPU copies of dead assets are freed as the frame notices them.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/render/UIBatcher.h"
+#include "engine/render/windowed/GlProgram.h"
+#include "engine/ui/DrawList.h"
+
+namespace eng {
+
+class Camera;
+class Font;
+class Material;
+class Mesh;
+class Renderer;
+class Texture2D;
+struct RenderItem;
+
+class GlRenderer {
+public:
+    struct Stats {
+        int drawCalls = 0;
+        int renderers = 0;
+        int culled = 0;
+        int uiVertices = 0;
+    };
+
+    // Needs a current GL 3.3 context; null (with the reason) when the shaders do not build.
+    static std::unique_ptr<GlRenderer> Create(std::string& error);
+    ~GlRenderer();
+
+    // Where the UI's draw list comes from each frame (the UI toolkit's canvases).
+    void SetUiSource(std::function<void(DrawList&)> source) { _uiSource = std::move(source); }
+    // Renders into the current framebuffer of `width` x `height` pixels.
+    void Render(int width, int height);
+    // The framebuffer as RGBA8, top row first.
+    bool ReadPixels(int width, int height, std::vector<uint8_t>& rgba) const;
+    const Stats& stats() const { return _stats; }
+
+private:
+    GlRenderer() = default;
+    struct GpuMesh;
+    struct GpuTexture {
+        unsigned id = 0;
+        uint32_t version = 0;
+    };
+    struct View {
+        Matrix4 view{1}, proj{1}, viewProj{1};
+        Vector3 position{0}, right{1, 0, 0}, up{0, 1, 0};
+        int width = 1, height = 1;
+    };
+
+    bool Init(std::string& error);
+    void RenderCamera(const Camera& cam, int width, int height);
+    void DrawSky(const View& v, const Camera& cam);
+    void DrawItem(const View& v, const RenderItem& it);
+    void DrawMeshItem(const View& v, const RenderItem& it, bool outline, Color outlineColor, float width);
+    void DrawOutlines(const View& v);
+    void DrawDebugShapes(const View& v);
+    void DrawDynamic(const View& v, Renderer* r, Material* m);
+    void DrawUI(const View* world, int width, int height);
+    void FlushDynamic(const Matrix4& matrix, unsigned texture, int texMode, bool blend, bool depthTest);
+
+    GpuMesh* Upload(const Mesh* mesh);
+    unsigned TextureId(const Texture2D* t);
+    unsigned TextureFor(const TextureRef& ref);
+    unsigned FontTexture(const Font* f);
+    void BindMaterial(const Material* m, const Mesh* mesh);
+    void CollectGarbage();
+
+    GlProgram _world, _dynamic, _sky;
+    unsigned _dynVao = 0, _dynVbo = 0, _skyVao = 0;
+    unsigned _white = 0, _dot = 0;
+    std::unordered_map<uint64_t, std::unique_ptr<GpuMesh>> _meshes;
+    std::unordered_map<uint64_t, GpuTexture> _textures;
+    std::unordered_map<const Font*, GpuTexture> _fonts;
+    std::vector<UIVertex> _dyn;
+    std::vector<RenderItem>* _items = nullptr;
+    UIBatcher _ui;
+    DrawList _drawList;
+    std::function<void(DrawList&)> _uiSource;
+    Stats _stats;
+    int64_t _frame = 0;
+};
+
+}  // namespace eng

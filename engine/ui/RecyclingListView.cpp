@@ -1,0 +1,217 @@
+#include "engine/ui/RecyclingListView.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Templates.h"
+#include "engine/ui/ListRow.h"
+#include "engine/ui/RectTransform.h"
+
+namespace eng {
+
+void RecyclingListView::AddRowTemplate(GameObject* t) {
+    if (!IsAlive(t)) return;
+    _templates.push_back(Ref<GameObject>(t));
+}
+
+GameObject* RecyclingListView::GetRowTemplate(std::string_view name) const {
+    for (const auto& t : _templates)
+        if (GameObject* go = t.Get(); go && go->name() == name) return go;
+    return nullptr;
+}
+
+ScrollRect* RecyclingListView::scrollRect() const {
+    return gameObject() ? gameObject()->GetComponent<ScrollRect>() : nullptr;
+}
+
+RectTransform* RecyclingListView::content() const {
+    ScrollRect* s = scrollRect();
+    return s ? s->content() : nullptr;
+}
+
+bool RecyclingListView::Initialize(int rowCount, RowProvider provider) {
+    if (_provider || !provider) return false;
+    _provider = std::move(provider);
+    SetRowCount(rowCount, true);
+    return true;
+}
+
+GameObject* RecyclingListView::NewRow(std::string_view name) {
+    GameObject* tmpl = GetRowTemplate(name);
+    RectTransform* parent = content();
+    if (!tmpl || !parent) return nullptr;
+    auto& pool = _pool[std::string(name)];
+    while (!pool.empty()) {
+        GameObject* go = pool.back().Get();
+        pool.pop_back();
+        if (!go) continue;
+        go->SetActive(true);
+        return go;
+    }
+    GameObject* go = Instantiate(tmpl, parent);
+    if (!go) return nullptr;
+    ++_created;
+    go->SetName(std::string(name));
+    ListRow* row = go->GetComponent<ListRow>();
+    if (!row) row = go->AddComponent<ListRow>();
+    row->_templateName = std::string(name);
+    row->_initialised = false;
+    go->SetActive(true);
+    return go;
+}
+
+float RecyclingListView::RowSize(int index) const {
+    if (index >= 0 && index < int(_sizes.size()) && _sizes[size_t(index)] > 0.f) return _sizes[size_t(index)];
+    // Unmeasured rows count as the first template's height.
+    for (const auto& t : _templates)
+        if (GameObject* go = t.Get())
+            if (auto* rt = RectTransform::Of(go->transform())) return std::max(1.f, rt->rect().height);
+    return 100.f;
+}
+
+float RecyclingListView::RowTop(int index) const {
+    float y = _padTop;
+    for (int i = 0; i < index; ++i)
+        y += RowSize(i) + _spacing;
+    return y;
+}
+
+float RecyclingListView::ContentHeight() const {
+    if (_count <= 0) return _padTop + _padBottom;
+    return RowTop(_count - 1) + RowSize(_count - 1) + _padBottom;
+}
+
+float RecyclingListView::ViewHeight() const {
+    ScrollRect* s = scrollRect();
+    RectTransform* v = s ? s->viewport() : nullptr;
+    return v ? v->rect().height : 0.f;
+}
+
+// Content is anchored at the top of the view: its anchored y grows as the list scrolls down.
+float RecyclingListView::ScrollOffset() const {
+    RectTransform* c = content();
+    return c ? c->anchoredPosition().y : 0.f;
+}
+
+void RecyclingListView::SetScrollOffset(float y) {
+    RectTransform* c = content();
+    if (!c) return;
+    Vector2 p = c->anchoredPosition();
+    p.y = y;
+    c->SetAnchoredPosition(p);
+    if (ScrollRect* s = scrollRect()) s->StopMovement();
+}
+
+void RecyclingListView::UpdateContentSize() {
+    RectTransform* c = content();
+    if (!c) return;
+    if (c->anchorMin() != Vector2{0, 1} || c->anchorMax() != Vector2{1, 1}) {
+        const Vector2 ap = c->anchoredPosition();
+        c->SetAnchors({0, 1}, {1, 1});
+        c->SetPivot({0.5f, 1.f});
+        c->SetAnchoredPosition({0.f, ap.y});
+    }
+    const float h = ContentHeight();
+    if (c->sizeDelta() != Vector2{0.f, h}) c->SetSizeDelta({0.f, h});
+}
+
+void RecyclingListView::Recycle(int index) {
+    auto it = _shown.find(index);
+    if (it == _shown.end()) return;
+    if (GameObject* go = it->second.Get()) {
+        go->SetActive(false);
+        const ListRow* row = go->GetComponent<ListRow>();
+        _pool[row ? row->templateName() : go->name()].push_back(it->second);
+    }
+    _shown.erase(it);
+}
+
+void RecyclingListView::SetRowCount(int count, bool resetPosition) {
+    count = std::max(0, count);
+    for (auto it = _shown.begin(); it != _shown.end();) {
+        const int index = it->first;
+        ++it;
+        if (index >= count) Recycle(index);
+    }
+    _count = count;
+    _sizes.resize(size_t(count), 0.f);
+    UpdateContentSize();
+    if (resetPosition) SetScrollOffset(0.f);
+    UpdateShownRows();
+}
+
+void RecyclingListView::RefreshShownRows() {
+    std::vector<int> indices;
+    for (const auto& [i, go] : _shown)
+        indices.push_back(i);
+    for (int i : indices)
+        Recycle(i);
+    UpdateShownRows();
+}
+
+void RecyclingListView::MovePanelToItemIndex(int index, float offset) {
+    if (_count <= 0) return;
+    index = std::clamp(index, 0, _count - 1);
+    const float maxScroll = std::max(0.f, ContentHeight() - ViewHeight());
+    SetScrollOffset(std::clamp(RowTop(index) - offset, 0.f, maxScroll));
+    UpdateShownRows();
+}
+
+int RecyclingListView::shownRowCount() const {
+    int n = 0;
+    for (const auto& [i, go] : _shown)
+        n += go.IsAlive() ? 1 : 0;
+    return n;
+}
+
+GameObject* RecyclingListView::GetShownRow(int index) const {
+    auto it = _shown.find(index);
+    return it == _shown.end() ? nullptr : it->second.Get();
+}
+
+void RecyclingListView::UpdateShownRows() {
+    if (_updating || !_provider || !content()) return;
+    _updating = true;
+    UpdateContentSize();
+    const float view = ViewHeight();
+    // Elastic overshoot past the top shows no rows above the first.
+    const float top = std::max(0.f, ScrollOffset());
+    const float bottom = ScrollOffset() + view;
+    std::vector<int> gone;
+    for (const auto& [i, go] : _shown) {
+        const float rt = RowTop(i), rb = rt + RowSize(i);
+        if (!go.IsAlive() || rb < top || rt > bottom) gone.push_back(i);
+    }
+    for (int i : gone)
+        Recycle(i);
+    float y = _padTop;
+    for (int i = 0; i < _count && y <= bottom; ++i) {
+        const float size = RowSize(i);
+        if (y + size >= top && !_shown.count(i)) {
+            GameObject* go = _provider(*this, i);
+            if (IsAlive(go)) {
+                if (ListRow* row = go->GetComponent<ListRow>()) row->_index = i;
+                _shown[i] = Ref<GameObject>(go);
+                if (auto* rt = RectTransform::Of(go->transform())) {
+                    _sizes[size_t(i)] = std::max(1.f, rt->rect().height);
+                }
+            }
+        }
+        y += RowSize(i) + _spacing;
+    }
+    UpdateContentSize();
+    for (const auto& [i, ref] : _shown) {
+        GameObject* go = ref.Get();
+        auto* rt = go ? RectTransform::Of(go->transform()) : nullptr;
+        if (!rt) continue;
+        if (rt->parent() != content()) rt->SetParent(content(), false);
+        const float h = RowSize(i);
+        rt->SetAnchors({0, 1}, {1, 1});
+        rt->SetPivot({0.5f, 1.f});
+        rt->SetSizeDelta({0.f, h});
+        rt->SetAnchoredPosition({0.f, -RowTop(i)});
+    }
+    _updating = false;
+}
+
+}  // namespace eng

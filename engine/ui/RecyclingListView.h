@@ -1,0 +1,83 @@
+#pragma once
+// A vertical scrolling list that keeps objects only for the rows in view. A row provider is
+// asked for row i when it scrolls into view and builds it from a named row template through
+// `NewRow`; rows that leave the view go back to a pool per template and come back with their
+// wiring (and their ListRow first-use flag) intact. Sits on the object of a ScrollRect whose
+// content is the list's content.
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/ScrollRect.h"
+
+namespace eng {
+
+class RecyclingListView : public Component {
+public:
+    using RowProvider = std::function<GameObject*(RecyclingListView& view, int index)>;
+
+    // Row templates are usually inactive children of the list set up by content; each is known
+    // by its object name.
+    void AddRowTemplate(GameObject* templateObject);
+    GameObject* GetRowTemplate(std::string_view name) const;
+    float spacing() const { return _spacing; }
+    void SetSpacing(float s) { _spacing = s; }
+    void SetPadding(float top, float bottom) {
+        _padTop = top;
+        _padBottom = bottom;
+    }
+
+    // Sets the row count and the provider once; false (and nothing changed) when already done.
+    bool Initialize(int rowCount, RowProvider provider);
+    bool isInitialized() const { return bool(_provider); }
+    // A row object of the named template: a recycled one or a new copy, active, with a ListRow.
+    // Null when the template is unknown.
+    GameObject* NewRow(std::string_view templateName);
+    // Changes the row count; rows past the end are recycled. With `resetPosition` the list
+    // scrolls back to the top.
+    void SetRowCount(int count, bool resetPosition = true);
+    int rowCount() const { return _count; }
+    // Asks the provider again for every row in view.
+    void RefreshShownRows();
+    // Scrolls so row `index` starts `offset` units below the top of the view (clamped to the ends).
+    void MovePanelToItemIndex(int index, float offset);
+    int shownRowCount() const;
+    // The object showing row `index`, or null when that row is not in view.
+    GameObject* GetShownRow(int index) const;
+    // Objects made for rows so far (shown and pooled).
+    int createdRowCount() const { return _created; }
+
+    ScrollRect* scrollRect() const;
+    RectTransform* content() const;
+    // Brings the shown rows in line with the scroll position (LateUpdate does this too).
+    void UpdateShownRows();
+
+protected:
+    void LateUpdate() override { UpdateShownRows(); }
+
+private:
+    float RowSize(int index) const;
+    float RowTop(int index) const;
+    float ContentHeight() const;
+    float ViewHeight() const;
+    float ScrollOffset() const;
+    void SetScrollOffset(float y);
+    void Recycle(int index);
+    void UpdateContentSize();
+
+    std::vector<Ref<GameObject>> _templates;
+    RowProvider _provider;
+    int _count = 0;
+    float _spacing = 0.f, _padTop = 0.f, _padBottom = 0.f;
+    std::vector<float> _sizes;              // measured row heights, 0 until shown
+    std::map<int, Ref<GameObject>> _shown;  // row index -> object
+    std::map<std::string, std::vector<Ref<GameObject>>, std::less<>> _pool;
+    int _created = 0;
+    bool _updating = false;
+};
+
+}  // namespace eng

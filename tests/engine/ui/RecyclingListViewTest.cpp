@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "UITestSupport.h"
+#include "engine/ui/ListRow.h"
+#include "engine/ui/RecyclingListView.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+
+namespace eng::test {
+namespace {
+
+class RecyclingListViewTests : public UITest {
+protected:
+    void SetUp() override {
+        UITest::SetUp();
+        scroll = UIFactory::CreateScrollView("List", root(), {0, 0}, {400, 500});
+        RectTransform* tmpl =
+            UIFactory::CreateRect("Row", scroll->transform(), {0, 1}, {1, 1}, {0, 0}, {0, 100});
+        tmpl->gameObject()->AddComponent<Text>();
+        tmpl->gameObject()->SetActive(false);
+        list = scroll->gameObject()->AddComponent<RecyclingListView>();
+        list->AddRowTemplate(tmpl->gameObject());
+    }
+    void Init(int count) {
+        list->Initialize(count, [this](RecyclingListView& v, int index) -> GameObject* {
+            ++provided;
+            GameObject* row = v.NewRow("Row");
+            if (!row) return nullptr;
+            ListRow* r = row->GetComponent<ListRow>();
+            if (!r->IsInitialised()) {
+                r->SetInitialised();
+                ++firstUses;
+            }
+            row->GetComponent<Text>()->SetText("Row " + std::to_string(index));
+            return row;
+        });
+    }
+    std::set<int> ShownIndices() const {
+        std::set<int> out;
+        for (int i = 0; i < list->rowCount(); ++i)
+            if (list->GetShownRow(i)) out.insert(i);
+        return out;
+    }
+
+    ScrollRect* scroll = nullptr;
+    RecyclingListView* list = nullptr;
+    int provided = 0, firstUses = 0;
+};
+
+TEST_F(RecyclingListViewTests, CreatesOnlyTheVisibleRows) {
+    Init(1000);
+    // 500 units of view over 100-unit rows: rows 0..5 (row 5 touches the bottom edge).
+    EXPECT_EQ(ShownIndices(), (std::set<int>{0, 1, 2, 3, 4, 5}));
+    EXPECT_EQ(list->createdRowCount(), 6);
+    EXPECT_EQ(scroll->content()->rect().height, 100000.f);
+    EXPECT_EQ(list->GetShownRow(2)->GetComponent<Text>()->text(), "Row 2");
+}
+
+TEST_F(RecyclingListViewTests, ScrollingRecyclesRowsKeepingTheirFirstUseFlag) {
+    Init(100);
+    const int made = list->createdRowCount();
+    scroll->content()->SetAnchoredPosition({0, 1250});
+    Frame();
+    EXPECT_EQ(ShownIndices(), (std::set<int>{12, 13, 14, 15, 16, 17}));
+    EXPECT_EQ(list->createdRowCount(), made);  // every new row came from the pool
+    EXPECT_EQ(firstUses, made);
+    GameObject* row = list->GetShownRow(13);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->GetComponent<ListRow>()->rowIndex(), 13);
+    EXPECT_EQ(row->GetComponent<Text>()->text(), "Row 13");
+    Vector3 c[4], v[4];
+    RectTransform::Of(row->transform())->GetWorldCorners(c);
+    scroll->viewport()->GetWorldCorners(v);
+    EXPECT_NEAR(v[1].y - c[1].y, 1300.f - 1250.f, 1e-3f);  // row 13's top is 50 below the view top
+}
+
+TEST_F(RecyclingListViewTests, SetRowCountResetsTheScrollAndRecyclesRowsPastTheEnd) {
+    Init(100);
+    list->MovePanelToItemIndex(40, 128);
+    EXPECT_NEAR(scroll->content()->anchoredPosition().y, 4000.f - 128.f, 1e-3f);
+    EXPECT_NE(list->GetShownRow(40), nullptr);
+    list->SetRowCount(3, true);
+    EXPECT_EQ(scroll->content()->anchoredPosition().y, 0.f);
+    EXPECT_EQ(ShownIndices(), (std::set<int>{0, 1, 2}));
+    list->SetRowCount(0, true);
+    EXPECT_EQ(list->shownRowCount(), 0);
+    // Moving past the end clamps to the last screenful.
+    list->SetRowCount(20, true);
+    list->MovePanelToItemIndex(19, 0);
+    EXPECT_NEAR(scroll->content()->anchoredPosition().y, 2000.f - 500.f, 1e-3f);
+}
+
+TEST_F(RecyclingListViewTests, RefreshAsksTheProviderAgainForShownRowsOnly) {
+    Init(100);
+    const int before = provided;
+    list->RefreshShownRows();
+    EXPECT_EQ(provided - before, 6);
+    EXPECT_EQ(list->createdRowCount(), 6);
+    EXPECT_FALSE(list->Initialize(5, [](RecyclingListView&, int) { return nullptr; }));
+    EXPECT_EQ(list->rowCount(), 100);
+    EXPECT_EQ(list->NewRow("Missing"), nullptr);
+    EXPECT_NE(list->GetRowTemplate("Row"), nullptr);
+}
+
+}  // namespace
+}  // namespace eng::test
