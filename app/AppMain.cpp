@@ -10,6 +10,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/device/PlayerPrefs.h"
+#include "engine/input/ScriptedInput.h"
 #include "engine/render/RenderDemoScene.h"
 #include "game/core/VQSceneManager.h"
 #include "game/data/archive/ArchivePaths.h"
@@ -53,6 +54,14 @@ int Run(const Options& opt) {
     const int64_t frames = opt.frames > 0 ? opt.frames : 0;
     const bool headless = opt.headless || !HasDisplay();
     PrepareGame(opt.dataDir, opt.demo);
+    if (!opt.inputScript.empty()) {
+        std::string error;
+        if (!eng::ScriptedInput::PlayFile(opt.inputScript, &error)) {
+            eng::Log::Error("cannot play the input script: " + error);
+            eng::Engine::Shutdown();
+            return 2;
+        }
+    }
 #if CAFE_WINDOWED
     if (!headless) {
         eng::WindowedOptions w;
