@@ -1,11 +1,12 @@
 #pragma once
-// Kinds of designer-assigned assets held by the registries. Materials, sprites and textures are
-// engine assets; until the rendering module provides their types they are held as object handles.
+// Kinds of designer-assigned assets held by the registries.
 #include "engine/core/Object.h"
+#include "engine/render/Material.h"
+#include "engine/ui/Sprite.h"
 
 namespace cafe {
 
-using MaterialRef = eng::Ref<eng::Object>;
-using SpriteRef = eng::Ref<eng::Object>;
+using MaterialRef = eng::Ref<eng::Material>;
+using SpriteRef = eng::Ref<eng::Sprite>;
 
 }  // namespace cafe

@@ -1,11 +1,15 @@
 #include "game/core/ControllerGame.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Time.h"
 #include "game/core/GameState.h"
+#include "game/core/IVQUISettingDialog.h"
 #include "game/core/Managers.h"
 #include "game/core/MyHelper.h"
+#include "game/core/VQSceneManager.h"
 
 namespace cafe {
 
@@ -106,17 +110,126 @@ eng::Routine ControllerGame::_CoroutineStartGame() {
     GameState::SetGameState(GameState::State::Playing);
 }
 
-bool ControllerGame::ProcessSuccess(VQLevelMapBase* /*level*/) {
+bool ControllerGame::ProcessSuccess(VQLevelMapBase* level) {
     auto s = GameState::gameState();
     if (s == GameState::State::PassLevel || s == GameState::State::GameOver) return false;
     GameState::SetGameState(GameState::State::PassLevel);
+    _ProcessSuccess(level);
     return true;
 }
 
-void ControllerGame::ProcessFail(VQLevelMapBase* /*level*/) {
+void ControllerGame::ProcessFail(VQLevelMapBase* level) {
     auto s = GameState::gameState();
     if (s == GameState::State::PassLevel || s == GameState::State::GameOver) return;
     GameState::SetGameState(GameState::State::GameOver);
+    _ProcessFail(level);
+}
+
+namespace {
+bool InResultMode(const ControllerUI* ui) {
+    if (!ui) return false;
+    auto m = ui->GetCurrentUIMode();
+    return m == ControllerUI::UIMode::PlayResultSuccess || m == ControllerUI::UIMode::PlayResultFail;
+}
+}  // namespace
+
+void ControllerGame::_ProcessSuccess(VQLevelMapBase* /*level*/) {
+    if (InResultMode(_ui.Get())) return;
+    Managers* hub = Managers::HasInstance() ? Managers::Instance() : nullptr;
+    if (hub) {
+        if (auto* a = hub->Audio()) a->PlaySfxLevelSuccess();
+        if (auto* h = hub->Haptic()) h->HapticLightImpact();
+        if (auto* pool = hub->ObjectPool())
+            pool->PopupObject<VQObjectPoolItemBase>(VQObjectPoolItemType::VQPfUIEffectConfetti, nullptr);
+    }
+    const int v = GameState::CurrentVirtualLevelIndex;
+    LevelManager* levels = hub ? hub->Level() : nullptr;
+    if (levels) {
+        levels->NotifyCurrentLevelCleared(LevelManager::VQVirtualLevelType::MainPlay);
+        levels->MoveToNextVirtualLevel(LevelManager::VQVirtualLevelType::MainPlay);
+    }
+    VQLevelMapBase* current = _level.Get();
+    const bool difficult = current && current->LevelData &&
+                           DescriptorElement::IsLevelDifficult(current->LevelData->LevelDifficulty);
+    const float bonusMoney = difficult ? 30.f : 10.f;
+    if (ArchiveManager* archive = hub ? hub->Archive() : nullptr) {
+        ArchiveItems& items = archive->Items();
+        const int n = std::max(1, v + 1);
+        const int gems = std::max(1, int(2.f + 0.1f * float(n - 1)));
+        items.SetMoney(items.Money() + bonusMoney);
+        items.SetGem(items.Gem() + gems);
+        items.Save();
+    }
+    GameState::GameResult.TotalBonusMoney = bonusMoney;
+    if (ControllerUI* ui = _ui.Get()) ui->SetUIMode(ControllerUI::UIMode::PlayResultSuccess);
+}
+
+void ControllerGame::_ProcessFail(VQLevelMapBase* /*level*/) {
+    if (InResultMode(_ui.Get())) return;
+    Managers* hub = Managers::HasInstance() ? Managers::Instance() : nullptr;
+    if (hub) {
+        if (auto* a = hub->Audio()) a->PlaySfxLevelFail();
+        if (auto* h = hub->Haptic()) h->HapticsLevelFail();
+    }
+    const int v = GameState::CurrentVirtualLevelIndex;
+    if (ArchiveManager* archive = hub ? hub->Archive() : nullptr) {
+        archive->Status().AddLevelFailCount(v + 1);
+        archive->Status().Save();
+        ArchiveItems& items = archive->Items();
+        items.SetMoney(items.Money());
+        items.Save();
+    }
+    GameState::SetGameState(GameState::State::GameOver);
+    if (ControllerUI* ui = _ui.Get()) ui->SetUIMode(ControllerUI::UIMode::PlayResultFail);
+}
+
+void ControllerGame::OnButtonSettingFromPlay() {
+    if (_uiSetting) return;
+    ObjectPoolManager* pool = Managers::HasInstance() ? Managers::Instance()->ObjectPool() : nullptr;
+    auto* item = pool ? pool->PopupObject<VQObjectPoolItemBase>(VQObjectPoolItemType::VQPfUISetting, nullptr)
+                      : nullptr;
+    if (!item) return;
+    _uiSetting = item;
+    auto* dialog = item->GetComponent<IVQUISettingDialog>();
+    if (!dialog) return;
+    eng::Ref<ControllerGame> self(this);
+    dialog->SetOnButtonClickHome([self] {
+        if (ControllerGame* c = self.Get()) c->_OnButtonSettingHome();
+    });
+    dialog->SetModeMain();
+    dialog->ShowUI(true, true, [self] {
+        if (ControllerGame* c = self.Get()) c->_uiSetting = nullptr;
+    });
+}
+
+void ControllerGame::_OnButtonSettingHome() {
+    VQSceneManager::LoadMain();
+}
+
+void ControllerGame::OnButtonRetry() {
+    GameState::ClearForLevel();
+    _CleanupCurrentLevel();
+    if (ControllerUI* ui = _ui.Get()) ui->SetUIMode(ControllerUI::UIMode::Main);
+    PrepareGame();
+}
+
+void ControllerGame::OnButtonMainMenu() {
+    GameState::ClearForLevel();
+    _CleanupCurrentLevel();
+    PrepareGame();
+    if (ControllerUI* ui = _ui.Get()) ui->SetUIMode(ControllerUI::UIMode::Main);
+}
+
+eng::Routine ControllerGame::_CoroutineGoToNextLevel() {
+    if (ControllerUI* ui = _ui.Get()) ui->SetUIMode(ControllerUI::UIMode::None);
+    co_await eng::EndOfFrame{};
+    GameState::ClearForLevel();
+    _CleanupCurrentLevel();
+    VQSceneManager::LoadMain();
+}
+
+eng::Routine ControllerGame::_CoroutineShowGameResultReward() {
+    co_await eng::WaitForSeconds{2.5f};
 }
 
 void ControllerGame::SetLightRotation(float x, float y, float z) {

@@ -5,6 +5,7 @@
 #include "engine/core/Transform.h"
 #include "game/core/ControllerUI.h"
 #include "game/core/VQLevelMapBase.h"
+#include "game/core/VQObjectPoolItemBase.h"
 
 namespace cafe {
 
@@ -18,6 +19,7 @@ public:
     eng::Component* MyCameraManager() const { return _myCameraManager.Get(); }
     ControllerUI* UI() const { return _ui.Get(); }
     bool CreationHookRan() const { return _creationHookRan; }
+    eng::GameObject* TestLevel() const { return _testLevel.Get(); }
 
     bool StartGame();
     void PrepareGame();
@@ -27,6 +29,15 @@ public:
     void SetLightRotation(float x, float y, float z);
     void ShowMessageBox(const std::string&, const std::string&) {}
     void OnWendrickGalthorReady() { StartRoutine(_CoroutineDelayPrepare(0)); }
+
+    // Opens the pooled settings dialog unless one is open.
+    void OnButtonSettingFromPlay();
+    bool SettingDialogOpen() const { return static_cast<bool>(_uiSetting); }
+    // Template flows, reachable only from the template's result screens.
+    void OnButtonRetry();
+    void OnButtonMainMenu();
+    void GoToNextLevel() { StartRoutine(_CoroutineGoToNextLevel()); }
+    void OnButtonSkip() { StartRoutine(_CoroutineGoToNextLevel()); }
 
     eng::Ref<eng::Transform> ParentHand;
     eng::Ref<eng::Component> MainPlayerRef;
@@ -47,6 +58,13 @@ private:
     eng::Routine _CoroutineStartGame();
     eng::Routine _ActivateEventSystemLater();
     void _CleanupCurrentLevel();
+    void _ProcessSuccess(VQLevelMapBase* level);
+    void _ProcessFail(VQLevelMapBase* level);
+    void _OnButtonSettingHome();
+    void _GoNextLevel() { StartRoutine(_CoroutineGoToNextLevel()); }
+    void _OnGameResultRewardUIClosed() { StartRoutine(_CoroutineGoToNextLevel()); }
+    eng::Routine _CoroutineGoToNextLevel();
+    eng::Routine _CoroutineShowGameResultReward();
 
     eng::Ref<eng::GameObject> _eventSystemInScene;
     eng::Ref<eng::Transform> _directionalLight;
@@ -56,6 +74,7 @@ private:
     eng::Ref<eng::Component> _myCameraChanger;
     eng::Ref<eng::Component> _myCameraManager;
     eng::Ref<ControllerUI> _ui;
+    eng::Ref<VQObjectPoolItemBase> _uiSetting;
     bool _creationHookRan = false;
 };
 

@@ -7,6 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "game/core/ControllerSplashLoading.h"
 
 namespace cafe {
 
@@ -24,6 +25,9 @@ public:
     void OnPublisherSDKReady();
     float ElapsedTime() const { return _elapsedTime; }
     bool SceneTransitionPending() const { return _sceneTransitionPending; }
+    static void _SetQualityLevel(bool isDefaultMedium) {
+        ControllerSplashLoading::_SetQualityLevel(isDefaultMedium);
+    }
 
 protected:
     void Awake() override;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Time.h"
+#include "game/core/Define.h"
 #include "game/core/GameState.h"
 #include "game/core/Managers.h"
 #include "game/core/VQSceneManager.h"
@@ -40,11 +41,47 @@ std::vector<std::pair<VQObjectPoolItemType, int>> ControllerSplashLoading::PreCr
     return list;
 }
 
+void ControllerSplashLoading::Awake() {
+    if (!_slider) return;
+    for (auto& logo : _imgLogo)
+        if (!logo) return;
+    GameState::SetWendrickSDKInitialized(true);
+}
+
 void ControllerSplashLoading::Start() {
     eng::Application::SetTargetFrameRate(60);
-    GameState::SetWendrickSDKInitialized(true);
+    for (auto& logo : _imgLogo) {
+        eng::Image* img = logo.Get();
+        if (!img) continue;
+        _logoFades.push_back(eng::Tweens::Fade(img, 1.f, 1.f).From(0.f).SetEase(eng::Ease::InOutSine));
+    }
     StartRoutine(_InitialWork());
-    _UpdateUIProgress();
+    if (VQPfUIProgressBarEx* bar = _progress.Get()) bar->SetValue(0, false);
+}
+
+void ControllerSplashLoading::OnDestroy() {
+    _StopLogoFades();
+}
+
+void ControllerSplashLoading::_StopLogoFades() {
+    for (auto& t : _logoFades)
+        t.Kill();
+    _logoFades.clear();
+}
+
+void ControllerSplashLoading::_SetQualityLevel(bool isDefaultMedium) {
+    int level = isDefaultMedium ? Define::QualityLevelMedium : Define::QualityLevelLow;
+    ArchiveManager* archive = Managers::HasInstance() ? Managers::Instance()->Archive() : nullptr;
+    if (archive) {
+        ArchiveOption& option = archive->Option();
+        if (option.QualityLevelOverriden()) {
+            level = option.QualityLevelIndex();
+        } else {
+            option.SetQualityLevelIndex(level);
+            option.Save();
+        }
+    }
+    if (eng::Application::qualityLevel() != level) eng::Application::SetQualityLevel(level);
 }
 
 eng::Routine ControllerSplashLoading::_InitialWork() {
@@ -104,14 +141,26 @@ float ControllerSplashLoading::ProgressValue() const {
     return std::clamp(_progressValueForTime + _progressValueForObjectLoad, 0.f, 1.f);
 }
 
-// The slider and the progress bar come with the UI toolkit; the value is kept for them.
-void ControllerSplashLoading::_UpdateUIProgress() {}
+void ControllerSplashLoading::_UpdateUIProgress() {
+    const float v = ProgressValue();
+    if (eng::Slider* slider = _slider.Get()) slider->SetValue(v);
+    if (VQPfUIProgressBarEx* bar = _progress.Get()) bar->SetValue(v, true);
+}
 
 bool ControllerSplashLoading::_TryToGoToNextScene() {
     if (_sceneTransitionPending || !_timeDurationReady || !_objectpoolReady) return false;
     _sceneTransitionPending = true;
-    _GoToNextScene();
+    if (!StartRoutine(_GoToNextSceneRoutine())) {
+        _StopLogoFades();
+        _GoToNextScene();
+    }
     return true;
+}
+
+eng::Routine ControllerSplashLoading::_GoToNextSceneRoutine() {
+    _StopLogoFades();
+    _GoToNextScene();
+    co_return;
 }
 
 void ControllerSplashLoading::_GoToNextScene() {

@@ -5,7 +5,11 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
 #include "game/core/ObjectPoolItemType.h"
+#include "game/core/VQPfUIProgressBarEx.h"
 
 namespace cafe {
 
@@ -21,17 +25,28 @@ public:
     bool ObjectPoolReady() const { return _objectpoolReady; }
     int CreatedCount() const { return _createdCount; }
 
+    // Uses the player's chosen quality level, else stores and uses the default.
+    static void _SetQualityLevel(bool isDefaultMedium);
+
 protected:
+    void Awake() override;
     void Start() override;
     void Update() override;
+    void OnDestroy() override;
 
 private:
     eng::Routine _InitialWork();
     eng::Routine _PreCreate();
+    eng::Routine _GoToNextSceneRoutine();
+    void _StopLogoFades();
     bool _TryToGoToNextScene();
     void _GoToNextScene();
     void _UpdateUIProgress();
 
+    std::vector<eng::Ref<eng::Image>> _imgLogo;
+    eng::Ref<eng::Slider> _slider;
+    eng::Ref<VQPfUIProgressBarEx> _progress;
+    std::vector<eng::TweenHandle> _logoFades;
     float _progressRatioForObjectLoad = 0.5f;
     float _minimumTimeForSplash = 1.5f;
     bool _timeDurationReady = false;

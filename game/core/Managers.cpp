@@ -5,6 +5,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/events/EventBus.h"
+#include "engine/ui/Image.h"
 #include "game/core/AfxGlobal.h"
 #include "game/core/AnalyticsWrapper.h"
 #include "game/core/ControllerGame.h"
@@ -246,7 +247,34 @@ bool Managers::LevelLog_LeaveComplete(int level) {
 }
 
 // UI images come with the UI toolkit; until it lands there is nothing to recolour.
-void Managers::SetAllImagesToGrayScale(eng::Transform* /*parent*/, bool /*includeParent*/) {}
-void Managers::SetAllImagesToDefault(eng::Transform* /*parent*/, bool /*includeParent*/) {}
+namespace {
+// Every image on parent and its descendants, inactive ones included; the parent is always among
+// them, so includeParent changes nothing.
+void SetAllImagesMaterial(eng::Transform* parent, eng::Object* material) {
+    if (!eng::IsAlive(parent)) return;
+    for (eng::Image* img : parent->gameObject()->GetComponentsInChildren<eng::Image>(true))
+        img->SetMaterial(material);
+}
+}  // namespace
+
+eng::Object* Managers::DefaultImageMaterial() {
+    if (!_defaultImageMaterialCached) {
+        // An image's material as it comes, which the UI draws with its default material.
+        auto* probe = eng::GameObject::Create("DefaultImageMaterialProbe");
+        _defaultImageMaterial = probe->AddComponent<eng::Image>()->material();
+        eng::Object::Destroy(probe);
+        _defaultImageMaterialCached = true;
+    }
+    return _defaultImageMaterial.Get();
+}
+
+void Managers::SetAllImagesToGrayScale(eng::Transform* parent, bool /*includeParent*/) {
+    MaterialManager* materials = _materials.Get();
+    SetAllImagesMaterial(parent, materials ? materials->ImageGrayScale.Get() : nullptr);
+}
+
+void Managers::SetAllImagesToDefault(eng::Transform* parent, bool /*includeParent*/) {
+    SetAllImagesMaterial(parent, DefaultImageMaterial());
+}
 
 }  // namespace cafe

@@ -66,6 +66,8 @@ public:
     bool LevelLog_LeaveComplete(int level);
     void SetAllImagesToGrayScale(eng::Transform* parent, bool includeParent);
     void SetAllImagesToDefault(eng::Transform* parent, bool includeParent);
+    // The material a new UI image comes with (null: the UI's own default), kept after first use.
+    eng::Object* DefaultImageMaterial();
 
     // The services in start order.
     std::vector<IGameManager*> StartSequence() const;
@@ -102,6 +104,8 @@ private:
     eng::Ref<ControllerGame> _controller;
     int _startupFrames = 0;
     bool _allStarted = false;
+    eng::Ref<eng::Object> _defaultImageMaterial;
+    bool _defaultImageMaterialCached = false;
 };
 
 }  // namespace cafe

@@ -18,7 +18,7 @@ public:
     void _Initialize() {}
     bool IsInitialized() const { return _bInitialized; }
 
-    eng::Object* MaterialSkyboxOf(DescriptorElement::VQMapType mapType) const {
+    eng::Material* MaterialSkyboxOf(DescriptorElement::VQMapType mapType) const {
         return int(mapType) == 101 ? SkyboxMap1.Get() : nullptr;
     }
 

@@ -2,7 +2,7 @@
 
 namespace cafe {
 
-eng::Object* SpriteManager::IconOfCashType(DescriptorElement::VQCashType type) const {
+eng::Sprite* SpriteManager::IconOfCashType(DescriptorElement::VQCashType type) const {
     switch (int(type)) {
         case 101:
             return _spriteCashIconCent1.Get();
@@ -29,7 +29,7 @@ eng::Object* SpriteManager::IconOfCashType(DescriptorElement::VQCashType type) c
     }
 }
 
-eng::Object* SpriteManager::IconOfOrderApp(VQLocaleHandler::VQTabMenuItemType type) const {
+eng::Sprite* SpriteManager::IconOfOrderApp(VQLocaleHandler::VQTabMenuItemType type) const {
     switch (int(type)) {
         case 100:
             return _spriteOrderAppStore.Get();
@@ -46,7 +46,7 @@ eng::Object* SpriteManager::IconOfOrderApp(VQLocaleHandler::VQTabMenuItemType ty
     }
 }
 
-eng::Object* SpriteManager::IconOfCashierDesk(VQInteractableType::VQType type) const {
+eng::Sprite* SpriteManager::IconOfCashierDesk(VQInteractableType::VQType type) const {
     switch (int(type)) {
         case 11:
             return _iconCashierDeskFront1.Get();
@@ -63,7 +63,7 @@ eng::Object* SpriteManager::IconOfCashierDesk(VQInteractableType::VQType type) c
     }
 }
 
-eng::Object* SpriteManager::SpriteOfNPCEmotion(DescriptorElement::VQNPCEmotionType type) const {
+eng::Sprite* SpriteManager::SpriteOfNPCEmotion(DescriptorElement::VQNPCEmotionType type) const {
     switch (int(type)) {
         case 2:
             return _spriteEmojiHappy.Get();

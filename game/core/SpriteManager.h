@@ -18,11 +18,11 @@ public:
     void _Initialize() {}
     bool IsInitialized() const { return _bInitialized; }
 
-    eng::Object* IconOfCashType(DescriptorElement::VQCashType type) const;
-    eng::Object* IconOfOrderApp(VQLocaleHandler::VQTabMenuItemType type) const;
-    eng::Object* IconOfCashierDesk(VQInteractableType::VQType type) const;
-    eng::Object* SpriteOfNPCEmotion(DescriptorElement::VQNPCEmotionType type) const;
-    eng::Object* IconOfSpecialItem(DescriptorElement::VQSpecialItemType /*type*/,
+    eng::Sprite* IconOfCashType(DescriptorElement::VQCashType type) const;
+    eng::Sprite* IconOfOrderApp(VQLocaleHandler::VQTabMenuItemType type) const;
+    eng::Sprite* IconOfCashierDesk(VQInteractableType::VQType type) const;
+    eng::Sprite* SpriteOfNPCEmotion(DescriptorElement::VQNPCEmotionType type) const;
+    eng::Sprite* IconOfSpecialItem(DescriptorElement::VQSpecialItemType /*type*/,
                                    bool /*enabledIcon*/) const {
         return nullptr;
     }

@@ -8,10 +8,13 @@
 #include "engine/core/Scene.h"
 #include "engine/device/PlayerPrefs.h"
 #include "engine/locale/Localization.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
 #include "game/core/ControllerGame.h"
 #include "game/core/ControllerSplashLoading.h"
 #include "game/core/GameState.h"
 #include "game/core/Managers.h"
+#include "game/core/VQPfUIProgressBarEx.h"
 #include "game/core/VQSceneManager.h"
 #include "game/data/archive/ArchivePaths.h"
 #include "support/EngineFixture.h"
@@ -88,6 +91,38 @@ TEST_F(BootFlowTest, SplashThenLoadingThenPlayWithFirstStartFiles) {
     EXPECT_EQ(Managers::Instance()->Level()->GetPathOfCurrentPlayingLevel(
                   LevelManager::VQVirtualLevelType::MainPlay),
               "Levels/Level1");
+}
+
+TEST_F(BootFlowTest, LogosFadeInAndTheLoadingBarFillsBeforePlay) {
+    Start();
+    auto* logo = eng::GameObject::Find("Logo")->GetComponent<eng::Image>();
+    ASSERT_NE(logo, nullptr);
+    EXPECT_FLOAT_EQ(logo->color().a, 0.f);
+    Frames(60);
+    EXPECT_NEAR(logo->color().a, 0.5f, 0.02f);  // linear over the 2 s splash
+    while (ActiveScene() == "scene_splash")
+        Frame();
+
+    auto* loadingLogo = eng::GameObject::Find("Logo")->GetComponent<eng::Image>();
+    auto* slider = eng::FindObjectOfType<eng::Slider>();
+    auto* bar = eng::FindObjectOfType<VQPfUIProgressBarEx>();
+    auto* controller = eng::FindObjectOfType<ControllerSplashLoading>();
+    ASSERT_TRUE(loadingLogo && slider && bar && controller);
+    Frame();
+    float lastSlider = slider->value();
+    Frames(30);
+    EXPECT_GT(slider->value(), lastSlider);  // rises with time and with objects
+    EXPECT_GT(loadingLogo->color().a, 0.3f);
+    EXPECT_LT(loadingLogo->color().a, 1.f);
+    eng::Ref<eng::Slider> sliderRef(slider);
+    float lastValue = 0;
+    while (ActiveScene() == "scene_splash_loading") {
+        lastValue = slider->value();
+        EXPECT_LE(bar->DisplayedValue(), bar->Value());
+        Frame();
+    }
+    EXPECT_FLOAT_EQ(lastValue, 1.f);
+    EXPECT_FALSE(sliderRef);  // the loading scene is gone
 }
 
 TEST_F(BootFlowTest, SecondStartChangesNoFile) {

@@ -1,0 +1,11 @@
+#include "content/scenes/SceneMainRedirect.h"
+
+#include "game/core/VQSceneManager.h"
+
+namespace cafe::content {
+
+void SceneMainRedirect::Start() {
+    VQSceneManager::LoadPlay();
+}
+
+}  // namespace cafe::content

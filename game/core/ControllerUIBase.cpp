@@ -1,0 +1,48 @@
+#include "game/core/ControllerUIBase.h"
+
+namespace cafe {
+
+void ControllerUIBase::_HideAllShown() {
+    for (auto& r : _currentShowing)
+        if (auto* go = r.Get()) go->SetActive(false);
+    _currentShowing.clear();
+}
+
+void ControllerUIBase::_PopupAllStackedUI() {
+    for (auto& r : _stack)
+        if (auto* go = r.Get()) go->SetActive(false);
+    _stack.clear();
+}
+
+void ControllerUIBase::SetUIMode(int mode, bool, float) {
+    if (mode < 0) {
+        _HideAllShown();
+        return;
+    }
+    eng::GameObject* menu = _ObjectOfMode(mode);
+    if (!menu) return;
+    _HideAllShown();
+    _PopupAllStackedUI();
+    _uiMode.clear();
+    menu->SetActive(true);
+    _currentShowing.emplace_back(menu);
+    _uiMode.push_back(mode);
+}
+
+eng::GameObject* ControllerUIBase::PushUIMode(int mode, float) {
+    eng::GameObject* menu = mode < 0 ? nullptr : _ObjectOfMode(mode);
+    if (!menu) return nullptr;
+    menu->SetActive(true);
+    _currentShowing.emplace_back(menu);
+    _uiMode.push_back(mode);
+    return menu;
+}
+
+void ControllerUIBase::PopupUIMode() {
+    if (_currentShowing.empty() || _uiMode.empty()) return;
+    if (auto* go = _currentShowing.back().Get()) go->SetActive(false);
+    _currentShowing.pop_back();
+    _uiMode.pop_back();
+}
+
+}  // namespace cafe

@@ -1,0 +1,16 @@
+#include "game/core/UtilInstantiate.h"
+
+#include "engine/core/Templates.h"
+
+namespace cafe {
+
+std::string UtilInstantiate::_PathOf(IntantiateType) {
+    return "Prefabs/";
+}
+
+eng::GameObject* UtilInstantiate::_CreateObject(std::string_view path, eng::Transform* parent) {
+    if (!eng::Templates::Exists(path)) return nullptr;
+    return eng::Templates::Instantiate(path, parent);
+}
+
+}  // namespace cafe

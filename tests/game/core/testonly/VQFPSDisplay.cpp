@@ -1,0 +1,11 @@
+#include "VQFPSDisplay.h"
+
+#include "engine/core/GameObject.h"
+
+namespace cafe {
+
+void VQFPSDisplay::Awake() {
+    eng::Object::Destroy(gameObject());
+}
+
+}  // namespace cafe
