@@ -1,28 +1,12 @@
 #pragma once
-// The collision-side twin of UtilComponentFinder: a lookup on an object carrying one goes to
-// its delegator.
-#include "engine/core/Component.h"
-#include "engine/core/GameObject.h"
+// The collision-side twin of UtilComponentFinder: a lookup on an object carrying one goes to its
+// delegator.
+#include "game/core/UtilDelegatingFinder.h"
 
 namespace cafe {
 
-class UtilCollisionDelegator : public eng::Component {
+class UtilCollisionDelegator : public UtilDelegatingFinder<UtilCollisionDelegator> {
     ENG_DESIGNER_ACCESS;
-
-public:
-    eng::GameObject* Delegator() const { return _delegator.Get(); }
-    void SetDelegator(eng::GameObject* d) { _delegator = d; }
-
-    template <class T>
-    static T* FindComponent(eng::GameObject* o) {
-        if (!eng::IsAlive(o)) return nullptr;
-        if (auto* del = o->GetComponent<UtilCollisionDelegator>())
-            if (eng::GameObject* d = del->Delegator()) o = d;
-        return o->GetComponent<T>();
-    }
-
-private:
-    eng::Ref<eng::GameObject> _delegator;
 };
 
 }  // namespace cafe
