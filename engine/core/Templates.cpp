@@ -128,6 +128,11 @@ public:
             for (auto& c : go->_components) Engine::Impl::RegisterComponent(go, c.get(), 0xFF);
         }
         ObjectTable::EndRemap();
+        // Derived transforms (UI rects) resync with their new parents, as after SetParent.
+        for (const GameObject* s : src) {
+            auto it = transforms.find(s->_transform);
+            if (it != transforms.end()) it->second->OnParentChanged();
+        }
         return rootCopy;
     }
 };
