@@ -78,7 +78,7 @@ public:
     std::string NameOfCafeService(DescriptorElement::VQCafeServiceType type) const;
     std::string DescriptionOfCafeServcie(DescriptorElement::VQCafeServiceType type) const;
     std::string NameOfCafeSection(int section) const;
-    std::string DescriptionOfTask(VQTaskType::VQTask task) const;
+    std::string DescriptionOfTask(VQTaskType::VQTask task) const override;
     std::string DailyReportCharacterChatOf(int scoreCafeReview) const;
     std::string GetLocalizedLevelThemeName(int level) const;
 

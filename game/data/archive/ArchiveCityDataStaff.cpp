@@ -85,8 +85,17 @@ void ArchiveCityDataStaff::HireStaffTemporariy(VQStaffType staff, float duration
     const IArchiveWorldClock* clock = ArchiveLinks::WorldClock();
     _VQStaffInfoData& info = _retainedStaffs[staff];
     info.HiringStatus = Status::HiredTemporarily;
-    info.HiredStartDay = clock ? clock->CurrentDay() : 0;
-    info.HiredStartSecond = clock ? clock->ElapsedSeconds() : 0.f;
+    if (clock) {
+        info.HiredStartDay = clock->CurrentDay();
+        info.HiredStartSecond = clock->ElapsedSeconds();
+    } else if (ArchiveCityDataWrapper* city = ArchiveLinks::CurrentCityData()) {
+        // No running cafe: the saved clock is where the next day resumes, so the hire starts there.
+        info.HiredStartDay = city->DayAndNight().GetCurrentDay();
+        info.HiredStartSecond = city->DayAndNight().GetElapsedSeconds();
+    } else {
+        info.HiredStartDay = 0;
+        info.HiredStartSecond = 0.f;
+    }
     info.HiredDuration = duration;
     _totalTemporaryHiredCount.Set(staff, _totalTemporaryHiredCount.GetOr(staff, 0) + 1);
     if (isFreeHiring) _freeHiredCount.Set(staff, _freeHiredCount.GetOr(staff, 0) + 1);

@@ -9,8 +9,9 @@ namespace cafe {
 
 namespace {
 
-std::string& VersionText() {
-    static std::string version = "0.1.0";
+// Empty until a caller overrides it: the platform's version text is used then.
+std::string& VersionOverride() {
+    static std::string version;
     return version;
 }
 
@@ -23,10 +24,13 @@ std::string PathOf(const char* fileName) {
 ArchiveManager::~ArchiveManager() = default;
 
 void ArchiveManager::SetAppVersionText(const std::string& version) {
-    VersionText() = version;
+    VersionOverride() = version;
 }
-const std::string& ArchiveManager::AppVersionText() {
-    return VersionText();
+std::string ArchiveManager::AppVersionText() {
+    const std::string& version = VersionOverride();
+    if (!version.empty()) return version;
+    const char* platform = eng::Application::version();
+    return platform ? std::string(platform) : std::string();
 }
 
 void ArchiveManager::Initialize() {
@@ -83,7 +87,7 @@ void ArchiveManager::_Initialize() {
 void ArchiveManager::ApplyFirstRunDefaults(FileArchiveBase& record) {
     if (&record == &_archiveAppInfo) {
         _archiveAppInfo.InstallDate = eng::Clock::UtcNow();
-        _archiveAppInfo.AppVersion = VersionText();
+        _archiveAppInfo.AppVersion = AppVersionText();
     } else if (&record == &_archiveItems) {
         _archiveItems.SetMoney(Define::DefaultMoneyAtGameInstall);
         _archiveItems.SetEnergy(Define::DefaultEnergyAtGameInstall);

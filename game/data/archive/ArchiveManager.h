@@ -69,9 +69,10 @@ public:
 
     // Adds scaled play time and saves the app-info record every 5 s of it; the per-frame step.
     void AddPlayTime(float scaledDeltaTime);
-    // The version text the app-info record takes at the first start.
+    // The version text the app-info record takes at the first start: the platform's
+    // (eng::Application::version()) unless overridden; an empty text drops the override.
     static void SetAppVersionText(const std::string& version);
-    static const std::string& AppVersionText();
+    static std::string AppVersionText();
 
 protected:
     void Start() override;

@@ -4,6 +4,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "game/data/archive/ArchiveCityDataWrapper.h"
+#include "game/data/archive/ArchiveLinks.h"
+#include "game/data/static/VQStaticDataArchiveLookup.h"
 #include "game/data/static/VQStaticDataLoader.h"
 #include "game/data/static/VQStaticDataValidator.h"
 
@@ -39,11 +42,21 @@ void VQStaticData::Awake() {
             eng::Log::Warning("[ VQStaticData ] " + problem.ToString());
     }
     _Initialize();
+    SetMenuAcquiredQuery([](VQStaticDataRecipeInfo::VQRecipeType recipe) {
+        ArchiveCityDataWrapper* city = ArchiveLinks::CurrentCityData();
+        return city != nullptr && city->MenuPrice().IsMenuAcquired(recipe);
+    });
+    _archiveLookup = std::make_shared<VQStaticDataArchiveLookup>(this);
+    ArchiveLinks::SetStaticLookup(_archiveLookup);
     if (gameObject() != nullptr) eng::SceneManager::DontDestroyOnLoad(gameObject());
 }
 
 void VQStaticData::OnDestroy() {
     if (_instance.Get() == this) _instance = nullptr;
+    if (_archiveLookup && ArchiveLinks::StaticLookup() == _archiveLookup.get()) {
+        ArchiveLinks::SetStaticLookup(nullptr);
+    }
+    _archiveLookup.reset();
 }
 
 void VQStaticData::_Initialize() {

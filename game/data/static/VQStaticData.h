@@ -3,9 +3,11 @@
 // reaches them. It takes the tables given to it (or loads them from the assets folder), merges the
 // inventory into the VQStaticDataInventoryItemInfoWrapper on its own object and lets every table
 // build its caches. A later copy destroys its own object.
+#include <memory>
 #include <optional>
 
 #include "engine/core/Component.h"
+#include "game/data/archive/IArchiveStaticLookup.h"
 #include "game/data/static/VQStaticDataAssets.h"
 #include "game/data/static/VQStaticDataReport.h"
 
@@ -48,6 +50,7 @@ public:
     const VQStaticDataInventoryItemInfoWrapper* InventoryItemInfo() const { return _inventoryItemInfo.Get(); }
 
     // The current cafe's answer to "is this recipe acquired", for the recipe table's ingredient lookups.
+    // The hub starts with the current cafe's menu-price record; tests may give their own.
     void SetMenuAcquiredQuery(VQStaticDataRecipeInfo::MenuAcquiredQuery query);
 
 protected:
@@ -62,6 +65,8 @@ private:
     void _Initialize();
 
     static eng::Ref<VQStaticData> _instance;
+    // What this hub installed for the records, so that only its own slot is cleared.
+    std::shared_ptr<const IArchiveStaticLookup> _archiveLookup;
     eng::Ref<VQStaticDataInventoryItemInfoWrapper> _inventoryItemInfo;
     std::optional<VQStaticDataAssets> _assets;
     VQStaticDataReport _loadReport;

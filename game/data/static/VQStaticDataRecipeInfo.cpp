@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "game/core/VQLocaleHandler.h"
+#include "game/data/vocabulary/IVQTaskTexts.h"
+
 namespace cafe {
 
 void VQStaticDataRecipeInfo::SetRows(std::vector<std::optional<Row>> rows) {
@@ -61,6 +64,23 @@ const std::vector<VQInteractableType::VQRecipeType>* VQStaticDataRecipeInfo::Get
     VQType ingredient) const {
     auto it = _ingredientRecipeCache.find(ingredient);
     return it == _ingredientRecipeCache.end() ? nullptr : &it->second;
+}
+
+std::string VQStaticDataRecipeInfo::UtilRecipeListToString(const std::vector<VQRecipeType>* recipes) {
+    if (recipes == nullptr || recipes->empty()) return {};
+    VQLocaleHandler* texts = VQLocaleHandler::Instance();
+    return texts ? UtilRecipeListToString(recipes, *texts) : std::string();
+}
+
+std::string VQStaticDataRecipeInfo::UtilRecipeListToString(const std::vector<VQRecipeType>* recipes,
+                                                           const IVQTaskTexts& texts) {
+    std::string out;
+    if (recipes == nullptr) return out;
+    for (size_t i = 0; i < recipes->size(); ++i) {
+        if (i > 0) out += ", ";
+        out += texts.NameOfRecipe((*recipes)[i]);
+    }
+    return out;
 }
 
 }  // namespace cafe

@@ -11,6 +11,8 @@
 
 namespace cafe {
 
+class IVQTaskTexts;
+
 class VQStaticDataRecipeInfo : public VQStaticDataBase {
 public:
     using VQType = VQInteractableType::VQType;
@@ -53,6 +55,11 @@ public:
     std::vector<VQRecipeType> GetAvailableRecipeWithIngredient(VQType ingredient) const;
     // Null when no recipe uses it.
     const std::vector<VQRecipeType>* GetAllRecipesUsingIngredient(VQType ingredient) const;
+    // The recipes' names joined by ", " in order; empty for a null or empty set. The first form
+    // names them through the game's localisation front end.
+    static std::string UtilRecipeListToString(const std::vector<VQRecipeType>* recipes);
+    static std::string UtilRecipeListToString(const std::vector<VQRecipeType>* recipes,
+                                              const IVQTaskTexts& texts);
 
 private:
     void _VerifyCache() const;

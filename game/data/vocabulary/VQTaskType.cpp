@@ -1,5 +1,6 @@
 #include "game/data/vocabulary/VQTaskType.h"
 
+#include "game/core/VQLocaleHandler.h"
 #include "game/data/static/VQStaticTaskInfoData.h"
 #include "game/data/vocabulary/IVQTaskTexts.h"
 #include "game/data/vocabulary/VQInteractableType.h"
@@ -41,11 +42,18 @@ constexpr VQEnumNameEntry kTaskNames[] = {
 
 constexpr std::string_view kPlaceholder = "{0}";
 
-std::string Fill(std::string pattern, const std::string& value) {
-    const auto at = pattern.find(kPlaceholder);
-    if (at == std::string::npos) return pattern;
-    pattern.replace(at, kPlaceholder.size(), value);
-    return pattern;
+// Every "{0}" takes the value, as composite formatting does; other braces stay as text.
+std::string Fill(const std::string& pattern, const std::string& value) {
+    std::string out;
+    size_t from = 0;
+    for (size_t at = pattern.find(kPlaceholder); at != std::string::npos;
+         at = pattern.find(kPlaceholder, from)) {
+        out.append(pattern, from, at - from);
+        out += value;
+        from = at + kPlaceholder.size();
+    }
+    out.append(pattern, from, std::string::npos);
+    return out;
 }
 
 }  // namespace
@@ -87,6 +95,12 @@ std::string VQTaskType::DescriptionOfTask(const VQStaticTaskInfoData* row, const
         default:
             return pattern;
     }
+}
+
+std::string VQTaskType::DescriptionOfTask(const VQStaticTaskInfoData* row) {
+    if (row == nullptr) return {};
+    VQLocaleHandler* texts = VQLocaleHandler::Instance();
+    return texts ? DescriptionOfTask(row, *texts) : std::string();
 }
 
 std::span<const VQEnumNameEntry> VQEnumNameTable<VQTaskType::VQTask>::Names() {

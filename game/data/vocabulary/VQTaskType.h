@@ -47,6 +47,8 @@ public:
 
     // The localised text of the task with its target filled in; empty for a missing row or text.
     static std::string DescriptionOfTask(const VQStaticTaskInfoData* row, const IVQTaskTexts& texts);
+    // The same through the game's localisation front end.
+    static std::string DescriptionOfTask(const VQStaticTaskInfoData* row);
 };
 
 template <>

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "ArchiveTestSupport.h"
+#include "engine/core/Time.h"
 #include "game/data/archive/ArchiveManager.h"
 
 namespace cafe::test {
@@ -36,10 +37,25 @@ TEST_F(ArchiveManagerStart, FirstStartCreatesThePlayerAndCafeFilesWithFirstRunVa
               1);
     ASSERT_NE(manager.CurrentCityData(), nullptr);
     EXPECT_EQ(manager.CurrentCityData()->DayAndNight().GetElapsedSeconds(), 32400.f);
-    EXPECT_EQ(manager.AppInfo().AppVersion, ArchiveManager::AppVersionText());
+    EXPECT_EQ(manager.AppInfo().AppVersion, std::string(eng::Application::version()));
     EXPECT_NE(manager.MapStatus(), nullptr);
     manager.MoveCurrentMapTo(DescriptorElement::VQMapType(102));
     EXPECT_EQ(manager.GetCurrentMapIndex(), 0);
+}
+
+TEST_F(ArchiveManagerStart, AnOverriddenVersionTextIsStoredAtTheFirstStartOnly) {
+    ArchiveManager::SetAppVersionText("2.3.4");
+    {
+        ArchiveManager first;
+        first.Initialize();
+        EXPECT_EQ(first.AppInfo().AppVersion, "2.3.4");
+    }
+    ArchiveManager::SetAppVersionText("9.9.9");
+    ArchiveManager second;
+    second.Initialize();
+    EXPECT_EQ(second.AppInfo().AppVersion, "2.3.4");
+    ArchiveManager::SetAppVersionText("");
+    EXPECT_EQ(ArchiveManager::AppVersionText(), eng::Application::version());
 }
 
 TEST_F(ArchiveManagerStart, SecondStartChangesNothing) {

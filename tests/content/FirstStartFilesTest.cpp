@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <string>
+
+#include "content/CoreContent.h"
+#include "engine/core/DateTime.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/device/PlayerPrefs.h"
+#include "game/core/GameState.h"
+#include "game/core/Managers.h"
+#include "game/core/VQSceneManager.h"
+#include "game/data/archive/ArchiveAppInfo.h"
+#include "game/data/archive/ArchivePaths.h"
+#include "game/data/static/VQStaticData.h"
+#include "support/EngineFixture.h"
+#include "support/TempDir.h"
+
+namespace cafe {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The save records' files; the level-order records and the preferences have their own owners.
+std::set<std::string> RecordFiles(const fs::path& dir) {
+    std::set<std::string> out;
+    for (const auto& e : fs::directory_iterator(dir)) {
+        const std::string name = e.path().filename().string();
+        if (name == "abadata_vl01" || name == "abadata_vl02" || name == eng::PlayerPrefs::kFileName) continue;
+        out.insert(name);
+    }
+    return out;
+}
+
+std::map<std::string, std::string> Contents(const fs::path& dir) {
+    std::map<std::string, std::string> out;
+    for (const auto& e : fs::directory_iterator(dir)) {
+        std::ifstream in(e.path(), std::ios::binary);
+        out[e.path().filename().string()] = std::string((std::istreambuf_iterator<char>(in)), {});
+    }
+    return out;
+}
+
+class FirstStartFiles : public eng::test::EngineTest {
+protected:
+    void TearDown() override {
+        eng::Clock::SetUtcNow(std::nullopt);
+        EngineTest::TearDown();
+    }
+    // Boots as the app does; the first frame of the splash scene has started every service.
+    void Boot() {
+        GameState::ResetAll();
+        ArchivePaths::SetRoot(dir.Path().string());
+        eng::PlayerPrefs::SetFilePath(dir.Path() / eng::PlayerPrefs::kFileName);
+        content::RegisterCoreContent();
+        VQSceneManager::LoadSplash();
+        eng::SceneManager::ProcessPendingLoad();
+        Frame();
+    }
+    ArchiveAppInfo AppInfoOnDisk() const {
+        ArchiveAppInfo info;
+        info.Load(dir.File("abadata_appinfo"));
+        return info;
+    }
+    test::TempDir dir;
+};
+
+TEST_F(FirstStartFiles, FirstStartWritesTheFourteenPlayerAndSixteenCafeFilesWithFirstRunValues) {
+    const auto installed = eng::DateTime::FromParts(2024, 3, 5, 10, 0, 0, 0, eng::DateTimeKind::Utc);
+    eng::Clock::SetUtcNow(installed);
+    Boot();
+    std::set<std::string> expected = {"abadata_appinfo", "abadata_it", "abadata_eq", "abadata_lc",
+                                      "abadata_lh",      "abadata_ch", "abadata_bs", "abadata_op",
+                                      "abadata_s",       "abadata_rv", "abadata_us", "abadata_tt",
+                                      "abadata_ll",      "abadata_no"};
+    for (const char* suffix :
+         {"_id", "_gd", "_or", "_st_cbox", "_st_etc", "_st_mpr", "_st_tit", "_st_sic", "_st_task", "_st_dan",
+          "_st_dailyr", "_st_stf", "_st_expp", "_st_tip", "_st_deli", "_st_skn"}) {
+        expected.insert(std::string("abadata_city2_1") + suffix);
+    }
+    ASSERT_EQ(expected.size(), 30u);
+    // No map file until the director saves one, and nothing kept aside as damaged.
+    EXPECT_EQ(RecordFiles(dir.Path()), expected);
+
+    ArchiveManager* archive = Managers::Instance()->Archive();
+    ASSERT_NE(archive, nullptr);
+    EXPECT_EQ(archive->Items().Money(), 350.f);
+    EXPECT_EQ(archive->Items().Energy(), 120);
+    EXPECT_EQ(archive->Items().Gem(), 0);
+    EXPECT_EQ(archive->Items().ItemSpeedUpCount(), 1);
+    EXPECT_EQ(archive->Status().CurrentCity, DescriptorElement::VQCityType::City1);
+    EXPECT_EQ(archive->LifeHeart().GetRemainedHeartCount(false), 30);
+    EXPECT_EQ(archive->Characters().CurrentPlayerCharacterType,
+              DescriptorElement::VQCharacterType::PlayerCharacter1);
+    const ArchiveAppInfo onDisk = AppInfoOnDisk();
+    EXPECT_EQ(onDisk.AppVersion, eng::Application::version());
+    EXPECT_EQ(onDisk.InstallDate.ticks, installed.ticks);
+    ArchiveCityDataWrapper* cafe = archive->CurrentCityData();
+    ASSERT_NE(cafe, nullptr);
+    EXPECT_EQ(cafe->DayAndNight().GetCurrentDay(), 1);
+    EXPECT_EQ(cafe->DayAndNight().GetElapsedSeconds(), 32400.f);
+
+    // The designer tables start with the hub and reach the records: espresso is
+    // (0.40 beans + 0.60 extra) x 2.
+    ASSERT_TRUE(VQStaticData::HasInstance());
+    EXPECT_NEAR(cafe->MenuPrice().GetDefaultPriceOf(VQInteractableType::VQRecipeType::CoffeeEspresso), 2.f,
+                1e-5f);
+    while (eng::SceneManager::GetActiveScene()->name() != "scene_play")
+        Frame();
+    EXPECT_TRUE(VQStaticData::HasInstance());
+    EXPECT_GT(VQStaticData::Instance()->TaskInfo()->GetTotalTaskCount(), 0);
+}
+
+TEST_F(FirstStartFiles, SecondStartLoadsWithoutWritingAndOnlyPlayTimeIsSavedLater) {
+    Boot();
+    Frames(30);
+    eng::Engine::Reset();  // quits
+    const auto before = Contents(dir.Path());
+    const float playedBefore = AppInfoOnDisk().TotalSecondsSinceAppInstall;
+    EXPECT_GT(playedBefore, 0.f);
+
+    Boot();
+    EXPECT_EQ(Contents(dir.Path()), before);
+    EXPECT_EQ(Managers::Instance()->Archive()->Items().Money(), 350.f);
+
+    // Play time reaches the file every 5 s of scaled play...
+    Frames(4 * 60);
+    EXPECT_EQ(Contents(dir.Path()), before);
+    Frames(61);
+    EXPECT_NE(Contents(dir.Path())["abadata_appinfo"], before.at("abadata_appinfo"));
+    EXPECT_NEAR(AppInfoOnDisk().TotalSecondsSinceAppInstall, playedBefore + 5.f, 0.05f);
+
+    // ...and at quit.
+    Frames(30);
+    const float played = Managers::Instance()->Archive()->AppInfo().TotalSecondsSinceAppInstall;
+    eng::Engine::Reset();
+    EXPECT_FLOAT_EQ(AppInfoOnDisk().TotalSecondsSinceAppInstall, played);
+}
+
+}  // namespace
+}  // namespace cafe
