@@ -4,7 +4,7 @@ find_package(PkgConfig REQUIRED)
 add_library(cafe_dep_glm INTERFACE)
 target_compile_definitions(cafe_dep_glm INTERFACE GLM_FORCE_XYZW_ONLY GLM_ENABLE_EXPERIMENTAL)
 find_path(GLM_INCLUDE glm/glm.hpp REQUIRED)
-target_include_directories(cafe_dep_glm INTERFACE ${GLM_INCLUDE})
+target_include_directories(cafe_dep_glm SYSTEM INTERFACE ${GLM_INCLUDE})
 
 find_package(nlohmann_json 3 REQUIRED)
 add_library(cafe_dep_json INTERFACE)
@@ -16,7 +16,7 @@ target_link_libraries(cafe_dep_pugixml INTERFACE pugixml::pugixml)
 
 find_package(Bullet REQUIRED)
 add_library(cafe_dep_bullet INTERFACE)
-target_include_directories(cafe_dep_bullet INTERFACE ${BULLET_INCLUDE_DIRS})
+target_include_directories(cafe_dep_bullet SYSTEM INTERFACE ${BULLET_INCLUDE_DIRS})
 target_link_libraries(cafe_dep_bullet INTERFACE ${BULLET_LIBRARIES})
 
 find_package(Recast REQUIRED)
@@ -25,7 +25,7 @@ target_link_libraries(cafe_dep_recast INTERFACE Recast::Recast)
 
 add_library(cafe_dep_stb INTERFACE)
 find_path(STB_INCLUDE stb_truetype.h PATH_SUFFIXES stb REQUIRED)
-target_include_directories(cafe_dep_stb INTERFACE ${STB_INCLUDE})
+target_include_directories(cafe_dep_stb SYSTEM INTERFACE ${STB_INCLUDE})
 
 if(CAFE_WINDOWED)
   find_package(SDL2 REQUIRED)
