@@ -168,7 +168,9 @@ static void MoveWithin(V& v, T item, int index) {
 
 void Transform::SetSiblingIndex(int index) {
     if (_parent) {
+        const int before = GetSiblingIndex();
         MoveWithin(_parent->_children, this, index);
+        if (GetSiblingIndex() != before) _parent->OnChildrenChanged();
     } else if (Scene* s = gameObject()->_scene) {
         MoveWithin(s->_roots, gameObject(), index);
     }
@@ -210,7 +212,9 @@ void Transform::DetachChildren() {
 
 void Transform::RemoveChild(Transform* child) {
     auto it = std::find(_children.begin(), _children.end(), child);
-    if (it != _children.end()) _children.erase(it);
+    if (it == _children.end()) return;
+    _children.erase(it);
+    if (!IsDestroyed()) OnChildrenChanged();
 }
 
 void Transform::SetParent(Transform* p, bool stays) {
@@ -257,6 +261,7 @@ void Transform::SetParent(Transform* p, bool stays) {
         detail::ActivateSubtree(go);
     }
     OnParentChanged();
+    if (p && !p->IsDestroyed()) p->OnChildrenChanged();
 }
 
 void Transform::Walk(const std::function<WalkResult(Transform*)>& visit, WalkOptions o) const {

@@ -101,6 +101,9 @@ public:
 protected:
     // Called after the parent changed (derived transforms refresh their layout, say).
     virtual void OnParentChanged() {}
+    // Called after a child was added, removed or moved among its siblings, so derived
+    // transforms can react without comparing their children every frame.
+    virtual void OnChildrenChanged() {}
 
 private:
     friend class GameObject;

@@ -1,8 +1,8 @@
 #pragma once
-// Where the renderer gets the frame's UI draw list. The UI toolkit registers its own builder with
-// SetProvider; until one is registered, a plain collector walks the enabled canvases (sorted by
-// their sort order), asks each graphic for its items, turns masks into clip rectangles and draws
-// particle systems under a canvas as UI quads (canvas units, so sizes are pixels on screen).
+// Where the renderer gets the frame's UI draw list. Without a provider it is the UI toolkit's
+// own builder (layout brought up to date first), taught to draw particle systems under a canvas
+// as UI quads (canvas units, so sizes are pixels on screen). SetProvider replaces it, for tools
+// that draw something else.
 #include <functional>
 
 #include "engine/ui/DrawList.h"
@@ -14,7 +14,7 @@ public:
     static void SetProvider(std::function<void(DrawList&)> provider);
     // Fills `out` for this frame (cleared first).
     static void Collect(DrawList& out);
-    // The plain collector, always available.
+    // The toolkit's draw list, whatever provider is set.
     static void CollectCanvases(DrawList& out);
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -40,6 +41,18 @@ Rect Intersect(const Rect& a, const Rect& b) {
     return Rect{x0, y0, std::max(0.f, x1 - x0), std::max(0.f, y1 - y0)};
 }
 
+std::vector<std::pair<const std::type_info*, DrawListBuilder::Drawer>>& Drawers() {
+    static auto* d = new std::vector<std::pair<const std::type_info*, DrawListBuilder::Drawer>>;
+    return *d;
+}
+
+const DrawListBuilder::Drawer* DrawerOf(const Component* c) {
+    const std::type_info& t = typeid(*c);
+    for (const auto& [type, fn] : Drawers())
+        if (*type == t) return &fn;
+    return nullptr;
+}
+
 struct Walker {
     DrawCanvas& dc;
     const Transform* root;
@@ -50,11 +63,14 @@ struct Walker {
         const Mask* mask = nullptr;
         const RectMask2D* rectMask = nullptr;
         uint32_t all = 0;
+        bool foreign = false;  // a component only a registered drawer knows
+        const bool anyDrawers = !Drawers().empty();
         for (size_t i = 0; i < go->componentCount(); ++i) {
             Component* comp = go->componentAt(i);
             if (!comp || comp->IsDestroyed() || !comp->isActiveAndEnabled()) continue;
             const uint32_t flags = UITypeCache::Of(comp);
             all |= flags;
+            if (anyDrawers && flags == 0) foreign = true;
             if ((flags & UITypeCache::kCanvas) && t != root && static_cast<Canvas*>(comp)->DrawsSeparately())
                 return;
             if (flags & UITypeCache::kMask) mask = static_cast<Mask*>(comp);
@@ -77,6 +93,17 @@ struct Walker {
             for (size_t k = first; k < dc.items.size(); ++k)
                 dc.items[k].clip = clip;
         }
+        for (size_t i = 0; foreign && i < go->componentCount(); ++i) {
+            Component* comp = go->componentAt(i);
+            if (!comp || comp->IsDestroyed() || !comp->isActiveAndEnabled() || UITypeCache::Of(comp) != 0)
+                continue;
+            if (const DrawListBuilder::Drawer* draw = DrawerOf(comp)) {
+                const size_t first = dc.items.size();
+                (*draw)(*comp, dc.items);
+                for (size_t k = first; k < dc.items.size(); ++k)
+                    dc.items[k].clip = clip;
+            }
+        }
         int childClip = clip;
         if ((mask || rectMask) && !dc.worldSpace) {
             if (const auto* rt = RectTransform::Of(t)) {
@@ -93,6 +120,12 @@ struct Walker {
 };
 
 }  // namespace
+
+void DrawListBuilder::SetDrawer(const std::type_info& type, Drawer drawer) {
+    auto& d = Drawers();
+    std::erase_if(d, [&](const auto& e) { return *e.first == type; });
+    if (drawer) d.emplace_back(&type, std::move(drawer));
+}
 
 void DrawListBuilder::Build(DrawList& out) {
     out.screenSize = Vector2{float(Screen::width()), float(Screen::height())};

@@ -10,13 +10,6 @@
 
 namespace eng {
 
-namespace {
-std::vector<Ref<LayoutGroup>>& Groups() {
-    static std::vector<Ref<LayoutGroup>> groups;
-    return groups;
-}
-}  // namespace
-
 RectTransform* LayoutGroup::rectTransform() const {
     return RectTransform::Of(transform());
 }
@@ -36,45 +29,15 @@ void LayoutGroup::SetDirty() {
 }
 
 void LayoutGroup::OnEnable() {
-    Groups().push_back(Ref<LayoutGroup>(this));
-    _signature = 0;
     SetDirty();
 }
 
 void LayoutGroup::OnDisable() {
-    const Object* self = this;
-    std::erase_if(Groups(), [self](const Ref<LayoutGroup>& g) { return !g.IsAlive() || g.Get() == self; });
     SetDirty();
-}
-
-uint64_t LayoutGroup::ChildSignature() const {
-    uint64_t h = 1469598103934665603ull;
-    for (Transform* t : transform()->children()) {
-        const bool on = t->gameObject()->activeSelf();
-        const RectTransform* rt = RectTransform::Of(t);
-        const bool ignored = rt && LayoutUtility::IgnoresLayout(rt);
-        h = (h ^ (uint64_t(t->GetInstanceID()) * 2 + (on && !ignored ? 1 : 0))) * 1099511628211ull;
-    }
-    return h;
-}
-
-void LayoutGroup::CheckAllForChildChanges() {
-    auto& groups = Groups();
-    for (size_t i = 0; i < groups.size(); ++i) {
-        LayoutGroup* g = groups[i].Get();
-        if (!g) continue;
-        const uint64_t sig = g->ChildSignature();
-        if (sig != g->_signature) {
-            g->_signature = sig;
-            g->SetDirty();
-        }
-    }
-    std::erase_if(groups, [](const Ref<LayoutGroup>& g) { return !g.IsAlive(); });
 }
 
 void LayoutGroup::CalculateLayoutInputHorizontal() {
     LayoutUtility::GetLayoutChildren(rectTransform(), _rectChildren);
-    _signature = ChildSignature();
 }
 
 void LayoutGroup::SetLayoutInputForAxis(float totalMin, float totalPreferred, float totalFlexible, int axis) {

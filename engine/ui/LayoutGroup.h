@@ -1,7 +1,7 @@
 #pragma once
 // Base of the layout groups: padding, child alignment, the sizes the group reports to its own
-// parent, and the helpers that place a child from the top-left corner. A group notices children
-// being added, removed, activated or deactivated and marks itself for rebuild.
+// parent, and the helpers that place a child from the top-left corner. Children being added,
+// removed, reordered, activated or deactivated mark the group through its rect transform.
 #include <cstdint>
 #include <vector>
 
@@ -32,8 +32,6 @@ public:
 
     RectTransform* rectTransform() const;
     void SetDirty();
-    // Marks groups whose set of active children changed since their last layout.
-    static void CheckAllForChildChanges();
 
 protected:
     void OnEnable() override;
@@ -51,13 +49,10 @@ protected:
     void SetChildAlongAxis(RectTransform* child, int axis, float pos, float size) const;
 
 private:
-    uint64_t ChildSignature() const;
-
     RectOffset _padding;
     TextAnchor _childAlignment = TextAnchor::UpperLeft;
     std::vector<RectTransform*> _rectChildren;  // filled during a rebuild, valid only inside it
     float _totalMin[2] = {0, 0}, _totalPreferred[2] = {0, 0}, _totalFlexible[2] = {0, 0};
-    uint64_t _signature = 0;
 };
 
 }  // namespace eng

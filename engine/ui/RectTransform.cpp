@@ -246,7 +246,15 @@ void RectTransform::OnParentChanged() {
     _parentRect = ParentRect();
     _size = ComputeSize(_parentRect);
     NotifyChildren(oldRect);
-    if (RectTransform* p = Of(parent())) LayoutRebuilder::MarkLayoutForRebuild(p);
+    MarkParentLayout();
+}
+
+void RectTransform::OnChildrenChanged() {
+    if (!IsDestroyed()) LayoutRebuilder::MarkLayoutForRebuild(this);
+}
+
+void RectTransform::MarkParentLayout() {
+    if (RectTransform* p = Of(parent()); p && !p->IsDestroyed()) LayoutRebuilder::MarkLayoutForRebuild(p);
 }
 
 }  // namespace eng

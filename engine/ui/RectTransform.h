@@ -70,9 +70,14 @@ public:
 
 protected:
     void OnParentChanged() override;
+    // Children coming, going, moving or switching on and off mark the layout they feed.
+    void OnChildrenChanged() override;
+    void OnEnable() override { MarkParentLayout(); }
+    void OnDisable() override { MarkParentLayout(); }
 
 private:
     friend class Canvas;
+    void MarkParentLayout();
     Rect ParentRect() const;
     Vector2 AnchorReference(const Rect& parentRect) const;
     Vector2 ComputeSize(const Rect& parentRect) const;

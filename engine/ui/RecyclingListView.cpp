@@ -60,12 +60,31 @@ GameObject* RecyclingListView::NewRow(std::string_view name) {
     return go;
 }
 
+void RecyclingListView::SetDirection(Direction d) {
+    if (d == _direction) return;
+    _direction = d;
+    if (ScrollRect* sr = scrollRect()) {
+        sr->SetHorizontal(d == Direction::Horizontal);
+        sr->SetVertical(d == Direction::Vertical);
+    }
+    std::fill(_sizes.begin(), _sizes.end(), 0.f);
+    _estimate = 0.f;
+    if (RectTransform* c = content()) c->SetAnchoredPosition({0.f, 0.f});
+    RefreshShownRows();
+}
+
+float RecyclingListView::MeasuredSize(const RectTransform* rt) const {
+    const Rect r = rt->rect();
+    return std::max(1.f, Axis() == 0 ? r.width : r.height);
+}
+
 float RecyclingListView::RowSize(int index) const {
     if (index >= 0 && index < int(_sizes.size()) && _sizes[size_t(index)] > 0.f) return _sizes[size_t(index)];
-    // Unmeasured rows count as the first template's height.
+    // Unmeasured rows count as the last row measured, else as the first template.
+    if (_estimate > 0.f) return _estimate;
     for (const auto& t : _templates)
         if (GameObject* go = t.Get())
-            if (auto* rt = RectTransform::Of(go->transform())) return std::max(1.f, rt->rect().height);
+            if (auto* rt = RectTransform::Of(go->transform())) return MeasuredSize(rt);
     return 100.f;
 }
 
@@ -76,28 +95,33 @@ float RecyclingListView::RowTop(int index) const {
     return y;
 }
 
-float RecyclingListView::ContentHeight() const {
+float RecyclingListView::ContentLength() const {
     if (_count <= 0) return _padTop + _padBottom;
     return RowTop(_count - 1) + RowSize(_count - 1) + _padBottom;
 }
 
-float RecyclingListView::ViewHeight() const {
+float RecyclingListView::ViewLength() const {
     ScrollRect* s = scrollRect();
     RectTransform* v = s ? s->viewport() : nullptr;
-    return v ? v->rect().height : 0.f;
+    return v ? v->rect().size()[Axis()] : 0.f;
 }
 
-// Content is anchored at the top of the view: its anchored y grows as the list scrolls down.
+// A vertical list's content hangs from the top of the view and its anchored y grows as the list
+// scrolls down; a horizontal one starts at the left edge and its anchored x falls as it scrolls.
 float RecyclingListView::ScrollOffset() const {
     RectTransform* c = content();
-    return c ? c->anchoredPosition().y : 0.f;
+    if (!c) return 0.f;
+    return Axis() == 0 ? -c->anchoredPosition().x : c->anchoredPosition().y;
 }
 
-void RecyclingListView::SetScrollOffset(float y) {
+void RecyclingListView::SetScrollOffset(float offset) {
     RectTransform* c = content();
     if (!c) return;
     Vector2 p = c->anchoredPosition();
-    p.y = y;
+    if (Axis() == 0)
+        p.x = -offset;
+    else
+        p.y = offset;
     c->SetAnchoredPosition(p);
     if (ScrollRect* s = scrollRect()) s->StopMovement();
 }
@@ -105,14 +129,18 @@ void RecyclingListView::SetScrollOffset(float y) {
 void RecyclingListView::UpdateContentSize() {
     RectTransform* c = content();
     if (!c) return;
-    if (c->anchorMin() != Vector2{0, 1} || c->anchorMax() != Vector2{1, 1}) {
+    const bool across = Axis() == 0;
+    const Vector2 aMin = across ? Vector2{0, 0} : Vector2{0, 1};
+    const Vector2 aMax = across ? Vector2{0, 1} : Vector2{1, 1};
+    if (c->anchorMin() != aMin || c->anchorMax() != aMax) {
         const Vector2 ap = c->anchoredPosition();
-        c->SetAnchors({0, 1}, {1, 1});
-        c->SetPivot({0.5f, 1.f});
-        c->SetAnchoredPosition({0.f, ap.y});
+        c->SetAnchors(aMin, aMax);
+        c->SetPivot(across ? Vector2{0.f, 0.5f} : Vector2{0.5f, 1.f});
+        c->SetAnchoredPosition(across ? Vector2{ap.x, 0.f} : Vector2{0.f, ap.y});
     }
-    const float h = ContentHeight();
-    if (c->sizeDelta() != Vector2{0.f, h}) c->SetSizeDelta({0.f, h});
+    const float len = ContentLength();
+    const Vector2 size = across ? Vector2{len, 0.f} : Vector2{0.f, len};
+    if (c->sizeDelta() != size) c->SetSizeDelta(size);
 }
 
 void RecyclingListView::Recycle(int index) {
@@ -152,7 +180,7 @@ void RecyclingListView::RefreshShownRows() {
 void RecyclingListView::MovePanelToItemIndex(int index, float offset) {
     if (_count <= 0) return;
     index = std::clamp(index, 0, _count - 1);
-    const float maxScroll = std::max(0.f, ContentHeight() - ViewHeight());
+    const float maxScroll = std::max(0.f, ContentLength() - ViewLength());
     SetScrollOffset(std::clamp(RowTop(index) - offset, 0.f, maxScroll));
     UpdateShownRows();
 }
@@ -173,8 +201,8 @@ void RecyclingListView::UpdateShownRows() {
     if (_updating || !_provider || !content()) return;
     _updating = true;
     UpdateContentSize();
-    const float view = ViewHeight();
-    // Elastic overshoot past the top shows no rows above the first.
+    const float view = ViewLength();
+    // Elastic overshoot past the start shows no rows before the first.
     const float top = std::max(0.f, ScrollOffset());
     const float bottom = ScrollOffset() + view;
     std::vector<int> gone;
@@ -192,9 +220,8 @@ void RecyclingListView::UpdateShownRows() {
             if (IsAlive(go)) {
                 if (ListRow* row = go->GetComponent<ListRow>()) row->_index = i;
                 _shown[i] = Ref<GameObject>(go);
-                if (auto* rt = RectTransform::Of(go->transform())) {
-                    _sizes[size_t(i)] = std::max(1.f, rt->rect().height);
-                }
+                if (auto* rt = RectTransform::Of(go->transform()))
+                    _estimate = _sizes[size_t(i)] = MeasuredSize(rt);
             }
         }
         y += RowSize(i) + _spacing;
@@ -205,11 +232,18 @@ void RecyclingListView::UpdateShownRows() {
         auto* rt = go ? RectTransform::Of(go->transform()) : nullptr;
         if (!rt) continue;
         if (rt->parent() != content()) rt->SetParent(content(), false);
-        const float h = RowSize(i);
-        rt->SetAnchors({0, 1}, {1, 1});
-        rt->SetPivot({0.5f, 1.f});
-        rt->SetSizeDelta({0.f, h});
-        rt->SetAnchoredPosition({0.f, -RowTop(i)});
+        const float len = RowSize(i);
+        if (Axis() == 0) {
+            rt->SetAnchors({0, 0}, {0, 1});
+            rt->SetPivot({0.f, 0.5f});
+            rt->SetSizeDelta({len, 0.f});
+            rt->SetAnchoredPosition({RowTop(i), 0.f});
+        } else {
+            rt->SetAnchors({0, 1}, {1, 1});
+            rt->SetPivot({0.5f, 1.f});
+            rt->SetSizeDelta({0.f, len});
+            rt->SetAnchoredPosition({0.f, -RowTop(i)});
+        }
     }
     _updating = false;
 }

@@ -1,9 +1,11 @@
 #pragma once
-// A vertical scrolling list that keeps objects only for the rows in view. A row provider is
+// A scrolling list, vertical or horizontal, that keeps objects only for the rows in view
+// (a horizontal list's "rows" are its columns, laid out left to right). A row provider is
 // asked for row i when it scrolls into view and builds it from a named row template through
 // `NewRow`; rows that leave the view go back to a pool per template and come back with their
 // wiring (and their ListRow first-use flag) intact. Sits on the object of a ScrollRect whose
 // content is the list's content.
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
@@ -19,6 +21,11 @@ namespace eng {
 class RecyclingListView : public Component {
 public:
     using RowProvider = std::function<GameObject*(RecyclingListView& view, int index)>;
+    enum class Direction : uint8_t { Vertical = 0, Horizontal = 1 };
+
+    Direction direction() const { return _direction; }
+    // Set before Initialize; changing it later lays the shown rows out again from the start.
+    void SetDirection(Direction d);
 
     // Row templates are usually inactive children of the list set up by content; each is known
     // by its object name.
@@ -26,6 +33,7 @@ public:
     GameObject* GetRowTemplate(std::string_view name) const;
     float spacing() const { return _spacing; }
     void SetSpacing(float s) { _spacing = s; }
+    // Space before the first row and after the last (left and right for a horizontal list).
     void SetPadding(float top, float bottom) {
         _padTop = top;
         _padBottom = bottom;
@@ -43,7 +51,8 @@ public:
     int rowCount() const { return _count; }
     // Asks the provider again for every row in view.
     void RefreshShownRows();
-    // Scrolls so row `index` starts `offset` units below the top of the view (clamped to the ends).
+    // Scrolls so row `index` starts `offset` units after the start of the view (below its top,
+    // or right of its left edge), clamped to the ends.
     void MovePanelToItemIndex(int index, float offset);
     int shownRowCount() const;
     // The object showing row `index`, or null when that row is not in view.
@@ -60,10 +69,12 @@ protected:
     void LateUpdate() override { UpdateShownRows(); }
 
 private:
+    int Axis() const { return _direction == Direction::Horizontal ? 0 : 1; }
+    float MeasuredSize(const RectTransform* rt) const;
     float RowSize(int index) const;
     float RowTop(int index) const;
-    float ContentHeight() const;
-    float ViewHeight() const;
+    float ContentLength() const;
+    float ViewLength() const;
     float ScrollOffset() const;
     void SetScrollOffset(float y);
     void Recycle(int index);
@@ -73,7 +84,9 @@ private:
     RowProvider _provider;
     int _count = 0;
     float _spacing = 0.f, _padTop = 0.f, _padBottom = 0.f;
-    std::vector<float> _sizes;              // measured row heights, 0 until shown
+    Direction _direction = Direction::Vertical;
+    std::vector<float> _sizes;              // measured row lengths along the list, 0 until shown
+    float _estimate = 0.f;                  // length assumed for rows not measured yet
     std::map<int, Ref<GameObject>> _shown;  // row index -> object
     std::map<std::string, std::vector<Ref<GameObject>>, std::less<>> _pool;
     int _created = 0;

@@ -3,8 +3,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Dropdown.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
@@ -115,6 +117,41 @@ ScrollRect* UIFactory::CreateScrollView(std::string name, Transform* parent, Vec
     sr->SetContent(content);
     sr->SetHorizontal(false);
     return sr;
+}
+
+InputField* UIFactory::CreateInputField(std::string name, Transform* parent, Vector2 pos, Vector2 size) {
+    Image* bg = CreateImage(std::move(name), parent, pos, size, Color::White());
+    RectTransform* area = CreateRect("Text", bg->transform(), {0, 0}, {1, 1}, {0, 0}, {-20, -10});
+    Text* t = area->gameObject()->AddComponent<Text>();
+    t->SetFontSize(size.y * 0.5f);
+    t->SetAlignment(TextAnchor::MiddleLeft);
+    t->SetColor(Color::Black());
+    t->SetSupportRichText(false);
+    t->SetHorizontalOverflow(Text::HorizontalWrapMode::Overflow);
+    t->SetRaycastTarget(false);
+    RectTransform* caretRect = CreateRect("Caret", area, {0, 0}, {0, 1}, {0, 0}, {2, -size.y * 0.3f});
+    Image* caret = caretRect->gameObject()->AddComponent<Image>();
+    caret->SetColor(Color::Black());
+    caret->SetRaycastTarget(false);
+    InputField* f = bg->gameObject()->AddComponent<InputField>();
+    f->SetTargetGraphic(bg);
+    f->SetTextComponent(t);
+    f->SetCaretGraphic(caret);
+    return f;
+}
+
+Dropdown* UIFactory::CreateDropdown(std::string name, Transform* parent, Vector2 pos, Vector2 size) {
+    Image* bg = CreateImage(std::move(name), parent, pos, size, Color{0.9f, 0.9f, 0.9f, 1});
+    RectTransform* lr = CreateRect("Label", bg->transform(), {0, 0}, {1, 1}, {0, 0}, {-20, 0});
+    Text* t = lr->gameObject()->AddComponent<Text>();
+    t->SetFontSize(size.y * 0.45f);
+    t->SetAlignment(TextAnchor::MiddleLeft);
+    t->SetColor(Color::Black());
+    t->SetRaycastTarget(false);
+    Dropdown* d = bg->gameObject()->AddComponent<Dropdown>();
+    d->SetTargetGraphic(bg);
+    d->SetCaptionText(t);
+    return d;
 }
 
 }  // namespace eng

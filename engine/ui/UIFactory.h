@@ -10,6 +10,8 @@
 namespace eng {
 
 class Button;
+class Dropdown;
+class InputField;
 class Canvas;
 class EventSystem;
 class Image;
@@ -41,6 +43,12 @@ public:
     // A vertical scroll view: "Viewport" (masked) holding "Content" anchored at the top.
     static ScrollRect* CreateScrollView(std::string name, Transform* parent, Vector2 anchoredPosition,
                                         Vector2 size);
+    // A field with a "Text" child (left-aligned, plain text) and a thin "Caret" image inside it.
+    static InputField* CreateInputField(std::string name, Transform* parent, Vector2 anchoredPosition,
+                                        Vector2 size);
+    // A dropdown with a "Label" child showing the selected option.
+    static Dropdown* CreateDropdown(std::string name, Transform* parent, Vector2 anchoredPosition,
+                                    Vector2 size);
 };
 
 }  // namespace eng

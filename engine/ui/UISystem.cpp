@@ -8,7 +8,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/DrawListBuilder.h"
 #include "engine/ui/EventSystem.h"
-#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/LayoutRebuilder.h"
 
 namespace eng {
@@ -58,7 +57,6 @@ void UISystem::Prepare(bool force) {
         Canvas::CollectEnabled(s.scratch);
         for (Canvas* c : s.scratch)
             c->FitToScreen();
-        LayoutGroup::CheckAllForChildChanges();
     }
     LayoutRebuilder::RebuildPending();
 }

@@ -14,7 +14,7 @@ public:
     static constexpr int kDrawListOrder = 100;
 
     static void EnsureHooked();
-    // Canvases fitted, layout groups checked for changed children, pending layouts rebuilt.
+    // Canvases fitted and pending layouts rebuilt.
     // Hit tests and drawing call it; the fitting and checks run once a frame.
     static void Prepare(bool force = false);
     // This frame's draw list, built on the first call of the frame.

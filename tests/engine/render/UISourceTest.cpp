@@ -144,3 +144,47 @@ TEST_F(UISourceTest, ParticlesUnderACanvasDrawAsUiQuadsNotInTheWorld) {
 
 }  // namespace
 }  // namespace eng
+
+#include "engine/ui/Outline.h"
+
+namespace eng {
+namespace {
+
+TEST_F(UISourceTest, TheRendererGetsTheToolkitListWithParticlesClippedByTheirMask) {
+    auto* mask = Node("Mask", canvas->transform(), {100, 100}, {200, 200});
+    mask->gameObject()->AddComponent<RectMask2D>();
+    auto* label = Node("Label", mask, {0, 0}, {200, 50})->gameObject();
+    label->AddComponent<Text>()->SetText("Hi");
+    label->AddComponent<Outline>();  // effects come from the toolkit's builder
+    auto* ps = Node("Sparks", mask, {50, 50}, {10, 10})->gameObject()->AddComponent<ParticleSystem>();
+    ps->main().playOnAwake = false;
+    ps->main().startSpeed = 0.f;
+    ps->Emit(2);
+    Frame();
+    DrawList list;
+    UISource::Collect(list);
+    ASSERT_EQ(list.canvases.size(), 1u);
+    const auto& c = list.canvases[0];
+    ASSERT_EQ(c.clips.size(), 1u);
+    int text = 0, sparks = 0;
+    for (auto& it : c.items) {
+        if (it.kind == DrawItemKind::Text) ++text;
+        if (it.sourceId == ps->GetInstanceID()) {
+            ++sparks;
+            EXPECT_EQ(it.clip, 0);
+        }
+    }
+    EXPECT_GT(text, 1);  // the label and its outline copies
+    EXPECT_EQ(sparks, 2);
+
+    UISource::SetProvider([](DrawList& out) { out.canvases.emplace_back().canvasId = 77; });
+    UISource::Collect(list);
+    UISource::SetProvider(nullptr);
+    ASSERT_EQ(list.canvases.size(), 1u);
+    EXPECT_EQ(list.canvases[0].canvasId, 77u);
+    UISource::Collect(list);
+    EXPECT_EQ(list.canvases[0].canvasId, canvas->GetInstanceID());
+}
+
+}  // namespace
+}  // namespace eng

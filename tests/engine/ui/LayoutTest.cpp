@@ -133,6 +133,38 @@ TEST_F(LayoutTests, LayoutRebuildsWhenMarkedDirtyAndNotEveryFrame) {
     EXPECT_EQ(LayoutRebuilder::rebuildCount(), settled + 2);
 }
 
+TEST_F(LayoutTests, ReorderingMovingAndDestroyingChildrenReflowTheGroup) {
+    RectTransform* panel =
+        UIFactory::CreateRect("Row", root(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {300, 100});
+    auto* group = panel->gameObject()->AddComponent<HorizontalLayoutGroup>();
+    group->SetChildControlWidth(false);
+    group->SetChildForceExpandWidth(false);
+    RectTransform* other =
+        UIFactory::CreateRect("Other", root(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {10, 10});
+    auto kids = AddChildren(panel, 3);
+    Frame();
+    EXPECT_NEAR(TopLeftOf(kids[2], panel).x, 100.f, 1e-3f);
+
+    kids[2]->SetAsFirstSibling();
+    Frame();
+    EXPECT_NEAR(TopLeftOf(kids[2], panel).x, 0.f, 1e-3f);
+    EXPECT_NEAR(TopLeftOf(kids[0], panel).x, 50.f, 1e-3f);
+    EXPECT_NEAR(TopLeftOf(kids[1], panel).x, 100.f, 1e-3f);
+
+    // Moved to another parent: the two left behind close the gap.
+    kids[2]->SetParent(other, false);
+    Frame();
+    EXPECT_NEAR(TopLeftOf(kids[0], panel).x, 0.f, 1e-3f);
+    EXPECT_NEAR(TopLeftOf(kids[1], panel).x, 50.f, 1e-3f);
+
+    Object::Destroy(kids[0]->gameObject());
+    Frames(2);
+    EXPECT_NEAR(TopLeftOf(kids[1], panel).x, 0.f, 1e-3f);
+    const uint64_t settled = LayoutRebuilder::rebuildCount();
+    Frames(3);
+    EXPECT_EQ(LayoutRebuilder::rebuildCount(), settled);
+}
+
 TEST_F(LayoutTests, TextChangesResizeAFittedLabel) {
     RectTransform* rt = UIFactory::CreateRect("Label", root(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {10, 10});
     Text* t = rt->gameObject()->AddComponent<Text>();

@@ -105,5 +105,60 @@ TEST_F(RecyclingListViewTests, RefreshAsksTheProviderAgainForShownRowsOnly) {
     EXPECT_NE(list->GetRowTemplate("Row"), nullptr);
 }
 
+// A strip of 120-wide cards in a 500-wide view, scrolled by dragging sideways.
+class HorizontalListTests : public RecyclingListViewTests {
+protected:
+    void SetUp() override {
+        RecyclingListViewTests::SetUp();
+        RectTransform* card =
+            UIFactory::CreateRect("Card", scroll->transform(), {0, 0}, {0, 1}, {0, 0}, {120, 0});
+        card->gameObject()->AddComponent<Text>();
+        card->gameObject()->SetActive(false);
+        list->AddRowTemplate(card->gameObject());
+        list->SetDirection(RecyclingListView::Direction::Horizontal);
+        list->SetSpacing(10);
+        list->Initialize(50, [](RecyclingListView& v, int index) -> GameObject* {
+            GameObject* row = v.NewRow("Card");
+            if (row) row->GetComponent<Text>()->SetText("Card " + std::to_string(index));
+            return row;
+        });
+    }
+    // Left edge of a shown card relative to the view's left edge.
+    float LeftInView(int index) const {
+        Vector3 c[4], v[4];
+        RectTransform::Of(list->GetShownRow(index)->transform())->GetWorldCorners(c);
+        scroll->viewport()->GetWorldCorners(v);
+        return c[0].x - v[0].x;
+    }
+};
+
+TEST_F(HorizontalListTests, LaysCardsOutLeftToRightAndCreatesOnlyTheVisibleOnes) {
+    // 500 units over 130-unit steps: cards 0..3 (card 3 starts at 390).
+    EXPECT_EQ(ShownIndices(), (std::set<int>{0, 1, 2, 3}));
+    EXPECT_EQ(list->createdRowCount(), 4);
+    EXPECT_NEAR(scroll->content()->rect().width, 50 * 120.f + 49 * 10.f, 1e-3f);
+    EXPECT_NEAR(LeftInView(2), 260.f, 1e-3f);
+    auto* card = RectTransform::Of(list->GetShownRow(1)->transform());
+    EXPECT_NEAR(card->rect().width, 120.f, 1e-3f);
+    EXPECT_NEAR(card->rect().height, scroll->viewport()->rect().height, 1e-3f);
+}
+
+TEST_F(HorizontalListTests, DraggingLeftRecyclesCardsAndMoveToIndexScrollsSideways) {
+    const Vector2 mid = Vector2(scroll->viewport()->TransformPoint({0, 0, 0}));
+    Drag(mid, mid - Vector2{300, 0}, 6);
+    Frames(2);
+    EXPECT_FALSE(ShownIndices().count(0));
+    EXPECT_TRUE(ShownIndices().count(5));
+    EXPECT_LE(list->createdRowCount(), 6);
+
+    list->MovePanelToItemIndex(20, 128);
+    EXPECT_NEAR(scroll->content()->anchoredPosition().x, -(20 * 130.f - 128.f), 1e-3f);
+    EXPECT_NEAR(LeftInView(20), 128.f, 1e-3f);
+    EXPECT_EQ(list->GetShownRow(20)->GetComponent<Text>()->text(), "Card 20");
+    list->SetRowCount(10, true);
+    EXPECT_EQ(scroll->content()->anchoredPosition().x, 0.f);
+    EXPECT_EQ(ShownIndices(), (std::set<int>{0, 1, 2, 3}));
+}
+
 }  // namespace
 }  // namespace eng::test
