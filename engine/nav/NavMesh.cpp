@@ -1,12 +1,14 @@
 #include "engine/nav/NavMesh.h"
 
+#include "engine/nav/FakeNavigation.h"
 #include "engine/nav/NavWorld.h"
 
 namespace eng {
 
 float NavMeshPath::length() const {
     float d = 0;
-    for (size_t i = 1; i < _corners.size(); ++i) d += Math::Distance(_corners[i - 1], _corners[i]);
+    for (size_t i = 1; i < _corners.size(); ++i)
+        d += Math::Distance(_corners[i - 1], _corners[i]);
     return d;
 }
 
@@ -15,7 +17,9 @@ bool NavMeshDataInstance::valid() const {
     return w && w->Find(id) != nullptr;
 }
 
-void NavMeshDataInstance::Remove() { NavMesh::RemoveNavMeshData(*this); }
+void NavMeshDataInstance::Remove() {
+    NavMesh::RemoveNavMeshData(*this);
+}
 
 NavMeshDataInstance NavMesh::AddNavMeshData(const std::shared_ptr<NavMeshData>& data, Vector3 position) {
     return NavMeshDataInstance{NavWorld::Get().Add(data, position)};
@@ -32,6 +36,7 @@ void NavMesh::RemoveAllNavMeshData() {
 bool NavMesh::SamplePosition(Vector3 source, NavMeshHit& hit, float maxDistance, int areaMask) {
     hit = NavMeshHit{};
     hit.position = source;
+    if (FakeNavigation::enabled()) return FakeNavigation::Sample(source, hit, maxDistance);
     NavWorld* w = NavWorld::Existing();
     Vector3 p;
     int area = 0;
@@ -45,9 +50,11 @@ bool NavMesh::SamplePosition(Vector3 source, NavMeshHit& hit, float maxDistance,
 
 bool NavMesh::CalculatePath(Vector3 source, Vector3 target, int areaMask, NavMeshPath& path) {
     path.ClearCorners();
+    if (FakeNavigation::enabled()) return FakeNavigation::CalculatePath(source, target, path);
     NavWorld* w = NavWorld::Existing();
     // Only a complete path counts; a partial one keeps its corners and status for callers that look.
-    return w && w->CalculatePath(source, target, areaMask, path) && path.status() == NavMeshPathStatus::PathComplete;
+    return w && w->CalculatePath(source, target, areaMask, path) &&
+           path.status() == NavMeshPathStatus::PathComplete;
 }
 
 void NavMesh::SetAreaCost(int area, float cost) {

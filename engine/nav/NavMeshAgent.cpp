@@ -5,12 +5,15 @@
 
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/nav/FakeNavigation.h"
 #include "engine/nav/NavWorld.h"
 
 namespace eng {
 namespace {
 
-bool Finite(Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+bool Finite(Vector3 v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
 
 }  // namespace
 
@@ -31,7 +34,9 @@ NavMeshAgent::~NavMeshAgent() {
     if (NavWorld* w = NavWorld::Existing()) w->Unregister(this);
 }
 
-void NavMeshAgent::OnEnable() { NavWorld::Get().Register(this); }
+void NavMeshAgent::OnEnable() {
+    NavWorld::Get().Register(this);
+}
 
 void NavMeshAgent::OnDisable() {
     if (NavWorld* w = NavWorld::Existing()) w->Unregister(this);
@@ -41,6 +46,7 @@ void NavMeshAgent::OnDisable() {
 
 bool NavMeshAgent::SetDestination(Vector3 target) {
     if (!isActiveAndEnabled() || !Finite(target)) return false;
+    if (FakeNavigation::enabled()) return FakeNavigation::SetDestination(*this, target);
     NavWorld& w = NavWorld::Get();
     if (_crowdIndex < 0 && !w.Place(this, transform()->position(), 4.f)) return false;
     NavWorld::Instance* inst = w.Find(_instance);
@@ -76,11 +82,17 @@ void NavMeshAgent::ResetPath() {
 bool NavMeshAgent::Warp(Vector3 position) {
     if (!isActiveAndEnabled() || !Finite(position)) return false;
     ResetPath();
+    if (FakeNavigation::enabled()) return FakeNavigation::Warp(*this, position);
     return NavWorld::Get().Place(this, position, 4.f);
 }
 
 void NavMeshAgent::Move(Vector3 offset) {
-    if (!Finite(offset) || _crowdIndex < 0) return;
+    if (!Finite(offset)) return;
+    if (FakeNavigation::enabled()) {
+        if (isActiveAndEnabled()) FakeNavigation::Move(*this, offset);
+        return;
+    }
+    if (_crowdIndex < 0) return;
     NavWorld& w = NavWorld::Get();
     NavWorld::Instance* inst = w.Find(_instance);
     const dtCrowdAgent* ag = w.CrowdAgent(this);
@@ -92,7 +104,8 @@ void NavMeshAgent::Move(Vector3 offset) {
     float result[3];
     dtPolyRef visited[16];
     int nvisited = 0;
-    if (dtStatusFailed(inst->query->moveAlongSurface(start, &from.x, &to.x, &filter, result, visited, &nvisited, 16))) {
+    if (dtStatusFailed(
+            inst->query->moveAlongSurface(start, &from.x, &to.x, &filter, result, visited, &nvisited, 16))) {
         return;
     }
     bool keep = _hasPath && !_arrived;
@@ -103,6 +116,7 @@ void NavMeshAgent::Move(Vector3 offset) {
 
 float NavMeshAgent::remainingDistance() const {
     if (!_hasPath) return 0.f;
+    if (FakeNavigation::enabled()) return FakeNavigation::Remaining(*this);
     NavWorld* w = NavWorld::Existing();
     if (!w) return 0.f;
     int64_t frame = Time::frameCount();
@@ -157,15 +171,25 @@ void NavMeshAgent::SetAvoidancePriority(int p) {
     if (NavWorld* w = NavWorld::Existing()) w->PushParams(this);
 }
 
-void NavMeshAgent::SetAreaMask(int mask) { _areaMask = mask; }
+void NavMeshAgent::SetAreaMask(int mask) {
+    _areaMask = mask;
+}
+
+bool NavMeshAgent::isOnNavMesh() const {
+    if (FakeNavigation::enabled())
+        return isActiveAndEnabled() && FakeNavigation::OnMesh(FakeNavigation::Position(*this));
+    return _crowdIndex >= 0;
+}
 
 Vector3 NavMeshAgent::velocity() const {
+    if (FakeNavigation::enabled()) return _fakeVelocity;
     NavWorld* w = NavWorld::Existing();
     const dtCrowdAgent* ag = w ? w->CrowdAgent(this) : nullptr;
     return ag ? Vector3{ag->vel[0], ag->vel[1], ag->vel[2]} : Vector3{0};
 }
 
 Vector3 NavMeshAgent::nextPosition() const {
+    if (FakeNavigation::enabled()) return FakeNavigation::Position(*this);
     NavWorld* w = NavWorld::Existing();
     const dtCrowdAgent* ag = w ? w->CrowdAgent(this) : nullptr;
     return ag ? Vector3{ag->npos[0], ag->npos[1], ag->npos[2]} : transform()->position();

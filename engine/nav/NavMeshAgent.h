@@ -32,7 +32,7 @@ public:
     // Distance along the current path to the destination; 0 without a path.
     float remainingDistance() const;
     NavMeshPathStatus pathStatus() const { return _pathStatus; }
-    bool isOnNavMesh() const { return _crowdIndex >= 0; }
+    bool isOnNavMesh() const;
     bool isStopped() const { return _isStopped; }
     void SetIsStopped(bool v);
 
@@ -69,6 +69,7 @@ protected:
 private:
     ENG_DESIGNER_ACCESS;
     friend class NavWorld;
+    friend class FakeNavigation;
 
     float _speed = 3.5f;
     float _angularSpeed = 120.f;
@@ -90,6 +91,9 @@ private:
     int _crowdIndex = -1;
     mutable int64_t _remainingFrame = -1;
     mutable float _remaining = 0;
+    // Used while the fake navigation stands in for the mesh.
+    Vector3 _fakePosition{0};
+    Vector3 _fakeVelocity{0};
 };
 
 }  // namespace eng

@@ -21,6 +21,7 @@ public:
 
 private:
     friend class NavWorld;
+    friend class FakeNavigation;
     std::vector<Vector3> _corners;
     NavMeshPathStatus _status = NavMeshPathStatus::PathInvalid;
 };

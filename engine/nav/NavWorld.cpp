@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/nav/FakeNavigation.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/NavMeshObstacle.h"
 
@@ -29,11 +30,14 @@ constexpr float kArriveEpsilon = 0.05f;
 
 int CeilPow2Bits(int v) {
     int bits = 0;
-    while ((1 << bits) < v) ++bits;
+    while ((1 << bits) < v)
+        ++bits;
     return bits;
 }
 
-Vector3 V(const float* p) { return Vector3{p[0], p[1], p[2]}; }
+Vector3 V(const float* p) {
+    return Vector3{p[0], p[1], p[2]};
+}
 
 float YawRadians(const Transform* t) {
     Vector3 f = t->forward();
@@ -42,7 +46,8 @@ float YawRadians(const Transform* t) {
 
 float StraightLength(const float* pts, int n) {
     float d = 0;
-    for (int i = 1; i < n; ++i) d += dtVdist(&pts[(i - 1) * 3], &pts[i * 3]);
+    for (int i = 1; i < n; ++i)
+        d += dtVdist(&pts[(i - 1) * 3], &pts[i * 3]);
     return d;
 }
 
@@ -68,23 +73,29 @@ NavWorld& NavWorld::Get() {
     return *g_world;
 }
 
-NavWorld* NavWorld::Existing() { return (g_world && !g_context.expired()) ? g_world.get() : nullptr; }
+NavWorld* NavWorld::Existing() {
+    return (g_world && !g_context.expired()) ? g_world.get() : nullptr;
+}
 
-NavWorld::NavWorld() { areaCosts.fill(1.f); }
+NavWorld::NavWorld() {
+    areaCosts.fill(1.f);
+}
 
 NavWorld::~NavWorld() {
     for (NavMeshAgent* a : _agents) {
         a->_crowdIndex = -1;
         a->_instance = 0;
     }
-    for (NavMeshObstacle* o : _obstacles) o->_placed.clear();
+    for (NavMeshObstacle* o : _obstacles)
+        o->_placed.clear();
 }
 
 dtQueryFilter NavWorld::Filter(int areaMask) const {
     dtQueryFilter f;
     f.setIncludeFlags((unsigned short)(areaMask & 0xFFFF));
     f.setExcludeFlags(0);
-    for (int a = 0; a < 32 && a + 1 < DT_MAX_AREAS; ++a) f.setAreaCost(a + 1, areaCosts[a]);
+    for (int a = 0; a < 32 && a + 1 < DT_MAX_AREAS; ++a)
+        f.setAreaCost(a + 1, areaCosts[a]);
     return f;
 }
 
@@ -134,12 +145,14 @@ uint32_t NavWorld::Add(const std::shared_ptr<NavMeshData>& data, Vector3 offset)
             header->bmin[i] += (&offset.x)[i];
             header->bmax[i] += (&offset.x)[i];
         }
-        if (dtStatusFailed(inst->cache->addTile(copy, int(layer.data.size()), DT_COMPRESSEDTILE_FREE_DATA, nullptr))) {
+        if (dtStatusFailed(
+                inst->cache->addTile(copy, int(layer.data.size()), DT_COMPRESSEDTILE_FREE_DATA, nullptr))) {
             dtFree(copy);
         }
     }
     for (int tz = 0; tz < d._tilesZ; ++tz) {
-        for (int tx = 0; tx < d._tilesX; ++tx) inst->cache->buildNavMeshTilesAt(tx, tz, inst->mesh);
+        for (int tx = 0; tx < d._tilesX; ++tx)
+            inst->cache->buildNavMeshTilesAt(tx, tz, inst->mesh);
     }
     if (dtStatusFailed(inst->query->init(inst->mesh, 4096))) return 0;
     if (!inst->crowd->init(kMaxAgents, std::max(2.f, d._settings.agentRadius * 4.f), inst->mesh)) return 0;
@@ -155,7 +168,8 @@ uint32_t NavWorld::Add(const std::shared_ptr<NavMeshData>& data, Vector3 offset)
     uint32_t id = inst->id;
     Instance& ref = *inst;
     _instances.push_back(std::move(inst));
-    for (NavMeshObstacle* o : _obstacles) Carve(o, ref);
+    for (NavMeshObstacle* o : _obstacles)
+        Carve(o, ref);
     FlushObstacles();
     return id;
 }
@@ -186,7 +200,8 @@ bool NavWorld::Remove(uint32_t id) {
 }
 
 void NavWorld::RemoveAll() {
-    while (!_instances.empty()) Remove(_instances.front()->id);
+    while (!_instances.empty())
+        Remove(_instances.front()->id);
 }
 
 bool NavWorld::Sample(Vector3 p, float r, int areaMask, Instance** outInst, dtPolyRef* outRef, Vector3* out,
@@ -234,9 +249,11 @@ bool NavWorld::CalculatePath(Instance& inst, Vector3 from, Vector3 to, int areaM
     if (partial) inst.query->closestPointOnPoly(polys[npolys - 1], end, target, nullptr);
     float straight[kMaxPath * 3];
     int ncorners = 0;
-    st = inst.query->findStraightPath(start, target, polys, npolys, straight, nullptr, nullptr, &ncorners, kMaxPath);
+    st = inst.query->findStraightPath(start, target, polys, npolys, straight, nullptr, nullptr, &ncorners,
+                                      kMaxPath);
     if (dtStatusFailed(st) || ncorners == 0) return false;
-    for (int i = 0; i < ncorners; ++i) path._corners.push_back(V(&straight[i * 3]));
+    for (int i = 0; i < ncorners; ++i)
+        path._corners.push_back(V(&straight[i * 3]));
     path._status = partial ? NavMeshPathStatus::PathPartial : NavMeshPathStatus::PathComplete;
     return true;
 }
@@ -251,6 +268,10 @@ bool NavWorld::CalculatePath(Vector3 from, Vector3 to, int areaMask, NavMeshPath
 
 void NavWorld::Register(NavMeshAgent* a) {
     if (std::find(_agents.begin(), _agents.end(), a) == _agents.end()) _agents.push_back(a);
+    if (fake.enabled) {
+        a->_fakePosition = a->transform()->position();
+        return;
+    }
     Place(a, a->transform()->position(), kQueryExtents[1]);
 }
 
@@ -292,7 +313,8 @@ bool NavWorld::Place(NavMeshAgent* a, Vector3 near, float radius) {
 }
 
 void NavWorld::Unplace(NavMeshAgent* a) {
-    if (Instance* inst = Find(a->_instance); inst && a->_crowdIndex >= 0) inst->crowd->removeAgent(a->_crowdIndex);
+    if (Instance* inst = Find(a->_instance); inst && a->_crowdIndex >= 0)
+        inst->crowd->removeAgent(a->_crowdIndex);
     a->_crowdIndex = -1;
     a->_instance = 0;
 }
@@ -337,7 +359,8 @@ float NavWorld::PathLength(const NavMeshAgent* a) {
     if (!inst || !ag) return 0.f;
     NavMeshPath path;
     Vector3 from = V(ag->npos);
-    if (!CalculatePath(*inst, from, a->_destination, a->areaMask(), path)) return Math::Distance(from, a->_destination);
+    if (!CalculatePath(*inst, from, a->_destination, a->areaMask(), path))
+        return Math::Distance(from, a->_destination);
     const auto& c = path.corners();
     return StraightLength(&c[0].x, int(c.size()));
 }
@@ -354,7 +377,8 @@ void NavWorld::Unregister(NavMeshObstacle* o) {
 
 void NavWorld::Carve(NavMeshObstacle* o) {
     Uncarve(o);
-    for (auto& inst : _instances) Carve(o, *inst);
+    for (auto& inst : _instances)
+        Carve(o, *inst);
 }
 
 void NavWorld::Carve(NavMeshObstacle* o, Instance& inst) {
@@ -407,15 +431,21 @@ void NavWorld::Update(float dt) {
     for (NavMeshObstacle* o : _obstacles) {
         if (!o->_carving) continue;
         const Transform* t = o->transform();
-        float yawDelta = std::fabs(Math::DeltaAngle(o->_placedYaw * Math::Rad2Deg, YawRadians(t) * Math::Rad2Deg));
+        float yawDelta =
+            std::fabs(Math::DeltaAngle(o->_placedYaw * Math::Rad2Deg, YawRadians(t) * Math::Rad2Deg));
         if (Math::Distance(t->position(), o->_placedPosition) > o->_moveThreshold || yawDelta > 1.f) Carve(o);
     }
     FlushObstacles();
+    if (fake.enabled) {
+        FakeNavigation::Step(_agents, dt);
+        return;
+    }
     for (NavMeshAgent* a : _agents) {
         if (a->_crowdIndex < 0) Place(a, a->transform()->position(), kQueryExtents[1]);
     }
     if (dt <= 0.f) return;
-    for (auto& inst : _instances) inst->crowd->update(dt, nullptr);
+    for (auto& inst : _instances)
+        inst->crowd->update(dt, nullptr);
 
     std::vector<NavMeshAgent*> agents = _agents;  // arrival may re-place agents
     for (NavMeshAgent* a : agents) {

@@ -72,6 +72,17 @@ public:
 
     void Update(float dt);
 
+    // Script of the fake navigation (FakeNavigation), reset with the engine context.
+    struct FakeState {
+        bool enabled = false;
+        int failDestinations = 0;
+        int failPaths = 0;
+        std::vector<std::pair<Vector3, float>> offMesh;
+        std::vector<Vector3> requests;
+    };
+    FakeState fake;
+    const std::vector<NavMeshAgent*>& agents() const { return _agents; }
+
 private:
     void Carve(NavMeshObstacle* o, Instance& inst);
 
@@ -80,7 +91,7 @@ private:
     NavMeshProcess _process;
     std::vector<std::unique_ptr<Instance>> _instances;
     uint32_t _nextId = 1;
-    std::vector<NavMeshAgent*> _agents;       // enabled agents (removed on disable)
+    std::vector<NavMeshAgent*> _agents;        // enabled agents (removed on disable)
     std::vector<NavMeshObstacle*> _obstacles;  // enabled obstacles (removed on disable)
 };
 

@@ -15,8 +15,13 @@ namespace {
 // so a controller touching a wall can still move along or away from it.
 class SweepCallback : public btCollisionWorld::ClosestConvexResultCallback {
 public:
-    SweepCallback(const PhysicsWorld& w, const btCollisionObject* self, int layer, btVector3 from, btVector3 to)
-        : ClosestConvexResultCallback(from, to), _w(w), _self(self), _layer(layer), _dir((to - from).normalized()) {}
+    SweepCallback(const PhysicsWorld& w, const btCollisionObject* self, int layer, btVector3 from,
+                  btVector3 to)
+        : ClosestConvexResultCallback(from, to),
+          _w(w),
+          _self(self),
+          _layer(layer),
+          _dir((to - from).normalized()) {}
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         auto* o = static_cast<btCollisionObject*>(proxy->m_clientObject);
@@ -27,8 +32,9 @@ public:
     }
 
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
-        btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal
-                                         : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+        btVector3 n = normalInWorldSpace
+                          ? r.m_hitNormalLocal
+                          : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
         if (n.dot(_dir) >= -1e-4f) return m_closestHitFraction;
         return ClosestConvexResultCallback::addSingleResult(r, true);
     }
@@ -61,7 +67,8 @@ std::unique_ptr<btCollisionShape> CharacterController::BuildShape(Vector3 scale)
 CollisionFlags CharacterController::Move(Vector3 motion) {
     _collisionFlags = CollisionFlags::None;
     Transform* t = transform();
-    if (!std::isfinite(motion.x) || !std::isfinite(motion.y) || !std::isfinite(motion.z)) return _collisionFlags;
+    if (!std::isfinite(motion.x) || !std::isfinite(motion.y) || !std::isfinite(motion.z))
+        return _collisionFlags;
     const Vector3 start = t->position();
     PhysicsWorld* w = PhysicsWorld::Existing();
     btCollisionObject* self = bulletObject();
@@ -80,34 +87,88 @@ CollisionFlags CharacterController::Move(Vector3 motion) {
     const float groundCos = std::cos(_slopeLimit * Math::Deg2Rad);
     btTransform xf = PhysicsWorld::CarrierTransform(this);
     const btQuaternion rot = xf.getRotation();
-    btVector3 pos = xf.getOrigin();
-    Vector3 remaining = motion;
-    uint32_t flags = 0;
+    const int layer = gameObject()->layer();
     constexpr float kContactGap = 1e-3f;
-    for (int iteration = 0; iteration < 4; ++iteration) {
-        float length = Math::Magnitude(remaining);
-        if (length < 1e-6f) break;
-        btVector3 target = pos + ToBt(remaining);
-        SweepCallback cb(*w, self, gameObject()->layer(), pos, target);
-        w->bullet().convexSweepTest(shape, btTransform(rot, pos), btTransform(rot, target), cb);
-        if (!cb.hasHit()) {
-            pos = target;
-            break;
+
+    // Sweeps from `pos` by `motion`, sliding along what it meets (up to four bounces). Slopes
+    // steeper than the limit act as upright walls when sliding would climb them.
+    auto slide = [&](btVector3 pos, Vector3 motion, uint32_t& flags, btVector3* firstHit, int bounces = 4) {
+        Vector3 remaining = motion;
+        for (int iteration = 0; iteration < bounces; ++iteration) {
+            float length = Math::Magnitude(remaining);
+            if (length < 1e-6f) break;
+            btVector3 target = pos + ToBt(remaining);
+            SweepCallback cb(*w, self, layer, pos, target);
+            w->bullet().convexSweepTest(shape, btTransform(rot, pos), btTransform(rot, target), cb);
+            if (!cb.hasHit()) {
+                pos = target;
+                break;
+            }
+            Vector3 dir = remaining / length;
+            float travel = std::max(0.f, float(cb.m_closestHitFraction) * length - kContactGap);
+            pos += ToBt(dir * travel);
+            Vector3 n = Math::Normalize(FromBt(cb.m_hitNormalWorld));
+            if (firstHit && iteration == 0) *firstHit = cb.m_hitPointWorld;
+            if (n.y >= groundCos) {
+                flags |= uint32_t(CollisionFlags::Below);
+            } else if (n.y <= -0.7f) {
+                flags |= uint32_t(CollisionFlags::Above);
+            } else {
+                flags |= uint32_t(CollisionFlags::Sides);
+            }
+            Vector3 left = remaining - dir * travel;
+            remaining = left - n * Math::Dot(left, n);
+            Vector3 flat{n.x, 0, n.z};
+            if (n.y > 0.f && n.y < groundCos && remaining.y > 0.f && Math::SqrMagnitude(flat) > 1e-8f) {
+                flat = Math::Normalize(flat);
+                remaining = left - flat * Math::Dot(left, flat);
+                remaining.y = std::min(remaining.y, 0.f);
+            }
         }
-        Vector3 dir = remaining / length;
-        float travel = std::max(0.f, float(cb.m_closestHitFraction) * length - kContactGap);
-        pos += ToBt(dir * travel);
-        Vector3 n = Math::Normalize(FromBt(cb.m_hitNormalWorld));
-        if (n.y >= groundCos) {
-            flags |= uint32_t(CollisionFlags::Below);
-        } else if (n.y <= -0.7f) {
-            flags |= uint32_t(CollisionFlags::Above);
-        } else {
-            flags |= uint32_t(CollisionFlags::Sides);
+        return pos;
+    };
+
+    const btVector3 startPos = xf.getOrigin();
+    uint32_t flags = 0;
+    btVector3 pos = slide(startPos, motion, flags, nullptr);
+    const Vector3 flatMotion{motion.x, 0, motion.z};
+    const float wanted = Math::Magnitude(flatMotion);
+    auto flatGain = [&](btVector3 p) {
+        Vector3 d = FromBt(p - startPos);
+        return Math::Dot(Vector3{d.x, 0, d.z}, flatMotion) / std::max(wanted, 1e-6f);
+    };
+    if (_stepOffset > 0.f && wanted > 1e-5f && flags != 0 && flatGain(pos) < wanted * 0.99f) {
+        // Step up: rise by the step offset, go across, then come down onto what is there.
+        uint32_t stepFlags = 0, ignored = 0;
+        btVector3 up = slide(startPos, Vector3{0, _stepOffset, 0}, ignored, nullptr);
+        const float rise = float(up.y() - startPos.y());
+        btVector3 across = slide(up, flatMotion, stepFlags, nullptr);
+        const float drop = rise + std::max(0.f, -motion.y) + kContactGap * 2.f;
+        btVector3 foot(0, 0, 0);
+        uint32_t downFlags = 0;
+        btVector3 down = slide(across, Vector3{0, -drop, 0}, downFlags, &foot, 1);
+        stepFlags |= downFlags;
+        // The capsule's round bottom meets a ledge's edge at a slant; what counts is the face it
+        // stands on, read by a short ray just past the edge.
+        bool landed = false;
+        if (downFlags != 0) {
+            Vector3 ahead = Math::Normalize(flatMotion) * 0.02f;
+            btVector3 from = foot + ToBt(ahead) + btVector3(0, 0.05f, 0), to = from - btVector3(0, 0.2f, 0);
+            btCollisionWorld::ClosestRayResultCallback ray(from, to);
+            w->bullet().rayTest(from, to, ray);
+            btVector3 mn, mx;
+            shape->getAabb(btTransform(rot, startPos), mn, mx);
+            landed = ray.hasHit() && ray.m_collisionObject != self &&
+                     ray.m_collisionObject->hasContactResponse() &&
+                     ray.m_hitNormalWorld.normalized().y() >= groundCos &&
+                     ray.m_hitPointWorld.y() - mn.y() <= _stepOffset + 0.02f;
+            if (landed) stepFlags |= uint32_t(CollisionFlags::Below);
         }
-        // Slide: whatever is left of the move, minus its part into the surface.
-        Vector3 left = remaining - dir * travel;
-        remaining = left - n * Math::Dot(left, n);
+        if (landed && flatGain(down) > flatGain(pos) + 1e-4f) {
+            pos = down;
+            flags = stepFlags;
+            if (motion.y > 0.f) pos = slide(pos, Vector3{0, motion.y, 0}, flags, nullptr);
+        }
     }
     _collisionFlags = CollisionFlags(flags);
     Quaternion r = Math::Sanitize(t->rotation());

@@ -2,6 +2,7 @@
 // A capsule moved by displacements rather than forces: it stops at obstacles and slides along
 // them. It takes part in triggers and is found by queries like any collider.
 #include <algorithm>
+#include <cmath>
 
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsTypes.h"
@@ -20,9 +21,13 @@ public:
     void SetRadius(float r);
     float height() const { return _height; }
     void SetHeight(float h);
-    // Surfaces steeper than this (degrees) count as walls.
+    // Surfaces steeper than this (degrees) count as walls: the controller slides along them
+    // but never climbs them.
     float slopeLimit() const { return _slopeLimit; }
     void SetSlopeLimit(float degrees) { _slopeLimit = Math::Clamp(degrees, 0.f, 90.f); }
+    // Ledges up to this high are stepped onto while moving sideways; 0 turns stepping off.
+    float stepOffset() const { return _stepOffset; }
+    void SetStepOffset(float h) { _stepOffset = std::isfinite(h) ? std::max(0.f, h) : _stepOffset; }
     float skinWidth() const { return _skinWidth; }
     void SetSkinWidth(float w) { _skinWidth = std::max(0.f, w); }
     // Moves shorter than this are ignored.
@@ -42,6 +47,7 @@ private:
     float _radius = 0.5f;
     float _height = 2.f;
     float _slopeLimit = 45.f;
+    float _stepOffset = 0.3f;
     float _skinWidth = 0.08f;
     float _minMoveDistance = 0.001f;
     CollisionFlags _collisionFlags = CollisionFlags::None;

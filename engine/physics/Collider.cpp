@@ -16,7 +16,9 @@
 namespace eng {
 namespace {
 
-bool Positive(float v) { return std::isfinite(v) && v >= 0.f; }
+bool Positive(float v) {
+    return std::isfinite(v) && v >= 0.f;
+}
 
 }  // namespace
 
@@ -32,7 +34,9 @@ Collider::~Collider() {
     }
 }
 
-void Collider::OnEnable() { PhysicsWorld::Get().Rebuild(gameObject()); }
+void Collider::OnEnable() {
+    PhysicsWorld::Get().Rebuild(gameObject());
+}
 
 void Collider::OnDisable() {
     if (PhysicsWorld* w = PhysicsWorld::Existing()) w->Rebuild(gameObject(), this);
@@ -64,6 +68,7 @@ Bounds Collider::bounds() const {
 }
 
 Rigidbody* Collider::attachedRigidbody() const {
+    if (Rigidbody* owner = _partOf.Get(); owner && _carrier) return owner;
     GameObject* go = gameObject();
     if (!go) return nullptr;
     Rigidbody* rb = go->GetComponent<Rigidbody>();
@@ -113,16 +118,19 @@ void CapsuleCollider::SetDirection(int axis) {
 }
 
 std::unique_ptr<btCollisionShape> CapsuleCollider::MakeShape(float radius, float height, int direction,
-                                                            Vector3 scale) {
+                                                             Vector3 scale) {
     // The radius scales with the larger of the two cross axes, the height with the long axis.
     float along = scale[direction];
     float across = std::max(scale[(direction + 1) % 3], scale[(direction + 2) % 3]);
     float r = radius * across;
     float cylinder = std::max(0.f, height * along - 2.f * r);
     switch (direction) {
-        case 0: return std::make_unique<btCapsuleShapeX>(r, cylinder);
-        case 2: return std::make_unique<btCapsuleShapeZ>(r, cylinder);
-        default: return std::make_unique<btCapsuleShape>(r, cylinder);
+        case 0:
+            return std::make_unique<btCapsuleShapeX>(r, cylinder);
+        case 2:
+            return std::make_unique<btCapsuleShapeZ>(r, cylinder);
+        default:
+            return std::make_unique<btCapsuleShape>(r, cylinder);
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/Object.h"
 
 class btCollisionObject;
 class btCollisionShape;
@@ -28,6 +29,7 @@ public:
     void SetCenter(Vector3 c);
     // World-space box around the shape; empty while the collider is not in the world.
     Bounds bounds() const;
+    // The body this collider moves with: its own object's, or the one it is part of the shape of.
     Rigidbody* attachedRigidbody() const;
     // The Bullet object that carries this shape (its own, or its body's); null when disabled.
     btCollisionObject* bulletObject() const { return _carrier; }
@@ -51,6 +53,7 @@ private:
     std::unique_ptr<btCollisionObject> _object;  // own object when not carried by a body
     btCollisionObject* _carrier = nullptr;
     Vector3 _builtScale{1};
+    Ref<Rigidbody> _partOf;  // set while a child shape of a compound body
     uint64_t _worldGeneration = 0;
 };
 

@@ -9,6 +9,7 @@
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
+#include "engine/physics/MeshCollider.h"
 #include "engine/physics/Rigidbody.h"
 
 namespace eng {
@@ -22,7 +23,9 @@ uint64_t g_nextGeneration = 1;
 // Objects that move by themselves (bodies and character controllers) carry user index 1.
 constexpr int kMover = 1;
 
-Collider* ColliderOf(const btCollisionObject* o) { return o ? static_cast<Collider*>(o->getUserPointer()) : nullptr; }
+Collider* ColliderOf(const btCollisionObject* o) {
+    return o ? static_cast<Collider*>(o->getUserPointer()) : nullptr;
+}
 
 class PairFilter : public btOverlapFilterCallback {
 public:
@@ -73,7 +76,14 @@ void Deliver(const PendingNotice& n) {
     GameObject* go = self->gameObject();
     std::vector<Ref<Component>> targets;
     targets.reserve(go->componentCount());
-    for (size_t i = 0; i < go->componentCount(); ++i) targets.emplace_back(go->componentAt(i));
+    for (size_t i = 0; i < go->componentCount(); ++i)
+        targets.emplace_back(go->componentAt(i));
+    // A child collider of a compound also tells its body's object.
+    if (Rigidbody* rb = self->attachedRigidbody(); rb && rb->gameObject() != go) {
+        GameObject* owner = rb->gameObject();
+        for (size_t i = 0; i < owner->componentCount(); ++i)
+            targets.emplace_back(owner->componentAt(i));
+    }
     for (const auto& ref : targets) {
         Component* c = ref.Get();
         if (!c || !n.other) continue;
@@ -110,7 +120,9 @@ PhysicsWorld& PhysicsWorld::Get() {
     return *g_world;
 }
 
-PhysicsWorld* PhysicsWorld::Existing() { return (g_world && !g_context.expired()) ? g_world.get() : nullptr; }
+PhysicsWorld* PhysicsWorld::Existing() {
+    return (g_world && !g_context.expired()) ? g_world.get() : nullptr;
+}
 
 PhysicsWorld::PhysicsWorld() : _generation(g_nextGeneration++) {
     _config = std::make_unique<btDefaultCollisionConfiguration>();
@@ -149,7 +161,8 @@ void PhysicsWorld::SetLayersCollide(int a, int b, bool collide) {
 void PhysicsWorld::SetGravity(Vector3 g) {
     _gravity = g;
     _world->setGravity(ToBt(g));
-    for (Rigidbody* rb : _bodies) rb->ApplySettings();
+    for (Rigidbody* rb : _bodies)
+        rb->ApplySettings();
 }
 
 btTransform PhysicsWorld::CarrierTransform(const Collider* c) {
@@ -178,6 +191,7 @@ void PhysicsWorld::Remove(Collider* c) {
     c->_shape.reset();
     c->_carrier = nullptr;
     c->_worldGeneration = 0;
+    c->_partOf = nullptr;
 }
 
 void PhysicsWorld::Remove(Rigidbody* rb) {
@@ -194,6 +208,7 @@ void PhysicsWorld::Remove(Rigidbody* rb) {
     rb->_body.reset();
     rb->_motionState.reset();
     rb->_emptyShape.reset();
+    rb->_compound.reset();
     if (rb->_shapeCollider) rb->_shapeCollider->_carrier = nullptr;
     rb->_shapeCollider = nullptr;
     rb->_worldGeneration = 0;
@@ -225,30 +240,49 @@ void PhysicsWorld::AddStatic(Collider* c) {
     _colliders.push_back(c);
 }
 
-void PhysicsWorld::AddBody(Rigidbody* rb, Collider* sc) {
+void PhysicsWorld::AddBody(Rigidbody* rb, const std::vector<Collider*>& members) {
     btCollisionShape* shape = nullptr;
-    if (sc) {
+    Collider* sc = nullptr;
+    std::vector<Collider*> parts;
+    if (members.size() == 1 && members[0]->gameObject() == rb->gameObject()) {
+        // One collider on the body's own object: its shape is the body's, centre offset included.
+        sc = members[0];
         Vector3 scale = sc->transform()->lossyScale();
         sc->_shape = sc->BuildShape(glm::abs(scale));
         sc->_builtScale = scale;
         shape = sc->_shape.get();
         if (!shape) sc = nullptr;
+    } else if (!members.empty()) {
+        rb->_compound = std::make_unique<btCompoundShape>(true, int(members.size()));
+        const btTransform toBody = BodyTransform(rb).inverse();
+        for (Collider* c : members) {
+            Vector3 scale = c->transform()->lossyScale();
+            c->_shape = c->BuildShape(glm::abs(scale));
+            c->_builtScale = scale;
+            if (!c->_shape) continue;
+            c->_shape->setUserPointer(c);
+            rb->_compound->addChildShape(toBody * CarrierTransform(c), c->_shape.get());
+            parts.push_back(c);
+        }
+        if (parts.empty()) {
+            rb->_compound.reset();
+        } else {
+            shape = rb->_compound.get();
+        }
     }
     if (!shape) {
         rb->_emptyShape = std::make_unique<btEmptyShape>();
         shape = rb->_emptyShape.get();
     }
     const bool concave = sc && shape->isConcave();
-    btTransform xf = sc ? CarrierTransform(sc)
-                        : btTransform(ToBt(glm::normalize(Math::Sanitize(rb->transform()->rotation()))),
-                                      ToBt(rb->transform()->position()));
+    btTransform xf = sc ? CarrierTransform(sc) : BodyTransform(rb);
     rb->_motionState = std::make_unique<btDefaultMotionState>(xf);
     rb->_shapeCollider = sc;
     const bool dynamic = !rb->_isKinematic && !concave;
     btScalar mass = dynamic ? btScalar(rb->_mass) : btScalar(0);
     btVector3 inertia(0, 0, 0);
     if (dynamic) {
-        if (sc) {
+        if (sc || rb->_compound) {
             shape->calculateLocalInertia(mass, inertia);
         } else {
             inertia = btVector3(1, 1, 1) * (mass * 0.1f);
@@ -265,14 +299,21 @@ void PhysicsWorld::AddBody(Rigidbody* rb, Collider* sc) {
         flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
         body->setActivationState(DISABLE_DEACTIVATION);
     }
-    if (sc && sc->isTrigger()) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+    // Compounds are all solid or all triggers (see Rebuild).
+    const bool trigger = sc ? sc->isTrigger() : (!parts.empty() && parts.front()->isTrigger());
+    if (trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
     body->setCollisionFlags(flags);
-    body->setUserPointer(sc);
+    body->setUserPointer(sc ? sc : (parts.empty() ? nullptr : parts.front()));
     body->setUserIndex(kMover);
     _world->addRigidBody(body, btBroadphaseProxy::AllFilter, btBroadphaseProxy::AllFilter);
     if (sc) {
         sc->_carrier = body;
         sc->_worldGeneration = _generation;
+    }
+    for (Collider* c : parts) {
+        c->_carrier = body;
+        c->_worldGeneration = _generation;
+        c->_partOf = rb;
     }
     rb->_worldGeneration = _generation;
     _bodies.push_back(rb);
@@ -283,24 +324,131 @@ void PhysicsWorld::AddBody(Rigidbody* rb, Collider* sc) {
     }
 }
 
+GameObject* PhysicsWorld::BodyOwner(GameObject* go, const Component* leaving) {
+    for (Transform* t = go->transform(); t; t = t->parent()) {
+        Rigidbody* rb = t->gameObject()->GetComponent<Rigidbody>();
+        if (rb && rb != leaving && !rb->IsDestroyed()) return t->gameObject();
+    }
+    return nullptr;
+}
+
+std::vector<Collider*> PhysicsWorld::Members(GameObject* go, bool descend, const Component* leaving) {
+    std::vector<Collider*> out;
+    go->transform()->Walk([&](Transform* t) {
+        GameObject* g = t->gameObject();
+        if (g != go) {
+            if (!descend) return WalkResult::Stop;
+            Rigidbody* rb = g->GetComponent<Rigidbody>();
+            if (rb && rb != leaving && !rb->IsDestroyed()) return WalkResult::SkipChildren;
+        }
+        for (Collider* c : g->GetComponents<Collider>())
+            out.push_back(c);
+        return descend ? WalkResult::Continue : WalkResult::Stop;
+    });
+    return out;
+}
+
 void PhysicsWorld::Rebuild(GameObject* go, const Component* leaving) {
     if (!go) return;
-    auto cols = go->GetComponents<Collider>();
-    Rigidbody* rb = go->GetComponent<Rigidbody>();
+    GameObject* owner = BodyOwner(go, leaving);
+    auto* leavingBody = dynamic_cast<const Rigidbody*>(leaving);
+    // A body going away hands the colliders below it back (to a body higher up, or to static).
+    const bool bodyLeavesHere = leavingBody && leavingBody->gameObject() == go;
+    GameObject* root = owner ? owner : go;
+    auto cols = Members(root, owner != nullptr || bodyLeavesHere, leaving);
+    Rigidbody* rb = owner ? owner->GetComponent<Rigidbody>() : nullptr;
+    if (bodyLeavesHere) Remove(const_cast<Rigidbody*>(leavingBody));
     if (rb) Remove(rb);
-    for (Collider* c : cols) Remove(c);
-    const bool bodyOn = rb && rb != leaving && rb->isActiveAndEnabled() && !rb->IsDestroyed();
-    Collider* shapeCollider = nullptr;
+    // Colliders taken from another body's compound: that body is rebuilt without them.
+    std::vector<Ref<Rigidbody>> robbed;
     for (Collider* c : cols) {
-        if (c == leaving || !c->isActiveAndEnabled() || c->IsDestroyed()) continue;
-        if (bodyOn && !shapeCollider && !dynamic_cast<CharacterController*>(c)) {
-            shapeCollider = c;
+        Rigidbody* from = c->_partOf.Get();
+        if (!from || from == rb || from == leaving || !from->_compound) continue;
+        Remove(from);
+        robbed.emplace_back(from);
+    }
+    for (Collider* c : cols)
+        Remove(c);
+    const bool bodyOn = rb && rb->isActiveAndEnabled();
+    std::vector<Collider*> live, shape;
+    for (Collider* c : cols) {
+        if (c != leaving && c->isActiveAndEnabled() && !c->IsDestroyed()) live.push_back(c);
+    }
+    if (bodyOn) {
+        std::vector<Collider*> solid, triggers;
+        for (Collider* c : live) {
+            if (dynamic_cast<CharacterController*>(c)) continue;
+            (c->isTrigger() ? triggers : solid).push_back(c);
+        }
+        if (solid.size() + triggers.size() == 1 &&
+            (solid.empty() ? triggers : solid)[0]->gameObject() == root) {
+            shape = solid.empty() ? triggers : solid;
+        } else {
+            // Bullet has no per-child triggers: with solid colliders present, triggers stay
+            // objects of their own. Meshes are level geometry and never join a compound.
+            for (Collider* c : solid.empty() ? triggers : solid) {
+                if (!dynamic_cast<MeshCollider*>(c)) shape.push_back(c);
+            }
+        }
+    }
+    for (Collider* c : live) {
+        if (std::find(shape.begin(), shape.end(), c) == shape.end()) AddStatic(c);
+    }
+    if (bodyOn) AddBody(rb, shape);
+    root->transform()->SetHasChanged(false);
+    for (const auto& r : robbed) {
+        if (Rigidbody* other = r.Get()) Rebuild(other->gameObject());
+    }
+}
+
+btTransform PhysicsWorld::BodyTransform(const Rigidbody* rb) {
+    const Transform* t = rb->transform();
+    return btTransform(ToBt(glm::normalize(Math::Sanitize(t->rotation()))), ToBt(t->position()));
+}
+
+Collider* PhysicsWorld::PartOf(const btCollisionObject* o, int childIndex) {
+    if (!o) return nullptr;
+    const btCollisionShape* s = o->getCollisionShape();
+    if (s && s->isCompound()) {
+        auto* cs = static_cast<const btCompoundShape*>(s);
+        if (childIndex >= 0 && childIndex < cs->getNumChildShapes()) {
+            return static_cast<Collider*>(cs->getChildShape(childIndex)->getUserPointer());
+        }
+    }
+    return static_cast<Collider*>(o->getUserPointer());
+}
+
+bool PhysicsWorld::IsCompound(const btCollisionObject* o) {
+    return o && o->getCollisionShape() && o->getCollisionShape()->isCompound();
+}
+
+bool PhysicsWorld::UpdateParts(Rigidbody* rb) {
+    btCompoundShape* cs = rb->_compound.get();
+    const Transform* bodyT = rb->transform();
+    const btTransform toBody = BodyTransform(rb).inverse();
+    bool moved = false;
+    for (int i = 0; i < cs->getNumChildShapes(); ++i) {
+        auto* c = static_cast<Collider*>(cs->getChildShape(i)->getUserPointer());
+        Transform* t = c->transform();
+        if (!t->hasChanged() && !bodyT->hasChanged()) continue;
+        if (Math::SqrMagnitude(t->lossyScale() - c->_builtScale) > 1e-10f) return true;
+        if (t == bodyT) continue;
+        t->SetHasChanged(false);
+        btTransform local = toBody * CarrierTransform(c);
+        const btTransform& was = cs->getChildTransform(i);
+        if ((local.getOrigin() - was.getOrigin()).length2() < 1e-12f &&
+            std::fabs(std::fabs(local.getRotation().dot(was.getRotation())) - 1) < 1e-7f) {
             continue;
         }
-        AddStatic(c);
+        cs->updateChildTransform(i, local, false);
+        moved = true;
     }
-    if (bodyOn) AddBody(rb, shapeCollider);
-    go->transform()->SetHasChanged(false);
+    if (moved) {
+        cs->recalculateLocalAabb();
+        rb->ApplySettings();
+        _world->updateSingleAabb(rb->_body.get());
+    }
+    return false;
 }
 
 void PhysicsWorld::PushTransform(Collider* c) {
@@ -311,10 +459,7 @@ void PhysicsWorld::PushTransform(Collider* c) {
 }
 
 void PhysicsWorld::PushTransform(Rigidbody* rb) {
-    btTransform xf = rb->_shapeCollider
-                         ? CarrierTransform(rb->_shapeCollider)
-                         : btTransform(ToBt(glm::normalize(Math::Sanitize(rb->transform()->rotation()))),
-                                       ToBt(rb->transform()->position()));
+    btTransform xf = rb->_shapeCollider ? CarrierTransform(rb->_shapeCollider) : BodyTransform(rb);
     btRigidBody* body = rb->_body.get();
     rb->_motionState->setWorldTransform(xf);
     if (rb->Dynamic()) {
@@ -334,6 +479,11 @@ void PhysicsWorld::SyncTransforms() {
     };
     for (Rigidbody* rb : _bodies) {
         Transform* t = rb->transform();
+        if (rb->_compound && UpdateParts(rb)) {
+            rescaled.push_back(rb->gameObject());
+            changed.push_back(t);
+            continue;
+        }
         if (!t->hasChanged()) continue;
         changed.push_back(t);
         if (rb->_shapeCollider && scaleChanged(rb->_shapeCollider)) {
@@ -352,10 +502,12 @@ void PhysicsWorld::SyncTransforms() {
         }
         PushTransform(c);
     }
-    for (Transform* t : changed) t->SetHasChanged(false);
+    for (Transform* t : changed)
+        t->SetHasChanged(false);
     std::sort(rescaled.begin(), rescaled.end());
     rescaled.erase(std::unique(rescaled.begin(), rescaled.end()), rescaled.end());
-    for (GameObject* go : rescaled) Rebuild(go);
+    for (GameObject* go : rescaled)
+        Rebuild(go);
 }
 
 void PhysicsWorld::PurgeFilteredPairs() {
@@ -380,7 +532,8 @@ void PhysicsWorld::PullTransforms() {
             body->setLinearVelocity(v.normalized() * rb->_maxLinearVelocity);
         }
         btVector3 w = body->getAngularVelocity();
-        if (w.length() > rb->_maxAngularVelocity) body->setAngularVelocity(w.normalized() * rb->_maxAngularVelocity);
+        if (w.length() > rb->_maxAngularVelocity)
+            body->setAngularVelocity(w.normalized() * rb->_maxAngularVelocity);
         if (!body->isActive()) continue;
         const btTransform& xf = body->getWorldTransform();
         Quaternion r = glm::normalize(FromBt(xf.getRotation()));
@@ -418,8 +571,9 @@ void PhysicsWorld::ReportContacts() {
     const int n = _dispatcher->getNumManifolds();
     for (int i = 0; i < n; ++i) {
         btPersistentManifold* m = _dispatcher->getManifoldByIndexInternal(i);
-        Collider* c0 = ColliderOf(m->getBody0());
-        Collider* c1 = ColliderOf(m->getBody1());
+        const int first = m->getNumContacts() > 0 ? 0 : -1;
+        Collider* c0 = PartOf(m->getBody0(), first < 0 ? -1 : m->getContactPoint(0).m_index0);
+        Collider* c1 = PartOf(m->getBody1(), first < 0 ? -1 : m->getContactPoint(0).m_index1);
         if (!c0 || !c1 || c0 == c1) continue;
         const bool trigger = c0->isTrigger() || c1->isTrigger();
         const float tolerance = trigger ? 0.f : 0.01f;
@@ -485,8 +639,10 @@ void PhysicsWorld::ReportContacts() {
         }
     }
     _touching.clear();
-    for (auto& [key, t] : now) _touching.emplace(key, t.state);
-    for (const auto& notice : notices) Deliver(notice);
+    for (auto& [key, t] : now)
+        _touching.emplace(key, t.state);
+    for (const auto& notice : notices)
+        Deliver(notice);
 }
 
 }  // namespace eng

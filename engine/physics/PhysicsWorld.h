@@ -13,6 +13,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/physics/PhysicsTypes.h"
+#include "engine/physics/RaycastHit.h"
 
 namespace eng {
 
@@ -21,9 +22,15 @@ class Rigidbody;
 class GameObject;
 class Component;
 
-inline btVector3 ToBt(Vector3 v) { return btVector3(v.x, v.y, v.z); }
-inline Vector3 FromBt(const btVector3& v) { return Vector3{float(v.x()), float(v.y()), float(v.z())}; }
-inline btQuaternion ToBt(const Quaternion& q) { return btQuaternion(q.x, q.y, q.z, q.w); }
+inline btVector3 ToBt(Vector3 v) {
+    return btVector3(v.x, v.y, v.z);
+}
+inline Vector3 FromBt(const btVector3& v) {
+    return Vector3{float(v.x()), float(v.y()), float(v.z())};
+}
+inline btQuaternion ToBt(const Quaternion& q) {
+    return btQuaternion(q.x, q.y, q.z, q.w);
+}
 inline Quaternion FromBt(const btQuaternion& q) {
     return Quaternion{float(q.w()), float(q.x()), float(q.y()), float(q.z())};
 }
@@ -52,20 +59,46 @@ public:
     void SetGravity(Vector3 g);
     bool queriesHitTriggers = true;
 
+    // The collider behind a hit on `o`: for a compound body, the one whose child shape `childIndex` is.
+    static Collider* PartOf(const btCollisionObject* o, int childIndex);
+    // Whether `o` carries several colliders (so per-collider filters apply after the broadphase).
+    static bool IsCompound(const btCollisionObject* o);
+
     // World transform of the object carrying `c`, centre offset included.
     static btTransform CarrierTransform(const Collider* c);
+    // World transform of the body's object (the frame of a compound shape).
+    static btTransform BodyTransform(const Rigidbody* rb);
     // Filter shared by the queries: enabled, layer in mask, triggers as asked.
     bool QueryAccepts(const Collider* c, int layerMask, QueryTriggerInteraction q) const;
 
     const std::vector<Collider*>& colliders() const { return _colliders; }
 
+    // Script of the fake queries (FakePhysics), reset with the engine context.
+    struct FakeTarget {
+        Ref<Collider> collider;
+        Bounds box;
+    };
+    struct FakeState {
+        bool enabled = false;
+        std::vector<FakeTarget> targets;
+        std::vector<std::vector<RaycastHit>> queuedRays;
+        int queries = 0;
+    };
+    FakeState fake;
+
 private:
     void Remove(Collider* c);
     void Remove(Rigidbody* rb);
     void AddStatic(Collider* c);
-    void AddBody(Rigidbody* rb, Collider* shapeCollider);
+    void AddBody(Rigidbody* rb, const std::vector<Collider*>& shape);
+    // The object whose Rigidbody the colliders of `go` belong to, or null.
+    static GameObject* BodyOwner(GameObject* go, const Component* leaving);
+    // Colliders on `go` and, with `descend`, below it down to objects with a body of their own.
+    static std::vector<Collider*> Members(GameObject* go, bool descend, const Component* leaving);
     void PushTransform(Collider* c);
     void PushTransform(Rigidbody* rb);
+    // Follows children of a compound that moved against the body; true when one was rescaled.
+    bool UpdateParts(Rigidbody* rb);
     void PullTransforms();
     void PurgeFilteredPairs();
     void ReportContacts();

@@ -11,8 +11,12 @@
 namespace eng {
 namespace {
 
-bool Finite(Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
-bool NonNegative(float v) { return std::isfinite(v) && v >= 0.f; }
+bool Finite(Vector3 v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+bool NonNegative(float v) {
+    return std::isfinite(v) && v >= 0.f;
+}
 
 }  // namespace
 
@@ -38,20 +42,24 @@ Rigidbody::~Rigidbody() {
     }
 }
 
-void Rigidbody::OnEnable() { PhysicsWorld::Get().Rebuild(gameObject()); }
+void Rigidbody::OnEnable() {
+    PhysicsWorld::Get().Rebuild(gameObject());
+}
 
 void Rigidbody::OnDisable() {
     if (PhysicsWorld* w = PhysicsWorld::Existing()) w->Rebuild(gameObject(), this);
 }
 
-bool Rigidbody::Dynamic() const { return _body && !_body->isStaticOrKinematicObject(); }
+bool Rigidbody::Dynamic() const {
+    return _body && !_body->isStaticOrKinematicObject();
+}
 
 void Rigidbody::ApplySettings() {
     if (!_body) return;
     btRigidBody* b = _body.get();
     if (Dynamic()) {
         btVector3 inertia(0, 0, 0);
-        if (_shapeCollider) {
+        if (_shapeCollider || _compound) {
             b->getCollisionShape()->calculateLocalInertia(_mass, inertia);
         } else {
             inertia = btVector3(1, 1, 1) * (_mass * 0.1f);
@@ -69,8 +77,10 @@ void Rigidbody::ApplySettings() {
     }
     using C = RigidbodyConstraints;
     auto factor = [this](C flag) { return HasConstraint(_constraints, flag) ? 0.f : 1.f; };
-    b->setLinearFactor(btVector3(factor(C::FreezePositionX), factor(C::FreezePositionY), factor(C::FreezePositionZ)));
-    b->setAngularFactor(btVector3(factor(C::FreezeRotationX), factor(C::FreezeRotationY), factor(C::FreezeRotationZ)));
+    b->setLinearFactor(
+        btVector3(factor(C::FreezePositionX), factor(C::FreezePositionY), factor(C::FreezePositionZ)));
+    b->setAngularFactor(
+        btVector3(factor(C::FreezeRotationX), factor(C::FreezeRotationY), factor(C::FreezeRotationZ)));
     b->setSleepingThresholds(_sleepThreshold, _sleepThreshold * 3.f);
 }
 
@@ -172,15 +182,23 @@ void Rigidbody::MovePosition(Vector3 p) {
     transform()->SetPosition(p);
 }
 
-void Rigidbody::MoveRotation(Quaternion q) { transform()->SetRotation(q); }
+void Rigidbody::MoveRotation(Quaternion q) {
+    transform()->SetRotation(q);
+}
 
 void Rigidbody::AddForce(Vector3 force, ForceMode mode) {
     if (!Finite(force) || !Dynamic()) return;
     btRigidBody* b = _body.get();
     switch (mode) {
-        case ForceMode::Force: b->applyCentralForce(ToBt(force)); break;
-        case ForceMode::Acceleration: b->applyCentralForce(ToBt(force * _mass)); break;
-        case ForceMode::Impulse: b->applyCentralImpulse(ToBt(force)); break;
+        case ForceMode::Force:
+            b->applyCentralForce(ToBt(force));
+            break;
+        case ForceMode::Acceleration:
+            b->applyCentralForce(ToBt(force * _mass));
+            break;
+        case ForceMode::Impulse:
+            b->applyCentralImpulse(ToBt(force));
+            break;
         case ForceMode::VelocityChange:
             b->setLinearVelocity(b->getLinearVelocity() + ToBt(force) * b->getLinearFactor());
             break;
@@ -193,10 +211,18 @@ void Rigidbody::AddForceAtPosition(Vector3 force, Vector3 at, ForceMode mode) {
     btRigidBody* b = _body.get();
     btVector3 rel = ToBt(at) - b->getCenterOfMassPosition();
     switch (mode) {
-        case ForceMode::Force: b->applyForce(ToBt(force), rel); break;
-        case ForceMode::Acceleration: b->applyForce(ToBt(force * _mass), rel); break;
-        case ForceMode::Impulse: b->applyImpulse(ToBt(force), rel); break;
-        case ForceMode::VelocityChange: b->applyImpulse(ToBt(force * _mass), rel); break;
+        case ForceMode::Force:
+            b->applyForce(ToBt(force), rel);
+            break;
+        case ForceMode::Acceleration:
+            b->applyForce(ToBt(force * _mass), rel);
+            break;
+        case ForceMode::Impulse:
+            b->applyImpulse(ToBt(force), rel);
+            break;
+        case ForceMode::VelocityChange:
+            b->applyImpulse(ToBt(force * _mass), rel);
+            break;
     }
     b->activate(true);
 }
@@ -205,8 +231,12 @@ void Rigidbody::AddTorque(Vector3 torque, ForceMode mode) {
     if (!Finite(torque) || !Dynamic()) return;
     btRigidBody* b = _body.get();
     switch (mode) {
-        case ForceMode::Force: b->applyTorque(ToBt(torque)); break;
-        case ForceMode::Impulse: b->applyTorqueImpulse(ToBt(torque)); break;
+        case ForceMode::Force:
+            b->applyTorque(ToBt(torque));
+            break;
+        case ForceMode::Impulse:
+            b->applyTorqueImpulse(ToBt(torque));
+            break;
         case ForceMode::Acceleration:
         case ForceMode::VelocityChange: {
             // Mass-independent: scale by the inertia so the change in spin does not depend on it.

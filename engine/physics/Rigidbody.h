@@ -1,7 +1,8 @@
 #pragma once
-// Puts its object under simulation. The first collider on the same object gives the shape.
-// Kinematic bodies follow their transform and push dynamic ones; dynamic bodies write their
-// pose back to the transform after every physics step.
+// Puts its object under simulation. Its shape is made of every enabled collider on its object
+// and on its children (down to a child with a Rigidbody of its own); with several, they form one
+// compound shape. Kinematic bodies follow their transform and push dynamic ones; dynamic bodies
+// write their pose back to the transform after every physics step.
 #include <limits>
 #include <memory>
 
@@ -12,6 +13,7 @@
 class btRigidBody;
 class btDefaultMotionState;
 class btEmptyShape;
+class btCompoundShape;
 
 namespace eng {
 
@@ -100,7 +102,9 @@ private:
     std::unique_ptr<btRigidBody> _body;
     std::unique_ptr<btDefaultMotionState> _motionState;
     std::unique_ptr<btEmptyShape> _emptyShape;
-    Collider* _shapeCollider = nullptr;  // valid while _body is in the world
+    Collider* _shapeCollider =
+        nullptr;  // the one collider giving the shape; valid while _body is in the world
+    std::unique_ptr<btCompoundShape> _compound;  // several colliders; each child shape points to its collider
     uint64_t _worldGeneration = 0;
 };
 
