@@ -11,6 +11,7 @@
 #include "engine/core/Scene.h"
 #include "engine/device/PlayerPrefs.h"
 #include "engine/input/ScriptedInput.h"
+#include "engine/render/ParticlePhysics.h"
 #include "engine/render/RenderDemoScene.h"
 #include "game/core/VQSceneManager.h"
 #include "game/data/archive/ArchivePaths.h"
@@ -37,6 +38,7 @@ void PrepareGame(const std::string& dataDir, bool demo) {
     ArchivePaths::SetRoot(folder.string());
     eng::PlayerPrefs::SetFilePath(folder / eng::PlayerPrefs::kFileName);
     eng::Engine::Instance().RunStartupHooks();
+    eng::UsePhysicsForParticleCollisions();
     if (demo) {
         eng::render::RegisterRenderDemoScene();
         eng::SceneManager::LoadScene(eng::render::kRenderDemoSceneName);

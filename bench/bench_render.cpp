@@ -7,6 +7,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Material.h"
 #include "engine/render/PrimitiveMesh.h"
@@ -93,9 +94,11 @@ void BM_UiCollectAndBatchFullScreen(benchmark::State& state) {
 BENCHMARK(BM_UiCollectAndBatchFullScreen)->Unit(benchmark::kMicrosecond);
 
 #if CAFE_WINDOWED
-// One whole frame: engine step, world with 2,000 extra mesh renderers, the full UI, swap.
+// One whole frame: engine step, world with 2,000 extra mesh renderers, the full UI, swap; at
+// quality level range(0) (0: no shadows, 0.75 scale; 1: shadows; 2: shadows and 4x MSAA).
 void BM_WindowedDemoFrame(benchmark::State& state) {
     eng::Engine::Reset();
+    eng::Application::SetQualityLevel(int(state.range(0)));
     eng::WindowedBackend::Options o;
     o.fixedStep = true;
     o.vsync = false;
@@ -120,7 +123,11 @@ void BM_WindowedDemoFrame(benchmark::State& state) {
     backend.reset();
     eng::Engine::Shutdown();
 }
-BENCHMARK(BM_WindowedDemoFrame)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK(BM_WindowedDemoFrame)
+    ->ArgName("quality")
+    ->DenseRange(0, 2)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(3.0);
 #endif
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
-// A light. The renderer uses the brightest enabled directional light for the sun and up to four
-// point lights; its direction is the object's forward.
+// A light. The renderer uses the brightest enabled directional light for the sun and, per
+// renderer, up to four point or spot lights whose range reaches it; its direction is the
+// object's forward.
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -23,11 +24,24 @@ public:
     void SetIntensity(float i) { _intensity = i < 0.f ? 0.f : i; }
     float range() const { return _range; }
     void SetRange(float r) { _range = r < 0.f ? 0.f : r; }
+    // Full cone angle of a spot light in degrees (1..179).
+    float spotAngle() const { return _spotAngle; }
+    void SetSpotAngle(float a) { _spotAngle = a < 1.f ? 1.f : a > 179.f ? 179.f : a; }
+
+    // Light at `distance` from a point or spot light: 1 at the light, 0 at its range and beyond.
+    static float RangeFalloff(float distance, float range);
 
     // Enabled lights on active objects, in enable order.
     static std::vector<Light*> All();
     // The enabled directional light with the highest intensity; null when none.
     static Light* Sun();
+    // Up to `max` enabled point and spot lights whose range touches `bounds`, brightest first.
+    static std::vector<Light*> Affecting(const Bounds& bounds, size_t max = kMaxLocalLights);
+    // The same choice among `candidates` (the renderer keeps the frame's lights in one list).
+    static std::vector<Light*> Affecting(const Bounds& bounds, const std::vector<Light*>& candidates,
+                                         size_t max = kMaxLocalLights);
+
+    static constexpr size_t kMaxLocalLights = 4;
 
 protected:
     void OnEnable() override;
@@ -39,6 +53,7 @@ private:
     Color _color{1.f, 0.956f, 0.839f, 1.f};
     float _intensity = 1.f;
     float _range = 10.f;
+    float _spotAngle = 30.f;
 };
 
 }  // namespace eng

@@ -19,7 +19,65 @@ ParticleSystem::ParticleSystem(const ParticleSystem& o)
       _emission(o._emission),
       _shape(o._shape),
       _colorOverLifetime(o._colorOverLifetime),
-      _sizeOverLifetime(o._sizeOverLifetime) {}
+      _sizeOverLifetime(o._sizeOverLifetime),
+      _collision(o._collision) {}
+
+namespace {
+ParticleSystem::CollisionQuery& Query() {
+    static auto* q = new ParticleSystem::CollisionQuery;
+    return *q;
+}
+}  // namespace
+
+void ParticleSystem::SetCollisionQuery(CollisionQuery query) {
+    Query() = std::move(query);
+}
+
+bool ParticleSystem::hasCollisionQuery() {
+    return bool(Query());
+}
+
+GameObject* ParticleSystem::Collide(Particle& p, float dt, bool world) {
+    const Vector3 step = p.velocity * dt;
+    const Vector3 from = world ? p.position : transform()->TransformPoint(p.position);
+    const Vector3 move = world ? step : transform()->TransformVector(step);
+    p.position += step;
+    const float len = Math::Magnitude(move);
+    if (len < 1e-6f) return nullptr;
+    const Vector3 dir = move / len;
+    const float radius = std::max(0.f, p.size * 0.5f * _collision.radiusScale);
+    ParticleHit hit;
+    if (!Query()(from, from + dir * (len + radius), _collision.collidesWith, hit)) return nullptr;
+    Vector3 n = Math::Normalize(hit.normal);
+    if (Math::IsApproximatelyZero(n)) n = -dir;
+    const Vector3 rest = hit.point + n * radius;
+    // Velocity in world terms, reflected off the surface.
+    Vector3 v = world ? p.velocity : transform()->TransformVector(p.velocity);
+    const float into = glm::dot(v, n);
+    if (into < 0.f) v -= n * (into * (1.f + std::max(0.f, _collision.bounce)));
+    v *= 1.f - std::clamp(_collision.dampen, 0.f, 1.f);
+    p.position = world ? rest : transform()->InverseTransformPoint(rest);
+    p.velocity = world ? v : transform()->InverseTransformVector(v);
+    p.age += std::clamp(_collision.lifetimeLoss, 0.f, 1.f) * p.lifetime;
+    return hit.object.Get();
+}
+
+void ParticleSystem::NotifyCollisions(const std::vector<Ref<GameObject>>& hits) {
+    // Both sides hear of it: this system's object with the one hit, and the one hit with this.
+    Ref<GameObject> self(gameObject());
+    for (const Ref<GameObject>& other : hits) {
+        for (int side = 0; side < 2; ++side) {
+            GameObject* to = side == 0 ? self.Get() : other.Get();
+            GameObject* arg = side == 0 ? other.Get() : self.Get();
+            if (!to || !arg || !to->activeInHierarchy()) continue;
+            std::vector<Ref<Component>> listeners;
+            for (Component* c : to->GetComponents<Component>())
+                listeners.emplace_back(c);
+            for (const Ref<Component>& c : listeners)
+                if (c && c->isActiveAndEnabled() && arg->activeInHierarchy()) c->OnParticleCollision(arg);
+        }
+    }
+}
 
 float ParticleSystem::NextRandom() {
     // xorshift64*: cheap, and independent of the game's generator.
@@ -124,10 +182,19 @@ void ParticleSystem::Simulate(float dt) {
     const bool world = _main.simulationSpace == ParticleSimulationSpace::World;
     Vector3 gravity = Vector3{0, -9.81f, 0} * _main.gravityModifier;
     if (!world) gravity = transform()->InverseTransformDirection(gravity);
+    const bool collide = _collision.enabled && Query();
+    std::vector<Ref<GameObject>> hits;
     for (auto& p : _particles) {
         p.age += dt;
         p.velocity += gravity * dt;
-        p.position += p.velocity * dt;
+        if (collide) {
+            GameObject* other = Collide(p, dt, world);
+            if (other && std::none_of(hits.begin(), hits.end(),
+                                      [&](const Ref<GameObject>& h) { return h.Get() == other; }))
+                hits.emplace_back(other);
+        } else {
+            p.position += p.velocity * dt;
+        }
         const float t = std::clamp(p.age / p.lifetime, 0.f, 1.f);
         p.color = p.startColor;
         if (_colorOverLifetime.enabled) {
@@ -138,6 +205,12 @@ void ParticleSystem::Simulate(float dt) {
         p.size = p.startSize * (_sizeOverLifetime.enabled ? _sizeOverLifetime.size.Evaluate(t) : 1.f);
     }
     std::erase_if(_particles, [](const Particle& p) { return p.age >= p.lifetime; });
+    if (!hits.empty()) {
+        // Listeners may destroy this system: nothing of it is touched afterwards unless it lives.
+        Ref<ParticleSystem> self(this);
+        NotifyCollisions(hits);
+        if (!self || IsDestroyed()) return;
+    }
 
     if (!_playing) return;
     const float before = _time;

@@ -4,7 +4,10 @@
 // quads with its material (world), or can be read by a UI renderer through `particles()`.
 // Play-on-awake starts it in its first frame, so a component's Awake on the same object can still
 // switch it off. Particles use their own random stream, never the game's shared generator.
+// With collision on, particles bounce off whatever the installed collision query reports (the
+// physics colliders, see ParticlePhysics.h), and both sides get OnParticleCollision.
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "engine/core/AnimationCurve.h"
@@ -27,8 +30,19 @@ struct Particle {
     float lifetime = 1.f;
 };
 
+// What a particle ran into along its step.
+struct ParticleHit {
+    Vector3 point{0};
+    Vector3 normal{0, 1, 0};
+    Ref<GameObject> object;
+};
+
 class ParticleSystem : public Renderer {
 public:
+    // Casts the segment `from` -> `to` (world space) against objects on `layerMask`; true with
+    // the nearest hit.
+    using CollisionQuery = std::function<bool(Vector3 from, Vector3 to, int layerMask, ParticleHit& hit)>;
+
     struct MainModule {
         float duration = 5.f;
         bool loop = true;
@@ -65,6 +79,14 @@ public:
         bool enabled = false;
         AnimationCurve size;  // multiplier over normalised age
     };
+    struct CollisionModule {
+        bool enabled = false;
+        int collidesWith = ~0;     // layer mask
+        float bounce = 1.f;        // share of the speed into the surface that comes back
+        float dampen = 0.f;        // share of the speed lost at each hit
+        float lifetimeLoss = 0.f;  // share of the lifetime lost at each hit (1 kills the particle)
+        float radiusScale = 1.f;   // particle radius = size / 2 x this
+    };
 
     ParticleSystem();
     ParticleSystem(const ParticleSystem& other);
@@ -76,6 +98,11 @@ public:
     ShapeModule& shape() { return _shape; }
     ColorOverLifetimeModule& colorOverLifetime() { return _colorOverLifetime; }
     SizeOverLifetimeModule& sizeOverLifetime() { return _sizeOverLifetime; }
+    CollisionModule& collision() { return _collision; }
+
+    // Process-wide; without one, collision does nothing.
+    static void SetCollisionQuery(CollisionQuery query);
+    static bool hasCollisionQuery();
 
     // Starts (or resumes) from time 0 when stopped.
     void Play();
@@ -110,12 +137,16 @@ private:
     ENG_DESIGNER_ACCESS;
     float NextRandom();
     void Spawn(int count);
+    // Moves `p` by its velocity over dt, bouncing off what the query finds; the hit object, if any.
+    GameObject* Collide(Particle& p, float dt, bool world);
+    void NotifyCollisions(const std::vector<Ref<GameObject>>& hits);
 
     MainModule _main;
     EmissionModule _emission;
     ShapeModule _shape;
     ColorOverLifetimeModule _colorOverLifetime;
     SizeOverLifetimeModule _sizeOverLifetime;
+    CollisionModule _collision;
 
     std::vector<Particle> _particles;
     bool _playing = false;

@@ -112,6 +112,24 @@ void BuildRenderDemo(int extraRenderers) {
     auto* sun = GameObject::Create("Directional Light");
     sun->transform()->SetEulerAngles({60, -40, 60});
     sun->AddComponent<Light>()->SetIntensity(1.1f);
+    // A warm lamp by the back wall and a cool spot on the floor, for the local lights.
+    auto* lamp = GameObject::Create("Lamp")->AddComponent<Light>();
+    lamp->transform()->SetPosition({3.5f, 2.2f, 10.5f});
+    lamp->SetType(LightType::Point);
+    lamp->SetColor({1.f, 0.55f, 0.2f, 1});
+    lamp->SetIntensity(1.6f);
+    lamp->SetRange(5.f);
+    auto* spot = GameObject::Create("Spot")->AddComponent<Light>();
+    spot->transform()->SetPosition({-3.5f, 3.8f, 4.f});
+    spot->transform()->LookAt(Vector3{-3.5f, 0.f, 4.5f});
+    spot->SetType(LightType::Spot);
+    spot->SetColor({0.5f, 0.7f, 1.f, 1});
+    spot->SetIntensity(1.2f);
+    spot->SetRange(6.f);
+    spot->SetSpotAngle(50.f);
+    RenderSettings::SetFog(true);
+    RenderSettings::SetFogColor({0.55f, 0.7f, 0.9f, 1});
+    RenderSettings::SetFogDensity(0.02f);
 
     // The room: floor, back and side walls, furniture.
     auto* room = GameObject::Create("Room");

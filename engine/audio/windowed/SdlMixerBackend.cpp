@@ -30,10 +30,12 @@ std::unique_ptr<SdlMixerBackend> SdlMixerBackend::Open() {
 }
 
 SdlMixerBackend::SdlMixerBackend(int frequency, int channels)
-    : _frequency(frequency), _deviceChannels(channels), _channelVoice(16, 0) {}
+    : _frequency(frequency), _deviceChannels(channels), _channels(16) {}
 
 SdlMixerBackend::~SdlMixerBackend() {
     Mix_HaltChannel(-1);
+    for (Channel& c : _channels)
+        ReleaseOwn(c);
     for (auto& [key, c] : _chunks)
         Mix_FreeChunk(c->chunk);
     _chunks.clear();
@@ -41,8 +43,20 @@ SdlMixerBackend::~SdlMixerBackend() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-Mix_Chunk* SdlMixerBackend::ChunkFor(const AudioClip& clip, float pitch) {
-    const int pitchKey = std::max(1, int(std::lround(std::abs(pitch) * 100.f)));
+int SdlMixerBackend::PitchKey(float pitch) {
+    return int(std::lround(std::abs(pitch) * 100.f));
+}
+
+double SdlMixerBackend::SourceFrameAt(double startFrame, double elapsed, int clipRate, float pitch,
+                                      int clipFrames, bool loop) {
+    if (clipFrames <= 0) return -1;
+    const double pos = startFrame + std::max(0.0, elapsed) * double(clipRate) * double(std::abs(pitch));
+    if (loop) return std::fmod(pos, double(clipFrames));
+    return pos < double(clipFrames) ? pos : -1;
+}
+
+Mix_Chunk* SdlMixerBackend::ChunkFor(const AudioClip& clip, int pitchKey) {
+    pitchKey = std::max(1, pitchKey);
     auto key = std::make_pair(clip.GetInstanceID(), pitchKey);
     auto& slot = _chunks[key];
     if (slot && slot->clipVersion == clip.version()) return slot->chunk;
@@ -74,17 +88,33 @@ Mix_Chunk* SdlMixerBackend::ChunkFor(const AudioClip& clip, float pitch) {
     return slot->chunk;
 }
 
+void SdlMixerBackend::ReleaseOwn(Channel& c) {
+    if (c.own) Mix_FreeChunk(c.own);
+    c.own = nullptr;
+    c.ownBytes.clear();
+    c.ownBytes.shrink_to_fit();
+}
+
+double SdlMixerBackend::Elapsed(const Channel& c) const {
+    return double(SDL_GetPerformanceCounter() - c.startCounter) / double(SDL_GetPerformanceFrequency());
+}
+
 int SdlMixerBackend::FreeChannel() {
-    for (size_t i = 0; i < _channelVoice.size(); ++i) {
-        if (_channelVoice[i] == 0 || !Mix_Playing(int(i))) {
-            if (_channelVoice[i] != 0) _voiceChannel.erase(_channelVoice[i]);
-            _channelVoice[i] = 0;
+    for (size_t i = 0; i < _channels.size(); ++i) {
+        Channel& c = _channels[i];
+        // A voice held at zero pitch is silent but keeps its channel to resume on.
+        const bool held = c.voice != 0 && c.pitchKey == 0;
+        if (c.voice == 0 || (!held && !Mix_Playing(int(i)))) {
+            if (c.voice != 0) _voiceChannel.erase(c.voice);
+            Mix_HaltChannel(int(i));
+            ReleaseOwn(c);
+            c = Channel{};
             return int(i);
         }
     }
-    const int n = int(_channelVoice.size());
+    const int n = int(_channels.size());
     Mix_AllocateChannels(n * 2);
-    _channelVoice.resize(size_t(n) * 2, 0);
+    _channels.resize(size_t(n) * 2);
     return n;
 }
 
@@ -98,19 +128,69 @@ void SdlMixerBackend::Apply(int channel, const VoiceParams& p) {
 
 void SdlMixerBackend::Play(uint64_t voice, uint32_t, const AudioClip& clip, const VoiceParams& params,
                            Vector3) {
-    if (std::abs(params.pitch) < 0.01f) return;  // a stopped tape makes no sound
-    Mix_Chunk* chunk = ChunkFor(clip, params.pitch);
+    const int key = PitchKey(params.pitch);
+    if (key < 1) return;  // a stopped tape makes no sound
+    Mix_Chunk* chunk = ChunkFor(clip, key);
     if (!chunk) return;
     const int ch = FreeChannel();
     Apply(ch, params);
     if (Mix_PlayChannel(ch, chunk, params.loop ? -1 : 0) < 0) return;
-    _channelVoice[size_t(ch)] = voice;
+    Channel& c = _channels[size_t(ch)];
+    c.voice = voice;
+    c.clip = Ref<AudioClip>(const_cast<AudioClip*>(&clip));
+    c.pitchKey = key;
+    c.loop = params.loop;
+    c.startFrame = 0;
+    c.startCounter = SDL_GetPerformanceCounter();
     _voiceChannel[voice] = ch;
+}
+
+void SdlMixerBackend::Repitch(int channel, const VoiceParams& p) {
+    Channel& c = _channels[size_t(channel)];
+    const AudioClip* clip = c.clip.Get();
+    if (!clip) return;
+    const double pos = c.pitchKey == 0 ? c.startFrame
+                                       : SourceFrameAt(c.startFrame, Elapsed(c), clip->frequency(),
+                                                       float(c.pitchKey) / 100.f, clip->samples(), c.loop);
+    if (pos < 0) return;  // already ran off the end
+    const int key = PitchKey(p.pitch);
+    c.startFrame = pos;
+    c.startCounter = SDL_GetPerformanceCounter();
+    c.pitchKey = key;
+    c.loop = p.loop;
+    if (key < 1) {
+        // Too slow to hear: hold the place until the pitch comes back.
+        Mix_HaltChannel(channel);
+        ReleaseOwn(c);
+        return;
+    }
+    Mix_Chunk* full = ChunkFor(*clip, key);
+    if (!full) return;
+    const size_t frameBytes = size_t(_deviceChannels) * sizeof(int16_t);
+    const size_t total = full->alen / frameBytes;
+    const double step = double(clip->frequency()) * (key / 100.0) / double(_frequency);
+    const size_t at = std::min(total, size_t(pos / step));
+    // A loop carries on round from `at`; a one-shot plays only what is left.
+    std::vector<uint8_t> bytes(full->abuf + at * frameBytes, full->abuf + total * frameBytes);
+    if (c.loop) bytes.insert(bytes.end(), full->abuf, full->abuf + at * frameBytes);
+    if (bytes.empty()) return;
+    Mix_Chunk* own = Mix_QuickLoad_RAW(bytes.data(), Uint32(bytes.size()));
+    if (!own) return;
+    if (Mix_PlayChannel(channel, own, c.loop ? -1 : 0) < 0) {
+        Mix_FreeChunk(own);
+        return;
+    }
+    // The channel no longer plays the old chunk, so it can go.
+    if (c.own) Mix_FreeChunk(c.own);
+    c.own = own;
+    c.ownBytes = std::move(bytes);  // the vector's buffer moves with it
+    Apply(channel, p);
 }
 
 void SdlMixerBackend::Update(uint64_t voice, const VoiceParams& params) {
     auto it = _voiceChannel.find(voice);
     if (it == _voiceChannel.end()) return;
+    if (PitchKey(params.pitch) != _channels[size_t(it->second)].pitchKey) Repitch(it->second, params);
     Apply(it->second, params);
 }
 
@@ -118,14 +198,19 @@ void SdlMixerBackend::Stop(uint64_t voice) {
     auto it = _voiceChannel.find(voice);
     if (it == _voiceChannel.end()) return;
     Mix_HaltChannel(it->second);
-    _channelVoice[size_t(it->second)] = 0;
+    Channel& c = _channels[size_t(it->second)];
+    ReleaseOwn(c);
+    c = Channel{};
     _voiceChannel.erase(it);
 }
 
 void SdlMixerBackend::StopAll() {
     Mix_HaltChannel(-1);
     _voiceChannel.clear();
-    std::fill(_channelVoice.begin(), _channelVoice.end(), 0);
+    for (Channel& c : _channels) {
+        ReleaseOwn(c);
+        c = Channel{};
+    }
 }
 
 }  // namespace eng

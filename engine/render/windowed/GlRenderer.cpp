@@ -11,6 +11,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Light.h"
+#include "engine/render/LightmapSettings.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -19,6 +20,7 @@
 #include "engine/render/OutlineHighlight.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/PrimitiveMesh.h"
+#include "engine/render/RenderQuality.h"
 #include "engine/render/RenderQueue.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Shader.h"
@@ -38,19 +40,25 @@ layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
 layout(location = 3) in vec4 aColor;
+layout(location = 4) in vec2 aUv1;
 uniform mat4 uModel;
 uniform mat4 uViewProj;
 uniform mat3 uNormalMat;
 uniform vec4 uUvST;
+uniform vec4 uLightmapST;
 uniform vec4 uOutline;  // width in pixels, viewport size, on
 out vec3 vNormal;
 out vec2 vUv;
+out vec2 vUv1;
+out vec3 vWorld;
 out vec4 vColor;
 out float vLocalY;
 void main() {
     vec4 world = uModel * vec4(aPos, 1.0);
+    vWorld = world.xyz;
     vNormal = normalize(uNormalMat * aNormal);
     vUv = aUv * uUvST.xy + uUvST.zw;
+    vUv1 = aUv1 * uLightmapST.xy + uLightmapST.zw;
     vColor = aColor;
     vLocalY = aPos.y;
     vec4 clip = uViewProj * world;
@@ -65,6 +73,8 @@ void main() {
 constexpr const char* kWorldFs = R"(#version 330 core
 in vec3 vNormal;
 in vec2 vUv;
+in vec2 vUv1;
+in vec3 vWorld;
 in vec4 vColor;
 in float vLocalY;
 uniform int uMode;
@@ -75,11 +85,56 @@ uniform vec3 uSunColor;
 uniform vec3 uAmbient;
 uniform vec4 uParams;      // liquid state, flow amount, fill fraction
 uniform vec2 uLocalYRange;
+uniform sampler2DShadow uShadow;
+uniform mat4 uShadowMat;
+uniform int uShadowOn;
+uniform sampler2D uLightmap;
+uniform int uLightmapOn;
+uniform int uLightCount;
+uniform vec4 uLightPos[4];    // position, range
+uniform vec4 uLightColor[4];  // colour times intensity, 1 for a spot
+uniform vec4 uLightSpot[4];   // spot forward, cosine of the half angle
+uniform vec3 uCamPos;
+uniform vec2 uFog;            // density, on
+uniform vec3 uFogColor;
 out vec4 frag;
+float SunShadow(vec3 n) {
+    if (uShadowOn == 0) return 1.0;
+    vec4 p = uShadowMat * vec4(vWorld, 1.0);
+    vec3 s = p.xyz / p.w * 0.5 + 0.5;
+    if (s.x < 0.0 || s.y < 0.0 || s.x > 1.0 || s.y > 1.0 || s.z > 1.0) return 1.0;
+    float slope = 1.0 - max(dot(n, -uSunDir), 0.0);
+    return texture(uShadow, vec3(s.xy, s.z - 0.0008 - 0.002 * slope));
+}
+vec3 LocalLights(vec3 n) {
+    vec3 sum = vec3(0.0);
+    for (int i = 0; i < uLightCount; ++i) {
+        vec3 d = uLightPos[i].xyz - vWorld;
+        float dist = length(d);
+        vec3 l = d / max(dist, 1e-4);
+        float t = dist / max(uLightPos[i].w, 1e-4);
+        float att = clamp(1.0 - t * t, 0.0, 1.0);
+        att *= att;
+        if (uLightColor[i].w > 0.5) {
+            float outer = uLightSpot[i].w;
+            att *= smoothstep(outer, mix(outer, 1.0, 0.25), dot(-l, uLightSpot[i].xyz));
+        }
+        sum += uLightColor[i].rgb * max(dot(n, l), 0.0) * att;
+    }
+    return sum;
+}
 vec3 Toon(vec3 albedo) {
-    float ndl = max(dot(normalize(vNormal), -uSunDir), 0.0);
+    vec3 n = normalize(vNormal);
+    float ndl = max(dot(n, -uSunDir), 0.0);
     float toon = smoothstep(0.0, 0.08, ndl) * 0.55 + ndl * 0.45;
-    return albedo * (uAmbient + uSunColor * toon);
+    // A light-mapped surface takes its ambient from the map.
+    vec3 ambient = uLightmapOn != 0 ? texture(uLightmap, vUv1).rgb : uAmbient;
+    return albedo * (ambient + uSunColor * toon * SunShadow(n) + LocalLights(n));
+}
+vec4 Fog(vec4 c) {
+    if (uFog.y < 0.5) return c;
+    float d = length(vWorld - uCamPos) * uFog.x;
+    return vec4(mix(uFogColor, c.rgb, exp(-d * d)), c.a);
 }
 void main() {
     vec4 albedo = uColor * vColor * texture(uTex, vUv);
@@ -97,6 +152,7 @@ void main() {
     } else {
         frag = albedo;
     }
+    frag = Fog(frag);
 }
 )";
 
@@ -107,9 +163,11 @@ layout(location = 3) in vec4 aColor;
 uniform mat4 uMatrix;
 out vec2 vUv;
 out vec4 vColor;
+out vec3 vPos;
 void main() {
     vUv = aUv;
     vColor = aColor;
+    vPos = aPos;
     gl_Position = uMatrix * vec4(aPos, 1.0);
 }
 )";
@@ -117,8 +175,12 @@ void main() {
 constexpr const char* kDynFs = R"(#version 330 core
 in vec2 vUv;
 in vec4 vColor;
+in vec3 vPos;
 uniform sampler2D uTex;
 uniform int uTexMode;  // 0 colour, 1 font coverage in red, 2 grey scale
+uniform vec3 uCamPos;
+uniform vec2 uFog;     // density, on (world items only)
+uniform vec3 uFogColor;
 out vec4 frag;
 void main() {
     vec4 t = texture(uTex, vUv);
@@ -126,7 +188,24 @@ void main() {
     else if (uTexMode == 2) { float g = dot(t.rgb, vec3(0.299, 0.587, 0.114)); t = vec4(g, g, g, t.a); }
     frag = t * vColor;
     if (frag.a < 0.002) discard;
+    if (uFog.y > 0.5) {
+        float d = length(vPos - uCamPos) * uFog.x;
+        frag.rgb = mix(uFogColor, frag.rgb, exp(-d * d));
+    }
 }
+)";
+
+constexpr const char* kDepthVs = R"(#version 330 core
+layout(location = 0) in vec3 aPos;
+uniform mat4 uModel;
+uniform mat4 uViewProj;
+void main() {
+    gl_Position = uViewProj * uModel * vec4(aPos, 1.0);
+}
+)";
+
+constexpr const char* kDepthFs = R"(#version 330 core
+void main() {}
 )";
 
 constexpr const char* kSkyVs = R"(#version 330 core
@@ -213,10 +292,210 @@ GlRenderer::~GlRenderer() {
     glDeleteBuffers(1, &_dynVbo);
     glDeleteVertexArrays(1, &_dynVao);
     glDeleteVertexArrays(1, &_skyVao);
+    ReleaseTarget();
+    if (_shadowFbo) glDeleteFramebuffers(1, &_shadowFbo);
+    if (_shadowTex) glDeleteTextures(1, &_shadowTex);
+}
+
+void GlRenderer::ReleaseTarget() {
+    if (_target.fbo) glDeleteFramebuffers(1, &_target.fbo);
+    if (_target.color) glDeleteRenderbuffers(1, &_target.color);
+    if (_target.depth) glDeleteRenderbuffers(1, &_target.depth);
+    _target = {};
+}
+
+bool GlRenderer::EnsureTarget(int width, int height, int samples) {
+    if (_target.fbo && _target.width == width && _target.height == height && _target.samples == samples)
+        return true;
+    ReleaseTarget();
+    glGenFramebuffers(1, &_target.fbo);
+    glGenRenderbuffers(1, &_target.color);
+    glGenRenderbuffers(1, &_target.depth);
+    glBindFramebuffer(GL_FRAMEBUFFER, _target.fbo);
+    glBindRenderbuffer(GL_RENDERBUFFER, _target.color);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, width, height);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, _target.color);
+    glBindRenderbuffer(GL_RENDERBUFFER, _target.depth);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH24_STENCIL8, width, height);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, _target.depth);
+    const bool ok = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glBindRenderbuffer(GL_RENDERBUFFER, 0);
+    if (!ok) {
+        ReleaseTarget();
+        return false;
+    }
+    _target.width = width;
+    _target.height = height;
+    _target.samples = samples;
+    return true;
+}
+
+bool GlRenderer::EnsureShadowMap() {
+    if (_shadowFbo) return true;
+    glGenTextures(1, &_shadowTex);
+    glBindTexture(GL_TEXTURE_2D, _shadowTex);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, RenderQuality::kShadowMapSize,
+                 RenderQuality::kShadowMapSize, 0, GL_DEPTH_COMPONENT, GL_FLOAT, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+    glGenFramebuffers(1, &_shadowFbo);
+    glBindFramebuffer(GL_FRAMEBUFFER, _shadowFbo);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, _shadowTex, 0);
+    glDrawBuffer(GL_NONE);
+    glReadBuffer(GL_NONE);
+    const bool ok = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    glBindFramebuffer(GL_FRAMEBUFFER, _fbo);
+    if (!ok) {
+        glDeleteFramebuffers(1, &_shadowFbo);
+        glDeleteTextures(1, &_shadowTex);
+        _shadowFbo = _shadowTex = 0;
+    }
+    return ok;
+}
+
+bool GlRenderer::RenderShadowMap(const Camera& cam) {
+    Light* sun = Light::Sun();
+    if (!sun || sun->intensity() <= 0.f || !EnsureShadowMap()) return false;
+    _shadowMat = ShadowViewProjection(cam.transform()->position(), cam.transform()->forward(),
+                                      sun->transform()->forward());
+    glBindFramebuffer(GL_FRAMEBUFFER, _shadowFbo);
+    glViewport(0, 0, RenderQuality::kShadowMapSize, RenderQuality::kShadowMapSize);
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);  // planes and quads are one-sided but still cast
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(2.f, 4.f);
+    _depth.Use();
+    glUniformMatrix4fv(_depth.Uniform("uViewProj"), 1, GL_FALSE, &_shadowMat[0][0]);
+    const int model = _depth.Uniform("uModel");
+    for (Renderer* r : Renderer::All()) {
+        if (!r->castShadows() || !(cam.cullingMask() & (1 << r->gameObject()->layer()))) continue;
+        const Mesh* mesh = nullptr;
+        if (r->kind() == RendererKind::Mesh) mesh = static_cast<MeshRenderer*>(r)->mesh();
+        if (r->kind() == RendererKind::SkinnedMesh) mesh = static_cast<SkinnedMeshRenderer*>(r)->sharedMesh();
+        if (!mesh) continue;
+        // Outside the shadow box: the box is an affine map, so the bounds' half-width on each
+        // clip axis is exact.
+        const Bounds bb = r->bounds();
+        const Vector4 c = _shadowMat * Vector4(bb.center, 1.f);
+        bool outside = false;
+        for (int row = 0; row < 3 && !outside; ++row) {
+            const float half = std::abs(_shadowMat[0][row]) * bb.extents.x +
+                               std::abs(_shadowMat[1][row]) * bb.extents.y +
+                               std::abs(_shadowMat[2][row]) * bb.extents.z;
+            outside = std::abs(c[row]) - half > 1.f;
+        }
+        if (outside) continue;
+        GpuMesh* g = Upload(mesh);
+        if (!g) continue;
+        bool opaque = false;
+        for (int i = 0; i < int(g->ranges.size()) && !opaque; ++i) {
+            const Material* m = r->MaterialAt(i);
+            opaque = !m || m->renderQueue() < 3000;
+        }
+        if (!opaque) continue;
+        const Matrix4& world = r->transform()->localToWorldMatrix();
+        glUniformMatrix4fv(model, 1, GL_FALSE, &world[0][0]);
+        glBindVertexArray(g->vao);
+        for (size_t i = 0; i < g->ranges.size(); ++i) {
+            const Material* m = r->MaterialAt(int(i));
+            if ((m && m->renderQueue() >= 3000) || g->ranges[i].second == 0) continue;
+            glDrawElements(GL_TRIANGLES, GLsizei(g->ranges[i].second), GL_UNSIGNED_INT,
+                           reinterpret_cast<void*>(g->ranges[i].first * sizeof(uint32_t)));
+            ++_stats.drawCalls;
+        }
+    }
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glBindFramebuffer(GL_FRAMEBUFFER, _fbo);
+    return true;
+}
+
+void GlRenderer::SetFrameUniforms(const View& v, bool shadows) {
+    _world.Use();
+    Light* sun = Light::Sun();
+    Vector3 dir{0, -1, 0};
+    Color sc = Color::Black();
+    if (sun) {
+        dir = sun->transform()->forward();
+        const float i = sun->intensity();
+        sc = {sun->color().r * i, sun->color().g * i, sun->color().b * i, 1};
+    }
+    const Color amb = RenderSettings::ambientSkyColor();
+    const float ai = RenderSettings::ambientIntensity();
+    glUniform3f(_world.Uniform("uSunDir"), dir.x, dir.y, dir.z);
+    glUniform3f(_world.Uniform("uSunColor"), sc.r, sc.g, sc.b);
+    glUniform3f(_world.Uniform("uAmbient"), amb.r * ai, amb.g * ai, amb.b * ai);
+    glUniform1i(_world.Uniform("uTex"), 0);
+    glUniform1i(_world.Uniform("uShadow"), 1);
+    glUniform1i(_world.Uniform("uLightmap"), 2);
+    glUniform1i(_world.Uniform("uShadowOn"), shadows ? 1 : 0);
+    glUniformMatrix4fv(_world.Uniform("uShadowMat"), 1, GL_FALSE, &_shadowMat[0][0]);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, shadows ? _shadowTex : 0);
+    glActiveTexture(GL_TEXTURE0);
+    const bool fog = RenderSettings::fog() && RenderSettings::fogDensity() > 0.f;
+    const Color fc = RenderSettings::fogColor();
+    for (GlProgram* p : {&_world, &_dynamic}) {
+        p->Use();
+        glUniform3f(p->Uniform("uCamPos"), v.position.x, v.position.y, v.position.z);
+        glUniform2f(p->Uniform("uFog"), RenderSettings::fogDensity(), fog ? 1.f : 0.f);
+        glUniform3f(p->Uniform("uFogColor"), fc.r, fc.g, fc.b);
+    }
+    _localLights.clear();
+    for (Light* l : Light::All())
+        if (l->type() != LightType::Directional) _localLights.push_back(l);
+}
+
+void GlRenderer::BindLighting(const Renderer* r) {
+    // Light map: the renderer's entry in the scene's list, when it has a colour texture.
+    const auto& maps = LightmapSettings::lightmaps();
+    const int li = r->lightmapIndex();
+    const Texture2D* lm = li >= 0 && li < int(maps.size()) ? maps[size_t(li)].lightmapColor.Get() : nullptr;
+    glUniform1i(_world.Uniform("uLightmapOn"), lm ? 1 : 0);
+    if (lm) {
+        const Vector4 so = r->lightmapScaleOffset();
+        glUniform4f(_world.Uniform("uLightmapST"), so.x, so.y, so.z, so.w);
+        glActiveTexture(GL_TEXTURE2);
+        glBindTexture(GL_TEXTURE_2D, TextureId(lm));
+        glActiveTexture(GL_TEXTURE0);
+    }
+    int count = 0;
+    if (!_localLights.empty()) {
+        GLfloat pos[16], col[16], spot[16];
+        for (Light* l : Light::Affecting(r->bounds(), _localLights)) {
+            const Vector3 p = l->transform()->position(), f = l->transform()->forward();
+            const Color c = l->color();
+            const float i = l->intensity();
+            const float cosHalf = std::cos(l->spotAngle() * 0.5f * Math::Deg2Rad);
+            const float entry[3][4] = {{p.x, p.y, p.z, l->range()},
+                                       {c.r * i, c.g * i, c.b * i, l->type() == LightType::Spot ? 1.f : 0.f},
+                                       {f.x, f.y, f.z, cosHalf}};
+            std::copy_n(entry[0], 4, pos + count * 4);
+            std::copy_n(entry[1], 4, col + count * 4);
+            std::copy_n(entry[2], 4, spot + count * 4);
+            ++count;
+        }
+        if (count) {
+            glUniform4fv(_world.Uniform("uLightPos"), count, pos);
+            glUniform4fv(_world.Uniform("uLightColor"), count, col);
+            glUniform4fv(_world.Uniform("uLightSpot"), count, spot);
+        }
+    }
+    glUniform1i(_world.Uniform("uLightCount"), count);
 }
 
 bool GlRenderer::Init(std::string& error) {
     if (!_world.Build(kWorldVs, kWorldFs, error)) return false;
+    if (!_depth.Build(kDepthVs, kDepthFs, error)) return false;
     if (!_dynamic.Build(kDynVs, kDynFs, error)) return false;
     if (!_sky.Build(kSkyVs, kSkyFs, error)) return false;
     glGenVertexArrays(1, &_dynVao);
@@ -273,14 +552,18 @@ GlRenderer::GpuMesh* GlRenderer::Upload(const Mesh* mesh) {
     const auto& v = mesh->vertices();
     const auto& n = mesh->normals();
     const auto& uv = mesh->uv(0);
+    // Light-map UVs; meshes without a second channel reuse the first.
+    const auto& uv1 = mesh->uv(1).empty() ? uv : mesh->uv(1);
     const auto& col = mesh->colors();
     std::vector<float> data;
-    data.reserve(v.size() * 12);
+    data.reserve(v.size() * 14);
     for (size_t i = 0; i < v.size(); ++i) {
         const Vector3 nn = i < n.size() ? n[i] : Vector3{0, 1, 0};
         const Vector2 t = i < uv.size() ? uv[i] : Vector2{0};
+        const Vector2 t1 = i < uv1.size() ? uv1[i] : Vector2{0};
         const Color c = i < col.size() ? col[i] : Color::White();
-        data.insert(data.end(), {v[i].x, v[i].y, v[i].z, nn.x, nn.y, nn.z, t.x, t.y, c.r, c.g, c.b, c.a});
+        data.insert(data.end(),
+                    {v[i].x, v[i].y, v[i].z, nn.x, nn.y, nn.z, t.x, t.y, c.r, c.g, c.b, c.a, t1.x, t1.y});
     }
     std::vector<uint32_t> idx;
     slot->ranges.clear();
@@ -295,7 +578,7 @@ GlRenderer::GpuMesh* GlRenderer::Upload(const Mesh* mesh) {
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, slot->ebo);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(idx.size() * sizeof(uint32_t)), idx.data(),
                  GL_STATIC_DRAW);
-    const GLsizei stride = 12 * sizeof(float);
+    const GLsizei stride = 14 * sizeof(float);
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
     glEnableVertexAttribArray(1);
@@ -304,6 +587,8 @@ GlRenderer::GpuMesh* GlRenderer::Upload(const Mesh* mesh) {
     glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(6 * sizeof(float)));
     glEnableVertexAttribArray(3);
     glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(8 * sizeof(float)));
+    glEnableVertexAttribArray(4);
+    glVertexAttribPointer(4, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(12 * sizeof(float)));
     glBindVertexArray(0);
     const Bounds& b = mesh->bounds();
     slot->yRange = {b.min().y, b.max().y};
@@ -376,7 +661,29 @@ void GlRenderer::Render(int width, int height) {
     _stats = {};
     ++_frame;
     if (_frame % 120 == 0) CollectGarbage();
-    glViewport(0, 0, width, height);
+    width = std::max(1, width);
+    height = std::max(1, height);
+    _quality = RenderQuality::Current();
+    if (_maxSamples < 0) {
+        GLint n = 0;
+        glGetIntegerv(GL_MAX_SAMPLES, &n);
+        _maxSamples = n;
+    }
+    // The world draws into an off-screen target when it is scaled or multisampled, then lands
+    // on the window; the screen UI always draws at full size on top.
+    const int samples = std::min(_quality.msaaSamples, _maxSamples);
+    _scale = _quality.resolutionScale;
+    const int tw = std::max(1, int(std::lround(float(width) * _scale)));
+    const int th = std::max(1, int(std::lround(float(height) * _scale)));
+    const bool offscreen = (samples > 0 || tw != width || th != height) && EnsureTarget(tw, th, samples);
+    if (!offscreen) {
+        _scale = 1.f;
+        ReleaseTarget();
+    }
+    _fbo = offscreen ? _target.fbo : 0;
+    const int fw = offscreen ? tw : width, fh = offscreen ? th : height;
+    glBindFramebuffer(GL_FRAMEBUFFER, _fbo);
+    glViewport(0, 0, fw, fh);
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
     glClearColor(0.08f, 0.08f, 0.1f, 1.f);
@@ -385,7 +692,7 @@ void GlRenderer::Render(int width, int height) {
     std::vector<RenderItem> items;
     _items = &items;
     for (Camera* cam : cams)
-        RenderCamera(*cam, width, height);
+        RenderCamera(*cam, fw, fh);
     _items = nullptr;
 
     View world;
@@ -396,8 +703,19 @@ void GlRenderer::Render(int width, int height) {
         world.viewProj = world.proj * world.view;
         worldPtr = &world;
     }
+    BuildUI();
+    glViewport(0, 0, fw, fh);
+    if (worldPtr) DrawUI(worldPtr, fw, fh, true);
+    if (offscreen) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, _target.fbo);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        glBlitFramebuffer(0, 0, tw, th, 0, 0, width, height, GL_COLOR_BUFFER_BIT,
+                          tw == width && th == height ? GL_NEAREST : GL_LINEAR);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        _fbo = 0;
+    }
     glViewport(0, 0, width, height);
-    DrawUI(worldPtr, width, height);
+    DrawUI(worldPtr, width, height, false);
     DebugDraw::EndFrame(Time::unscaledDeltaTime());
 }
 
@@ -424,19 +742,21 @@ void GlRenderer::DrawDebugShapes(const View& v) {
         for (auto& e : edges)
             seg(p[e[0]], p[e[1]], bx.color);
     }
-    FlushDynamic(v.viewProj, _white, 0, true, true);
+    FlushDynamic(v.viewProj, _white, 0, true, true, false);
 }
 
 void GlRenderer::RenderCamera(const Camera& cam, int width, int height) {
-    const Rect px = cam.pixelRect();
+    const Rect r = cam.pixelRect();
+    const Rect px{r.x * _scale, r.y * _scale, r.width * _scale, r.height * _scale};
     View v;
     v.width = std::max(1, int(px.width));
     v.height = std::max(1, int(px.height));
+    (void)width;
+    (void)height;
+    const bool shadows = _quality.shadows && RenderShadowMap(cam);
     glViewport(int(px.x), int(px.y), v.width, v.height);
     glEnable(GL_SCISSOR_TEST);
     glScissor(int(px.x), int(px.y), v.width, v.height);
-    (void)width;
-    (void)height;
     const Color bg = cam.backgroundColor();
     switch (cam.clearFlags()) {
         case CameraClearFlags::Skybox:
@@ -459,6 +779,7 @@ void GlRenderer::RenderCamera(const Camera& cam, int width, int height) {
     v.right = cam.transform()->right();
     v.up = cam.transform()->up();
     if (cam.clearFlags() == CameraClearFlags::Skybox) DrawSky(v, cam);
+    SetFrameUniforms(v, shadows);
 
     RenderQueue::View qv{v.viewProj, v.position, cam.cullingMask()};
     _stats.culled += RenderQueue::Build(qv, *_items);
@@ -564,30 +885,18 @@ void GlRenderer::DrawMeshItem(const View& v, const RenderItem& it, bool outline,
     glUniformMatrix4fv(_world.Uniform("uViewProj"), 1, GL_FALSE, &v.viewProj[0][0]);
     glUniformMatrix3fv(_world.Uniform("uNormalMat"), 1, GL_FALSE, &normalMat[0][0]);
     glUniform2f(_world.Uniform("uLocalYRange"), g->yRange.x, g->yRange.y);
-    glUniform1i(_world.Uniform("uTex"), 0);
     if (outline) {
         glUniform1i(_world.Uniform("uMode"), kUnlit);
         glUniform4f(_world.Uniform("uColor"), outlineColor.r, outlineColor.g, outlineColor.b, outlineColor.a);
         glUniform4f(_world.Uniform("uUvST"), 1, 1, 0, 0);
         glUniform4f(_world.Uniform("uOutline"), width, float(v.width), float(v.height), 1.f);
+        glUniform1i(_world.Uniform("uLightmapOn"), 0);
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, _white);
     } else {
         glUniform4f(_world.Uniform("uOutline"), 0, 1, 1, 0);
         BindMaterial(it.material ? it.material : nullptr, mesh);
-        Light* sun = Light::Sun();
-        Vector3 dir{0, -1, 0};
-        Color sc = Color::Black();
-        if (sun) {
-            dir = sun->transform()->forward();
-            const float i = sun->intensity();
-            sc = {sun->color().r * i, sun->color().g * i, sun->color().b * i, 1};
-        }
-        const Color amb = RenderSettings::ambientSkyColor();
-        const float ai = RenderSettings::ambientIntensity();
-        glUniform3f(_world.Uniform("uSunDir"), dir.x, dir.y, dir.z);
-        glUniform3f(_world.Uniform("uSunColor"), sc.r, sc.g, sc.b);
-        glUniform3f(_world.Uniform("uAmbient"), amb.r * ai, amb.g * ai, amb.b * ai);
+        BindLighting(it.renderer);
     }
     // A mirrored transform flips the winding.
     const bool mirrored = glm::determinant(glm::mat3(model)) < 0.f;
@@ -668,10 +977,11 @@ void GlRenderer::DrawOutlines(const View& v) {
 }
 
 void GlRenderer::FlushDynamic(const Matrix4& matrix, unsigned texture, int texMode, bool blend,
-                              bool depthTest) {
+                              bool depthTest, bool fog) {
     if (_dyn.empty()) return;
     static_assert(sizeof(UIVertex) == sizeof(DynVertex), "UI vertices upload as they are");
     _dynamic.Use();
+    if (!fog) glUniform2f(_dynamic.Uniform("uFog"), 0.f, 0.f);
     glUniformMatrix4fv(_dynamic.Uniform("uMatrix"), 1, GL_FALSE, &matrix[0][0]);
     glUniform1i(_dynamic.Uniform("uTex"), 0);
     glUniform1i(_dynamic.Uniform("uTexMode"), texMode);
@@ -812,24 +1122,27 @@ void GlRenderer::DrawDynamic(const View& v, Renderer* r, Material* m) {
         default:
             return;
     }
-    FlushDynamic(v.viewProj, tex, texMode, true, true);
+    FlushDynamic(v.viewProj, tex, texMode, true, true, true);
 }
 
-void GlRenderer::DrawUI(const View* world, int width, int height) {
-    if (!_uiSource) return;
+void GlRenderer::BuildUI() {
     _drawList.Clear();
-    _uiSource(_drawList);
+    if (_uiSource) _uiSource(_drawList);
     _ui.Build(_drawList);
+    _stats.uiVertices = int(_ui.vertices().size());
+}
+
+void GlRenderer::DrawUI(const View* world, int width, int height, bool worldSpace) {
     const auto& verts = _ui.vertices();
-    _stats.uiVertices = int(verts.size());
+    if (verts.empty()) return;
     const Matrix4 ortho = glm::ortho(0.f, float(width), 0.f, float(height), -10000.f, 10000.f);
     glDepthMask(GL_FALSE);
     for (const UIBatch& b : _ui.batches()) {
-        if (b.worldSpace && !world) continue;
+        if (b.worldSpace != worldSpace || (b.worldSpace && !world)) continue;
         _dyn.assign(verts.begin() + std::ptrdiff_t(b.firstVertex),
                     verts.begin() + std::ptrdiff_t(b.firstVertex + b.vertexCount));
         const unsigned tex = b.font ? FontTexture(b.font) : TextureFor(b.texture);
-        FlushDynamic(b.worldSpace ? world->viewProj : ortho, tex, b.font ? 1 : 0, true, b.worldSpace);
+        FlushDynamic(b.worldSpace ? world->viewProj : ortho, tex, b.font ? 1 : 0, true, b.worldSpace, false);
     }
     glDepthMask(GL_TRUE);
 }

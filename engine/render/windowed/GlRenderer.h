@@ -1,7 +1,8 @@
 #pragma once
-// Draws a frame with OpenGL 3.3 core: for each camera (lowest depth first) the sky, opaque
-// renderers, transparent ones back to front, and outline highlights; then world-space UI and the
-// screen UI on top. Meshes, textures and font atlases are uploaded on first use and again when
+// Draws a frame with OpenGL 3.3 core: for each camera (lowest depth first) the sun's shadow map,
+// the sky, opaque renderers, transparent ones back to front, and outline highlights; then
+// world-space UI and the screen UI on top. The quality level picks shadows, multisampling and the
+// world's resolution scale. Meshes, textures and font atlases are uploaded on first use and again when
 // their version changes; GPU copies of dead assets are freed as the frame notices them.
 #include <cstdint>
 #include <functional>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/render/RenderQuality.h"
 #include "engine/render/UIBatcher.h"
 #include "engine/render/windowed/GlProgram.h"
 #include "engine/ui/DrawList.h"
@@ -19,6 +21,7 @@ namespace eng {
 
 class Camera;
 class Font;
+class Light;
 class Material;
 class Mesh;
 class Renderer;
@@ -67,8 +70,18 @@ private:
     void DrawOutlines(const View& v);
     void DrawDebugShapes(const View& v);
     void DrawDynamic(const View& v, Renderer* r, Material* m);
-    void DrawUI(const View* world, int width, int height);
-    void FlushDynamic(const Matrix4& matrix, unsigned texture, int texMode, bool blend, bool depthTest);
+    void BuildUI();
+    // One pass of the frame's UI: the world-space canvases or the screen ones.
+    void DrawUI(const View* world, int width, int height, bool worldSpace);
+    void FlushDynamic(const Matrix4& matrix, unsigned texture, int texMode, bool blend, bool depthTest,
+                      bool fog);
+    bool EnsureTarget(int width, int height, int samples);
+    void ReleaseTarget();
+    bool EnsureShadowMap();
+    // Draws the sun's depth for `cam`; false when there is no sun or no shadow map.
+    bool RenderShadowMap(const Camera& cam);
+    void SetFrameUniforms(const View& v, bool shadows);
+    void BindLighting(const Renderer* r);
 
     GpuMesh* Upload(const Mesh* mesh);
     unsigned TextureId(const Texture2D* t);
@@ -77,7 +90,20 @@ private:
     void BindMaterial(const Material* m, const Mesh* mesh);
     void CollectGarbage();
 
-    GlProgram _world, _dynamic, _sky;
+    struct Target {
+        unsigned fbo = 0, color = 0, depth = 0;
+        int width = 0, height = 0, samples = 0;
+    };
+
+    GlProgram _world, _dynamic, _sky, _depth;
+    Target _target;
+    unsigned _fbo = 0;  // where the world draws this frame
+    unsigned _shadowFbo = 0, _shadowTex = 0;
+    Matrix4 _shadowMat{1};
+    RenderQuality _quality;
+    float _scale = 1.f;
+    int _maxSamples = -1;
+    std::vector<Light*> _localLights;  // this frame's point and spot lights
     unsigned _dynVao = 0, _dynVbo = 0, _skyVao = 0;
     unsigned _white = 0, _dot = 0;
     std::unordered_map<uint64_t, std::unique_ptr<GpuMesh>> _meshes;

@@ -1,0 +1,31 @@
+#pragma once
+// What each quality level (Application::qualityLevel(), 0..2) turns on in the renderer, and the
+// box the sun's shadow map covers.
+#include "engine/core/Math.h"
+
+namespace eng {
+
+struct RenderQuality {
+    bool shadows = true;
+    int msaaSamples = 0;  // 0: no multisampling
+    float resolutionScale = 1.f;
+
+    // Levels outside 0..2 are clamped.
+    static RenderQuality ForLevel(int level);
+    // The level the application runs at now.
+    static RenderQuality Current();
+
+    // World units of the view the shadow map covers, in front of the camera.
+    static constexpr float kShadowDistance = 40.f;
+    static constexpr int kShadowMapSize = 2048;
+};
+
+// The sun's view and orthographic projection for the shadow map: a cube of `distance` around
+// the part of the view in front of the camera, seen along `lightDirection`, with room behind it
+// for casters out of view. Snapped to whole shadow texels so the edges do not crawl when the
+// camera moves.
+Matrix4 ShadowViewProjection(Vector3 cameraPosition, Vector3 cameraForward, Vector3 lightDirection,
+                             float distance = RenderQuality::kShadowDistance,
+                             int mapSize = RenderQuality::kShadowMapSize);
+
+}  // namespace eng
