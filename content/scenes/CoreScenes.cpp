@@ -3,6 +3,7 @@
 
 #include "content/CoreContent.h"
 #include "content/CoreContentChecks.h"
+#include "content/SkinContent.h"
 #include "content/prefabs/VQPfPoolPlaceholder.h"
 #include "content/scenes/SceneMainRedirect.h"
 #include "engine/core/AnimationCurve.h"
@@ -55,6 +56,10 @@ struct eng::Designer<struct CoreScenesTag> {
         c._slider = slider;
         c._progress = progress;
     }
+    static void SetSkins(cafe::VQSkinManager& skins,
+                         std::vector<cafe::VQSkinManager::_VQStoreSkinInfo> table) {
+        skins._storeSkins = std::move(table);
+    }
     static void SetProgressFill(cafe::VQPfUIProgressBarEx& bar, eng::Image* fill) { bar._imgFill = fill; }
     static void SetMenus(cafe::ControllerUI& ui, eng::GameObject* main, eng::GameObject* playing,
                          eng::GameObject* success, eng::GameObject* fail) {
@@ -75,7 +80,7 @@ using D = eng::Designer<CoreScenesTag>;
 
 void BuildHub() {
     auto* hub = eng::GameObject::Create("Managers");
-    hub->AddComponent<LevelManager>();
+    auto* levels = hub->AddComponent<LevelManager>();
     hub->AddComponent<LevelDataAssetManager>();
     hub->AddComponent<ArchiveManager>();
     hub->AddComponent<MaterialManager>();
@@ -93,8 +98,11 @@ void BuildHub() {
     hub->AddComponent<ObjectPoolManager>();
     hub->AddComponent<MainThreadDispatcher>();
     hub->AddComponent<Managers>();
-    // No skins are authored yet; the manager is there for the director to find.
-    hub->AddComponent<VQSkinManager>();
+    auto* skins = hub->AddComponent<VQSkinManager>();
+    auto skinTable = BuildSkinTable();
+    ReportContentFindings(CheckSkinTable(skinTable, SkinTypesOfDesignerTable()));
+    D::SetSkins(*skins, std::move(skinTable));
+    ReportContentFindings(CheckLevelOrder(levels->Levels()));
 }
 
 eng::Image* Logo(eng::Canvas* canvas) {
@@ -190,6 +198,7 @@ int BootGame(const std::filesystem::path& dataDir, int frames) {
     eng::PlayerPrefs::SetFilePath(folder / eng::PlayerPrefs::kFileName);
     RegisterCoreContent();
     ReportContentFindings(CheckCoreTemplates());
+    ReportContentFindings(CheckLocalePatterns());
     VQSceneManager::LoadSplash();
     eng::SceneManager::ProcessPendingLoad();
     eng::HeadlessBackend backend;

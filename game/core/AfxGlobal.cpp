@@ -41,11 +41,6 @@ int64_t DurationMilliseconds(double seconds) {
     return std::llround(ms);
 }
 
-eng::Ref<ControllerGame>& ControllerCache() {
-    static eng::Ref<ControllerGame> cache;
-    return cache;
-}
-
 AfxGlobal::NavMeshSampler& Sampler() {
     static AfxGlobal::NavMeshSampler s;
     return s;
@@ -343,10 +338,9 @@ void AfxGlobal::CopyLocalTransform(const eng::Transform* src, eng::Transform* ds
 }
 
 ControllerGame* AfxGlobal::GetControllerGame() {
-    auto& cache = ControllerCache();
-    if (ControllerGame* c = cache.Get()) return c;
-    cache = FindControllerGame();
-    return cache.Get();
+    if (ControllerGame* c = _gameController.Get()) return c;
+    _gameController = FindControllerGame();
+    return _gameController.Get();
 }
 
 ControllerGame* AfxGlobal::FindControllerGame() {

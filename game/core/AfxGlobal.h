@@ -91,6 +91,9 @@ public:
     // Pointer presses: touchscreen, then pen, then mouse. The input module installs the probe.
     static void SetPressProbe(std::function<bool()> probe);
     static bool InputSystem_WasPressed();
+
+private:
+    static inline eng::Ref<ControllerGame> _gameController;  // cache of GetControllerGame
 };
 
 template <class T>

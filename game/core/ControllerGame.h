@@ -61,6 +61,8 @@ private:
     void _ProcessSuccess(VQLevelMapBase* level);
     void _ProcessFail(VQLevelMapBase* level);
     void _OnButtonSettingHome();
+    void _UpdateUIPlayingInformation() {}
+    void _HandleBeforeProcessSuccess() {}
     void _GoNextLevel() { StartRoutine(_CoroutineGoToNextLevel()); }
     void _OnGameResultRewardUIClosed() { StartRoutine(_CoroutineGoToNextLevel()); }
     eng::Routine _CoroutineGoToNextLevel();

@@ -49,10 +49,7 @@ void ControllerUI::SetUIMode(UIMode mode, bool /*bWithEffect*/, float /*duration
     eng::GameObject* menu = _ObjectOfMode(mode);
     if (!menu) return;
     _HideAllShown();
-    for (auto& r : _stack) {
-        if (r) r->SetActive(false);
-    }
-    _stack.clear();
+    _PopupAllStackedUI();
     _uiMode.clear();
     menu->SetActive(true);
     _currentShowing.push_back(menu);
@@ -73,6 +70,30 @@ void ControllerUI::PopupUIMode() {
     if (auto* last = _currentShowing.back().Get()) last->SetActive(false);
     _currentShowing.pop_back();
     _uiMode.pop_back();
+}
+
+void ControllerUI::_PuchStackedUI(eng::GameObject* panel, float duration) {
+    if (!panel) return;
+    if (!_stack.empty()) _SetActiveWithEffect(_stack.back().Get(), false, duration);
+    _stack.emplace_back(panel);
+    _SetActiveWithEffect(panel, true, duration);
+}
+
+void ControllerUI::_PopupStackedUI(float duration) {
+    if (_stack.empty()) return;
+    _SetActiveWithEffect(_stack.back().Get(), false, duration);
+    _stack.pop_back();
+    if (!_stack.empty()) _SetActiveWithEffect(_stack.back().Get(), true, duration);
+}
+
+void ControllerUI::_PopupAllStackedUI() {
+    for (auto& r : _stack)
+        _SetActiveWithEffect(r.Get(), false);
+    _stack.clear();
+}
+
+void ControllerUI::_SetActiveWithEffect(eng::GameObject* target, bool active, float) {
+    if (target) target->SetActive(active);
 }
 
 }  // namespace cafe

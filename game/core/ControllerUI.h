@@ -45,6 +45,12 @@ protected:
 private:
     eng::GameObject* _ObjectOfMode(UIMode mode) const;
     void _HideAllShown();
+    // Stacked panels over the current menu; nothing in the game pushes one yet.
+    void _PuchStackedUI(eng::GameObject* panel, float duration = 0.f);
+    void _PopupStackedUI(float duration = 0.f);
+    void _PopupAllStackedUI();
+    // Menu changes are not animated: this only switches the object.
+    static void _SetActiveWithEffect(eng::GameObject* target, bool active, float duration = 0.f);
 
     eng::Ref<eng::GameObject> _menuMain, _menuPlaying, _menuPlayResultSuccess, _menuPlayResultFail;
     std::vector<UIMode> _uiMode;

@@ -10,8 +10,26 @@ void ControllerUIBase::_HideAllShown() {
 
 void ControllerUIBase::_PopupAllStackedUI() {
     for (auto& r : _stack)
-        if (auto* go = r.Get()) go->SetActive(false);
+        _SetActiveWithEffect(r.Get(), false);
     _stack.clear();
+}
+
+void ControllerUIBase::_PuchStackedUI(eng::GameObject* panel, float duration) {
+    if (!panel) return;
+    if (!_stack.empty()) _SetActiveWithEffect(_stack.back().Get(), false, duration);
+    _stack.emplace_back(panel);
+    _SetActiveWithEffect(panel, true, duration);
+}
+
+void ControllerUIBase::_PopupStackedUI(float duration) {
+    if (_stack.empty()) return;
+    _SetActiveWithEffect(_stack.back().Get(), false, duration);
+    _stack.pop_back();
+    if (!_stack.empty()) _SetActiveWithEffect(_stack.back().Get(), true, duration);
+}
+
+void ControllerUIBase::_SetActiveWithEffect(eng::GameObject* target, bool active, float) {
+    if (target) target->SetActive(active);
 }
 
 void ControllerUIBase::SetUIMode(int mode, bool, float) {

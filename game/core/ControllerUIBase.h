@@ -25,9 +25,13 @@ protected:
     virtual void _OnStart() {}
     virtual eng::GameObject* _ObjectOfMode(int) const { return nullptr; }
 
+    void _PuchStackedUI(eng::GameObject* panel, float duration = 0.f);
+    void _PopupStackedUI(float duration = 0.f);
+    void _PopupAllStackedUI();
+    static void _SetActiveWithEffect(eng::GameObject* target, bool active, float duration = 0.f);
+
 private:
     void _HideAllShown();
-    void _PopupAllStackedUI();
 
     std::vector<int> _uiMode;
     std::vector<eng::Ref<eng::GameObject>> _currentShowing;

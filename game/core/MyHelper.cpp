@@ -15,22 +15,16 @@
 
 namespace cafe {
 
-namespace {
-eng::Ref<eng::Camera>& CameraCache() {
-    static eng::Ref<eng::Camera> c;
-    return c;
-}
+eng::Ref<eng::Camera> MyHelper::_camera;
+std::vector<eng::RaycastResult> MyHelper::tempRaycastResults = [] {
+    std::vector<eng::RaycastResult> v;
+    v.reserve(10);
+    return v;
+}();
+eng::Ref<eng::EventSystem> MyHelper::tempEventSystem;
+std::unique_ptr<eng::PointerEventData> MyHelper::tempPointerEventData;
 
-struct HitTestScratch {
-    std::vector<eng::RaycastResult> results;
-    eng::Ref<eng::EventSystem> eventSystem;
-    std::unique_ptr<eng::PointerEventData> pointer;
-    HitTestScratch() { results.reserve(10); }
-};
-HitTestScratch& Scratch() {
-    static HitTestScratch s;
-    return s;
-}
+namespace {
 
 bool InMask(int layer, int mask) {
     return layer >= 0 && layer < 32 && (mask & (1 << layer)) != 0;
@@ -44,14 +38,13 @@ eng::Vector2 ScreenSize() {
 // --- Camera
 
 eng::Camera* MyHelper::GetCamera() {
-    auto& cache = CameraCache();
-    if (eng::Camera* c = cache.Get()) return c;
-    cache = eng::Camera::main();
-    return cache.Get();
+    if (eng::Camera* c = _camera.Get()) return c;
+    _camera = eng::Camera::main();
+    return _camera.Get();
 }
 
 void MyHelper::ResetCamera() {
-    CameraCache() = nullptr;
+    _camera = nullptr;
 }
 
 eng::Vector3 MyHelper::WorldToScreenPoint(eng::Vector3 worldPoint) {
@@ -106,24 +99,24 @@ const std::vector<eng::RaycastResult>& MyHelper::RaycastAllGui(eng::Vector2 scre
 }
 
 const std::vector<eng::RaycastResult>& MyHelper::RaycastAllGui(eng::Vector2 screenPosition, int layerMask) {
-    HitTestScratch& s = Scratch();
-    s.results.clear();
+    auto& results = tempRaycastResults;
+    results.clear();
     eng::EventSystem* es = eng::EventSystem::current();
-    if (!es) return s.results;
-    if (s.eventSystem.Get() != es || !s.pointer) {
-        s.eventSystem = es;
-        if (s.pointer)
-            *s.pointer = eng::PointerEventData{};
+    if (!es) return results;
+    if (tempEventSystem.Get() != es || !tempPointerEventData) {
+        tempEventSystem = es;
+        if (tempPointerEventData)
+            *tempPointerEventData = eng::PointerEventData{};
         else
-            s.pointer = std::make_unique<eng::PointerEventData>();
+            tempPointerEventData = std::make_unique<eng::PointerEventData>();
     }
-    s.pointer->position = screenPosition;
-    es->RaycastAll(*s.pointer, s.results);
-    for (size_t i = s.results.size(); i-- > 0;) {
-        const eng::GameObject* go = s.results[i].gameObject.Get();
-        if (!go || !InMask(go->layer(), layerMask)) s.results.erase(s.results.begin() + ptrdiff_t(i));
+    tempPointerEventData->position = screenPosition;
+    es->RaycastAll(*tempPointerEventData, results);
+    for (size_t i = results.size(); i-- > 0;) {
+        const eng::GameObject* go = results[i].gameObject.Get();
+        if (!go || !InMask(go->layer(), layerMask)) results.erase(results.begin() + ptrdiff_t(i));
     }
-    return s.results;
+    return results;
 }
 
 bool MyHelper::PointOverGui(eng::Vector2 screenPosition) {

@@ -2,17 +2,20 @@
 // Helpers around the main camera and the UI: a cached main camera, UI hit tests through one
 // shared result list, conversions between screen pixels, canvas units and world positions, a
 // frame-rate independent smoothing factor, and small mesh and transform helpers.
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/core/Object.h"
 #include "engine/ui/PointerEventData.h"
 
 namespace eng {
 class Camera;
 class Canvas;
+class EventSystem;
 class GameObject;
 class Mesh;
 class RectTransform;
@@ -69,6 +72,13 @@ public:
     static void CalculateMeshBounds(const eng::Mesh* mesh, eng::Vector3& meshMin, eng::Vector3& meshMax,
                                     eng::Vector3& meshSize);
     static bool ChangeMeshPivot(eng::GameObject* meshObject, eng::Vector3 pivot);
+
+private:
+    static eng::Ref<eng::Camera> _camera;
+    // Shared by every UI hit test: callers read the answer at once and never keep it.
+    static std::vector<eng::RaycastResult> tempRaycastResults;
+    static eng::Ref<eng::EventSystem> tempEventSystem;
+    static std::unique_ptr<eng::PointerEventData> tempPointerEventData;
 };
 
 }  // namespace cafe
