@@ -57,6 +57,10 @@ void Mesh::SetVertices(std::vector<Vector3> v) {
                     kept.insert(kept.end(), {sm[i], sm[i + 1], sm[i + 2]});
             sm = std::move(kept);
         }
+        // Deltas are per vertex: a shape of the old count would be read past its end.
+        std::erase_if(_blendShapes, [n = v.size()](const BlendShape& b) {
+            return !b.frames.empty() && b.frames.front().deltaVertices.size() != n;
+        });
     }
     _vertices = std::move(v);
     RecalculateBounds();

@@ -31,7 +31,7 @@ public:
     void SetName(std::string n) { _name = std::move(n); }
 
     const std::vector<Vector3>& vertices() const { return _vertices; }
-    // Changing the vertex count drops streams of the old length.
+    // Changing the vertex count drops streams and blend shapes of the old length.
     void SetVertices(std::vector<Vector3> v);
     const std::vector<Vector3>& normals() const { return _normals; }
     void SetNormals(std::vector<Vector3> v);

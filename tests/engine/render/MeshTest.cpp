@@ -80,5 +80,42 @@ TEST(Mesh, SubMeshesBlendShapesAndCopies) {
     Object::Destroy(copy);
 }
 
+TEST(Mesh, CopiesCarryTheirOwnBlendShapes) {
+    Mesh* m = Mesh::Create("face");
+    m->SetVertices({{0, 0, 0}, {0, 1, 0}, {1, 0, 0}});
+    ASSERT_TRUE(m->AddBlendShapeFrame("blink", 50.f, std::vector<Vector3>(3, Vector3{0, 0.1f, 0}),
+                                      std::vector<Vector3>(3, Vector3{0, 0, 1})));
+    ASSERT_TRUE(m->AddBlendShapeFrame("blink", 100.f, std::vector<Vector3>(3, Vector3{0, 0.2f, 0})));
+    ASSERT_TRUE(m->AddBlendShapeFrame("smile", 100.f, std::vector<Vector3>(3, Vector3{1, 0, 0})));
+    Mesh* copy = Mesh::CreateCopy(m);
+    ASSERT_EQ(copy->blendShapeCount(), 2);
+    const auto& blink = copy->blendShapes()[0];
+    EXPECT_EQ(blink.name, "blink");
+    ASSERT_EQ(blink.frames.size(), 2u);
+    EXPECT_FLOAT_EQ(blink.frames[0].weight, 50.f);
+    EXPECT_EQ(blink.frames[0].deltaNormals, std::vector<Vector3>(3, Vector3{0, 0, 1}));
+    EXPECT_EQ(blink.frames[1].deltaVertices, std::vector<Vector3>(3, Vector3{0, 0.2f, 0}));
+    EXPECT_EQ(copy->blendShapes()[1].name, "smile");
+    // The copy is independent of its source both ways.
+    m->ClearBlendShapes();
+    EXPECT_EQ(copy->blendShapeCount(), 2);
+    EXPECT_TRUE(copy->AddBlendShapeFrame("frown", 100.f, std::vector<Vector3>(3, Vector3{0})));
+    EXPECT_EQ(m->blendShapeCount(), 0);
+    Object::Destroy(m);
+    Object::Destroy(copy);
+}
+
+TEST(Mesh, NewVertexCountDropsBlendShapesOfTheOldCount) {
+    Mesh* m = Mesh::Create("quad");
+    m->SetVertices({{0, 0, 0}, {0, 1, 0}, {1, 1, 0}, {1, 0, 0}});
+    ASSERT_TRUE(m->AddBlendShapeFrame("bulge", 100.f, std::vector<Vector3>(4, Vector3{0, 0, 1})));
+    m->SetVertices({{0, 0, 1}, {0, 1, 1}, {1, 1, 1}, {1, 0, 1}});  // same count: kept
+    EXPECT_EQ(m->blendShapeCount(), 1);
+    m->SetVertices({{0, 0, 0}, {0, 1, 0}, {1, 0, 0}});
+    EXPECT_EQ(m->blendShapeCount(), 0);
+    EXPECT_TRUE(m->AddBlendShapeFrame("bulge", 100.f, std::vector<Vector3>(3, Vector3{0, 0, 1})));
+    Object::Destroy(m);
+}
+
 }  // namespace
 }  // namespace eng
