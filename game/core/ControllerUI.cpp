@@ -1,5 +1,7 @@
 #include "game/core/ControllerUI.h"
 
+#include "game/core/StackedPanels.h"
+
 namespace cafe {
 
 void ControllerUI::Awake() {
@@ -73,27 +75,21 @@ void ControllerUI::PopupUIMode() {
 }
 
 void ControllerUI::_PuchStackedUI(eng::GameObject* panel, float duration) {
-    if (!panel) return;
-    if (!_stack.empty()) _SetActiveWithEffect(_stack.back().Get(), false, duration);
-    _stack.emplace_back(panel);
-    _SetActiveWithEffect(panel, true, duration);
+    stacked_panels::Push(_stack, panel);
+    (void)duration;
 }
 
 void ControllerUI::_PopupStackedUI(float duration) {
-    if (_stack.empty()) return;
-    _SetActiveWithEffect(_stack.back().Get(), false, duration);
-    _stack.pop_back();
-    if (!_stack.empty()) _SetActiveWithEffect(_stack.back().Get(), true, duration);
+    stacked_panels::Pop(_stack);
+    (void)duration;
 }
 
 void ControllerUI::_PopupAllStackedUI() {
-    for (auto& r : _stack)
-        _SetActiveWithEffect(r.Get(), false);
-    _stack.clear();
+    stacked_panels::PopAll(_stack);
 }
 
 void ControllerUI::_SetActiveWithEffect(eng::GameObject* target, bool active, float) {
-    if (target) target->SetActive(active);
+    stacked_panels::SetActive(target, active);
 }
 
 }  // namespace cafe
