@@ -15,6 +15,7 @@
 #include "game/data/archive/ArchivePaths.h"
 #include "support/EngineFixture.h"
 #include "support/TempDir.h"
+#include "TestHub.h"
 
 template <>
 struct eng::Designer<struct AppFrameTag> {
@@ -31,23 +32,7 @@ protected:
         GameState::ResetAll();
         ArchivePaths::SetRoot(dir.Path().string());
     }
-    static Managers* BuildHub() {
-        auto* hub = eng::GameObject::Create("Managers");
-        hub->AddComponent<LevelManager>();
-        hub->AddComponent<LevelDataAssetManager>();
-        hub->AddComponent<ArchiveManager>();
-        hub->AddComponent<MaterialManager>();
-        hub->AddComponent<SpriteManager>();
-        hub->AddComponent<ColorManager>();
-        hub->AddComponent<PrefabManager>();
-        hub->AddComponent<AnimationCurveManager>();
-        hub->AddComponent<ADManagerBase>();
-        hub->AddComponent<AudioManager>();
-        hub->AddComponent<HapticManager>();
-        hub->AddComponent<ObjectPoolManager>();
-        hub->AddComponent<MainThreadDispatcher>();
-        return hub->AddComponent<Managers>();
-    }
+    static Managers* BuildHub() { return test::BuildTestHub(); }
     static void Pointer(eng::PointerPhase phase, eng::Vector2 p) {
         eng::PointerEvent e;
         e.phase = phase;

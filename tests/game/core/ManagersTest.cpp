@@ -9,6 +9,7 @@
 #include "game/data/archive/ArchivePaths.h"
 #include "support/EngineFixture.h"
 #include "support/TempDir.h"
+#include "TestHub.h"
 
 namespace cafe {
 namespace {
@@ -21,23 +22,8 @@ protected:
         eng::Localization::SetData({{"English", "en", true}},
                                    {{"en", {{"TextMsgFailedToShowVideoAD", "No video"}}}});
     }
-    eng::GameObject* BuildHub(bool withDispatcher) {
-        auto* hub = eng::GameObject::Create("Managers");
-        hub->AddComponent<LevelManager>();
-        hub->AddComponent<LevelDataAssetManager>();
-        hub->AddComponent<ArchiveManager>();
-        hub->AddComponent<MaterialManager>();
-        hub->AddComponent<SpriteManager>();
-        hub->AddComponent<ColorManager>();
-        hub->AddComponent<PrefabManager>();
-        hub->AddComponent<AnimationCurveManager>();
-        hub->AddComponent<ADManagerBase>();
-        hub->AddComponent<AudioManager>();
-        hub->AddComponent<HapticManager>();
-        hub->AddComponent<ObjectPoolManager>();
-        if (withDispatcher) hub->AddComponent<MainThreadDispatcher>();
-        hub->AddComponent<Managers>();
-        return hub;
+    static eng::GameObject* BuildHub(bool withDispatcher) {
+        return test::BuildTestHub(withDispatcher)->gameObject();
     }
     test::TempDir dir;
 };
