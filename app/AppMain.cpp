@@ -1,7 +1,6 @@
 #include "app/AppMain.h"
 
 #include <cstdlib>
-#include <filesystem>
 
 #include "content/CoreContent.h"
 #include "engine/core/Assets.h"
@@ -9,12 +8,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
-#include "engine/device/PlayerPrefs.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/render/ParticlePhysics.h"
 #include "engine/render/RenderDemoScene.h"
-#include "game/core/VQSceneManager.h"
-#include "game/data/archive/ArchivePaths.h"
 #if CAFE_WINDOWED
 #include "engine/render/windowed/WindowedApp.h"
 #endif
@@ -28,24 +24,17 @@ bool HasDisplay() {
     return (d && *d) || (w && *w);
 }
 
-// Points every save file at the data folder and loads the first scene.
-void PrepareGame(const std::string& dataDir, bool demo) {
-    namespace fs = std::filesystem;
-    fs::path folder = dataDir.empty() ? eng::DataFolder::Path() : fs::path(dataDir);
-    std::error_code ec;
-    fs::create_directories(folder, ec);
-    eng::DataFolder::SetPath(folder);
-    ArchivePaths::SetRoot(folder.string());
-    eng::PlayerPrefs::SetFilePath(folder / eng::PlayerPrefs::kFileName);
+// The rendering demo, or the game from its splash scene.
+void PrepareRun(const std::string& dataDir, bool demo) {
     eng::Engine::Instance().RunStartupHooks();
     eng::UsePhysicsForParticleCollisions();
-    if (demo) {
-        eng::render::RegisterRenderDemoScene();
-        eng::SceneManager::LoadScene(eng::render::kRenderDemoSceneName);
-    } else {
-        content::RegisterCoreContent();
-        VQSceneManager::LoadSplash();
+    if (!demo) {
+        content::PrepareGame(dataDir);
+        return;
     }
+    if (!dataDir.empty()) eng::DataFolder::SetPath(dataDir);
+    eng::render::RegisterRenderDemoScene();
+    eng::SceneManager::LoadScene(eng::render::kRenderDemoSceneName);
     eng::SceneManager::ProcessPendingLoad();
 }
 
@@ -55,7 +44,7 @@ int Run(const Options& opt) {
     if (opt.seed) eng::Random::InitState(*opt.seed);
     const int64_t frames = opt.frames > 0 ? opt.frames : 0;
     const bool headless = opt.headless || !HasDisplay();
-    PrepareGame(opt.dataDir, opt.demo);
+    PrepareRun(opt.dataDir, opt.demo);
     if (!opt.inputScript.empty()) {
         std::string error;
         if (!eng::ScriptedInput::PlayFile(opt.inputScript, &error)) {

@@ -189,7 +189,7 @@ void RegisterCoreContent() {
     eng::SceneManager::Register(VQSceneManager::scene_main, BuildMain);
 }
 
-int BootGame(const std::filesystem::path& dataDir, int frames) {
+void PrepareGame(const std::filesystem::path& dataDir) {
     std::filesystem::path folder = dataDir.empty() ? eng::DataFolder::Path() : dataDir;
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
@@ -201,6 +201,10 @@ int BootGame(const std::filesystem::path& dataDir, int frames) {
     ReportContentFindings(CheckLocalePatterns());
     VQSceneManager::LoadSplash();
     eng::SceneManager::ProcessPendingLoad();
+}
+
+int BootGame(const std::filesystem::path& dataDir, int frames) {
+    PrepareGame(dataDir);
     eng::HeadlessBackend backend;
     eng::FrameDriver::Run(backend, frames);
     return 0;
