@@ -1,6 +1,6 @@
 #include "game/core/ControllerUI.h"
 
-#include "game/core/StackedPanels.h"
+#include "game/core/UIStacks.h"
 
 namespace cafe {
 
@@ -37,10 +37,7 @@ eng::GameObject* ControllerUI::_ObjectOfMode(UIMode mode) const {
 }
 
 void ControllerUI::_HideAllShown() {
-    for (auto& r : _currentShowing) {
-        if (r) r->SetActive(false);
-    }
-    _currentShowing.clear();
+    ui_stacks::HideAll(_currentShowing);
 }
 
 void ControllerUI::SetUIMode(UIMode mode, bool /*bWithEffect*/, float /*duration*/) {
@@ -48,48 +45,33 @@ void ControllerUI::SetUIMode(UIMode mode, bool /*bWithEffect*/, float /*duration
         _HideAllShown();
         return;
     }
-    eng::GameObject* menu = _ObjectOfMode(mode);
-    if (!menu) return;
-    _HideAllShown();
-    _PopupAllStackedUI();
-    _uiMode.clear();
-    menu->SetActive(true);
-    _currentShowing.push_back(menu);
-    _uiMode.push_back(mode);
+    ui_stacks::SetMode(_currentShowing, _uiMode, _stack, _ObjectOfMode(mode), mode);
 }
 
 eng::GameObject* ControllerUI::PushUIMode(UIMode mode, float /*duration*/) {
-    eng::GameObject* menu = _ObjectOfMode(mode);
-    if (!menu) return nullptr;
-    menu->SetActive(true);
-    _currentShowing.push_back(menu);
-    _uiMode.push_back(mode);
-    return menu;
+    return ui_stacks::PushMode(_currentShowing, _uiMode, _ObjectOfMode(mode), mode);
 }
 
 void ControllerUI::PopupUIMode() {
-    if (_currentShowing.empty() || _uiMode.empty()) return;
-    if (auto* last = _currentShowing.back().Get()) last->SetActive(false);
-    _currentShowing.pop_back();
-    _uiMode.pop_back();
+    ui_stacks::PopMode(_currentShowing, _uiMode);
 }
 
 void ControllerUI::_PuchStackedUI(eng::GameObject* panel, float duration) {
-    stacked_panels::Push(_stack, panel);
+    ui_stacks::PushPanel(_stack, panel);
     (void)duration;
 }
 
 void ControllerUI::_PopupStackedUI(float duration) {
-    stacked_panels::Pop(_stack);
+    ui_stacks::PopPanel(_stack);
     (void)duration;
 }
 
 void ControllerUI::_PopupAllStackedUI() {
-    stacked_panels::PopAll(_stack);
+    ui_stacks::HideAll(_stack);
 }
 
 void ControllerUI::_SetActiveWithEffect(eng::GameObject* target, bool active, float) {
-    stacked_panels::SetActive(target, active);
+    ui_stacks::SetActive(target, active);
 }
 
 }  // namespace cafe
