@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "content/CoreContent.h"
+#include "content/core/CoreContent.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"

@@ -1,4 +1,4 @@
-#include "content/CoreContentChecks.h"
+#include "content/core/CoreContentChecks.h"
 
 #include <algorithm>
 #include <map>
@@ -8,13 +8,13 @@
 #include "engine/core/Log.h"
 #include "engine/core/Templates.h"
 #include "engine/locale/Localization.h"
-#include "game/core/ControllerGame.h"
-#include "game/core/Define.h"
-#include "game/core/ObjectPoolItemType.h"
-#include "game/core/VQJSONLevelData.h"
-#include "game/core/VQLevelMapBase.h"
-#include "game/core/VQObjectPoolItemBase.h"
-#include "game/core/VirtualLevels.h"
+#include "game/core/flow/ControllerGame.h"
+#include "game/core/flow/VQJSONLevelData.h"
+#include "game/core/flow/VQLevelMapBase.h"
+#include "game/core/flow/VirtualLevels.h"
+#include "game/core/helpers/Define.h"
+#include "game/core/pool/ObjectPoolItemType.h"
+#include "game/core/pool/VQObjectPoolItemBase.h"
 #include "game/data/vocabulary/VQEnumNames.h"
 
 namespace cafe::content {

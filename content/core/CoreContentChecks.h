@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/core/VQSkinManager.h"
+#include "game/core/hub/VQSkinManager.h"
 
 namespace cafe {
 class ControllerGame;

@@ -1,9 +1,9 @@
-#include "content/prefabs/VQPfPoolPlaceholder.h"
+#include "content/core/VQPfPoolPlaceholder.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
-#include "game/core/ObjectPoolItemType.h"
-#include "game/core/VQLevelMapBase.h"
-#include "game/core/VQPfUIEffectInformMessage.h"
+#include "game/core/flow/VQLevelMapBase.h"
+#include "game/core/pool/ObjectPoolItemType.h"
+#include "game/core/util/VQPfUIEffectInformMessage.h"
 
 template <>
 struct eng::Designer<struct CorePoolTemplateTag> {

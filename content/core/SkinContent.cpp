@@ -1,4 +1,4 @@
-#include "content/SkinContent.h"
+#include "content/core/SkinContent.h"
 
 #include <nlohmann/json.hpp>
 

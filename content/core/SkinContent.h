@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "game/core/VQSkinManager.h"
+#include "game/core/hub/VQSkinManager.h"
 
 namespace cafe::content {
 

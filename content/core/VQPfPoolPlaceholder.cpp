@@ -1,7 +1,7 @@
-#include "content/prefabs/VQPfPoolPlaceholder.h"
+#include "content/core/VQPfPoolPlaceholder.h"
 
 #include "engine/core/GameObject.h"
-#include "game/core/Managers.h"
+#include "game/core/hub/Managers.h"
 
 namespace cafe::content {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Stand-in for a pooled object whose own class is built by a later subsystem: it carries its
 // item type and goes back to the pool when it leaves the scene.
-#include "game/core/VQObjectPoolItemBase.h"
+#include "game/core/pool/VQObjectPoolItemBase.h"
 
 namespace cafe::content {
 

@@ -1,15 +1,15 @@
-#include "game/core/ControllerGame.h"
+#include "game/core/flow/ControllerGame.h"
 
 #include <algorithm>
 
 #include "engine/core/Log.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Time.h"
-#include "game/core/GameState.h"
-#include "game/core/IVQUISettingDialog.h"
-#include "game/core/Managers.h"
-#include "game/core/MyHelper.h"
-#include "game/core/VQSceneManager.h"
+#include "game/core/flow/GameState.h"
+#include "game/core/flow/IVQUISettingDialog.h"
+#include "game/core/flow/VQSceneManager.h"
+#include "game/core/helpers/MyHelper.h"
+#include "game/core/hub/Managers.h"
 
 namespace cafe {
 

@@ -3,9 +3,9 @@
 // hands itself to the level and the menus, prepares the level and starts it.
 #include "engine/core/Component.h"
 #include "engine/core/Transform.h"
-#include "game/core/ControllerUI.h"
-#include "game/core/VQLevelMapBase.h"
-#include "game/core/VQObjectPoolItemBase.h"
+#include "game/core/flow/ControllerUI.h"
+#include "game/core/flow/VQLevelMapBase.h"
+#include "game/core/pool/VQObjectPoolItemBase.h"
 
 namespace cafe {
 

@@ -1,7 +1,7 @@
-#include "game/core/ControllerInput.h"
+#include "game/core/flow/ControllerInput.h"
 
 #include "engine/input/Input.h"
-#include "game/core/GameState.h"
+#include "game/core/flow/GameState.h"
 
 namespace cafe {
 

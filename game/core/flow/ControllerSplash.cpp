@@ -1,11 +1,11 @@
-#include "game/core/ControllerSplash.h"
+#include "game/core/flow/ControllerSplash.h"
 
 #include <algorithm>
 
 #include "engine/core/ColorTarget.h"
 #include "engine/core/Time.h"
-#include "game/core/GameState.h"
-#include "game/core/VQSceneManager.h"
+#include "game/core/flow/GameState.h"
+#include "game/core/flow/VQSceneManager.h"
 
 namespace cafe {
 

@@ -7,7 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
-#include "game/core/ControllerSplashLoading.h"
+#include "game/core/flow/ControllerSplashLoading.h"
 
 namespace cafe {
 

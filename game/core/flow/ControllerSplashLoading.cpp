@@ -1,12 +1,12 @@
-#include "game/core/ControllerSplashLoading.h"
+#include "game/core/flow/ControllerSplashLoading.h"
 
 #include <algorithm>
 
 #include "engine/core/Time.h"
-#include "game/core/Define.h"
-#include "game/core/GameState.h"
-#include "game/core/Managers.h"
-#include "game/core/VQSceneManager.h"
+#include "game/core/flow/GameState.h"
+#include "game/core/flow/VQSceneManager.h"
+#include "game/core/helpers/Define.h"
+#include "game/core/hub/Managers.h"
 
 namespace cafe {
 

@@ -8,8 +8,8 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
-#include "game/core/ObjectPoolItemType.h"
-#include "game/core/VQPfUIProgressBarEx.h"
+#include "game/core/pool/ObjectPoolItemType.h"
+#include "game/core/util/VQPfUIProgressBarEx.h"
 
 namespace cafe {
 

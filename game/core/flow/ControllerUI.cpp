@@ -1,6 +1,6 @@
-#include "game/core/ControllerUI.h"
+#include "game/core/flow/ControllerUI.h"
 
-#include "game/core/UIStacks.h"
+#include "game/core/flow/UIStacks.h"
 
 namespace cafe {
 

@@ -1,6 +1,6 @@
-#include "game/core/ControllerUIBase.h"
+#include "game/core/flow/ControllerUIBase.h"
 
-#include "game/core/UIStacks.h"
+#include "game/core/flow/UIStacks.h"
 
 namespace cafe {
 

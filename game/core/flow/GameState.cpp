@@ -1,4 +1,4 @@
-#include "game/core/GameState.h"
+#include "game/core/flow/GameState.h"
 
 #include <cmath>
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/core/Object.h"
-#include "game/core/GameStateResult.h"
+#include "game/core/flow/GameStateResult.h"
 #include "game/data/vocabulary/DescriptorElement.h"
 
 namespace cafe {

@@ -1,4 +1,4 @@
-#include "game/core/VQJSONLevelData.h"
+#include "game/core/flow/VQJSONLevelData.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,7 +1,7 @@
-#include "game/core/VQLevelMapBase.h"
+#include "game/core/flow/VQLevelMapBase.h"
 
-#include "game/core/GameState.h"
-#include "game/core/Managers.h"
+#include "game/core/flow/GameState.h"
+#include "game/core/hub/Managers.h"
 
 namespace cafe {
 

@@ -5,7 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
-#include "game/core/VQJSONLevelData.h"
+#include "game/core/flow/VQJSONLevelData.h"
 
 namespace cafe {
 

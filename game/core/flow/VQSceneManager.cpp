@@ -1,10 +1,10 @@
-#include "game/core/VQSceneManager.h"
+#include "game/core/flow/VQSceneManager.h"
 
 #include <cctype>
 
 #include "engine/core/Scene.h"
-#include "game/core/GameState.h"
-#include "game/core/MyHelper.h"
+#include "game/core/flow/GameState.h"
+#include "game/core/helpers/MyHelper.h"
 
 namespace cafe {
 

@@ -1,8 +1,8 @@
-#include "game/core/VirtualLevels.h"
+#include "game/core/flow/VirtualLevels.h"
 
 #include "engine/core/Templates.h"
-#include "game/core/AfxGlobal.h"
-#include "game/core/UtilShuffler.h"
+#include "game/core/helpers/AfxGlobal.h"
+#include "game/core/util/UtilShuffler.h"
 
 namespace cafe {
 

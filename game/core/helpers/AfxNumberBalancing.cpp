@@ -1,10 +1,10 @@
-#include "game/core/AfxNumberBalancing.h"
+#include "game/core/helpers/AfxNumberBalancing.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "game/core/AfxGlobal.h"
-#include "game/core/RandomGenerator.h"
+#include "game/core/helpers/AfxGlobal.h"
+#include "game/core/helpers/RandomGenerator.h"
 
 namespace cafe {
 

@@ -1,4 +1,4 @@
-#include "game/core/MyDebug.h"
+#include "game/core/helpers/MyDebug.h"
 
 #include "engine/core/Log.h"
 

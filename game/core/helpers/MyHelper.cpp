@@ -1,4 +1,4 @@
-#include "game/core/MyHelper.h"
+#include "game/core/helpers/MyHelper.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "game/core/RandomGenerator.h"
+#include "game/core/helpers/RandomGenerator.h"
 
 #include <memory>
 

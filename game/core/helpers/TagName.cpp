@@ -1,4 +1,4 @@
-#include "game/core/TagName.h"
+#include "game/core/helpers/TagName.h"
 
 #include "engine/core/Layers.h"
 

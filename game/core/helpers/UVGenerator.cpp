@@ -1,4 +1,4 @@
-#include "game/core/UVGenerator.h"
+#include "game/core/helpers/UVGenerator.h"
 
 #include <array>
 

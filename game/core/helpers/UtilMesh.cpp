@@ -1,4 +1,4 @@
-#include "game/core/UtilMesh.h"
+#include "game/core/helpers/UtilMesh.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,8 +7,8 @@
 #include "engine/core/Transform.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/SkinnedMeshRenderer.h"
-#include "game/core/RandomGenerator.h"
-#include "game/core/UVGenerator.h"
+#include "game/core/helpers/RandomGenerator.h"
+#include "game/core/helpers/UVGenerator.h"
 
 namespace cafe {
 

@@ -1,9 +1,9 @@
-#include "game/core/VQLocaleHandler.h"
+#include "game/core/helpers/VQLocaleHandler.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/locale/Localization.h"
-#include "game/core/RandomGenerator.h"
+#include "game/core/helpers/RandomGenerator.h"
 #include "game/data/vocabulary/VQEnumNames.h"
 
 namespace cafe {
@@ -180,7 +180,7 @@ constexpr int kTaskNumbers[] = {11,  12,  13,  101, 102, 103, 104, 105, 106, 107
 const std::vector<std::string_view>& VQLocaleHandler::AllTermConstants() {
     static const std::vector<std::string_view> all = {
 #define VQ_LOCALE_TERM(name) #name,
-#include "game/core/VQLocaleTerms.inc"
+#include "game/core/helpers/VQLocaleTerms.inc"
 #undef VQ_LOCALE_TERM
     };
     return all;

@@ -43,7 +43,7 @@ public:
     };
 
 #define VQ_LOCALE_TERM(name) static constexpr const char* name = #name;
-#include "game/core/VQLocaleTerms.inc"
+#include "game/core/helpers/VQLocaleTerms.inc"
 #undef VQ_LOCALE_TERM
 
     // Every term constant, in declaration order.

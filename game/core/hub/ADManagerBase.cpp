@@ -1,7 +1,7 @@
-#include "game/core/ADManagerBase.h"
+#include "game/core/hub/ADManagerBase.h"
 
 #include "engine/core/GameObject.h"
-#include "game/core/MainThreadDispatcher.h"
+#include "game/core/hub/MainThreadDispatcher.h"
 
 namespace cafe {
 

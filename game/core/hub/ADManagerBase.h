@@ -4,8 +4,8 @@
 #include <string>
 
 #include "engine/core/Component.h"
-#include "game/core/IGameManager.h"
-#include "game/core/VQRewardElement.h"
+#include "game/core/hub/IGameManager.h"
+#include "game/core/hub/VQRewardElement.h"
 
 namespace cafe {
 

@@ -1,4 +1,4 @@
-#include "game/core/AnimationCurveManager.h"
+#include "game/core/hub/AnimationCurveManager.h"
 
 #include "engine/core/Log.h"
 

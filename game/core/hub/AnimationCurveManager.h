@@ -3,7 +3,7 @@
 // place; its default is flat, so content must assign the real curve.
 #include "engine/core/AnimationCurve.h"
 #include "engine/core/Component.h"
-#include "game/core/IGameManager.h"
+#include "game/core/hub/IGameManager.h"
 
 namespace cafe {
 

@@ -1,4 +1,4 @@
-#include "game/core/AudioManager.h"
+#include "game/core/hub/AudioManager.h"
 
 namespace cafe {
 

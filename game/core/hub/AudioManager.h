@@ -3,7 +3,7 @@
 // subsystems call; it plays nothing. The effects subsystem supplies the sounds.
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
-#include "game/core/IGameManager.h"
+#include "game/core/hub/IGameManager.h"
 
 namespace cafe {
 

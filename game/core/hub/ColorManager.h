@@ -4,7 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
-#include "game/core/IGameManager.h"
+#include "game/core/hub/IGameManager.h"
 
 namespace cafe {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The hub's vibration service. This base vibrates nothing; the effects subsystem supplies it.
 #include "engine/core/Component.h"
-#include "game/core/IGameManager.h"
+#include "game/core/hub/IGameManager.h"
 
 namespace cafe {
 

@@ -1,8 +1,8 @@
-#include "game/core/LevelDataAssetManager.h"
+#include "game/core/hub/LevelDataAssetManager.h"
 
 #include "engine/core/Assets.h"
-#include "game/core/Define.h"
-#include "game/core/VirtualLevels.h"
+#include "game/core/flow/VirtualLevels.h"
+#include "game/core/helpers/Define.h"
 
 namespace cafe {
 

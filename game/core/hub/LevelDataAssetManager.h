@@ -6,8 +6,8 @@
 #include <string>
 
 #include "engine/core/Component.h"
-#include "game/core/IGameManager.h"
-#include "game/core/VQJSONLevelData.h"
+#include "game/core/flow/VQJSONLevelData.h"
+#include "game/core/hub/IGameManager.h"
 #include "game/data/vocabulary/DescriptorElement.h"
 
 namespace cafe {

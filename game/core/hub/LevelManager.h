@@ -5,8 +5,8 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Templates.h"
-#include "game/core/IGameManager.h"
-#include "game/core/VirtualLevels.h"
+#include "game/core/flow/VirtualLevels.h"
+#include "game/core/hub/IGameManager.h"
 
 namespace cafe {
 

@@ -1,4 +1,4 @@
-#include "game/core/MainThreadDispatcher.h"
+#include "game/core/hub/MainThreadDispatcher.h"
 
 namespace cafe {
 

@@ -1,4 +1,4 @@
-#include "game/core/Managers.h"
+#include "game/core/hub/Managers.h"
 
 #include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
@@ -6,12 +6,12 @@
 #include "engine/core/Time.h"
 #include "engine/events/EventBus.h"
 #include "engine/ui/Image.h"
-#include "game/core/AfxGlobal.h"
-#include "game/core/AnalyticsWrapper.h"
-#include "game/core/ControllerGame.h"
-#include "game/core/Define.h"
-#include "game/core/VQLocaleHandler.h"
-#include "game/core/VQPfUIEffectInformMessage.h"
+#include "game/core/flow/ControllerGame.h"
+#include "game/core/helpers/AfxGlobal.h"
+#include "game/core/helpers/Define.h"
+#include "game/core/helpers/VQLocaleHandler.h"
+#include "game/core/hub/AnalyticsWrapper.h"
+#include "game/core/util/VQPfUIEffectInformMessage.h"
 
 namespace cafe {
 

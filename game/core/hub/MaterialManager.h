@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "game/core/AssetRegistries.h"
-#include "game/core/IGameManager.h"
+#include "game/core/hub/AssetRegistries.h"
+#include "game/core/hub/IGameManager.h"
 #include "game/data/vocabulary/DescriptorElement.h"
 
 namespace cafe {

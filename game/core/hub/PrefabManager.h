@@ -1,7 +1,7 @@
 #pragma once
 // An empty registry kept for the hub's start order.
 #include "engine/core/Component.h"
-#include "game/core/IGameManager.h"
+#include "game/core/hub/IGameManager.h"
 
 namespace cafe {
 

@@ -1,4 +1,4 @@
-#include "game/core/SkinManager.h"
+#include "game/core/hub/SkinManager.h"
 
 namespace cafe {
 

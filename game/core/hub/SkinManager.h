@@ -8,7 +8,7 @@
 #include "engine/core/Component.h"
 #include "engine/render/Material.h"
 #include "engine/render/Texture2D.h"
-#include "game/core/IGameManager.h"
+#include "game/core/hub/IGameManager.h"
 #include "game/data/vocabulary/DescriptorElement.h"
 
 namespace cafe {

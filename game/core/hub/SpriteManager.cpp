@@ -1,4 +1,4 @@
-#include "game/core/SpriteManager.h"
+#include "game/core/hub/SpriteManager.h"
 
 namespace cafe {
 

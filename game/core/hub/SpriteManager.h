@@ -1,9 +1,9 @@
 #pragma once
 // Designer-assigned sprites reachable through the hub, with lookups by game value.
 #include "engine/core/Component.h"
-#include "game/core/AssetRegistries.h"
-#include "game/core/IGameManager.h"
-#include "game/core/VQLocaleHandler.h"
+#include "game/core/helpers/VQLocaleHandler.h"
+#include "game/core/hub/AssetRegistries.h"
+#include "game/core/hub/IGameManager.h"
 #include "game/data/vocabulary/DescriptorElement.h"
 #include "game/data/vocabulary/VQInteractableType.h"
 

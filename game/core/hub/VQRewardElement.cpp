@@ -1,4 +1,4 @@
-#include "game/core/VQRewardElement.h"
+#include "game/core/hub/VQRewardElement.h"
 
 namespace cafe {
 

@@ -1,4 +1,4 @@
-#include "game/core/VQSkinManager.h"
+#include "game/core/hub/VQSkinManager.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"

@@ -1,4 +1,4 @@
-#include "game/core/ObjectPoolItemType.h"
+#include "game/core/pool/ObjectPoolItemType.h"
 
 namespace cafe {
 
@@ -7,13 +7,13 @@ namespace {
 constexpr VQEnumNameEntry kNames[] = {
     {0, "None"},
 #define VQ_POOL_ITEM(name, number) {number, #name},
-#include "game/core/VQObjectPoolItemTypes.inc"
+#include "game/core/pool/VQObjectPoolItemTypes.inc"
 #undef VQ_POOL_ITEM
 };
 
 constexpr VQObjectPoolItemType kAll[] = {
 #define VQ_POOL_ITEM(name, number) VQObjectPoolItemType::name,
-#include "game/core/VQObjectPoolItemTypes.inc"
+#include "game/core/pool/VQObjectPoolItemTypes.inc"
 #undef VQ_POOL_ITEM
 };
 

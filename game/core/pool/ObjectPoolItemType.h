@@ -21,7 +21,7 @@ enum class VQObjectPoolItemType : int32_t {
     TutorialBegin = 50000,
     TutorialEnd = 59999,
 #define VQ_POOL_ITEM(name, number) name = number,
-#include "game/core/VQObjectPoolItemTypes.inc"
+#include "game/core/pool/VQObjectPoolItemTypes.inc"
 #undef VQ_POOL_ITEM
 };
 

@@ -1,4 +1,4 @@
-#include "game/core/ObjectPoolManager.h"
+#include "game/core/pool/ObjectPoolManager.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"

@@ -5,11 +5,11 @@
 #include <unordered_map>
 
 #include "engine/core/Object.h"
-#include "game/core/IGameManager.h"
-#include "game/core/ObjectPoolItemType.h"
-#include "game/core/PrefabCreator.h"
-#include "game/core/ResourceLoader.h"
-#include "game/core/VQObjectPoolItemBase.h"
+#include "game/core/hub/IGameManager.h"
+#include "game/core/pool/ObjectPoolItemType.h"
+#include "game/core/pool/PrefabCreator.h"
+#include "game/core/pool/ResourceLoader.h"
+#include "game/core/pool/VQObjectPoolItemBase.h"
 #include "game/data/vocabulary/DescriptorElement.h"
 #include "game/data/vocabulary/VQInteractableType.h"
 

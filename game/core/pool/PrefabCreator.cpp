@@ -1,4 +1,4 @@
-#include "game/core/PrefabCreator.h"
+#include "game/core/pool/PrefabCreator.h"
 
 #include "engine/core/Templates.h"
 #include "engine/core/Transform.h"

@@ -1,4 +1,4 @@
-#include "game/core/ResourceLoader.h"
+#include "game/core/pool/ResourceLoader.h"
 
 #include "engine/core/Templates.h"
 

@@ -1,4 +1,4 @@
-#include "game/core/VQObjectPoolItemBase.h"
+#include "game/core/pool/VQObjectPoolItemBase.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"

@@ -1,8 +1,8 @@
 #pragma once
 // Base of every pooled object: the pool stamps its item type on it and drives it through the
 // initialise-on-take and clean-up-on-return hooks.
-#include "game/core/ObjectPoolItemType.h"
-#include "game/core/SceneBehaviourProperty.h"
+#include "game/core/pool/ObjectPoolItemType.h"
+#include "game/core/util/SceneBehaviourProperty.h"
 
 namespace eng {
 class Transform;

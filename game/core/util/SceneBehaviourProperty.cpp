@@ -1,4 +1,4 @@
-#include "game/core/SceneBehaviourProperty.h"
+#include "game/core/util/SceneBehaviourProperty.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The collision-side twin of UtilComponentFinder: a lookup on an object carrying one goes to its
 // delegator.
-#include "game/core/UtilDelegatingFinder.h"
+#include "game/core/util/UtilDelegatingFinder.h"
 
 namespace cafe {
 

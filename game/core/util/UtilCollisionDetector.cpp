@@ -1,4 +1,4 @@
-#include "game/core/UtilCollisionDetector.h"
+#include "game/core/util/UtilCollisionDetector.h"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
 #pragma once
 // Component lookups on a hit object that carries a finder go to the finder's delegator.
-#include "game/core/UtilDelegatingFinder.h"
+#include "game/core/util/UtilDelegatingFinder.h"
 
 namespace cafe {
 

@@ -1,4 +1,4 @@
-#include "game/core/UtilInstantiate.h"
+#include "game/core/util/UtilInstantiate.h"
 
 #include "engine/core/Templates.h"
 

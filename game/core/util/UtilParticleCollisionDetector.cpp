@@ -1,6 +1,6 @@
-#include "game/core/UtilParticleCollisionDetector.h"
+#include "game/core/util/UtilParticleCollisionDetector.h"
 
-#include "game/core/UtilCollisionDetector.h"
+#include "game/core/util/UtilCollisionDetector.h"
 
 namespace cafe {
 

@@ -1,4 +1,4 @@
-#include "game/core/UtilScaleToMeter.h"
+#include "game/core/util/UtilScaleToMeter.h"
 
 #include "engine/core/Transform.h"
 

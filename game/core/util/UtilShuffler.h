@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "game/core/RandomGenerator.h"
+#include "game/core/helpers/RandomGenerator.h"
 
 namespace cafe {
 

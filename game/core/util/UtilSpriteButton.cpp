@@ -1,4 +1,4 @@
-#include "game/core/UtilSpriteButton.h"
+#include "game/core/util/UtilSpriteButton.h"
 
 #include "engine/core/GameObject.h"
 

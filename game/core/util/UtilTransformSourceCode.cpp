@@ -1,4 +1,4 @@
-#include "game/core/UtilTransformSourceCode.h"
+#include "game/core/util/UtilTransformSourceCode.h"
 
 #include "engine/core/Math.h"
 #include "engine/core/Time.h"

@@ -1,4 +1,4 @@
-#include "game/core/VQEventSystemSingleton.h"
+#include "game/core/util/VQEventSystemSingleton.h"
 
 #include "engine/core/GameObject.h"
 

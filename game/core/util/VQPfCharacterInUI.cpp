@@ -1,4 +1,4 @@
-#include "game/core/VQPfCharacterInUI.h"
+#include "game/core/util/VQPfCharacterInUI.h"
 
 #include "engine/core/Transform.h"
 

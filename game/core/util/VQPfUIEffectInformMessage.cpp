@@ -1,8 +1,8 @@
-#include "game/core/VQPfUIEffectInformMessage.h"
+#include "game/core/util/VQPfUIEffectInformMessage.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
-#include "game/core/Managers.h"
+#include "game/core/hub/Managers.h"
 
 namespace cafe {
 

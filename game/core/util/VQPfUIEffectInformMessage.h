@@ -4,7 +4,7 @@
 // subsystem adds the look.
 #include <string>
 
-#include "game/core/VQObjectPoolItemBase.h"
+#include "game/core/pool/VQObjectPoolItemBase.h"
 
 namespace cafe {
 

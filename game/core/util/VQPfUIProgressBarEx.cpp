@@ -1,10 +1,10 @@
-#include "game/core/VQPfUIProgressBarEx.h"
+#include "game/core/util/VQPfUIProgressBarEx.h"
 
 #include <cmath>
 
 #include "engine/core/Math.h"
 #include "engine/core/Time.h"
-#include "game/core/MyHelper.h"
+#include "game/core/helpers/MyHelper.h"
 
 namespace cafe {
 

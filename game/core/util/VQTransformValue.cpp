@@ -1,4 +1,4 @@
-#include "game/core/VQTransformValue.h"
+#include "game/core/util/VQTransformValue.h"
 
 #include "engine/core/Transform.h"
 

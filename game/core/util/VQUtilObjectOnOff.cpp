@@ -1,4 +1,4 @@
-#include "game/core/VQUtilObjectOnOff.h"
+#include "game/core/util/VQUtilObjectOnOff.h"
 
 namespace cafe {
 

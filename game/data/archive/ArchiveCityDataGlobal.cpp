@@ -1,6 +1,6 @@
 #include "game/data/archive/ArchiveCityDataGlobal.h"
 
-#include "game/core/AfxNumberBalancing.h"
+#include "game/core/helpers/AfxNumberBalancing.h"
 #include "game/data/archive/ArchiveCodec.h"
 #include "game/data/archive/ArchiveLinks.h"
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/io/OrderedMap.h"
-#include "game/core/VQTransformValue.h"
+#include "game/core/util/VQTransformValue.h"
 #include "game/data/archive/FileArchiveBase.h"
 #include "game/data/archive/VQDataTypeInteractableInfo.h"
 

@@ -1,7 +1,7 @@
 #include "game/data/archive/ArchiveManager.h"
 
 #include "engine/core/Time.h"
-#include "game/core/Define.h"
+#include "game/core/helpers/Define.h"
 #include "game/data/archive/ArchiveLinks.h"
 #include "game/data/archive/ArchivePaths.h"
 

@@ -7,7 +7,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/io/OrderedMap.h"
-#include "game/core/IGameManager.h"
+#include "game/core/hub/IGameManager.h"
 #include "game/data/archive/ArchiveAppInfo.h"
 #include "game/data/archive/ArchiveBoosterStatus.h"
 #include "game/data/archive/ArchiveCharacters.h"

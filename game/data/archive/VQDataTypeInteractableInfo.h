@@ -7,7 +7,7 @@
 #include "engine/io/BinaryReader.h"
 #include "engine/io/BinaryWriter.h"
 #include "engine/io/OrderedMap.h"
-#include "game/core/VQTransformValue.h"
+#include "game/core/util/VQTransformValue.h"
 #include "game/data/vocabulary/VQInteractableType.h"
 
 namespace cafe {

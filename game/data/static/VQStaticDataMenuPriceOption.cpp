@@ -1,6 +1,6 @@
 #include "game/data/static/VQStaticDataMenuPriceOption.h"
 
-#include "game/core/AfxGlobal.h"
+#include "game/core/helpers/AfxGlobal.h"
 
 namespace cafe {
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "game/core/AfxGlobal.h"
+#include "game/core/helpers/AfxGlobal.h"
 
 namespace cafe {
 

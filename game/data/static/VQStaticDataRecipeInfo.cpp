@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/core/VQLocaleHandler.h"
+#include "game/core/helpers/VQLocaleHandler.h"
 #include "game/data/vocabulary/IVQTaskTexts.h"
 
 namespace cafe {

@@ -1,8 +1,8 @@
 #include "game/data/vocabulary/DescriptorElement.h"
 
-#include "game/core/AfxGlobal.h"
-#include "game/core/Define.h"
-#include "game/core/RandomGenerator.h"
+#include "game/core/helpers/AfxGlobal.h"
+#include "game/core/helpers/Define.h"
+#include "game/core/helpers/RandomGenerator.h"
 
 namespace cafe {
 

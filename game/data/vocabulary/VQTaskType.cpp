@@ -1,6 +1,6 @@
 #include "game/data/vocabulary/VQTaskType.h"
 
-#include "game/core/VQLocaleHandler.h"
+#include "game/core/helpers/VQLocaleHandler.h"
 #include "game/data/static/VQStaticTaskInfoData.h"
 #include "game/data/vocabulary/IVQTaskTexts.h"
 #include "game/data/vocabulary/VQInteractableType.h"

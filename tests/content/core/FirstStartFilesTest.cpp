@@ -6,14 +6,14 @@
 #include <set>
 #include <string>
 
-#include "content/CoreContent.h"
+#include "content/core/CoreContent.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/device/PlayerPrefs.h"
-#include "game/core/GameState.h"
-#include "game/core/Managers.h"
-#include "game/core/VQSceneManager.h"
+#include "game/core/flow/GameState.h"
+#include "game/core/flow/VQSceneManager.h"
+#include "game/core/hub/Managers.h"
 #include "game/data/archive/ArchiveAppInfo.h"
 #include "game/data/archive/ArchivePaths.h"
 #include "game/data/static/VQStaticData.h"

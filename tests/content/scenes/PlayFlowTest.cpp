@@ -4,16 +4,16 @@
 #include <string>
 #include <vector>
 
-#include "content/CoreContent.h"
+#include "content/core/CoreContent.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Templates.h"
 #include "engine/device/PlayerPrefs.h"
-#include "game/core/ControllerGame.h"
-#include "game/core/GameState.h"
-#include "game/core/IVQUISettingDialog.h"
-#include "game/core/Managers.h"
-#include "game/core/ObjectPoolItemType.h"
-#include "game/core/VQSceneManager.h"
+#include "game/core/flow/ControllerGame.h"
+#include "game/core/flow/GameState.h"
+#include "game/core/flow/IVQUISettingDialog.h"
+#include "game/core/flow/VQSceneManager.h"
+#include "game/core/hub/Managers.h"
+#include "game/core/pool/ObjectPoolItemType.h"
 #include "game/data/archive/ArchivePaths.h"
 #include "support/EngineFixture.h"
 #include "support/TempDir.h"

@@ -6,7 +6,7 @@
 #include "TempDir.h"
 #include "engine/core/GameObject.h"
 #include "engine/locale/Localization.h"
-#include "game/core/VQLocaleHandler.h"
+#include "game/core/helpers/VQLocaleHandler.h"
 #include "game/data/archive/ArchiveCityDataWrapper.h"
 #include "game/data/archive/ArchiveLinks.h"
 #include "game/data/archive/ArchivePaths.h"

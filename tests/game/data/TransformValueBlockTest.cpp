@@ -4,7 +4,7 @@
 
 #include "engine/io/BinaryReader.h"
 #include "engine/io/BinaryWriter.h"
-#include "game/core/VQTransformValue.h"
+#include "game/core/util/VQTransformValue.h"
 
 namespace cafe {
 namespace {

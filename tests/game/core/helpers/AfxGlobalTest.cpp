@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "engine/core/Random.h"
-#include "game/core/AfxGlobal.h"
-#include "game/core/AfxNumberBalancing.h"
+#include "game/core/helpers/AfxGlobal.h"
+#include "game/core/helpers/AfxNumberBalancing.h"
 
 namespace cafe {
 namespace {

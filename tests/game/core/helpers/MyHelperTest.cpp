@@ -13,7 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIFactory.h"
-#include "game/core/MyHelper.h"
+#include "game/core/helpers/MyHelper.h"
 #include "support/EngineFixture.h"
 
 namespace cafe {

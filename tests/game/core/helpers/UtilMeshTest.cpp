@@ -6,8 +6,8 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/SkinnedMeshRenderer.h"
-#include "game/core/UVGenerator.h"
-#include "game/core/UtilMesh.h"
+#include "game/core/helpers/UVGenerator.h"
+#include "game/core/helpers/UtilMesh.h"
 #include "support/EngineFixture.h"
 
 namespace cafe {

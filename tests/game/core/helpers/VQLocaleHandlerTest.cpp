@@ -4,7 +4,7 @@
 
 #include "engine/core/Assets.h"
 #include "engine/locale/Localization.h"
-#include "game/core/VQLocaleHandler.h"
+#include "game/core/helpers/VQLocaleHandler.h"
 #include "support/EngineFixture.h"
 
 namespace cafe {

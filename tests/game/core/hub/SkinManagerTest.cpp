@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Material.h"
 #include "engine/render/Texture2D.h"
-#include "game/core/SkinManager.h"
+#include "game/core/hub/SkinManager.h"
 #include "support/EngineFixture.h"
 
 using SkinType = cafe::DescriptorElement::VQSkinType;

@@ -13,7 +13,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Material.h"
 #include "engine/render/Texture2D.h"
-#include "game/core/VQSkinManager.h"
+#include "game/core/hub/VQSkinManager.h"
 #include "support/EngineFixture.h"
 #include "support/TempDir.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
-#include "game/core/ObjectPoolManager.h"
+#include "game/core/pool/ObjectPoolManager.h"
 #include "support/EngineFixture.h"
 
 namespace cafe {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Random.h"
-#include "game/core/GameState.h"
-#include "game/core/UtilShuffler.h"
+#include "game/core/flow/GameState.h"
+#include "game/core/util/UtilShuffler.h"
 
 namespace cafe {
 namespace {
