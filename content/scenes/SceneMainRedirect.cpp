@@ -1,6 +1,6 @@
 #include "content/scenes/SceneMainRedirect.h"
 
-#include "game/core/VQSceneManager.h"
+#include "game/core/flow/VQSceneManager.h"
 
 namespace cafe::content {
 

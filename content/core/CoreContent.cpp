@@ -1,0 +1,55 @@
+#include "content/core/CoreContent.h"
+
+#include "content/core/CoreContentChecks.h"
+#include "content/scenes/Scenes.h"
+#include "engine/core/Assets.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Layers.h"
+#include "engine/core/Scene.h"
+#include "engine/device/PlayerPrefs.h"
+#include "game/core/flow/VQSceneManager.h"
+#include "game/core/helpers/TagName.h"
+#include "game/data/archive/ArchivePaths.h"
+
+namespace cafe::content {
+
+namespace {
+
+void SetProjectLayers() {
+    eng::LayerMask::SetLayerName(8, TagName::LayerTouchByDrag);
+    eng::LayerMask::SetLayerName(9, TagName::LayerInteractable);
+    eng::LayerMask::SetLayerName(10, TagName::LayerObstacle);
+    eng::LayerMask::SetLayerName(11, TagName::LayerFurnitureInstallable);
+}
+}  // namespace
+
+void RegisterCorePrefabs();
+
+void RegisterCoreContent() {
+    SetProjectLayers();
+    RegisterCorePrefabs();
+    eng::SceneManager::Register(VQSceneManager::scene_splash, BuildSplash);
+    eng::SceneManager::Register(VQSceneManager::scene_splash_loading, BuildSplashLoading);
+    eng::SceneManager::Register(VQSceneManager::scene_play, BuildPlay);
+    eng::SceneManager::Register(VQSceneManager::scene_main, BuildMain);
+}
+void PrepareGame(const std::filesystem::path& dataDir) {
+    std::filesystem::path folder = dataDir.empty() ? eng::DataFolder::Path() : dataDir;
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    eng::DataFolder::SetPath(folder);
+    ArchivePaths::SetRoot(folder.string());
+    eng::PlayerPrefs::SetFilePath(folder / eng::PlayerPrefs::kFileName);
+    RegisterCoreContent();
+    ReportContentFindings(CheckCoreTemplates());
+    ReportContentFindings(CheckLocalePatterns());
+    VQSceneManager::LoadSplash();
+    eng::SceneManager::ProcessPendingLoad();
+}
+int BootGame(const std::filesystem::path& dataDir, int frames) {
+    PrepareGame(dataDir);
+    eng::HeadlessBackend backend;
+    eng::FrameDriver::Run(backend, frames);
+    return 0;
+}
+}  // namespace cafe::content

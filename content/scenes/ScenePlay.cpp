@@ -1,0 +1,36 @@
+#include "content/scenes/Scenes.h"
+
+#include "content/core/VQPfPoolPlaceholder.h"
+#include "content/scenes/SceneDesigner.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Layers.h"
+#include "engine/ui/EventSystem.h"
+#include "game/core/util/VQEventSystemSingleton.h"
+
+namespace cafe::content {
+
+void BuildPlay(eng::Scene&) {
+    auto* light = eng::GameObject::Create("Directional Light");
+    light->transform()->SetEulerAngles({50, -30, 0});
+    auto* eventSystem = eng::GameObject::Create("EventSystem");
+    eventSystem->AddComponent<eng::EventSystem>();
+    eventSystem->AddComponent<VQEventSystemSingleton>();
+    auto* mapRoot = eng::GameObject::Create("MapRoot");
+    auto* controller = eng::GameObject::Create("Controller");
+    auto* hand = eng::GameObject::Create("ParentHand", controller->transform());
+    auto* changer = controller->AddComponent<ScenePlaceholder>();
+    auto* manager = controller->AddComponent<ScenePlaceholder>();
+    auto* canvas = eng::GameObject::Create("Canvas");
+    canvas->SetLayer(eng::LayerMask::kUI);
+    auto* menuMain = eng::GameObject::Create("VQPfUIMenuMain", canvas->transform());
+    auto* menuPlaying = eng::GameObject::Create("VQPfUIMenuPlaying", canvas->transform());
+    auto* menuSuccess = eng::GameObject::Create("VQPfUIMenuPlayResultSuccess", canvas->transform());
+    auto* menuFail = eng::GameObject::Create("VQPfUIMenuPlayResultFail", canvas->transform());
+    auto* ui = controller->AddComponent<ControllerUI>();
+    SceneDesigner::SetMenus(*ui, menuMain, menuPlaying, menuSuccess, menuFail);
+    auto* game = controller->AddComponent<ControllerGame>();
+    game->ParentHand = hand->transform();
+    SceneDesigner::SetController(*game, light->transform(), mapRoot->transform(), changer, manager,
+                                 eventSystem);
+}
+}  // namespace cafe::content

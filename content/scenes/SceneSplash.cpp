@@ -1,0 +1,76 @@
+#include "content/scenes/Scenes.h"
+
+#include "content/core/CoreContentChecks.h"
+#include "content/core/SkinContent.h"
+#include "content/scenes/SceneDesigner.h"
+#include "engine/core/AnimationCurve.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UIFactory.h"
+#include "game/core/hub/ADManagerBase.h"
+#include "game/core/hub/AnimationCurveManager.h"
+#include "game/core/hub/ColorManager.h"
+#include "game/core/hub/HapticManager.h"
+#include "game/core/hub/LevelDataAssetManager.h"
+#include "game/core/hub/LevelManager.h"
+#include "game/core/hub/MainThreadDispatcher.h"
+#include "game/core/hub/Managers.h"
+#include "game/core/hub/MaterialManager.h"
+#include "game/core/hub/PrefabManager.h"
+#include "game/core/hub/SpriteManager.h"
+#include "game/core/pool/ObjectPoolManager.h"
+#include "game/data/archive/ArchiveManager.h"
+#include "game/data/static/VQStaticData.h"
+#include "game/data/static/VQStaticDataInventoryItemInfoWrapper.h"
+
+namespace cafe::content {
+
+namespace {
+
+void BuildHub() {
+    auto* hub = eng::GameObject::Create("Managers");
+    auto* levels = hub->AddComponent<LevelManager>();
+    hub->AddComponent<LevelDataAssetManager>();
+    hub->AddComponent<ArchiveManager>();
+    hub->AddComponent<MaterialManager>();
+    hub->AddComponent<SpriteManager>();
+    hub->AddComponent<ColorManager>();
+    hub->AddComponent<PrefabManager>();
+    auto* curves = hub->AddComponent<AnimationCurveManager>();
+    // Ease out from (0, 0) to (1, 1): stock slides quickly, then settles onto its place.
+    curves->PlaceStockInPlate = eng::AnimationCurve({eng::Keyframe{0, 0, 0, 2}, eng::Keyframe{1, 1, 0, 0}});
+    hub->AddComponent<ADManagerBase>();
+    auto* audio = hub->AddComponent<AudioManager>();
+    auto* source = eng::GameObject::Create("SoundSource", hub->transform());
+    SceneDesigner::SetSoundSource(*audio, source);
+    hub->AddComponent<HapticManager>();
+    hub->AddComponent<ObjectPoolManager>();
+    hub->AddComponent<MainThreadDispatcher>();
+    hub->AddComponent<Managers>();
+    auto* skins = hub->AddComponent<VQSkinManager>();
+    auto skinTable = BuildSkinTable();
+    ReportContentFindings(CheckSkinTable(skinTable, SkinTypesOfDesignerTable()));
+    SceneDesigner::SetSkins(*skins, std::move(skinTable));
+    ReportContentFindings(CheckLevelOrder(levels->Levels()));
+}
+// The designer tables, persistent like the hub and awake before it: the save manager's first frame
+// already reads them.
+void BuildStaticData() {
+    auto* tables = eng::GameObject::Create("VQStaticData");
+    tables->AddComponent<VQStaticDataInventoryItemInfoWrapper>();
+    tables->AddComponent<VQStaticData>();
+}
+}  // namespace
+
+eng::Image* Logo(eng::Canvas* canvas) {
+    return eng::UIFactory::CreateImage("Logo", canvas->transform(), {0, 80}, {640, 320});
+}
+void BuildSplash(eng::Scene&) {
+    BuildStaticData();
+    BuildHub();
+    auto* canvas = eng::UIFactory::CreateCanvas("Canvas");
+    auto* controller = eng::GameObject::Create("ControllerSplash");
+    auto* splash = controller->AddComponent<ControllerSplash>();
+    SceneDesigner::SetSplashLogos(*splash, {Logo(canvas)});
+}
+}  // namespace cafe::content
