@@ -1,12 +1,15 @@
-#include "game/core/AfxGlobal.h"
+#include "game/core/helpers/AfxGlobal.h"
 
 #include <cmath>
 #include <cstdint>
 
 #include "engine/core/Format.h"
 #include "engine/core/Scene.h"
-#include "game/core/ControllerGame.h"
-#include "game/core/RandomGenerator.h"
+#include "engine/input/Input.h"
+#include "engine/nav/NavMesh.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "game/core/flow/ControllerGame.h"
+#include "game/core/helpers/RandomGenerator.h"
 #include "game/data/archive/ArchivePaths.h"
 
 namespace cafe {
@@ -39,19 +42,6 @@ int64_t DurationMilliseconds(double seconds) {
     if (ms > 9.0e15) ms = 9.0e15;
     if (ms < -9.0e15) ms = -9.0e15;
     return std::llround(ms);
-}
-
-AfxGlobal::NavMeshSampler& Sampler() {
-    static AfxGlobal::NavMeshSampler s;
-    return s;
-}
-AfxGlobal::NavAgentWarp& Warp() {
-    static AfxGlobal::NavAgentWarp w;
-    return w;
-}
-std::function<bool()>& PressProbe() {
-    static std::function<bool()> p;
-    return p;
 }
 
 }  // namespace
@@ -351,40 +341,36 @@ std::string AfxGlobal::GetArchivePathForSavingFile(const std::string& fileName) 
     return ArchivePaths::GetArchivePathForSavingFile(fileName);
 }
 
-void AfxGlobal::SetNavMeshSampler(NavMeshSampler sampler, NavAgentWarp warp) {
-    Sampler() = std::move(sampler);
-    Warp() = std::move(warp);
-}
-
 bool AfxGlobal::NavMesh_CanSpawnAt(eng::Vector3 posSpawn, float radius) {
-    eng::Vector3 hit;
-    return Sampler() && Sampler()(posSpawn, radius, hit);
+    eng::NavMeshHit hit;
+    return eng::NavMesh::SamplePosition(posSpawn, hit, radius);
 }
 
 bool AfxGlobal::NavMesh_GetAgentDestination(eng::Vector3 targetPosition, float radius,
                                             eng::Vector3& hitPosition) {
-    if (Sampler() && Sampler()(targetPosition, radius, hitPosition)) return true;
+    eng::NavMeshHit hit;
+    if (eng::NavMesh::SamplePosition(targetPosition, hit, radius)) {
+        hitPosition = hit.position;
+        return true;
+    }
     hitPosition = targetPosition;
     return false;
 }
 
 void AfxGlobal::NavMesh_SetAgentPosition(eng::Component* agent, eng::Vector3 targetPosition, float radius) {
     if (!eng::IsAlive(agent)) return;
-    eng::Vector3 hit;
-    if (Sampler() && Sampler()(targetPosition, radius, hit)) {
-        if (Warp() && Warp()(agent, hit)) return;
-        agent->transform()->SetPosition(hit);
-        return;
-    }
-    agent->transform()->SetPosition(targetPosition);
-}
-
-void AfxGlobal::SetPressProbe(std::function<bool()> probe) {
-    PressProbe() = std::move(probe);
+    eng::Vector3 position = targetPosition;
+    eng::NavMeshHit hit;
+    if (eng::NavMesh::SamplePosition(targetPosition, hit, radius)) position = hit.position;
+    // An agent must be warped: setting its transform alone leaves the crowd at the old spot.
+    auto* navAgent = dynamic_cast<eng::NavMeshAgent*>(agent);
+    if (!navAgent) navAgent = agent->GetComponent<eng::NavMeshAgent>();
+    if (navAgent && navAgent->Warp(position)) return;
+    agent->transform()->SetPosition(position);
 }
 
 bool AfxGlobal::InputSystem_WasPressed() {
-    return PressProbe() && PressProbe()();
+    return eng::Input::WasPressedThisFrame();
 }
 
 }  // namespace cafe

@@ -78,18 +78,13 @@ public:
     static ControllerGame* FindControllerGame();
     static std::string GetArchivePathForSavingFile(const std::string& fileName);
 
-    // Navigation. The sampler answers the nearest navigation-mesh point within a radius; the
-    // navigation module installs it. Without one there is no mesh in reach.
-    using NavMeshSampler = std::function<bool(eng::Vector3 target, float radius, eng::Vector3& hit)>;
-    using NavAgentWarp = std::function<bool(eng::Component* agent, eng::Vector3 position)>;
-    static void SetNavMeshSampler(NavMeshSampler sampler, NavAgentWarp warp = {});
+    // Navigation: the nearest mesh point within a radius, over every loaded navigation mesh.
     static bool NavMesh_CanSpawnAt(eng::Vector3 posSpawn, float radius);
     static bool NavMesh_GetAgentDestination(eng::Vector3 targetPosition, float radius,
                                             eng::Vector3& hitPosition);
     static void NavMesh_SetAgentPosition(eng::Component* agent, eng::Vector3 targetPosition, float radius);
 
-    // Pointer presses: touchscreen, then pen, then mouse. The input module installs the probe.
-    static void SetPressProbe(std::function<bool()> probe);
+    // Pointer presses this frame: touchscreen, pen or mouse.
     static bool InputSystem_WasPressed();
 
 private:
