@@ -2,6 +2,7 @@
 // Walks its object over the navigation mesh with crowd steering and avoidance. Agents move
 // in the late-systems pass on game time and write their object's position and heading.
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <limits>
 
@@ -57,7 +58,12 @@ public:
     bool updateRotation() const { return _updateRotation; }
     void SetUpdateRotation(bool v) { _updateRotation = v; }
     int areaMask() const { return _areaMask; }
+    // Takes effect on the current path too. Refused (logged) when the crowd has no filter left
+    // for yet another mask and cost set.
     void SetAreaMask(int mask);
+    // This agent's cost of walking an area (at least 1); until set, the mesh-wide cost applies.
+    float GetAreaCost(int area) const;
+    void SetAreaCost(int area, float cost);
 
     Vector3 velocity() const;
     Vector3 nextPosition() const;
@@ -81,6 +87,7 @@ private:
     bool _updatePosition = true;
     bool _updateRotation = true;
     int _areaMask = -1;
+    std::array<float, 32> _areaCosts{};  // 0: the mesh-wide cost
 
     bool _isStopped = false;
     bool _hasPath = false;
@@ -89,6 +96,8 @@ private:
     NavMeshPathStatus _pathStatus = NavMeshPathStatus::PathInvalid;
     uint32_t _instance = 0;
     int _crowdIndex = -1;
+    int _filterSlot = -1;
+    bool _filterRefused = false;
     mutable int64_t _remainingFrame = -1;
     mutable float _remaining = 0;
     // Used while the fake navigation stands in for the mesh.

@@ -33,6 +33,13 @@ public:
         dtTileCache* cache = nullptr;
         dtNavMeshQuery* query = nullptr;
         dtCrowd* crowd = nullptr;
+        // The crowd's query filters, shared by agents with equal masks and costs.
+        struct FilterSlot {
+            int mask = 0;
+            std::array<float, 32> costs{};  // the agents' own costs; 0 takes the mesh-wide one
+            int users = 0;
+        };
+        std::array<FilterSlot, DT_CROWD_MAX_QUERY_FILTER_TYPE> filters{};
         ~Instance();
     };
 
@@ -46,16 +53,23 @@ public:
 
     // Nearest polygon within a sphere of radius r over every instance.
     bool Sample(Vector3 p, float r, int areaMask, Instance** inst, dtPolyRef* ref, Vector3* out, int* area);
-    bool CalculatePath(Instance& inst, Vector3 from, Vector3 to, int areaMask, NavMeshPath& path);
+    bool CalculatePath(Instance& inst, Vector3 from, Vector3 to, const dtQueryFilter& filter, NavMeshPath& path);
     bool CalculatePath(Vector3 from, Vector3 to, int areaMask, NavMeshPath& path);
-    dtQueryFilter Filter(int areaMask) const;
-    std::array<float, 32> areaCosts;
+    // Built once per mask and cost change, not per query.
+    const dtQueryFilter& Filter(int areaMask);
+    // The crowd filter of a placed agent, else the plain one of its mask.
+    const dtQueryFilter& Filter(const NavMeshAgent* a);
+    float AreaCost(int area) const { return _areaCosts[size_t(area)]; }
+    void SetAreaCost(int area, float cost);
 
     void Register(NavMeshAgent* a);
     void Unregister(NavMeshAgent* a);
     bool Place(NavMeshAgent* a, Vector3 near, float radius);
     void Unplace(NavMeshAgent* a);
     void PushParams(NavMeshAgent* a);
+    // Moves a placed agent to the crowd filter of its current mask and costs; false (the agent
+    // keeps its old filter) when every filter slot holds other settings.
+    bool Refilter(NavMeshAgent* a);
     // Distance along the path from the agent to its destination.
     float PathLength(const NavMeshAgent* a);
     // Cheap while moving: exact once the end is in sight, never below the truth otherwise
@@ -85,6 +99,13 @@ public:
 
 private:
     void Carve(NavMeshObstacle* o, Instance& inst);
+    int AcquireFilter(Instance& inst, const NavMeshAgent* a, int current);
+    void ConfigureFilter(Instance& inst, int slot);
+
+    std::array<float, 32> _areaCosts;
+    dtQueryFilter _filter;
+    int _filterMask = 0;
+    bool _filterValid = false;
 
     NavNoCompressor _compressor;
     NavLinearAlloc _alloc;
