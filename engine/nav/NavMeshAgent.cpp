@@ -17,6 +17,15 @@ bool Finite(Vector3 v) {
 
 }  // namespace
 
+void NavMeshAgent::StraightPath::Assign(const std::vector<Vector3>& points) {
+    corners = points;
+    tail.assign(points.size(), 0.f);
+    for (size_t i = points.size(); i-- > 1;)
+        tail[i - 1] = tail[i] + Math::Distance(points[i - 1], points[i]);
+    next = 1;
+    corridorKey = 0;
+}
+
 NavMeshAgent::NavMeshAgent(const NavMeshAgent& o)
     : Component(o),
       _speed(o._speed),
@@ -66,10 +75,12 @@ bool NavMeshAgent::SetDestination(Vector3 target) {
     _hasPath = true;
     _arrived = false;
     _remainingFrame = -1;
+    _straight.Assign(path.corners());
     return true;
 }
 
 void NavMeshAgent::ResetPath() {
+    _straight.Clear();
     _hasPath = false;
     _arrived = false;
     _pathStatus = NavMeshPathStatus::PathInvalid;

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <limits>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
@@ -100,6 +101,17 @@ private:
     bool _filterRefused = false;
     mutable int64_t _remainingFrame = -1;
     mutable float _remaining = 0;
+    // The straight path to the destination, from SetDestination or the crowd's corridor, with
+    // the length left from each corner; the remaining distance is read along it.
+    struct StraightPath {
+        std::vector<Vector3> corners;
+        std::vector<float> tail;
+        size_t next = 1;           // the first corner not yet passed
+        uint64_t corridorKey = 0;  // the corridor it was last rebuilt from
+        void Assign(const std::vector<Vector3>& points);
+        void Clear() { Assign({}); }
+    };
+    mutable StraightPath _straight;
     // Used while the fake navigation stands in for the mesh.
     Vector3 _fakePosition{0};
     Vector3 _fakeVelocity{0};

@@ -325,6 +325,7 @@ bool NavWorld::CalculatePath(Instance& inst, Vector3 from, Vector3 to, const dtQ
     if (!startRef || !endRef) return false;
     dtPolyRef polys[kMaxPath];
     int npolys = 0;
+    ++_pathSearches;
     dtStatus st = inst.query->findPath(startRef, endRef, start, end, &filter, polys, &npolys, kMaxPath);
     if (dtStatusFailed(st) || npolys == 0) return false;
     float target[3];
@@ -443,24 +444,66 @@ bool NavWorld::RequestTarget(NavMeshAgent* a) {
 
 float NavWorld::RemainingEstimate(const NavMeshAgent* a, float limit) {
     const dtCrowdAgent* ag = CrowdAgent(a);
-    if (ag && !a->_arrived && ag->targetState == DT_CROWDAGENT_TARGET_VALID && ag->ncorners > 0) {
-        // The crowd's own look-ahead corners: exact when they reach the end, else a lower bound.
-        float d = dtVdist(ag->npos, ag->cornerVerts) + StraightLength(ag->cornerVerts, ag->ncorners);
-        if ((ag->cornerFlags[ag->ncorners - 1] & DT_STRAIGHTPATH_END) || d > limit) return d;
+    if (!ag) return 0.f;
+    const Vector3 pos = V(ag->npos);
+    if (a->_arrived) {
+        const float d = Math::Distance(pos, a->_destination);
+        return d < 1e-4f ? 0.f : d;
     }
-    return PathLength(a);
+    if (ag->targetState == DT_CROWDAGENT_TARGET_VALID && ag->ncorners > 0) {
+        // The crowd's own look-ahead corners: exact when they reach the end.
+        const float d = dtVdist(ag->npos, ag->cornerVerts) + StraightLength(ag->cornerVerts, ag->ncorners);
+        if ((ag->cornerFlags[ag->ncorners - 1] & DT_STRAIGHTPATH_END) || d > limit) return d;
+        float tail = TailAfterCorners(a, ag);
+        if (tail < 0.f && RebuildStraightPath(a, ag)) tail = TailAfterCorners(a, ag);
+        if (tail >= 0.f) return d + tail;
+    }
+    // Planning still under way (or the corners lost): along the kept path from the next corner.
+    const auto& sp = a->_straight;
+    if (sp.corners.size() < 2) return Math::Distance(pos, a->_destination);
+    const size_t k = std::min(sp.next, sp.corners.size() - 1);
+    return Math::Distance(pos, sp.corners[k]) + sp.tail[k];
 }
 
-float NavWorld::PathLength(const NavMeshAgent* a) {
+float NavWorld::TailAfterCorners(const NavMeshAgent* a, const dtCrowdAgent* ag) {
+    auto& sp = a->_straight;
+    const Vector3 last = V(&ag->cornerVerts[(ag->ncorners - 1) * 3]);
+    // Corners are mesh vertices, so the kept path holds the very same points.
+    for (size_t i = std::max<size_t>(sp.next, 1); i < sp.corners.size(); ++i) {
+        if (Math::SqrMagnitude(sp.corners[i] - last) < 1e-6f) {
+            // The crowd's first corner is the next one ahead.
+            const size_t back = size_t(ag->ncorners - 1);
+            sp.next = i > back ? i - back : 1;
+            return sp.tail[i];
+        }
+    }
+    return -1.f;
+}
+
+bool NavWorld::RebuildStraightPath(const NavMeshAgent* a, const dtCrowdAgent* ag) {
     Instance* inst = Find(a->_instance);
-    const dtCrowdAgent* ag = CrowdAgent(a);
-    if (!inst || !ag) return 0.f;
-    NavMeshPath path;
-    Vector3 from = V(ag->npos);
-    if (!CalculatePath(*inst, from, a->_destination, Filter(a), path))
-        return Math::Distance(from, a->_destination);
-    const auto& c = path.corners();
-    return StraightLength(&c[0].x, int(c.size()));
+    const dtPathCorridor& c = ag->corridor;
+    const int n = c.getPathCount();
+    // A corridor still being planned does not reach the target yet.
+    if (!inst || n == 0 || c.getLastPoly() != ag->targetRef) return false;
+    const uint64_t key = (uint64_t(c.getFirstPoly()) * 0x9E3779B97F4A7C15ull) ^
+                         (uint64_t(c.getLastPoly()) << 1) ^ (uint64_t(n) << 48);
+    auto& sp = a->_straight;
+    if (key == sp.corridorKey) return false;
+    float straight[kMaxPath * 3];
+    int ncorners = 0;
+    if (dtStatusFailed(inst->query->findStraightPath(c.getPos(), c.getTarget(), c.getPath(), n, straight, nullptr,
+                                                     nullptr, &ncorners, kMaxPath)) ||
+        ncorners == 0) {
+        return false;
+    }
+    std::vector<Vector3> corners;
+    corners.reserve(size_t(ncorners));
+    for (int i = 0; i < ncorners; ++i)
+        corners.push_back(V(&straight[i * 3]));
+    sp.Assign(corners);
+    sp.corridorKey = key;
+    return true;
 }
 
 void NavWorld::Register(NavMeshObstacle* o) {

@@ -70,10 +70,10 @@ public:
     // Moves a placed agent to the crowd filter of its current mask and costs; false (the agent
     // keeps its old filter) when every filter slot holds other settings.
     bool Refilter(NavMeshAgent* a);
-    // Distance along the path from the agent to its destination.
-    float PathLength(const NavMeshAgent* a);
-    // Cheap while moving: exact once the end is in sight, never below the truth otherwise
-    // when it exceeds `limit`.
+    // Distance along the path from the agent to its destination, read from the agent's kept
+    // straight path and the crowd's look-ahead corners; no path query unless the corridor
+    // changed. Exact once the end is in sight; when it exceeds `limit` it may stop at a lower
+    // bound of the truth.
     float RemainingEstimate(const NavMeshAgent* a, float limit);
     const dtCrowdAgent* CrowdAgent(const NavMeshAgent* a);
     bool RequestTarget(NavMeshAgent* a);
@@ -96,9 +96,14 @@ public:
     };
     FakeState fake;
     const std::vector<NavMeshAgent*>& agents() const { return _agents; }
+    // Path searches run so far (each a findPath); agents walking and polling run none.
+    uint64_t pathSearches() const { return _pathSearches; }
 
 private:
     void Carve(NavMeshObstacle* o, Instance& inst);
+    // Length left beyond the crowd's last look-ahead corner, or -1 when the kept path lost it.
+    float TailAfterCorners(const NavMeshAgent* a, const dtCrowdAgent* ag);
+    bool RebuildStraightPath(const NavMeshAgent* a, const dtCrowdAgent* ag);
     int AcquireFilter(Instance& inst, const NavMeshAgent* a, int current);
     void ConfigureFilter(Instance& inst, int slot);
 
@@ -106,6 +111,7 @@ private:
     dtQueryFilter _filter;
     int _filterMask = 0;
     bool _filterValid = false;
+    uint64_t _pathSearches = 0;
 
     NavNoCompressor _compressor;
     NavLinearAlloc _alloc;
