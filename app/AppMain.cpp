@@ -82,11 +82,11 @@ int Run(const Options& opt) {
             return rc;
         }
         if (!opt.screenshot.empty()) {
-            eng::Log::Error("--screenshot needs a window, and none could be opened");
+            eng::Log::Error("--screenshot needs a window, and none could be shown");
             eng::Engine::Shutdown();
             return 2;
         }
-        eng::Log::Warning("no window could be opened; running headless");
+        eng::Log::Warning("running headless instead");
     }
 #else
     if (!opt.headless) eng::Log::Info("this build has no window backend; running headless");

@@ -9,6 +9,7 @@
 #include "app/AppMain.h"
 #include "app/CommandLine.h"
 #include "support/EngineFixture.h"
+#include "support/ScopedEnv.h"
 #include "support/TempDir.h"
 
 namespace cafe::app {
@@ -99,6 +100,25 @@ TEST_F(AppRunTest, AScreenshotThatCannotBeTakenFailsTheRun) {
     EXPECT_NE(app::Run(o), 0);
     EXPECT_FALSE(std::filesystem::exists(o.screenshot));
 }
+
+#if CAFE_WINDOWED
+TEST_F(AppRunTest, ADisplayThatShowsNoWindowRunsHeadlessOrFailsAScreenshot) {
+    test::TempDir dir;
+    test::ScopedEnv env;
+    env.Set("DISPLAY", ":9731").Set("WAYLAND_DISPLAY", nullptr).Set("SDL_VIDEODRIVER", nullptr);
+    env.Set("SDL_AUDIODRIVER", "dummy");
+    Options o;
+    o.frames = 3;
+    o.dataDir = dir.File("data");
+    o.screenshot = dir.File("shot.png");
+    EXPECT_NE(app::Run(o), 0);
+    EXPECT_FALSE(std::filesystem::exists(o.screenshot));
+
+    eng::Engine::Reset();
+    o.screenshot.clear();
+    EXPECT_EQ(app::Run(o), 0);
+}
+#endif
 
 }  // namespace
 }  // namespace cafe::app
