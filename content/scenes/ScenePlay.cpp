@@ -2,6 +2,7 @@
 
 #include "content/core/VQPfPoolPlaceholder.h"
 #include "content/scenes/SceneDesigner.h"
+#include "content/ui/UIContent.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
 #include "engine/ui/EventSystem.h"
@@ -32,5 +33,6 @@ void BuildPlay(eng::Scene&) {
     game->ParentHand = hand->transform();
     SceneDesigner::SetController(*game, light->transform(), mapRoot->transform(), changer, manager,
                                  eventSystem);
+    BuildPlayBanners();
 }
 }  // namespace cafe::content

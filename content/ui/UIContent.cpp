@@ -1,5 +1,6 @@
 #include "content/ui/UIContent.h"
 
+#include "content/ui/banners/BannerTemplates.h"
 #include "content/ui/widgets/WidgetTemplates.h"
 
 namespace cafe::content {
@@ -8,6 +9,10 @@ void RegisterUIContent() {
     RegisterHandClickTemplate();
     RegisterInformMessageTemplate();
     RegisterChatDialogTemplate();
+    RegisterPendingCircleTemplate();
+    RegisterContainerBoxItemCountTemplate();
+    RegisterContainerBoxContentsTemplate();
+    RegisterTipBoxContentsTemplate();
 }
 
 }  // namespace cafe::content
