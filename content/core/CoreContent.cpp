@@ -2,6 +2,7 @@
 
 #include "content/core/CoreContentChecks.h"
 #include "content/scenes/Scenes.h"
+#include "content/ui/UIContent.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Layers.h"
@@ -27,6 +28,7 @@ void RegisterCorePrefabs();
 
 void RegisterCoreContent() {
     SetProjectLayers();
+    RegisterUIContent();
     RegisterCorePrefabs();
     eng::SceneManager::Register(VQSceneManager::scene_splash, BuildSplash);
     eng::SceneManager::Register(VQSceneManager::scene_splash_loading, BuildSplashLoading);
