@@ -1,6 +1,7 @@
 #include "content/core/CoreContent.h"
 
 #include "content/core/CoreContentChecks.h"
+#include "content/director/tutorial/TutorialContent.h"
 #include "content/scenes/Scenes.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Engine.h"
@@ -27,6 +28,7 @@ void RegisterCorePrefabs();
 
 void RegisterCoreContent() {
     SetProjectLayers();
+    RegisterTutorialContent();
     RegisterCorePrefabs();
     eng::SceneManager::Register(VQSceneManager::scene_splash, BuildSplash);
     eng::SceneManager::Register(VQSceneManager::scene_splash_loading, BuildSplashLoading);

@@ -1,0 +1,13 @@
+#include "content/director/tutorial/TutorialContent.h"
+
+namespace cafe::content {
+
+void RegisterVQPfUITutorialTap();
+void RegisterVQPfUITutorialDrag();
+
+void RegisterTutorialContent() {
+    RegisterVQPfUITutorialTap();
+    RegisterVQPfUITutorialDrag();
+}
+
+}  // namespace cafe::content
