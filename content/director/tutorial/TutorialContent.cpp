@@ -4,10 +4,18 @@ namespace cafe::content {
 
 void RegisterVQPfUITutorialTap();
 void RegisterVQPfUITutorialDrag();
+void RegisterVQPfTargetIndicator();
+void RegisterVQPfUITutorialInputControlRotate();
+void RegisterVQPfUITutorialInputControlMove();
+void RegisterVQPfUITutorialReverseMask();
 
 void RegisterTutorialContent() {
     RegisterVQPfUITutorialTap();
     RegisterVQPfUITutorialDrag();
+    RegisterVQPfTargetIndicator();
+    RegisterVQPfUITutorialInputControlRotate();
+    RegisterVQPfUITutorialInputControlMove();
+    RegisterVQPfUITutorialReverseMask();
 }
 
 }  // namespace cafe::content

@@ -13,6 +13,11 @@
 
 namespace cafe::content {
 
+void RegisterTemplateOnce(VQObjectPoolItemType type, eng::TemplateBuilder builder) {
+    const std::string path = ObjectPoolItemTypes::PathOf(type);
+    if (!eng::Templates::Exists(path)) eng::Templates::Register(path, std::move(builder));
+}
+
 eng::Sprite* TutorialSprite(std::string_view name, int width, int height, eng::Vector4 border) {
     static std::map<std::string, eng::Ref<eng::Sprite>, std::less<>> cache;
     auto it = cache.find(name);

@@ -4,6 +4,8 @@
 #include <string_view>
 
 #include "engine/core/Math.h"
+#include "engine/core/Templates.h"
+#include "game/core/pool/ObjectPoolItemType.h"
 
 namespace eng {
 class Canvas;
@@ -16,6 +18,9 @@ class Transform;
 
 namespace cafe::content {
 
+// Registers the template of a pool item type unless one is registered already: the pool keeps
+// the template it found, so a template is never replaced while the process runs.
+void RegisterTemplateOnce(VQObjectPoolItemType type, eng::TemplateBuilder builder);
 // A sprite of assets/Sprites/Tutorial (drawn by tools/make_tutorial_sprites), made once and kept.
 eng::Sprite* TutorialSprite(std::string_view name, int width, int height, eng::Vector4 border = eng::Vector4{0});
 // A screen-space canvas root of its own that sorts above the HUD.

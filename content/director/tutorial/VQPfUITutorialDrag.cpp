@@ -2,7 +2,6 @@
 // fingertip; three 3-second drags with a second between them.
 #include "content/director/tutorial/TutorialContentKit.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Templates.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -38,8 +37,7 @@ struct eng::Designer<DragTemplateTag> {
 namespace cafe::content {
 
 void RegisterVQPfUITutorialDrag() {
-    eng::Templates::Register(ObjectPoolItemTypes::PathOf(VQObjectPoolItemType::VQPfUITutorialDrag),
-                             &eng::Designer<DragTemplateTag>::Build);
+    RegisterTemplateOnce(VQObjectPoolItemType::VQPfUITutorialDrag, &eng::Designer<DragTemplateTag>::Build);
 }
 
 }  // namespace cafe::content

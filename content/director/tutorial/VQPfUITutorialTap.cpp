@@ -2,7 +2,6 @@
 // pivot sits on the fingertip so the tip lands on the target.
 #include "content/director/tutorial/TutorialContentKit.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Templates.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -35,8 +34,7 @@ struct eng::Designer<TapTemplateTag> {
 namespace cafe::content {
 
 void RegisterVQPfUITutorialTap() {
-    eng::Templates::Register(ObjectPoolItemTypes::PathOf(VQObjectPoolItemType::VQPfUITutorialTap),
-                             &eng::Designer<TapTemplateTag>::Build);
+    RegisterTemplateOnce(VQObjectPoolItemType::VQPfUITutorialTap, &eng::Designer<TapTemplateTag>::Build);
 }
 
 }  // namespace cafe::content

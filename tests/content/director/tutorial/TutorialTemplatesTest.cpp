@@ -15,8 +15,20 @@
 #include "engine/ui/Sprite.h"
 #include "game/core/pool/ObjectPoolItemType.h"
 #include "game/core/pool/VQObjectPoolItemBase.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Shader.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/director/tutorial/VQPfTargetIndicator.h"
 #include "game/director/tutorial/VQPfUITutorialDrag.h"
+#include "game/director/tutorial/VQPfUITutorialInputControlMove.h"
+#include "game/director/tutorial/VQPfUITutorialInputControlRotate.h"
+#include "game/director/tutorial/VQPfUITutorialReverseMask.h"
 #include "game/director/tutorial/VQPfUITutorialTap.h"
+#include "engine/core/Time.h"
 #include "support/EngineFixture.h"
 
 namespace cafe::content {
@@ -24,7 +36,9 @@ namespace {
 
 using T = VQObjectPoolItemType;
 
-const T kHintTypes[] = {T::VQPfUITutorialTap, T::VQPfUITutorialDrag};
+const T kHintTypes[] = {T::VQPfUITutorialTap,           T::VQPfUITutorialDrag,
+                        T::VQPfTargetIndicator,         T::VQPfUITutorialInputControlRotate,
+                        T::VQPfUITutorialInputControlMove, T::VQPfUITutorialReverseMask};
 
 class TutorialTemplatesTest : public eng::test::EngineTest {
 protected:
@@ -91,6 +105,53 @@ TEST_F(TutorialTemplatesTest, HandsStartHiddenOnTheirOwnCanvasAndTapOverTheTarge
     auto* drag = Make(T::VQPfUITutorialDrag)->GetComponent<VQPfUITutorialDrag>();
     ASSERT_NE(drag, nullptr);
     EXPECT_FALSE(drag->IsVisible());
+}
+
+TEST_F(TutorialTemplatesTest, MarkerIsAnUnlitArrowThatNothingCanHit) {
+    eng::GameObject* go = Make(T::VQPfTargetIndicator);
+    EXPECT_TRUE(go->GetComponentsInChildren<eng::Collider>(true).empty());
+    const auto renderers = go->GetComponentsInChildren<eng::MeshRenderer>(true);
+    ASSERT_EQ(renderers.size(), 2u);  // cone and shaft
+    for (eng::MeshRenderer* r : renderers) {
+        ASSERT_NE(r->sharedMaterial(), nullptr);
+        EXPECT_EQ(r->sharedMaterial()->shader(), eng::Shader::Find("Cafe/Unlit"));
+        ASSERT_NE(r->mesh(), nullptr);
+        EXPECT_FALSE(r->mesh()->vertices().empty());
+    }
+    EXPECT_TRUE(go->GetComponent<VQPfTargetIndicator>()->IsVisible());
+}
+
+TEST_F(TutorialTemplatesTest, LookAndMoveDialogsWaitHiddenWithAnIconAndAHint) {
+    for (T type : {T::VQPfUITutorialInputControlRotate, T::VQPfUITutorialInputControlMove}) {
+        SCOPED_TRACE(ObjectPoolItemTypes::NameOf(type));
+        eng::GameObject* go = Make(type);
+        auto* dialog = go->GetComponent<VQPfUITutorialDialogBase>();
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_FALSE(dialog->IsVisible());
+        auto* text = go->GetComponentInChildren<eng::Text>(true);
+        ASSERT_NE(text, nullptr);
+        EXPECT_FALSE(text->text().empty());
+        ASSERT_TRUE(dialog->ShowTutorial(false, [] {}));
+        EXPECT_TRUE(dialog->IsVisible());
+    }
+}
+
+TEST_F(TutorialTemplatesTest, ReverseMaskHoleButtonEndsTheMask) {
+    eng::GameObject* go = Make(T::VQPfUITutorialReverseMask);
+    auto* mask = go->GetComponent<VQPfUITutorialReverseMask>();
+    ASSERT_NE(mask, nullptr);
+    eng::Ref<VQPfUITutorialReverseMask> ref = mask;
+    int clicks = 0;
+    mask->OnTutorialButtonClicked = [&] { ++clicks; };
+    mask->SetMaskType(VQPfUITutorialReverseMask::VQMaskType::Rectangle);
+    mask->StartTutorial(0.f);
+    EXPECT_TRUE(mask->IsVisible());
+    auto* hole = go->transform()->Find("Pivot/Hole")->GetComponent<eng::Button>();
+    ASSERT_NE(hole, nullptr);
+    hole->InvokeClick();
+    EXPECT_EQ(clicks, 1);
+    EXPECT_FALSE(ref.IsAlive());
+    eng::Time::SetTimeScale(1.f);
 }
 
 TEST_F(TutorialTemplatesTest, SpriteGeneratorOutputIsPresent) {

@@ -10,7 +10,14 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/Text.h"
 #include "game/director/tutorial/PfUITutorialMoveJoystick.h"
+#include "game/director/tutorial/VQPfTargetIndicator.h"
+#include "game/director/tutorial/VQPfUITutorialInputControlRotate.h"
+#include "game/director/tutorial/VQPfUITutorialReverseMask.h"
 #include "game/director/tutorial/VQPfUITutorialDrag.h"
 #include "game/director/tutorial/VQPfUITutorialDragAndDrop.h"
 #include "game/director/tutorial/VQPfUITutorialMoveHandMultiplePoint.h"
@@ -84,6 +91,64 @@ struct eng::Designer<TutorialTestTag> {
         drag->_destroyOnMouseTouch = false;
         drag->_isTargetInWorld = false;
         return drag;
+    }
+
+    // Marker root > Pivot, stamped as the pool's marker type.
+    static eng::GameObject* Marker(eng::Transform* parent) {
+        eng::BuildScope scope;
+        auto* root = eng::GameObject::Create("VQPfTargetIndicator", parent);
+        auto* pivot = eng::GameObject::Create("Pivot", root->transform());
+        auto* marker = root->AddComponent<cafe::VQPfTargetIndicator>();
+        marker->_objectItemType = cafe::VQObjectPoolItemType::VQPfTargetIndicator;
+        marker->_pivot = pivot->transform();
+        return root;
+    }
+
+    static cafe::VQPfUITutorialInputControlRotate* Dialog(bool pivotActive) {
+        eng::BuildScope scope;
+        auto* root = eng::GameObject::Create("Dialog");
+        auto* pivot = eng::GameObject::Create("Pivot", root->transform());
+        pivot->SetActive(pivotActive);
+        auto* dialog = root->AddComponent<cafe::VQPfUITutorialInputControlRotate>();
+        dialog->_pivot = pivot->transform();
+        return dialog;
+    }
+
+    struct MaskParts {
+        cafe::VQPfUITutorialReverseMask* mask = nullptr;
+        eng::RectTransform* hole = nullptr;
+        eng::Transform* hand = nullptr;
+        eng::Image* overlay = nullptr;
+        eng::Sprite* circle = nullptr;
+        eng::Sprite* rectangle = nullptr;
+    };
+    static MaskParts Mask(bool pauseTime) {
+        MaskParts p;
+        eng::BuildScope scope;
+        auto* root = eng::GameObject::Create("Mask");
+        auto* pivot = eng::GameObject::CreateWith<eng::RectTransform>("Pivot", root->transform());
+        auto* hole = eng::GameObject::CreateWith<eng::RectTransform>("Hole", pivot->transform());
+        p.hole = eng::RectTransform::Of(hole->transform());
+        p.hole->SetLocalScale(eng::Vector3{2});
+        auto* overlay = eng::GameObject::CreateWith<eng::RectTransform>("Overlay", hole->transform());
+        p.overlay = overlay->AddComponent<eng::Image>();
+        auto* hand = eng::GameObject::Create("Hand", hole->transform());
+        hand->transform()->SetLocalEulerAngles({0, 0, 30});
+        p.hand = hand->transform();
+        auto* text = eng::GameObject::CreateWith<eng::RectTransform>("Text", pivot->transform())->AddComponent<eng::Text>();
+        p.circle = eng::Sprite::FromPath("Sprites/Test/Circle", 8, 8);
+        p.rectangle = eng::Sprite::FromPath("Sprites/Test/Rectangle", 8, 8);
+        p.mask = root->AddComponent<cafe::VQPfUITutorialReverseMask>();
+        p.mask->_pivot = pivot->transform();
+        p.mask->_tutorialButton = p.hole;
+        p.mask->_imageHandFrame = p.hand;
+        p.mask->_textDescription = text;
+        p.mask->_imageMask = p.overlay;
+        p.mask->_spriteMaskCircle = p.circle;
+        p.mask->_spriteMaskRectangle = p.rectangle;
+        p.mask->_pauseTime = pauseTime;
+        p.mask->_destroyOnMouseTouch = false;
+        return p;
     }
 
     static cafe::VQPfUITutorialDragAndDrop* DragAndDrop(float moveDuration, float breakTime) {
