@@ -8,6 +8,7 @@ void RegisterVQPfTargetIndicator();
 void RegisterVQPfUITutorialInputControlRotate();
 void RegisterVQPfUITutorialInputControlMove();
 void RegisterVQPfUITutorialReverseMask();
+void RegisterVQPfGuideLineToTarget();
 
 void RegisterTutorialContent() {
     RegisterVQPfUITutorialTap();
@@ -16,6 +17,7 @@ void RegisterTutorialContent() {
     RegisterVQPfUITutorialInputControlRotate();
     RegisterVQPfUITutorialInputControlMove();
     RegisterVQPfUITutorialReverseMask();
+    RegisterVQPfGuideLineToTarget();
 }
 
 }  // namespace cafe::content

@@ -22,6 +22,8 @@
 #include "engine/render/Shader.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "engine/render/LineRenderer.h"
+#include "game/director/tutorial/VQPfGuideLineToTarget.h"
 #include "game/director/tutorial/VQPfTargetIndicator.h"
 #include "game/director/tutorial/VQPfUITutorialDrag.h"
 #include "game/director/tutorial/VQPfUITutorialInputControlMove.h"
@@ -38,7 +40,8 @@ using T = VQObjectPoolItemType;
 
 const T kHintTypes[] = {T::VQPfUITutorialTap,           T::VQPfUITutorialDrag,
                         T::VQPfTargetIndicator,         T::VQPfUITutorialInputControlRotate,
-                        T::VQPfUITutorialInputControlMove, T::VQPfUITutorialReverseMask};
+                        T::VQPfUITutorialInputControlMove, T::VQPfUITutorialReverseMask,
+                        T::VQPfGuideLineToTarget};
 
 class TutorialTemplatesTest : public eng::test::EngineTest {
 protected:
@@ -152,6 +155,22 @@ TEST_F(TutorialTemplatesTest, ReverseMaskHoleButtonEndsTheMask) {
     EXPECT_EQ(clicks, 1);
     EXPECT_FALSE(ref.IsAlive());
     eng::Time::SetTimeScale(1.f);
+}
+
+TEST_F(TutorialTemplatesTest, GuideLineIsAFlatChevronLineWithItsOwnScrollingTexture) {
+    eng::GameObject* go = Make(T::VQPfGuideLineToTarget);
+    auto* guide = go->GetComponent<VQPfGuideLineToTarget>();
+    ASSERT_NE(guide, nullptr);
+    eng::LineRenderer* line = guide->Line();
+    ASSERT_NE(line, nullptr);
+    EXPECT_NEAR(line->startWidth(), 0.12f, 0.03f);
+    EXPECT_TRUE(line->alignToNormal());
+    EXPECT_EQ(line->positionCount(), 0);
+    eng::Material* material = line->sharedMaterial();
+    ASSERT_NE(material, nullptr);
+    EXPECT_NE(material->GetTexture(VQPfGuideLineToTarget::kTextureName), nullptr);
+    Frame();
+    EXPECT_LT(material->GetTextureOffset(VQPfGuideLineToTarget::kTextureName).x, 0.f);
 }
 
 TEST_F(TutorialTemplatesTest, SpriteGeneratorOutputIsPresent) {

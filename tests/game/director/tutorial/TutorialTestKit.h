@@ -15,6 +15,9 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "game/director/tutorial/PfUITutorialMoveJoystick.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/Material.h"
+#include "game/director/tutorial/VQPfGuideLineToTarget.h"
 #include "game/director/tutorial/VQPfTargetIndicator.h"
 #include "game/director/tutorial/VQPfUITutorialInputControlRotate.h"
 #include "game/director/tutorial/VQPfUITutorialReverseMask.h"
@@ -102,6 +105,19 @@ struct eng::Designer<TutorialTestTag> {
         marker->_objectItemType = cafe::VQObjectPoolItemType::VQPfTargetIndicator;
         marker->_pivot = pivot->transform();
         return root;
+    }
+
+    // A line with its own shared material; without a line when asked.
+    static cafe::VQPfGuideLineToTarget* GuideLine(bool withLine = true) {
+        eng::BuildScope scope;
+        auto* root = eng::GameObject::Create("VQPfGuideLineToTarget");
+        auto* guide = root->AddComponent<cafe::VQPfGuideLineToTarget>();
+        if (withLine) {
+            auto* line = root->AddComponent<eng::LineRenderer>();
+            line->SetSharedMaterial(eng::Material::Create("Cafe/UnlitTransparent", "GuideLine"));
+            guide->_lineForeground = line;
+        }
+        return guide;
     }
 
     static cafe::VQPfUITutorialInputControlRotate* Dialog(bool pivotActive) {
