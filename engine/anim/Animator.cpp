@@ -29,7 +29,7 @@ void Animator::AddParameter(std::string_view name, AnimatorControllerParameterTy
 
 int Animator::AddState(std::string_view name, float length, bool loop) {
     int hash = StringToHash(name);
-    _states.push_back(State{hash, std::string(name), length > 0.f ? length : 1.f, loop});
+    _states.push_back(State{hash, std::string(name), length > 0.f ? length : 1.f, loop, nullptr});
     if (_current < 0) Enter(0);
     return hash;
 }

@@ -205,7 +205,9 @@ TEST_F(AnimatorClipTest, ATriggerStateReturnsToIdleAfterItsClip) {
     while (anim->IsInState("Pay") && frames < 120) {
         Frame();
         ++frames;
-        if (anim->IsInState("Pay")) EXPECT_LE(y(), 2.f);
+        if (anim->IsInState("Pay")) {
+            EXPECT_LE(y(), 2.f);
+        }
     }
     EXPECT_NEAR(frames, 31, 1);  // the half-second wave, then back
     EXPECT_TRUE(anim->IsInState("Idle"));
