@@ -1,6 +1,7 @@
 #include "content/core/CoreContent.h"
 
 #include "content/core/CoreContentChecks.h"
+#include "content/director/tutorial/TutorialContent.h"
 #include "content/scenes/Scenes.h"
 #include "content/ui/UIContent.h"
 #include "engine/core/Assets.h"
@@ -29,6 +30,7 @@ void RegisterCorePrefabs();
 void RegisterCoreContent() {
     SetProjectLayers();
     RegisterUIContent();
+    RegisterTutorialContent();
     RegisterCorePrefabs();
     eng::SceneManager::Register(VQSceneManager::scene_splash, BuildSplash);
     eng::SceneManager::Register(VQSceneManager::scene_splash_loading, BuildSplashLoading);
