@@ -1,6 +1,7 @@
 #include "content/ui/UIContent.h"
 
 #include "content/ui/banners/BannerTemplates.h"
+#include "content/ui/overlays/OverlayTemplates.h"
 #include "content/ui/widgets/WidgetTemplates.h"
 
 namespace cafe::content {
@@ -13,6 +14,8 @@ void RegisterUIContent() {
     RegisterContainerBoxItemCountTemplate();
     RegisterContainerBoxContentsTemplate();
     RegisterTipBoxContentsTemplate();
+    RegisterTargetIndicatorTemplate();
+    RegisterSceneFadeTemplate();
 }
 
 }  // namespace cafe::content

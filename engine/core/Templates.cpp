@@ -21,6 +21,11 @@ std::map<std::string, std::unique_ptr<Template>, std::less<>>& Registry() {
 }  // namespace
 
 void Templates::Register(std::string path, TemplateBuilder builder) {
+    // Registering a path again replaces its builder in place: callers may keep the Template.
+    if (auto it = Registry().find(path); it != Registry().end()) {
+        it->second->_builder = std::move(builder);
+        return;
+    }
     auto t = std::make_unique<Template>();
     t->_path = path;
     t->_builder = std::move(builder);

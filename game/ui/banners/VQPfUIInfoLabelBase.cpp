@@ -6,11 +6,7 @@
 namespace cafe {
 
 void VQPfUIInfoLabelBase::DestroySelf(float /*delay*/, float /*durationEffect*/) {
-    if (Managers::HasInstance() && Managers::Instance()->ObjectPool()) {
-        Managers::Instance()->ObjectPool()->ReturnObject(this);
-    } else {
-        eng::Object::Destroy(gameObject());
-    }
+    _ReturnToPoolOrDestroy();
 }
 
 }  // namespace cafe
