@@ -53,6 +53,8 @@ void NearestPoint(benchmark::State& state) {
 }
 BENCHMARK(NearestPoint);
 
+// One engine frame of range(0) agents walking to random destinations; with range(1), every
+// agent's remaining distance is read each frame, as arrival rules do.
 void CrowdUpdate(benchmark::State& state) {
     BuildLevel();
     Random::InitState(3);
@@ -66,19 +68,25 @@ void CrowdUpdate(benchmark::State& state) {
         for (auto* a : agents) a->SetDestination({Random::Range(-25.f, 25.f), 0, Random::Range(-25.f, 25.f)});
     };
     retarget();
+    const bool poll = state.range(1) != 0;
     int frame = 0;
+    float sum = 0;
     for (auto _ : state) {
         // One engine frame: the navigation pass advances the crowd and writes the transforms.
         Engine::Instance().Step(1.0 / 60.0);
+        if (poll) {
+            for (auto* a : agents) sum += a->remainingDistance();
+        }
         if (++frame % 600 == 0) {
             state.PauseTiming();
             retarget();
             state.ResumeTiming();
         }
     }
+    benchmark::DoNotOptimize(sum);
     Engine::Shutdown();
 }
-BENCHMARK(CrowdUpdate)->Arg(25)->Arg(100);
+BENCHMARK(CrowdUpdate)->ArgNames({"agents", "poll"})->Args({25, 0})->Args({25, 1})->Args({100, 0})->Args({100, 1});
 
 }  // namespace
 
