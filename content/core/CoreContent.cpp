@@ -2,6 +2,7 @@
 
 #include "content/core/CoreContentChecks.h"
 #include "content/scenes/Scenes.h"
+#include "content/world/WorldContent.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Layers.h"
@@ -27,6 +28,8 @@ void RegisterCorePrefabs();
 
 void RegisterCoreContent() {
     SetProjectLayers();
+    // The world's own templates first: the core placeholders only fill paths still empty.
+    RegisterWorldContent();
     RegisterCorePrefabs();
     eng::SceneManager::Register(VQSceneManager::scene_splash, BuildSplash);
     eng::SceneManager::Register(VQSceneManager::scene_splash_loading, BuildSplashLoading);
