@@ -1,7 +1,9 @@
 #include "content/core/CoreContent.h"
 
 #include "content/core/CoreContentChecks.h"
+#include "content/director/tutorial/TutorialContent.h"
 #include "content/scenes/Scenes.h"
+#include "content/ui/UIContent.h"
 #include "content/world/WorldContent.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Engine.h"
@@ -28,8 +30,10 @@ void RegisterCorePrefabs();
 
 void RegisterCoreContent() {
     SetProjectLayers();
-    // The world's own templates first: the core placeholders only fill paths still empty.
+    // The subsystems' own templates first: the core placeholders only fill paths still empty.
     RegisterWorldContent();
+    RegisterUIContent();
+    RegisterTutorialContent();
     RegisterCorePrefabs();
     eng::SceneManager::Register(VQSceneManager::scene_splash, BuildSplash);
     eng::SceneManager::Register(VQSceneManager::scene_splash_loading, BuildSplashLoading);
