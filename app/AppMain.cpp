@@ -1,6 +1,7 @@
 #include "app/AppMain.h"
 
 #include <cstdlib>
+#include <string>
 
 #include "content/core/CoreContent.h"
 #include "engine/core/Assets.h"
@@ -17,6 +18,12 @@
 
 namespace cafe::app {
 namespace {
+
+#if CAFE_WINDOWED
+constexpr bool kHasWindowBackend = true;
+#else
+constexpr bool kHasWindowBackend = false;
+#endif
 
 bool HasDisplay() {
     const char* d = std::getenv("DISPLAY");
@@ -41,9 +48,20 @@ void PrepareRun(const std::string& dataDir, bool demo) {
 }  // namespace
 
 int Run(const Options& opt) {
+    if (opt.frames < 0) {
+        eng::Log::Error("--frames must not be negative");
+        return 2;
+    }
+    const bool headless = opt.headless || !HasDisplay() || !kHasWindowBackend;
+    if (headless && !opt.screenshot.empty()) {
+        eng::Log::Error(std::string("--screenshot needs a window: ") +
+                        (!kHasWindowBackend ? "this build has no window backend"
+                         : opt.headless     ? "the run is headless"
+                                            : "no display is set"));
+        return 2;
+    }
     if (opt.seed) eng::Random::InitState(*opt.seed);
-    const int64_t frames = opt.frames > 0 ? opt.frames : 0;
-    const bool headless = opt.headless || !HasDisplay();
+    const int64_t frames = opt.frames;
     PrepareRun(opt.dataDir, opt.demo);
     if (!opt.inputScript.empty()) {
         std::string error;
@@ -63,12 +81,16 @@ int Run(const Options& opt) {
             eng::Engine::Shutdown();
             return rc;
         }
-        eng::Log::Warning("no window could be opened; running headless");
+        if (!opt.screenshot.empty()) {
+            eng::Log::Error("--screenshot needs a window, and none could be shown");
+            eng::Engine::Shutdown();
+            return 2;
+        }
+        eng::Log::Warning("running headless instead");
     }
 #else
-    if (!headless) eng::Log::Info("this build has no window backend; running headless");
+    if (!opt.headless) eng::Log::Info("this build has no window backend; running headless");
 #endif
-    if (!opt.screenshot.empty()) eng::Log::Warning("--screenshot needs a window; none taken");
     eng::HeadlessBackend backend;
     eng::FrameDriver::Run(backend, frames);
     eng::Engine::Shutdown();

@@ -62,6 +62,16 @@ function(cafe_content_library)
   _cafe_library(cafe_content DIRS content DEPS ${CAFE_ALL_LIBS})
 endfunction()
 
+# GCC 12 at -O2 and above reports -Wrestrict inside libstdc++'s own string code wherever a test
+# builds a name with "text" + std::to_string(n) (a false positive that release fixed later). Only
+# tests are exempt; the libraries keep the warning.
+function(cafe_quiet_gcc12_string_warnings target)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_GREATER_EQUAL 12
+     AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    target_compile_options(${target} PRIVATE -Wno-restrict)
+  endif()
+endfunction()
+
 # One test executable per folder under tests/ that holds tests.
 function(cafe_test_dir dir)
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp)
@@ -95,5 +105,7 @@ function(cafe_test_dir dir)
     _cafe_filter_deps(deps ${CAFE_ALL_LIBS})
   endif()
   target_link_libraries(${tname} PRIVATE cafe_test_support ${deps} GTest::gtest GTest::gmock GTest::gtest_main)
-  gtest_discover_tests(${tname} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "CAFE_ASSETS_DIR=${CMAKE_SOURCE_DIR}/assets")
+  cafe_quiet_gcc12_string_warnings(${tname})
+  gtest_discover_tests(${tname} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "CAFE_ASSETS_DIR=${CMAKE_SOURCE_DIR}/assets"
+    ENVIRONMENT_MODIFICATION "LSAN_OPTIONS=set:suppressions=${CMAKE_SOURCE_DIR}/tests/lsan.supp")
 endfunction()

@@ -1,7 +1,9 @@
 #include "content/core/CoreContent.h"
 
 #include "content/core/CoreContentChecks.h"
+#include "content/director/tutorial/TutorialContent.h"
 #include "content/scenes/Scenes.h"
+#include "content/ui/UIContent.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Layers.h"
@@ -27,6 +29,8 @@ void RegisterCorePrefabs();
 
 void RegisterCoreContent() {
     SetProjectLayers();
+    RegisterUIContent();
+    RegisterTutorialContent();
     RegisterCorePrefabs();
     eng::SceneManager::Register(VQSceneManager::scene_splash, BuildSplash);
     eng::SceneManager::Register(VQSceneManager::scene_splash_loading, BuildSplashLoading);

@@ -69,6 +69,7 @@ void BuildSplash(eng::Scene&) {
     BuildStaticData();
     BuildHub();
     auto* canvas = eng::UIFactory::CreateCanvas("Canvas");
+    eng::UIFactory::EnsureEventSystem();
     auto* controller = eng::GameObject::Create("ControllerSplash");
     auto* splash = controller->AddComponent<ControllerSplash>();
     SceneDesigner::SetSplashLogos(*splash, {Logo(canvas)});

@@ -9,6 +9,7 @@ namespace cafe::content {
 
 void BuildSplashLoading(eng::Scene&) {
     auto* canvas = eng::UIFactory::CreateCanvas("Canvas");
+    eng::UIFactory::EnsureEventSystem();
     eng::Image* logo = Logo(canvas);
     eng::Slider* slider = eng::UIFactory::CreateSlider("Slider", canvas->transform(), {0, -300}, {900, 24});
     slider->SetInteractable(false);

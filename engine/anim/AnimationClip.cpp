@@ -29,7 +29,9 @@ float AnimationClip::length() const {
 void AnimationClip::SampleAnimation(GameObject* go, float t) const {
     if (!go || _bindings.empty()) return;
     const float len = length();
-    if (len > 0.f) t = loop ? Math::Repeat(t, len) : Math::Clamp(t, 0.f, len);
+    // A looped clip wraps as a whole; past the end of one played once, each curve follows its
+    // own wrap modes (the default clamp holds the last key).
+    if (len > 0.f && loop) t = Math::Repeat(t, len);
     Transform* tr = go->transform();
     Vector3 pos = tr->localPosition(), euler = tr->localEulerAngles(), scale = tr->localScale();
     bool movePos = false, moveRot = false, moveScale = false, moveColor = false;

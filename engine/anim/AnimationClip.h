@@ -21,8 +21,9 @@ public:
     // Time of the last key over every curve.
     float length() const;
     bool loop = false;
-    // Writes every curve's value at time t (wrapped or held per `loop`) onto the object; colour
-    // goes to the first IColorTarget on it.
+    // Writes every curve's value at time t onto the object; colour goes to the first
+    // IColorTarget on it. A looped clip wraps t over its length; otherwise each curve's own
+    // wrap modes apply outside its keys.
     void SampleAnimation(GameObject* go, float t) const;
 
 private:

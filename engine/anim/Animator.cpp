@@ -1,8 +1,11 @@
 #include "engine/anim/Animator.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/anim/AnimationSystem.h"
+#include "engine/anim/ClipPlayer.h"
+#include "engine/core/GameObject.h"
 
 namespace eng {
 
@@ -26,13 +29,27 @@ void Animator::AddParameter(std::string_view name, AnimatorControllerParameterTy
 
 int Animator::AddState(std::string_view name, float length, bool loop) {
     int hash = StringToHash(name);
-    _states.push_back(State{hash, std::string(name), length > 0.f ? length : 1.f, loop});
+    _states.push_back(State{hash, std::string(name), length > 0.f ? length : 1.f, loop, nullptr});
     if (_current < 0) Enter(0);
+    return hash;
+}
+
+int Animator::AddState(std::string_view name, std::shared_ptr<const AnimationClip> clip) {
+    const float length = clip ? clip->length() : 0.f;
+    const bool loop = clip && clip->loop;
+    const int hash = AddState(name, length, loop);
+    _states.back().clip = std::move(clip);
+    if (_current == int(_states.size()) - 1) _clipPending = true;
     return hash;
 }
 
 void Animator::AddTransition(int from, int to, std::vector<AnimatorCondition> conditions, bool canTransitionToSelf) {
     _transitions.push_back(Transition{from, to, std::move(conditions), canTransitionToSelf});
+}
+
+void Animator::AddExitTransition(int from, int to, float exitTime, std::vector<AnimatorCondition> conditions) {
+    if (from == kAnyState || !std::isfinite(exitTime)) return;  // exit time belongs to one state
+    _transitions.push_back(Transition{from, to, std::move(conditions), true, std::max(0.f, exitTime)});
 }
 
 const Animator::Parameter* Animator::Find(int id) const {
@@ -111,19 +128,34 @@ bool Animator::Holds(const Transition& t) const {
 void Animator::Enter(int index) {
     _current = index;
     _normalizedTime = 0;
+    _clipPending = _states[size_t(index)].clip != nullptr;
     int hash = _states[size_t(index)].hash;
     _stateEntered(hash);
 }
 
-void Animator::Advance(float dt) {
-    if (_states.empty()) return;
+void Animator::PlayStateClip() {
+    _clipPending = false;
+    GameObject* go = gameObject();
+    if (!go || _current < 0) return;
+    auto* player = go->GetComponent<ClipPlayer>();
+    if (!player) {
+        player = go->AddComponent<ClipPlayer>();
+        player->SetPlayOnEnable(false);
+    }
+    player->SetClip(_states[size_t(_current)].clip);
+    player->Play();
+}
+
+bool Animator::TakeTransition(bool exitTimed) {
     const int here = currentStateHash();
     // Any-state transitions first, then the current state's, in the order they were added.
     for (int pass = 0; pass < 2; ++pass) {
         for (const auto& t : _transitions) {
+            if ((t.exitTime >= 0.f) != exitTimed) continue;
             if ((pass == 0) != (t.from == kAnyState)) continue;
             if (pass == 1 && t.from != here) continue;
             if (t.to == here && !t.toSelf) continue;
+            if (exitTimed && _normalizedTime < t.exitTime - 1e-4f) continue;
             if (!Holds(t)) continue;
             for (const auto& c : t.conditions) {
                 Parameter* p = Find(c.parameter);
@@ -132,14 +164,24 @@ void Animator::Advance(float dt) {
             for (size_t i = 0; i < _states.size(); ++i) {
                 if (_states[i].hash == t.to) {
                     Enter(int(i));
-                    return;
+                    return true;
                 }
             }
         }
     }
-    const State& s = _states[size_t(_current)];
-    _normalizedTime += dt * _speed / s.length;
-    if (!s.loop) _normalizedTime = std::min(_normalizedTime, 1.f);
+    return false;
+}
+
+void Animator::Advance(float dt) {
+    if (_states.empty()) return;
+    if (!TakeTransition(false)) {
+        const State& s = _states[size_t(_current)];
+        _normalizedTime += dt * _speed / s.length;
+        if (!s.loop) _normalizedTime = std::min(_normalizedTime, 1.f);
+        // A state that has played its share leaves in the same pass, with its clip's last frame.
+        TakeTransition(true);
+    }
+    if (_clipPending) PlayStateClip();
 }
 
 }  // namespace eng

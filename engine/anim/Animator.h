@@ -1,13 +1,17 @@
 #pragma once
 // A parameter-driven state machine: int, float and bool parameters and triggers, addressed by
-// ids hashed once from their names; transitions between states fire on parameter conditions.
-// It advances on game time in the late-systems pass. Without states it simply keeps the
-// parameter values (the headless case). Unknown parameters are ignored.
+// ids hashed once from their names; transitions between states fire on parameter conditions,
+// or once a state has played a share of its length (exit time), so one-shot states return on
+// their own. A state may name a clip: entering it plays the clip on the object's ClipPlayer
+// (added when missing). It advances on game time in the late-systems pass. Without states it
+// simply keeps the parameter values (the headless case). Unknown parameters are ignored.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/anim/AnimationClip.h"
 #include "engine/core/Component.h"
 #include "engine/core/Signal.h"
 
@@ -36,8 +40,13 @@ public:
     void AddParameter(std::string_view name, AnimatorControllerParameterType type, float defaultValue = 0);
     // Returns the state's hash; the first state added is the default one.
     int AddState(std::string_view name, float length = 1.f, bool loop = true);
+    // A state that plays `clip` when entered; its length and looping are the clip's.
+    int AddState(std::string_view name, std::shared_ptr<const AnimationClip> clip);
     // From kAnyState or a state hash; all conditions must hold. Triggers used are consumed.
     void AddTransition(int from, int to, std::vector<AnimatorCondition> conditions, bool canTransitionToSelf = false);
+    // Leaves `from` once it has played `exitTime` of its length (1: the whole clip; above 1 on
+    // a looped state, several rounds) and every condition holds.
+    void AddExitTransition(int from, int to, float exitTime = 1.f, std::vector<AnimatorCondition> conditions = {});
 
     void SetInteger(std::string_view name, int v) { SetInteger(StringToHash(name), v); }
     void SetInteger(int id, int v);
@@ -88,22 +97,28 @@ private:
         std::string name;
         float length;
         bool loop;
+        std::shared_ptr<const AnimationClip> clip;
     };
     struct Transition {
         int from, to;
         std::vector<AnimatorCondition> conditions;
         bool toSelf;
+        float exitTime = -1.f;  // below 0: none
     };
     const Parameter* Find(int id) const;
     Parameter* Find(int id);
     void Set(int id, float v, bool isTriggerCall);
     bool Holds(const Transition& t) const;
+    // Takes the first transition that holds (exit-time ones or the others); true when taken.
+    bool TakeTransition(bool exitTimed);
     void Enter(int stateIndex);
+    void PlayStateClip();
 
     std::vector<Parameter> _parameters;
     std::vector<State> _states;
     std::vector<Transition> _transitions;
     int _current = -1;
+    bool _clipPending = false;  // the state's clip starts in the next pass, with a player there
     float _normalizedTime = 0;
     float _speed = 1;
     // Listeners belong to this object; a clone starts with none.

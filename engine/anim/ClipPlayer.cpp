@@ -36,8 +36,11 @@ void ClipPlayer::Advance(float dt) {
     if (!_playing || !_clip) return;
     _time += dt * _speed;
     const float len = _clip->length();
+    const bool ended = !_clip->loop && (_time >= len || _time <= 0.f) && dt * _speed != 0.f;
+    // Played once, it ends on its last (or, reversed, first) frame whatever the step overshot.
+    if (ended) _time = Math::Clamp(_time, 0.f, len);
     _clip->SampleAnimation(gameObject(), _time);
-    if (!_clip->loop && (_time >= len || _time <= 0.f) && dt * _speed != 0.f) {
+    if (ended) {
         _playing = false;
         _finished();
     }

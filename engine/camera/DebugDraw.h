@@ -1,6 +1,8 @@
 #pragma once
 // Debug lines and boxes collected for a renderer to draw; nothing draws them headless.
-// A duration of 0 keeps a shape for the current frame only.
+// A duration of 0 keeps a shape for the current frame only: every frame ages the shapes at its
+// start, whichever backend drives it. On by default in debug builds; release builds collect
+// nothing unless SetEnabled(true) or CAFE_DEBUG_DRAW=1 asks for it.
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -30,7 +32,8 @@ public:
     static const std::vector<Box>& boxes();
     static void SetEnabled(bool on);
     static bool enabled();
-    // Ages every shape by dt and drops expired ones; the renderer calls it after drawing.
+    // Ages every shape by dt and drops expired ones. A renderer calls it once it has drawn; the
+    // next frame's start does it for frames no renderer ended.
     static void EndFrame(float dt);
     static void Clear();
 };

@@ -3,6 +3,7 @@
 // horizontal axis turns around the target in degrees; the vertical axis (0 bottom, 1 top)
 // moves along a smooth curve through the three orbits.
 #include <array>
+#include <optional>
 
 #include "engine/camera/VirtualCamera.h"
 
@@ -29,6 +30,12 @@ public:
     float xAxisSpeed = 300.f;
     float yAxisSpeed = 2.f;
 
+    // When set, the camera stands at this world position instead of on its orbits and still
+    // faces its target.
+    const std::optional<Vector3>& cameraPosition() const { return _cameraPosition; }
+    void SetCameraPosition(Vector3 worldPosition);
+    void ClearCameraPosition() { _cameraPosition.reset(); }
+
     // Offset from the target for the given axes.
     Vector3 OrbitOffset(float xDegrees, float y) const;
     CameraState State() const override;
@@ -38,6 +45,7 @@ private:
     std::array<Orbit, 3> _orbits{Orbit{4.5f, 1.75f}, Orbit{2.5f, 3.f}, Orbit{0.4f, 1.3f}};
     float _xAxis = 0;
     float _yAxis = 0.5f;
+    std::optional<Vector3> _cameraPosition;
 };
 
 }  // namespace eng

@@ -72,6 +72,11 @@ void FreeLookCamera::AddInput(float x, float y, float dt) {
     SetYAxisValue(_yAxis + y * yAxisSpeed * dt);
 }
 
+void FreeLookCamera::SetCameraPosition(Vector3 worldPosition) {
+    if (std::isfinite(worldPosition.x) && std::isfinite(worldPosition.y) && std::isfinite(worldPosition.z))
+        _cameraPosition = worldPosition;
+}
+
 Vector3 FreeLookCamera::OrbitOffset(float xDegrees, float y) const {
     y = Math::Clamp01(y);
     // Catmull-Rom through bottom, middle and top (with mirrored end points), so the path is
@@ -97,10 +102,11 @@ Vector3 FreeLookCamera::OrbitOffset(float xDegrees, float y) const {
 
 CameraState FreeLookCamera::State() const {
     CameraState s = VirtualCamera::State();
+    if (_cameraPosition) s.position = *_cameraPosition;
     const Transform* target = lookAt() ? lookAt() : follow();
     if (!target) return s;
     Vector3 center = target->position();
-    s.position = center + OrbitOffset(_xAxis, _yAxis);
+    s.position = _cameraPosition ? *_cameraPosition : center + OrbitOffset(_xAxis, _yAxis);
     Vector3 d = center - s.position;
     if (!Math::IsApproximatelyZero(d)) s.rotation = Math::LookRotation(d);
     return s;

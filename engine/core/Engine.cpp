@@ -102,6 +102,9 @@ void Engine::Step(double realDt) {
     Impl& I = *_impl;
     if (!std::isfinite(realDt) || realDt < 0) realDt = 0;
 
+    // 0. Leftovers of the previous frame, now that every backend has shown it.
+    RunHooks(I, Phase::FrameStart);
+
     // 1. Platform events and input.
     RunHooks(I, Phase::Input);
 

@@ -1,5 +1,6 @@
 #pragma once
 // The engine context and its frame. One frame, in order:
+//   0 FrameStart  what the previous frame left to drop (one-frame debug shapes)
 //   1 Input       platform events, pointer and finger events
 //   2 clocks, delayed destroys
 //   3 first-frame (Start) callbacks of components that became active before this frame
@@ -18,7 +19,8 @@
 namespace eng {
 
 // AfterUpdate runs right after the Update pass (behaviour trees tick there).
-enum class Phase { Input, FixedStep, AfterUpdate, LateSystems, Render, EndOfFrame, SceneUnloading };
+// FrameStart runs before the clocks move, after the previous frame was presented by any backend.
+enum class Phase { FrameStart, Input, FixedStep, AfterUpdate, LateSystems, Render, EndOfFrame, SceneUnloading };
 
 class Engine {
 public:

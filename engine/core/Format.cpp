@@ -50,7 +50,7 @@ void RoundAt(Decimal& d, int keep) {
         while (i >= 0 && d.digits[size_t(i)] == '9')
             --i;
         if (i < 0) {
-            d.digits = "1";
+            d.digits.assign(1, '1');
             d.scale += 1;
         } else {
             d.digits[size_t(i)] += 1;

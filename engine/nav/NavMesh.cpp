@@ -59,12 +59,12 @@ bool NavMesh::CalculatePath(Vector3 source, Vector3 target, int areaMask, NavMes
 
 void NavMesh::SetAreaCost(int area, float cost) {
     if (area < 0 || area >= 32 || !(cost >= 1.f)) return;
-    NavWorld::Get().areaCosts[area] = cost;
+    NavWorld::Get().SetAreaCost(area, cost);
 }
 
 float NavMesh::GetAreaCost(int area) {
     if (area < 0 || area >= 32) return 0.f;
-    return NavWorld::Get().areaCosts[area];
+    return NavWorld::Get().AreaCost(area);
 }
 
 void NavMesh::UpdateObstacles() {

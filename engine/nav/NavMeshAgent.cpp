@@ -17,6 +17,15 @@ bool Finite(Vector3 v) {
 
 }  // namespace
 
+void NavMeshAgent::StraightPath::Assign(const std::vector<Vector3>& points) {
+    corners = points;
+    tail.assign(points.size(), 0.f);
+    for (size_t i = points.size(); i-- > 1;)
+        tail[i - 1] = tail[i] + Math::Distance(points[i - 1], points[i]);
+    next = 1;
+    corridorKey = 0;
+}
+
 NavMeshAgent::NavMeshAgent(const NavMeshAgent& o)
     : Component(o),
       _speed(o._speed),
@@ -28,7 +37,8 @@ NavMeshAgent::NavMeshAgent(const NavMeshAgent& o)
       _avoidancePriority(o._avoidancePriority),
       _updatePosition(o._updatePosition),
       _updateRotation(o._updateRotation),
-      _areaMask(o._areaMask) {}
+      _areaMask(o._areaMask),
+      _areaCosts(o._areaCosts) {}
 
 NavMeshAgent::~NavMeshAgent() {
     if (NavWorld* w = NavWorld::Existing()) w->Unregister(this);
@@ -54,7 +64,7 @@ bool NavMeshAgent::SetDestination(Vector3 target) {
     if (!inst || !ag) return false;
     NavMeshPath path;
     Vector3 from{ag->npos[0], ag->npos[1], ag->npos[2]};
-    if (!w.CalculatePath(*inst, from, target, _areaMask, path)) return false;
+    if (!w.CalculatePath(*inst, from, target, w.Filter(this), path)) return false;
     Vector3 previous = _destination;
     _destination = path.corners().back();
     if (!_isStopped && !w.RequestTarget(this)) {
@@ -65,10 +75,12 @@ bool NavMeshAgent::SetDestination(Vector3 target) {
     _hasPath = true;
     _arrived = false;
     _remainingFrame = -1;
+    _straight.Assign(path.corners());
     return true;
 }
 
 void NavMeshAgent::ResetPath() {
+    _straight.Clear();
     _hasPath = false;
     _arrived = false;
     _pathStatus = NavMeshPathStatus::PathInvalid;
@@ -97,7 +109,7 @@ void NavMeshAgent::Move(Vector3 offset) {
     NavWorld::Instance* inst = w.Find(_instance);
     const dtCrowdAgent* ag = w.CrowdAgent(this);
     if (!inst || !ag) return;
-    dtQueryFilter filter = w.Filter(_areaMask);
+    const dtQueryFilter& filter = w.Filter(this);
     Vector3 from{ag->npos[0], ag->npos[1], ag->npos[2]};
     Vector3 to = from + offset;
     dtPolyRef start = ag->corridor.getFirstPoly();
@@ -172,7 +184,26 @@ void NavMeshAgent::SetAvoidancePriority(int p) {
 }
 
 void NavMeshAgent::SetAreaMask(int mask) {
+    if (mask == _areaMask) return;
+    const int old = _areaMask;
     _areaMask = mask;
+    NavWorld* w = NavWorld::Existing();
+    if (w && !w->Refilter(this)) _areaMask = old;
+}
+
+float NavMeshAgent::GetAreaCost(int area) const {
+    if (area < 0 || area >= 32) return 0.f;
+    if (_areaCosts[size_t(area)] > 0.f) return _areaCosts[size_t(area)];
+    NavWorld* w = NavWorld::Existing();
+    return w ? w->AreaCost(area) : 1.f;
+}
+
+void NavMeshAgent::SetAreaCost(int area, float cost) {
+    if (area < 0 || area >= 32 || !(cost >= 1.f) || !std::isfinite(cost)) return;
+    const float old = _areaCosts[size_t(area)];
+    _areaCosts[size_t(area)] = cost;
+    NavWorld* w = NavWorld::Existing();
+    if (w && !w->Refilter(this)) _areaCosts[size_t(area)] = old;
 }
 
 bool NavMeshAgent::isOnNavMesh() const {

@@ -2,8 +2,10 @@
 // Walks its object over the navigation mesh with crowd steering and avoidance. Agents move
 // in the late-systems pass on game time and write their object's position and heading.
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <limits>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
@@ -57,7 +59,12 @@ public:
     bool updateRotation() const { return _updateRotation; }
     void SetUpdateRotation(bool v) { _updateRotation = v; }
     int areaMask() const { return _areaMask; }
+    // Takes effect on the current path too. Refused (logged) when the crowd has no filter left
+    // for yet another mask and cost set.
     void SetAreaMask(int mask);
+    // This agent's cost of walking an area (at least 1); until set, the mesh-wide cost applies.
+    float GetAreaCost(int area) const;
+    void SetAreaCost(int area, float cost);
 
     Vector3 velocity() const;
     Vector3 nextPosition() const;
@@ -81,6 +88,7 @@ private:
     bool _updatePosition = true;
     bool _updateRotation = true;
     int _areaMask = -1;
+    std::array<float, 32> _areaCosts{};  // 0: the mesh-wide cost
 
     bool _isStopped = false;
     bool _hasPath = false;
@@ -89,8 +97,21 @@ private:
     NavMeshPathStatus _pathStatus = NavMeshPathStatus::PathInvalid;
     uint32_t _instance = 0;
     int _crowdIndex = -1;
+    int _filterSlot = -1;
+    bool _filterRefused = false;
     mutable int64_t _remainingFrame = -1;
     mutable float _remaining = 0;
+    // The straight path to the destination, from SetDestination or the crowd's corridor, with
+    // the length left from each corner; the remaining distance is read along it.
+    struct StraightPath {
+        std::vector<Vector3> corners;
+        std::vector<float> tail;
+        size_t next = 1;           // the first corner not yet passed
+        uint64_t corridorKey = 0;  // the corridor it was last rebuilt from
+        void Assign(const std::vector<Vector3>& points);
+        void Clear() { Assign({}); }
+    };
+    mutable StraightPath _straight;
     // Used while the fake navigation stands in for the mesh.
     Vector3 _fakePosition{0};
     Vector3 _fakeVelocity{0};

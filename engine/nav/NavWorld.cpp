@@ -8,6 +8,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/nav/FakeNavigation.h"
@@ -44,6 +45,12 @@ float YawRadians(const Transform* t) {
     return std::atan2(f.x, f.z);
 }
 
+void LogNoFilter(const NavMeshAgent* a, const char* what) {
+    Log::Error("navigation: more than " + std::to_string(DT_CROWD_MAX_QUERY_FILTER_TYPE) +
+                   " different area masks and costs among the agents on one mesh; " + what,
+               a);
+}
+
 float StraightLength(const float* pts, int n) {
     float d = 0;
     for (int i = 1; i < n; ++i)
@@ -78,25 +85,101 @@ NavWorld* NavWorld::Existing() {
 }
 
 NavWorld::NavWorld() {
-    areaCosts.fill(1.f);
+    _areaCosts.fill(1.f);
 }
 
 NavWorld::~NavWorld() {
     for (NavMeshAgent* a : _agents) {
         a->_crowdIndex = -1;
+        a->_filterSlot = -1;
         a->_instance = 0;
     }
     for (NavMeshObstacle* o : _obstacles)
         o->_placed.clear();
 }
 
-dtQueryFilter NavWorld::Filter(int areaMask) const {
-    dtQueryFilter f;
-    f.setIncludeFlags((unsigned short)(areaMask & 0xFFFF));
-    f.setExcludeFlags(0);
-    for (int a = 0; a < 32 && a + 1 < DT_MAX_AREAS; ++a)
-        f.setAreaCost(a + 1, areaCosts[a]);
-    return f;
+const dtQueryFilter& NavWorld::Filter(int areaMask) {
+    if (!_filterValid || _filterMask != areaMask) {
+        _filter.setIncludeFlags((unsigned short)(areaMask & 0xFFFF));
+        _filter.setExcludeFlags(0);
+        for (int a = 0; a < 32 && a + 1 < DT_MAX_AREAS; ++a)
+            _filter.setAreaCost(a + 1, _areaCosts[size_t(a)]);
+        _filterMask = areaMask;
+        _filterValid = true;
+    }
+    return _filter;
+}
+
+const dtQueryFilter& NavWorld::Filter(const NavMeshAgent* a) {
+    if (Instance* inst = Find(a->_instance); inst && a->_crowdIndex >= 0 && a->_filterSlot >= 0)
+        return *inst->crowd->getFilter(a->_filterSlot);
+    return Filter(a->areaMask());
+}
+
+void NavWorld::SetAreaCost(int area, float cost) {
+    _areaCosts[size_t(area)] = cost;
+    _filterValid = false;
+    // Slots keep the agents' own costs, so a mesh-wide change rewrites them in place.
+    for (auto& inst : _instances) {
+        for (int i = 0; i < DT_CROWD_MAX_QUERY_FILTER_TYPE; ++i) {
+            if (inst->filters[size_t(i)].users > 0) ConfigureFilter(*inst, i);
+        }
+    }
+    for (NavMeshAgent* a : _agents) {
+        if (a->_crowdIndex >= 0 && a->_hasPath && !a->_arrived && !a->_isStopped) RequestTarget(a);
+    }
+}
+
+void NavWorld::ConfigureFilter(Instance& inst, int slot) {
+    const auto& s = inst.filters[size_t(slot)];
+    dtQueryFilter* f = inst.crowd->getEditableFilter(slot);
+    f->setIncludeFlags((unsigned short)(s.mask & 0xFFFF));
+    f->setExcludeFlags(0);
+    for (int a = 0; a < 32 && a + 1 < DT_MAX_AREAS; ++a) {
+        const float own = s.costs[size_t(a)];
+        f->setAreaCost(a + 1, own > 0.f ? own : _areaCosts[size_t(a)]);
+    }
+}
+
+int NavWorld::AcquireFilter(Instance& inst, const NavMeshAgent* a, int current) {
+    auto same = [a](const Instance::FilterSlot& s) { return s.mask == a->_areaMask && s.costs == a->_areaCosts; };
+    auto take = [&](int slot) {
+        if (current >= 0 && current != slot) --inst.filters[size_t(current)].users;
+        if (current != slot) ++inst.filters[size_t(slot)].users;
+        return slot;
+    };
+    for (int i = 0; i < DT_CROWD_MAX_QUERY_FILTER_TYPE; ++i) {
+        if (inst.filters[size_t(i)].users > 0 && same(inst.filters[size_t(i)])) return take(i);
+    }
+    int slot = -1;
+    if (current >= 0 && inst.filters[size_t(current)].users == 1) {
+        slot = current;  // sole user: change it in place
+    } else {
+        for (int i = 0; i < DT_CROWD_MAX_QUERY_FILTER_TYPE && slot < 0; ++i) {
+            if (inst.filters[size_t(i)].users == 0) slot = i;
+        }
+    }
+    if (slot < 0) return -1;
+    inst.filters[size_t(slot)].mask = a->_areaMask;
+    inst.filters[size_t(slot)].costs = a->_areaCosts;
+    ConfigureFilter(inst, slot);
+    return take(slot);
+}
+
+bool NavWorld::Refilter(NavMeshAgent* a) {
+    Instance* inst = Find(a->_instance);
+    if (!inst || a->_crowdIndex < 0) return true;
+    const int slot = AcquireFilter(*inst, a, a->_filterSlot);
+    if (slot < 0) {
+        LogNoFilter(a, "area mask or cost change refused");
+        return false;
+    }
+    const bool changed = slot != a->_filterSlot;
+    a->_filterSlot = slot;
+    if (changed) PushParams(a);
+    // The corridor was planned with the old filter.
+    if (a->_hasPath && !a->_arrived && !a->_isStopped) RequestTarget(a);
+    return true;
 }
 
 uint32_t NavWorld::Add(const std::shared_ptr<NavMeshData>& data, Vector3 offset) {
@@ -188,6 +271,7 @@ bool NavWorld::Remove(uint32_t id) {
     for (NavMeshAgent* a : _agents) {
         if (a->_instance == id) {
             a->_crowdIndex = -1;
+            a->_filterSlot = -1;
             a->_instance = 0;
             a->_hasPath = false;
         }
@@ -207,7 +291,7 @@ void NavWorld::RemoveAll() {
 bool NavWorld::Sample(Vector3 p, float r, int areaMask, Instance** outInst, dtPolyRef* outRef, Vector3* out,
                       int* area) {
     if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z) || !(r >= 0.f)) return false;
-    dtQueryFilter filter = Filter(areaMask);
+    const dtQueryFilter& filter = Filter(areaMask);
     const float ext[3] = {r, r, r};
     float best = r;
     bool found = false;
@@ -231,9 +315,9 @@ bool NavWorld::Sample(Vector3 p, float r, int areaMask, Instance** outInst, dtPo
     return found;
 }
 
-bool NavWorld::CalculatePath(Instance& inst, Vector3 from, Vector3 to, int areaMask, NavMeshPath& path) {
+bool NavWorld::CalculatePath(Instance& inst, Vector3 from, Vector3 to, const dtQueryFilter& filter,
+                             NavMeshPath& path) {
     path.ClearCorners();
-    dtQueryFilter filter = Filter(areaMask);
     dtPolyRef startRef = 0, endRef = 0;
     float start[3], end[3];
     inst.query->findNearestPoly(&from.x, kQueryExtents, &filter, &startRef, start);
@@ -241,6 +325,7 @@ bool NavWorld::CalculatePath(Instance& inst, Vector3 from, Vector3 to, int areaM
     if (!startRef || !endRef) return false;
     dtPolyRef polys[kMaxPath];
     int npolys = 0;
+    ++_pathSearches;
     dtStatus st = inst.query->findPath(startRef, endRef, start, end, &filter, polys, &npolys, kMaxPath);
     if (dtStatusFailed(st) || npolys == 0) return false;
     float target[3];
@@ -260,10 +345,10 @@ bool NavWorld::CalculatePath(Instance& inst, Vector3 from, Vector3 to, int areaM
 
 bool NavWorld::CalculatePath(Vector3 from, Vector3 to, int areaMask, NavMeshPath& path) {
     path.ClearCorners();
-    if (_instances.size() == 1) return CalculatePath(*_instances.front(), from, to, areaMask, path);
+    if (_instances.size() == 1) return CalculatePath(*_instances.front(), from, to, Filter(areaMask), path);
     Instance* inst = nullptr;
     if (!Sample(from, kQueryExtents[1], areaMask, &inst, nullptr, nullptr, nullptr)) return false;
-    return CalculatePath(*inst, from, to, areaMask, path);
+    return CalculatePath(*inst, from, to, Filter(areaMask), path);
 }
 
 void NavWorld::Register(NavMeshAgent* a) {
@@ -280,7 +365,7 @@ void NavWorld::Unregister(NavMeshAgent* a) {
     std::erase(_agents, a);
 }
 
-static dtCrowdAgentParams ParamsOf(const NavMeshAgent* a) {
+static dtCrowdAgentParams ParamsOf(const NavMeshAgent* a, int filterSlot) {
     dtCrowdAgentParams p{};
     p.radius = a->radius();
     p.height = a->height();
@@ -293,7 +378,7 @@ static dtCrowdAgentParams ParamsOf(const NavMeshAgent* a) {
     p.obstacleAvoidanceType = 0;
     // Detour has no priorities: the less important an agent, the harder it keeps away.
     p.separationWeight = 0.5f + 3.f * float(a->avoidancePriority()) / 99.f;
-    p.queryFilterType = 0;
+    p.queryFilterType = (unsigned char)std::max(0, filterSlot);
     return p;
 }
 
@@ -302,10 +387,22 @@ bool NavWorld::Place(NavMeshAgent* a, Vector3 near, float radius) {
     Instance* inst = nullptr;
     Vector3 pos;
     if (!Sample(near, radius, a->areaMask(), &inst, nullptr, &pos, nullptr)) return false;
-    dtCrowdAgentParams p = ParamsOf(a);
+    const int slot = AcquireFilter(*inst, a, -1);
+    if (slot < 0) {
+        // Placing is retried every frame; say so once.
+        if (!a->_filterRefused) LogNoFilter(a, "agent not placed");
+        a->_filterRefused = true;
+        return false;
+    }
+    a->_filterRefused = false;
+    a->_filterSlot = slot;
+    dtCrowdAgentParams p = ParamsOf(a, a->_filterSlot);
     int idx = inst->crowd->addAgent(&pos.x, &p);
-    if (idx < 0) return false;
-    inst->crowd->getEditableFilter(0)->setIncludeFlags(0xFFFF);
+    if (idx < 0) {
+        --inst->filters[size_t(slot)].users;
+        a->_filterSlot = -1;
+        return false;
+    }
     a->_instance = inst->id;
     a->_crowdIndex = idx;
     if (a->updatePosition()) a->transform()->SetPosition(pos);
@@ -313,16 +410,19 @@ bool NavWorld::Place(NavMeshAgent* a, Vector3 near, float radius) {
 }
 
 void NavWorld::Unplace(NavMeshAgent* a) {
-    if (Instance* inst = Find(a->_instance); inst && a->_crowdIndex >= 0)
+    if (Instance* inst = Find(a->_instance); inst && a->_crowdIndex >= 0) {
         inst->crowd->removeAgent(a->_crowdIndex);
+        if (a->_filterSlot >= 0) --inst->filters[size_t(a->_filterSlot)].users;
+    }
     a->_crowdIndex = -1;
+    a->_filterSlot = -1;
     a->_instance = 0;
 }
 
 void NavWorld::PushParams(NavMeshAgent* a) {
     Instance* inst = Find(a->_instance);
     if (!inst || a->_crowdIndex < 0) return;
-    dtCrowdAgentParams p = ParamsOf(a);
+    dtCrowdAgentParams p = ParamsOf(a, a->_filterSlot);
     inst->crowd->updateAgentParameters(a->_crowdIndex, &p);
 }
 
@@ -335,34 +435,75 @@ const dtCrowdAgent* NavWorld::CrowdAgent(const NavMeshAgent* a) {
 bool NavWorld::RequestTarget(NavMeshAgent* a) {
     Instance* inst = Find(a->_instance);
     if (!inst || a->_crowdIndex < 0) return false;
-    dtQueryFilter filter = Filter(a->areaMask());
     dtPolyRef ref = 0;
     float nearest[3];
-    inst->query->findNearestPoly(&a->_destination.x, kQueryExtents, &filter, &ref, nearest);
+    inst->query->findNearestPoly(&a->_destination.x, kQueryExtents, &Filter(a), &ref, nearest);
     if (!ref) return false;
     return inst->crowd->requestMoveTarget(a->_crowdIndex, ref, nearest);
 }
 
 float NavWorld::RemainingEstimate(const NavMeshAgent* a, float limit) {
     const dtCrowdAgent* ag = CrowdAgent(a);
-    if (ag && !a->_arrived && ag->targetState == DT_CROWDAGENT_TARGET_VALID && ag->ncorners > 0) {
-        // The crowd's own look-ahead corners: exact when they reach the end, else a lower bound.
-        float d = dtVdist(ag->npos, ag->cornerVerts) + StraightLength(ag->cornerVerts, ag->ncorners);
-        if ((ag->cornerFlags[ag->ncorners - 1] & DT_STRAIGHTPATH_END) || d > limit) return d;
+    if (!ag) return 0.f;
+    const Vector3 pos = V(ag->npos);
+    if (a->_arrived) {
+        const float d = Math::Distance(pos, a->_destination);
+        return d < 1e-4f ? 0.f : d;
     }
-    return PathLength(a);
+    if (ag->targetState == DT_CROWDAGENT_TARGET_VALID && ag->ncorners > 0) {
+        // The crowd's own look-ahead corners: exact when they reach the end.
+        const float d = dtVdist(ag->npos, ag->cornerVerts) + StraightLength(ag->cornerVerts, ag->ncorners);
+        if ((ag->cornerFlags[ag->ncorners - 1] & DT_STRAIGHTPATH_END) || d > limit) return d;
+        float tail = TailAfterCorners(a, ag);
+        if (tail < 0.f && RebuildStraightPath(a, ag)) tail = TailAfterCorners(a, ag);
+        if (tail >= 0.f) return d + tail;
+    }
+    // Planning still under way (or the corners lost): along the kept path from the next corner.
+    const auto& sp = a->_straight;
+    if (sp.corners.size() < 2) return Math::Distance(pos, a->_destination);
+    const size_t k = std::min(sp.next, sp.corners.size() - 1);
+    return Math::Distance(pos, sp.corners[k]) + sp.tail[k];
 }
 
-float NavWorld::PathLength(const NavMeshAgent* a) {
+float NavWorld::TailAfterCorners(const NavMeshAgent* a, const dtCrowdAgent* ag) {
+    auto& sp = a->_straight;
+    const Vector3 last = V(&ag->cornerVerts[(ag->ncorners - 1) * 3]);
+    // Corners are mesh vertices, so the kept path holds the very same points.
+    for (size_t i = std::max<size_t>(sp.next, 1); i < sp.corners.size(); ++i) {
+        if (Math::SqrMagnitude(sp.corners[i] - last) < 1e-6f) {
+            // The crowd's first corner is the next one ahead.
+            const size_t back = size_t(ag->ncorners - 1);
+            sp.next = i > back ? i - back : 1;
+            return sp.tail[i];
+        }
+    }
+    return -1.f;
+}
+
+bool NavWorld::RebuildStraightPath(const NavMeshAgent* a, const dtCrowdAgent* ag) {
     Instance* inst = Find(a->_instance);
-    const dtCrowdAgent* ag = CrowdAgent(a);
-    if (!inst || !ag) return 0.f;
-    NavMeshPath path;
-    Vector3 from = V(ag->npos);
-    if (!CalculatePath(*inst, from, a->_destination, a->areaMask(), path))
-        return Math::Distance(from, a->_destination);
-    const auto& c = path.corners();
-    return StraightLength(&c[0].x, int(c.size()));
+    const dtPathCorridor& c = ag->corridor;
+    const int n = c.getPathCount();
+    // A corridor still being planned does not reach the target yet.
+    if (!inst || n == 0 || c.getLastPoly() != ag->targetRef) return false;
+    const uint64_t key = (uint64_t(c.getFirstPoly()) * 0x9E3779B97F4A7C15ull) ^
+                         (uint64_t(c.getLastPoly()) << 1) ^ (uint64_t(n) << 48);
+    auto& sp = a->_straight;
+    if (key == sp.corridorKey) return false;
+    float straight[kMaxPath * 3];
+    int ncorners = 0;
+    if (dtStatusFailed(inst->query->findStraightPath(c.getPos(), c.getTarget(), c.getPath(), n, straight, nullptr,
+                                                     nullptr, &ncorners, kMaxPath)) ||
+        ncorners == 0) {
+        return false;
+    }
+    std::vector<Vector3> corners;
+    corners.reserve(size_t(ncorners));
+    for (int i = 0; i < ncorners; ++i)
+        corners.push_back(V(&straight[i * 3]));
+    sp.Assign(corners);
+    sp.corridorKey = key;
+    return true;
 }
 
 void NavWorld::Register(NavMeshObstacle* o) {

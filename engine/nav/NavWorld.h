@@ -33,6 +33,13 @@ public:
         dtTileCache* cache = nullptr;
         dtNavMeshQuery* query = nullptr;
         dtCrowd* crowd = nullptr;
+        // The crowd's query filters, shared by agents with equal masks and costs.
+        struct FilterSlot {
+            int mask = 0;
+            std::array<float, 32> costs{};  // the agents' own costs; 0 takes the mesh-wide one
+            int users = 0;
+        };
+        std::array<FilterSlot, DT_CROWD_MAX_QUERY_FILTER_TYPE> filters{};
         ~Instance();
     };
 
@@ -46,20 +53,27 @@ public:
 
     // Nearest polygon within a sphere of radius r over every instance.
     bool Sample(Vector3 p, float r, int areaMask, Instance** inst, dtPolyRef* ref, Vector3* out, int* area);
-    bool CalculatePath(Instance& inst, Vector3 from, Vector3 to, int areaMask, NavMeshPath& path);
+    bool CalculatePath(Instance& inst, Vector3 from, Vector3 to, const dtQueryFilter& filter, NavMeshPath& path);
     bool CalculatePath(Vector3 from, Vector3 to, int areaMask, NavMeshPath& path);
-    dtQueryFilter Filter(int areaMask) const;
-    std::array<float, 32> areaCosts;
+    // Built once per mask and cost change, not per query.
+    const dtQueryFilter& Filter(int areaMask);
+    // The crowd filter of a placed agent, else the plain one of its mask.
+    const dtQueryFilter& Filter(const NavMeshAgent* a);
+    float AreaCost(int area) const { return _areaCosts[size_t(area)]; }
+    void SetAreaCost(int area, float cost);
 
     void Register(NavMeshAgent* a);
     void Unregister(NavMeshAgent* a);
     bool Place(NavMeshAgent* a, Vector3 near, float radius);
     void Unplace(NavMeshAgent* a);
     void PushParams(NavMeshAgent* a);
-    // Distance along the path from the agent to its destination.
-    float PathLength(const NavMeshAgent* a);
-    // Cheap while moving: exact once the end is in sight, never below the truth otherwise
-    // when it exceeds `limit`.
+    // Moves a placed agent to the crowd filter of its current mask and costs; false (the agent
+    // keeps its old filter) when every filter slot holds other settings.
+    bool Refilter(NavMeshAgent* a);
+    // Distance along the path from the agent to its destination, read from the agent's kept
+    // straight path and the crowd's look-ahead corners; no path query unless the corridor
+    // changed. Exact once the end is in sight; when it exceeds `limit` it may stop at a lower
+    // bound of the truth.
     float RemainingEstimate(const NavMeshAgent* a, float limit);
     const dtCrowdAgent* CrowdAgent(const NavMeshAgent* a);
     bool RequestTarget(NavMeshAgent* a);
@@ -82,9 +96,22 @@ public:
     };
     FakeState fake;
     const std::vector<NavMeshAgent*>& agents() const { return _agents; }
+    // Path searches run so far (each a findPath); agents walking and polling run none.
+    uint64_t pathSearches() const { return _pathSearches; }
 
 private:
     void Carve(NavMeshObstacle* o, Instance& inst);
+    // Length left beyond the crowd's last look-ahead corner, or -1 when the kept path lost it.
+    float TailAfterCorners(const NavMeshAgent* a, const dtCrowdAgent* ag);
+    bool RebuildStraightPath(const NavMeshAgent* a, const dtCrowdAgent* ag);
+    int AcquireFilter(Instance& inst, const NavMeshAgent* a, int current);
+    void ConfigureFilter(Instance& inst, int slot);
+
+    std::array<float, 32> _areaCosts;
+    dtQueryFilter _filter;
+    int _filterMask = 0;
+    bool _filterValid = false;
+    uint64_t _pathSearches = 0;
 
     NavNoCompressor _compressor;
     NavLinearAlloc _alloc;

@@ -88,7 +88,10 @@ CollisionFlags CharacterController::Move(Vector3 motion) {
     btTransform xf = PhysicsWorld::CarrierTransform(this);
     const btQuaternion rot = xf.getRotation();
     const int layer = gameObject()->layer();
-    constexpr float kContactGap = 1e-3f;
+    // The skin is the gap kept to what the capsule meets. Without one a ray cast from inside the
+    // capsule (a first-person camera's near plane) would start too close to the face touched:
+    // the physics ray does not see faces within a few millimetres of its start.
+    const float skin = std::max(_skinWidth, 1e-3f);
 
     // Sweeps from `pos` by `motion`, sliding along what it meets (up to four bounces). Slopes
     // steeper than the limit act as upright walls when sliding would climb them.
@@ -97,17 +100,24 @@ CollisionFlags CharacterController::Move(Vector3 motion) {
         for (int iteration = 0; iteration < bounces; ++iteration) {
             float length = Math::Magnitude(remaining);
             if (length < 1e-6f) break;
-            btVector3 target = pos + ToBt(remaining);
+            Vector3 dir = remaining / length;
+            // Look a skin further than the move, so it never ends inside the gap.
+            const float reach = length + skin;
+            btVector3 target = pos + ToBt(dir * reach);
             SweepCallback cb(*w, self, layer, pos, target);
             w->bullet().convexSweepTest(shape, btTransform(rot, pos), btTransform(rot, target), cb);
             if (!cb.hasHit()) {
-                pos = target;
+                pos += ToBt(remaining);
                 break;
             }
-            Vector3 dir = remaining / length;
-            float travel = std::max(0.f, float(cb.m_closestHitFraction) * length - kContactGap);
-            pos += ToBt(dir * travel);
             Vector3 n = Math::Normalize(FromBt(cb.m_hitNormalWorld));
+            // Stop so the gap across the face is the skin; already closer (placed there), step
+            // back out along the face's normal.
+            const float facing = std::max(-Math::Dot(dir, n), 0.25f);
+            const float ahead = float(cb.m_closestHitFraction) * reach;
+            const float travel = Math::Clamp(ahead - skin / facing, 0.f, length);
+            pos += ToBt(dir * travel);
+            if (const float gap = ahead * facing; gap < skin) pos += ToBt(n * (skin - gap));
             if (firstHit && iteration == 0) *firstHit = cb.m_hitPointWorld;
             if (n.y >= groundCos) {
                 flags |= uint32_t(CollisionFlags::Below);
@@ -143,7 +153,7 @@ CollisionFlags CharacterController::Move(Vector3 motion) {
         btVector3 up = slide(startPos, Vector3{0, _stepOffset, 0}, ignored, nullptr);
         const float rise = float(up.y() - startPos.y());
         btVector3 across = slide(up, flatMotion, stepFlags, nullptr);
-        const float drop = rise + std::max(0.f, -motion.y) + kContactGap * 2.f;
+        const float drop = rise + std::max(0.f, -motion.y) + skin * 2.f;
         btVector3 foot(0, 0, 0);
         uint32_t downFlags = 0;
         btVector3 down = slide(across, Vector3{0, -drop, 0}, downFlags, &foot, 1);

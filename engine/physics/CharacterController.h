@@ -28,8 +28,9 @@ public:
     // Ledges up to this high are stepped onto while moving sideways; 0 turns stepping off.
     float stepOffset() const { return _stepOffset; }
     void SetStepOffset(float h) { _stepOffset = std::isfinite(h) ? std::max(0.f, h) : _stepOffset; }
+    // The gap the capsule keeps to what it meets; it rests this far above the ground.
     float skinWidth() const { return _skinWidth; }
-    void SetSkinWidth(float w) { _skinWidth = std::max(0.f, w); }
+    void SetSkinWidth(float w) { _skinWidth = std::isfinite(w) ? std::max(0.f, w) : _skinWidth; }
     // Moves shorter than this are ignored.
     float minMoveDistance() const { return _minMoveDistance; }
     void SetMinMoveDistance(float d) { _minMoveDistance = std::max(0.f, d); }

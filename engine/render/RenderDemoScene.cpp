@@ -27,6 +27,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UIFactory.h"
 
 namespace eng::render {
 namespace {
@@ -236,7 +237,8 @@ void BuildRenderDemo(int extraRenderers) {
         bgm->Play();
     }
 
-    // The UI: a title label, a filled progress bar and a button.
+    // The UI: a title label, a filled progress bar and a button; the event system takes clicks to it.
+    UIFactory::EnsureEventSystem();
     auto* canvasGo = GameObject::CreateWith<RectTransform>("Canvas");
     canvasGo->AddComponent<Canvas>();
     canvasGo->AddComponent<CanvasScaler>();

@@ -6,17 +6,9 @@
 #include <unordered_map>
 
 #include "engine/core/Assets.h"
+#include "engine/render/ImageCodec.h"
 #include "engine/render/RenderAssets.h"
 
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wall"
-#pragma GCC diagnostic ignored "-Wextra"
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
-#define STB_IMAGE_STATIC
-#define STB_IMAGE_IMPLEMENTATION
-#define STBI_NO_STDIO
-#include <stb/stb_image.h>
-#pragma GCC diagnostic pop
 
 namespace eng {
 namespace {
@@ -42,17 +34,14 @@ Texture2D* Texture2D::Create(int width, int height, TextureFormat format, bool m
 }
 
 Texture2D* Texture2D::Decode(std::string name, std::span<const uint8_t> bytes) {
-    if (bytes.empty() || bytes.size() > size_t(INT32_MAX)) return nullptr;
-    int w = 0, h = 0, n = 0;
-    stbi_set_flip_vertically_on_load_thread(1);
-    uint8_t* data = stbi_load_from_memory(bytes.data(), int(bytes.size()), &w, &h, &n, 4);
-    if (!data) return nullptr;
-    Texture2D* t = Create(w, h, n == 4 ? TextureFormat::RGBA32 : TextureFormat::RGB24, true);
+    ImageCodec::Pixels image;
+    if (!ImageCodec::Decode(bytes, true, image)) return nullptr;
+    Texture2D* t = Create(image.width, image.height,
+                          image.channels == 4 ? TextureFormat::RGBA32 : TextureFormat::RGB24, true);
     if (t) {
-        std::copy(data, data + size_t(w) * size_t(h) * 4, t->_pixels.begin());
+        t->_pixels = std::move(image.rgba);
         t->_name = std::move(name);
     }
-    stbi_image_free(data);
     return t;
 }
 

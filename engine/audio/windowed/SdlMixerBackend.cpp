@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 
 #include "engine/audio/AudioClip.h"
@@ -12,15 +13,77 @@
 
 namespace eng {
 
-std::unique_ptr<SdlMixerBackend> SdlMixerBackend::Open() {
-    if (SDL_WasInit(SDL_INIT_AUDIO) == 0 && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        Log::Warning(std::string("audio: no device (") + SDL_GetError() + "); staying silent");
-        return nullptr;
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Env(const char* name) {
+    const char* v = std::getenv(name);
+    return v ? std::string(v) : std::string();
+}
+
+bool OpenDevice(const char* driver, std::string& error) {
+    // An empty hint lets SDL try its drivers in order.
+    SDL_SetHint(SDL_HINT_AUDIODRIVER, driver);
+    const bool inited = SDL_WasInit(SDL_INIT_AUDIO) != 0 || SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    SDL_SetHint(SDL_HINT_AUDIODRIVER, nullptr);
+    if (!inited) {
+        error = SDL_GetError();
+        return false;
     }
     if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
-        Log::Warning(std::string("audio: cannot open the mixer (") + Mix_GetError() + "); staying silent");
+        error = Mix_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return nullptr;
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+SdlMixerBackend::SoundOutputs SdlMixerBackend::SoundOutputs::OfThisMachine() {
+    SoundOutputs o;
+    o.runtimeDir = Env("XDG_RUNTIME_DIR");
+    o.serverNamed = !Env("PULSE_SERVER").empty();
+    return o;
+}
+
+bool SdlMixerBackend::SoundOutputs::AnyPresent() const {
+    if (serverNamed) return true;
+    std::error_code ec;
+    if (!runtimeDir.empty() &&
+        (fs::exists(runtimeDir / "pulse" / "native", ec) || fs::exists(runtimeDir / "pipewire-0", ec)))
+        return true;
+    // Playback devices are named pcmC<card>D<device>p.
+    for (fs::directory_iterator it(cardDevices, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.rfind("pcmC", 0) == 0 && name.back() == 'p') return true;
+    }
+    return false;
+}
+
+std::string SdlMixerBackend::DriverName() {
+    const char* d = SDL_GetCurrentAudioDriver();
+    return d ? d : "";
+}
+
+std::unique_ptr<SdlMixerBackend> SdlMixerBackend::Open(const SoundOutputs& outputs) {
+    std::string error;
+    if (!Env("SDL_AUDIODRIVER").empty()) {
+        if (!OpenDevice(nullptr, error)) {
+            Log::Warning("audio: cannot open the " + Env("SDL_AUDIODRIVER") + " driver (" + error +
+                         "); staying silent");
+            return nullptr;
+        }
+    } else if (!outputs.AnyPresent() || !OpenDevice(nullptr, error)) {
+        // Asking the sound-card layer with no card at all only fills the terminal with its errors.
+        std::string dummyError;
+        if (!OpenDevice("dummy", dummyError)) {
+            Log::Warning("audio: no device (" + dummyError + "); staying silent");
+            return nullptr;
+        }
+        Log::Info(error.empty() ? std::string("audio: no sound output on this machine; playing silently")
+                                : "audio: the sound device did not open (" + error + "); playing silently");
     }
     int freq = 44100, channels = 2;
     Uint16 format = 0;

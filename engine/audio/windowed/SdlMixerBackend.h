@@ -3,8 +3,10 @@
 // with demand), clips converted once to the device format and cached per clip and pitch. The
 // mixer has no pitch control, so a pitch change on a playing voice restarts its channel on a
 // chunk of its own, resampled for the new pitch and starting where the sound had got to.
+#include <filesystem>
 #include <map>
 #include <memory>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -17,8 +19,21 @@ namespace eng {
 
 class SdlMixerBackend : public AudioBackend {
 public:
-    // Null when the audio device cannot be opened (no sound card, say); callers keep the silent one.
-    static std::unique_ptr<SdlMixerBackend> Open();
+    // Where a sound could come out: a sound server's socket or a sound card's playback device.
+    struct SoundOutputs {
+        std::filesystem::path cardDevices = "/dev/snd";
+        std::filesystem::path runtimeDir;  // $XDG_RUNTIME_DIR (sound-server sockets)
+        bool serverNamed = false;          // $PULSE_SERVER
+        static SoundOutputs OfThisMachine();
+        bool AnyPresent() const;
+    };
+
+    // The audio device. On a machine with no sound output (or when it will not open) the mixer
+    // runs on SDL's dummy driver, silent, with one info line; null only when even that fails.
+    // A driver named in SDL_AUDIODRIVER is used as it is.
+    static std::unique_ptr<SdlMixerBackend> Open(const SoundOutputs& outputs = SoundOutputs::OfThisMachine());
+    // The SDL driver the open device runs on ("dummy" when silent).
+    static std::string DriverName();
     ~SdlMixerBackend() override;
 
     void Play(uint64_t voice, uint32_t sourceId, const AudioClip& clip, const VoiceParams& params,

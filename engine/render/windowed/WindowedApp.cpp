@@ -30,7 +30,7 @@ int RunWindowed(const WindowedOptions& o) {
     std::string error;
     auto backend = WindowedBackend::Create(bo, error);
     if (!backend) {
-        Log::Error("window: " + error);
+        Log::Warning("cannot open a window: " + error);
         SDL_Quit();
         return 2;
     }

@@ -4,6 +4,8 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -11,14 +13,43 @@
 #include "engine/render/windowed/Screenshot.h"
 
 namespace eng {
+namespace {
+
+std::string Env(const char* name) {
+    const char* v = std::getenv(name);
+    return v ? std::string(v) : std::string();
+}
+
+// Only the drivers that show a window are tried. Left to itself SDL goes on to its off-screen
+// drivers when no display server answers, and the game would run in a window nobody can see; a
+// driver named in SDL_VIDEODRIVER is still honoured.
+bool PickVideoDriver(std::string& error) {
+    const std::string display = "DISPLAY=" + Env("DISPLAY") + ", WAYLAND_DISPLAY=" + Env("WAYLAND_DISPLAY");
+    if (!Env("SDL_VIDEODRIVER").empty()) {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0) return true;
+        error = std::string("SDL video: ") + SDL_GetError();
+        return false;
+    }
+    std::vector<const char*> candidates;
+    if (!Env("WAYLAND_DISPLAY").empty()) candidates.push_back("wayland");
+    if (!Env("DISPLAY").empty()) candidates.push_back("x11");
+    std::string reasons;
+    for (const char* driver : candidates) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, driver);
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0) return true;
+        reasons += std::string(reasons.empty() ? "" : "; ") + driver + ": " + SDL_GetError();
+    }
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, nullptr);
+    error = "no display server answers (" + display + ")" + (reasons.empty() ? "" : ": " + reasons);
+    return false;
+}
+
+}  // namespace
 
 std::unique_ptr<WindowedBackend> WindowedBackend::Create(const Options& options, std::string& error) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        error = std::string("SDL video: ") + SDL_GetError();
-        return nullptr;
-    }
+    if (!PickVideoDriver(error)) return nullptr;
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);

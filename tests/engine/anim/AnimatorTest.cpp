@@ -157,5 +157,146 @@ TEST_F(ClipPlayerTest, PlaysOnceAtSpeedThenStops) {
     EXPECT_NEAR(go->transform()->localPosition().x, 5.f, 1e-3f);
 }
 
+// A customer's clips: a looped idle sway on X and a half-second payment wave on Y.
+class AnimatorClipTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        auto sway = std::make_shared<AnimationClip>();
+        sway->SetCurve(AnimatedProperty::PositionX, AnimationCurve::Linear(0, 0, 1, 1));
+        sway->loop = true;
+        auto wave = std::make_shared<AnimationClip>();
+        wave->SetCurve(AnimatedProperty::PositionY, AnimationCurve::Linear(0, 0, 0.5f, 2));
+        go = GameObject::Create("npc");
+        anim = go->AddComponent<Animator>();
+        anim->AddParameter("TriggerPaymentSuccess", P::Trigger);
+        anim->AddParameter("Sitting", P::Bool);
+        anim->stateEntered().Add([this](int h) { entered.push_back(h); });
+        idle = anim->AddState("Idle", sway);
+        pay = anim->AddState("Pay", wave);
+        anim->AddTransition(Animator::kAnyState, pay, {{M::If, Animator::StringToHash("TriggerPaymentSuccess")}});
+    }
+    ClipPlayer* player() const { return go->GetComponent<ClipPlayer>(); }
+    float x() const { return go->transform()->localPosition().x; }
+    float y() const { return go->transform()->localPosition().y; }
+    GameObject* go = nullptr;
+    Animator* anim = nullptr;
+    int idle = 0, pay = 0;
+    std::vector<int> entered;
+};
+
+TEST_F(AnimatorClipTest, ALoopedStateKeepsItsClipRunning) {
+    Frames(90);  // a second and a half of a one-second sway
+    ASSERT_NE(player(), nullptr);
+    EXPECT_TRUE(player()->isPlaying());
+    EXPECT_NEAR(x(), 0.5f, 0.05f);
+    EXPECT_TRUE(anim->IsInState("Idle"));
+    EXPECT_NEAR(anim->normalizedTime(), 1.5f, 0.05f);
+}
+
+TEST_F(AnimatorClipTest, ATriggerStateReturnsToIdleAfterItsClip) {
+    anim->AddExitTransition(pay, idle);
+    Frames(10);
+    anim->SetTrigger("TriggerPaymentSuccess");
+    Frame();
+    EXPECT_TRUE(anim->IsInState("Pay"));
+    EXPECT_EQ(player()->clip()->length(), 0.5f);
+    int frames = 1;
+    while (anim->IsInState("Pay") && frames < 120) {
+        Frame();
+        ++frames;
+        if (anim->IsInState("Pay")) {
+            EXPECT_LE(y(), 2.f);
+        }
+    }
+    EXPECT_NEAR(frames, 31, 1);  // the half-second wave, then back
+    EXPECT_TRUE(anim->IsInState("Idle"));
+    EXPECT_NEAR(y(), 2.f, 1e-4f);  // the wave ended on its last key
+    EXPECT_TRUE(player()->isPlaying());
+    EXPECT_TRUE(player()->clip()->loop);  // the sway again
+    EXPECT_EQ(entered, (std::vector<int>{idle, pay, idle}));
+}
+
+TEST_F(AnimatorClipTest, ExitTimesWaitForTheirShareAndTheirConditions) {
+    struct Case {
+        float exitTime;
+        bool sitting;  // the condition holds only when not sitting
+        int frames;    // in Pay; -1: stays
+    };
+    for (Case c : {Case{1.f, false, 30}, Case{0.5f, false, 15}, Case{1.f, true, -1}}) {
+        SCOPED_TRACE(testing::Message() << "exit " << c.exitTime << (c.sitting ? " sitting" : ""));
+        SetUp();
+        anim->AddExitTransition(pay, idle, c.exitTime, {{M::IfNot, Animator::StringToHash("Sitting")}});
+        anim->SetBool("Sitting", c.sitting);
+        anim->SetTrigger("TriggerPaymentSuccess");
+        Frame();
+        int frames = 0;
+        while (anim->IsInState("Pay") && frames < 120) {
+            Frame();
+            ++frames;
+        }
+        if (c.frames < 0) {
+            EXPECT_TRUE(anim->IsInState("Pay"));
+            EXPECT_FLOAT_EQ(anim->normalizedTime(), 1.f);  // a one-shot state holds at its end
+            anim->SetBool("Sitting", false);
+            Frame();
+            EXPECT_TRUE(anim->IsInState("Idle"));
+        } else {
+            EXPECT_NEAR(frames, c.frames, 1);
+        }
+        TearDown();
+    }
+    // On a looped state an exit time above one waits for that many rounds.
+    SetUp();
+    auto* go2 = GameObject::Create("looper");
+    auto* looper = go2->AddComponent<Animator>();
+    auto sway = std::make_shared<AnimationClip>();
+    sway->SetCurve(AnimatedProperty::PositionX, AnimationCurve::Linear(0, 0, 0.5f, 1));
+    sway->loop = true;
+    const int a = looper->AddState("A", sway);
+    const int b = looper->AddState("B");
+    looper->AddExitTransition(a, b, 2.f);
+    Frames(59);
+    EXPECT_TRUE(looper->IsInState("A"));
+    Frames(2);
+    EXPECT_TRUE(looper->IsInState("B"));
+    EXPECT_NE(a, b);
+}
+
+TEST(ClipTest, PlayedOnceEachCurveFollowsItsOwnPostWrap) {
+    AnimationClip clip;
+    AnimationCurve spin = AnimationCurve::Linear(0, 0, 1, 360);
+    spin.SetPostWrapMode(WrapMode::Loop);
+    AnimationCurve bounce = AnimationCurve::Linear(0, 0, 0.5f, 1);
+    bounce.SetPostWrapMode(WrapMode::PingPong);
+    clip.SetCurve(AnimatedProperty::EulerY, spin);
+    clip.SetCurve(AnimatedProperty::PositionY, bounce);
+    clip.SetCurve(AnimatedProperty::PositionX, AnimationCurve::Linear(0, 0, 1, 4));  // clamped
+    Engine::Reset();
+    auto* go = GameObject::Create("x");
+    clip.SampleAnimation(go, 1.25f);
+    EXPECT_NEAR(go->transform()->localEulerAngles().y, 90.f, 1e-2f);
+    EXPECT_NEAR(go->transform()->localPosition().y, 0.5f, 1e-4f);  // 0.75 s on a 0.5 s ping-pong
+    EXPECT_NEAR(go->transform()->localPosition().x, 4.f, 1e-4f);
+    Engine::Shutdown();
+}
+
+TEST_F(ClipPlayerTest, APlayOnceClipHoldsItsLastKeyWhateverTheLastStep) {
+    auto clip = std::make_shared<AnimationClip>();
+    AnimationCurve rise = AnimationCurve::Linear(0, 0, 0.3f, 3);
+    rise.SetPostWrapMode(WrapMode::Loop);  // would start over if sampled past the end
+    clip->SetCurve(AnimatedProperty::PositionY, rise);
+    auto* go = GameObject::Create("mover");
+    auto* player = go->AddComponent<ClipPlayer>();
+    player->SetClip(clip);
+    player->Play();
+    Frames(19);  // 0.317 s: the last step overshoots the end
+    EXPECT_FALSE(player->isPlaying());
+    EXPECT_NEAR(go->transform()->localPosition().y, 3.f, 1e-4f);
+    EXPECT_FLOAT_EQ(player->time(), 0.3f);
+    Frames(5);
+    EXPECT_NEAR(go->transform()->localPosition().y, 3.f, 1e-4f);
+}
+
 }  // namespace
 }  // namespace eng::test

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/camera/Camera.h"
 #include "engine/camera/CameraBrain.h"
 #include "engine/camera/DebugDraw.h"
 #include "engine/camera/FreeLookCamera.h"
 #include "engine/camera/SplinePath.h"
 #include "engine/camera/VirtualCamera.h"
+#include "engine/core/Templates.h"
 #include "engine/core/Transform.h"
 #include "support/EngineFixture.h"
 
@@ -134,6 +137,26 @@ TEST(FreeLookTest, AxesMoveAlongTheThreeOrbits) {
     CameraState s = rig->State();
     EXPECT_NEAR(s.position.y, 8.f, 1e-4f);
     EXPECT_GT(Math::Dot(Math::Rotate(s.rotation, Math::Forward), Math::Normalize(target->position() - s.position)), 0.9999f);
+    Engine::Shutdown();
+}
+
+TEST(FreeLookTest, CameraPositionOverridesTheOrbitsButKeepsFacingTheTarget) {
+    Engine::Reset();
+    auto* target = GameObject::Create("target")->transform();
+    target->SetPosition({0, 2, 0});
+    auto* rig = GameObject::Create("rig")->AddComponent<FreeLookCamera>();
+    rig->SetLookAt(target);
+    rig->SetCameraPosition({5, 2, 0});
+    CameraState s = rig->State();
+    EXPECT_NEAR(Math::Distance(s.position, {5, 2, 0}), 0.f, 1e-5f);
+    Vector3 f = Math::Rotate(s.rotation, Math::Forward);
+    EXPECT_NEAR(f.x, -1.f, 1e-4f);  // towards the target
+    rig->SetCameraPosition({NAN, 0, 0});  // refused: the last good one stays
+    EXPECT_NEAR(rig->cameraPosition()->x, 5.f, 1e-6f);
+    auto* copy = Instantiate(rig->gameObject(), nullptr)->GetComponent<FreeLookCamera>();
+    ASSERT_TRUE(copy->cameraPosition());
+    rig->ClearCameraPosition();
+    EXPECT_NEAR(rig->State().position.z, -rig->orbits()[1].radius, 1e-4f);  // back on the middle orbit
     Engine::Shutdown();
 }
 

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 
@@ -25,15 +27,43 @@ TEST(FileUtil, AtomicWriteReplacesTheWholeFileAndLeavesNoTemporary) {
     EXPECT_EQ(files, 1);
 }
 
+// Lowers the file-size limit for its lifetime: a write past it fails as on a full disk, for root
+// as for anyone (folder permissions would not stop root).
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        ::getrlimit(RLIMIT_FSIZE, &_old);
+        _oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit lower = _old;
+        lower.rlim_cur = bytes;
+        _ok = ::setrlimit(RLIMIT_FSIZE, &lower) == 0;
+    }
+    ~FileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &_old);
+        std::signal(SIGXFSZ, _oldHandler);
+    }
+    bool ok() const { return _ok; }
+
+private:
+    rlimit _old{};
+    void (*_oldHandler)(int) = nullptr;
+    bool _ok = false;
+};
+
 TEST(FileUtil, FailedWriteReturnsFalseAndKeepsTheOldFile) {
-    if (::geteuid() == 0) GTEST_SKIP() << "root ignores folder permissions";
     TempDir dir;
     const auto path = dir.Path() / "record";
     ASSERT_TRUE(FileUtil::WriteAllTextAtomic(path, "old"));
-    ::chmod(dir.Path().c_str(), 0500);
-    EXPECT_FALSE(FileUtil::WriteAllTextAtomic(path, "new"));
-    ::chmod(dir.Path().c_str(), 0700);
+    {
+        FileSizeLimit limit(8);
+        ASSERT_TRUE(limit.ok());
+        EXPECT_FALSE(FileUtil::WriteAllTextAtomic(path, "a new version longer than the limit"));
+    }
     EXPECT_EQ(FileUtil::ReadAllText(path).value_or(""), "old");
+    int files = 0;
+    for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir.Path()))
+        ++files;
+    EXPECT_EQ(files, 1) << "the failed temporary is removed";
 }
 
 TEST(FileUtil, TemporaryThatCannotBeCreatedKeepsTheOldFile) {

@@ -6,6 +6,7 @@
 #include "engine/nav/NavMeshObstacle.h"
 #include "engine/nav/NavMeshSource.h"
 #include "engine/nav/NavMeshSurface.h"
+#include "engine/nav/NavWorld.h"
 #include "support/EngineFixture.h"
 
 namespace eng::test {
@@ -174,6 +175,37 @@ TEST_F(NavigationTest, DataCanBeRemovedAndPlacedAtAnOffset) {
     instance.Remove();
     EXPECT_FALSE(instance.valid());
     EXPECT_FALSE(NavMesh::SamplePosition({105, 0, 0}, hit, 1.f));
+}
+
+TEST_F(NavigationTest, RemainingDistanceFollowsALongPathWithoutNewSearches) {
+    // Around a crate, through the door and a slalom of two more: more corners than the crowd
+    // looks ahead.
+    Obstacle({-5, 0.5f, -2.5f}, {1, 1, 5});
+    Obstacle({3.5f, 0.5f, -1}, {1, 1, 8});
+    Obstacle({6.5f, 0.5f, 2}, {1, 1, 6});
+    auto* agent = Agent({-8, 0, -4});
+    const Vector3 goal{8, 0, -4};
+    NavMeshPath path;
+    NavMesh::CalculatePath({-8, 0, -4}, goal, NavMesh::AllAreas, path);
+    ASSERT_GE(path.corners().size(), 6u);  // five ahead of the start; the crowd sees four
+    ASSERT_TRUE(agent->SetDestination(goal));
+    EXPECT_NEAR(agent->remainingDistance(), path.length(), 0.05f);
+    const NavWorld& world = NavWorld::Get();
+    float worst = 0.f, previous = agent->remainingDistance();
+    int frames = 0;
+    for (; frames < 1200 && agent->remainingDistance() > 0.f; ++frames) {
+        Frame();
+        const uint64_t searches = world.pathSearches();
+        const float left = agent->remainingDistance();
+        EXPECT_EQ(world.pathSearches(), searches);
+        NavMesh::CalculatePath(agent->transform()->position(), goal, NavMesh::AllAreas, path);
+        worst = std::max(worst, std::fabs(left - path.length()));
+        EXPECT_LT(left, previous + 0.05f);  // never jumps back up
+        previous = left;
+    }
+    EXPECT_LT(frames, 1200);
+    EXPECT_LT(worst, 0.3f);
+    EXPECT_NEAR(agent->transform()->position().x, 8.f, 0.05f);
 }
 
 TEST_F(NavigationTest, AgentTurnsTowardsItsMotion) {

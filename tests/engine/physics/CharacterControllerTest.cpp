@@ -6,12 +6,13 @@
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/RaycastHit.h"
 #include "support/EngineFixture.h"
 
 namespace eng::test {
 namespace {
 
-// A capsule 2 m tall, radius 0.5, standing on a floor at y = 0 and walking towards +X with a
+// A capsule 2 m tall, radius 0.5, standing on a floor at y = 0 (resting its skin above it once moved) and walking towards +X with a
 // little gravity of the caller's in every move.
 class CharacterControllerTest : public EngineTest {
 protected:
@@ -52,13 +53,13 @@ TEST_F(CharacterControllerTest, StepsOntoLedgesUpToTheStepOffset) {
         cc->SetStepOffset(c.stepOffset);
         Vector3 p = Walk(80);  // 4 m of walking
         if (c.climbs) {
-            EXPECT_NEAR(p.y, 1.f + c.ledge, 0.03f);
+            EXPECT_NEAR(p.y, 1.f + c.ledge + cc->skinWidth(), 0.03f);
             EXPECT_NEAR(p.x, 4.f, 0.05f);
             EXPECT_TRUE(cc->isGrounded());
         } else {
             // The round bottom rests against the edge a little past the face.
             EXPECT_LT(p.x, 1.65f);
-            EXPECT_NEAR(p.y, 1.f, 0.03f);
+            EXPECT_NEAR(p.y, 1.f + cc->skinWidth(), 0.03f);
         }
         TearDown();
     }
@@ -101,6 +102,46 @@ TEST_F(CharacterControllerTest, GravityStaysTheCallersAndSteepSlopesStillLetItSl
     Physics::SyncTransforms();
     Vector3 p = Walk(60, Vector3{0, -0.1f, 0});
     EXPECT_LT(p.y, 3.f);
+}
+
+TEST_F(CharacterControllerTest, KeepsItsSkinWidthFromWhatItMeets) {
+    EXPECT_FLOAT_EQ(cc->skinWidth(), 0.08f);
+    for (float skin : {0.02f, 0.08f, 0.2f}) {
+        SCOPED_TRACE(testing::Message() << "skin " << skin);
+        SetUp();
+        Block({3, 1, 0}, {1, 2, 6});  // near face at x = 2.5
+        cc->SetSkinWidth(skin);
+        Walk(60, {0.05f, 0, 0});
+        EXPECT_NEAR(cc->transform()->position().x, 2.5f - 0.5f - skin, 0.01f);
+        // Head first into the wall at a slant: the gap across the face is still the skin.
+        cc->transform()->SetPosition({1, 1.01f, -2});
+        Physics::SyncTransforms();
+        Walk(60, {0.05f, 0, 0.02f});
+        EXPECT_NEAR(cc->transform()->position().x, 2.5f - 0.5f - skin, 0.01f);
+        // Falling onto the floor it comes to rest the skin above it.
+        cc->transform()->SetPosition({0, 3, -2});
+        Physics::SyncTransforms();
+        Walk(60, {0, -0.1f, 0});
+        EXPECT_NEAR(cc->transform()->position().y, 1.f + skin, 0.01f);
+        TearDown();
+    }
+}
+
+TEST_F(CharacterControllerTest, AimRayOfAPlayerPressedAgainstAShelfHitsTheShelf) {
+    // A slim player whose first-person view ray starts at the default near plane, 0.3 m ahead of
+    // the eye at the capsule's axis: about as far as the capsule's own radius.
+    constexpr float kNearPlane = 0.3f;
+    cc->SetRadius(0.3f);
+    Block({2, 1, 0}, {1, 2, 4});  // the shelf, its face at x = 1.5
+    Walk(60, {0.05f, -0.01f, 0});
+    ASSERT_LT(cc->transform()->position().x, 1.5f - 0.3f);
+    EXPECT_GT(cc->transform()->position().x, 1.5f - 0.3f - 0.1f);  // pressed flush against it
+    const Vector3 eye = cc->transform()->position() + Vector3{0, 0.7f, 0};
+    for (Vector3 look : {Vector3{1, 0, 0}, Math::Normalize(Vector3{1, -0.3f, 0.2f})}) {
+        RaycastHit hit;
+        ASSERT_TRUE(Physics::Raycast(eye + look * kNearPlane, look, hit, 5.f));
+        EXPECT_EQ(hit.collider()->gameObject()->name(), "Block");
+    }
 }
 
 }  // namespace

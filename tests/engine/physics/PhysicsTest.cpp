@@ -295,14 +295,14 @@ TEST_F(PhysicsTest, CharacterControllerSlidesAlongAWall) {
     // Diagonally into the wall: stops at it, keeps the sideways part.
     for (int i = 0; i < 20; ++i) cc->Move({0.1f, 0, 0.1f});
     Vector3 p = player->transform()->position();
-    EXPECT_NEAR(p.z, 1.5f - 0.5f, 0.02f);
+    EXPECT_NEAR(p.z, 1.5f - 0.5f - cc->skinWidth(), 0.02f);
     EXPECT_NEAR(p.x, 2.f, 0.05f);
     EXPECT_TRUE(HasFlag(cc->collisionFlags(), CollisionFlags::Sides));
     // Down onto the floor: grounded, not through it.
     CollisionFlags f = cc->Move({0, -1, 0});
     EXPECT_TRUE(HasFlag(f, CollisionFlags::Below));
     EXPECT_TRUE(cc->isGrounded());
-    EXPECT_NEAR(player->transform()->position().y, 1.f, 0.02f);
+    EXPECT_NEAR(player->transform()->position().y, 1.f + cc->skinWidth(), 0.02f);
     // Triggers do not block it.
     auto* zone = Box("Zone", {3, 1, 0});
     zone->GetComponent<BoxCollider>()->SetIsTrigger(true);

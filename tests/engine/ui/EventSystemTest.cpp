@@ -14,7 +14,10 @@
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/UIRaycaster.h"
 
-// Counts heap allocations so hit tests can be checked for allocating nothing.
+// Counts heap allocations so hit tests can be checked for allocating nothing. The replacements
+// pair malloc with free; an optimising GCC still takes the inlined new-expressions for the
+// standard operator and calls their free mismatched.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 namespace {
 std::atomic<long> g_allocations{0};
 }

@@ -1,0 +1,46 @@
+#include "app/CommandLine.h"
+
+#include <CLI/CLI.hpp>
+#include <charconv>
+#include <limits>
+#include <ostream>
+#include <string>
+
+namespace cafe::app {
+namespace {
+
+// A frame count is a whole number that fits the frame counter; CLI11 alone would saturate a huge
+// value and let a negative one through as "no limit".
+std::string CheckFrameCount(const std::string& text) {
+    int64_t value = 0;
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (ec == std::errc() && ptr == end && value >= 0) return {};
+    return "must be a whole number from 0 to " + std::to_string(std::numeric_limits<int64_t>::max()) +
+           ", not " + text;
+}
+
+}  // namespace
+
+std::optional<int> ParseCommandLine(int argc, const char* const* argv, Options& opt, std::ostream& out,
+                                    std::ostream& err) {
+    CLI::App cli{"cafe - a cafe-management game"};
+    cli.add_flag("--headless", opt.headless, "run without a window");
+    cli.add_option("--frames", opt.frames,
+                   "stop after N frames; without it (or 0) a window runs until it is closed and a "
+                   "headless run goes on for ever")
+        ->check(CLI::Validator(CheckFrameCount, "N>=0"));
+    cli.add_option("--data-dir", opt.dataDir, "folder of the save records");
+    cli.add_option("--seed", opt.seed, "seed of the random source");
+    cli.add_option("--screenshot", opt.screenshot, "write the last frame to a PNG file (needs a window)");
+    cli.add_option("--input", opt.inputScript, "scripted input file")->check(CLI::ExistingFile);
+    cli.add_flag("--demo", opt.demo, "show the rendering demo scene instead of the game");
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        return cli.exit(e, out, err);
+    }
+    return std::nullopt;
+}
+
+}  // namespace cafe::app

@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/AppMain.h"
+#include "app/CommandLine.h"
+#include "support/EngineFixture.h"
+#include "support/ScopedEnv.h"
+#include "support/TempDir.h"
+
+namespace cafe::app {
+namespace {
+
+struct Parsed {
+    std::optional<int> exit;
+    Options options;
+    std::string out;
+    std::string err;
+};
+
+Parsed Parse(std::vector<std::string> args) {
+    args.insert(args.begin(), "cafe");
+    std::vector<const char*> argv;
+    for (const auto& a : args) argv.push_back(a.c_str());
+    Parsed p;
+    std::ostringstream out, err;
+    p.exit = ParseCommandLine(int(argv.size()), argv.data(), p.options, out, err);
+    p.out = out.str();
+    p.err = err.str();
+    return p;
+}
+
+TEST(CommandLine, FrameCountsOutsideTheCounterOrBelowZeroAreErrors) {
+    struct Case {
+        const char* value;
+        bool accepted;
+        int64_t frames;
+    } cases[] = {
+        {"0", true, 0},
+        {"12", true, 12},
+        {"9223372036854775807", true, INT64_MAX},
+        {"-5", false, 0},
+        {"-1", false, 0},
+        {"9223372036854775808", false, 0},
+        {"99999999999999999999", false, 0},
+        {"1.5", false, 0},
+        {"12frames", false, 0},
+        {"", false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        const Parsed p = Parse({"--frames", c.value});
+        if (c.accepted) {
+            EXPECT_FALSE(p.exit.has_value()) << p.err;
+            EXPECT_EQ(p.options.frames, c.frames);
+        } else {
+            ASSERT_TRUE(p.exit.has_value());
+            EXPECT_NE(*p.exit, 0);
+            EXPECT_NE(p.err.find("--frames"), std::string::npos) << p.err;
+        }
+    }
+}
+
+TEST(CommandLine, InputMustBeAReadableFileNotAFolder) {
+    test::TempDir dir;
+    const std::string script = dir.File("walk.txt");
+    std::ofstream(script) << "0 down 0 10 10\n";
+    EXPECT_FALSE(Parse({"--input", script}).exit.has_value());
+
+    for (const std::string& bad : {dir.Path().string(), dir.File("missing.txt")}) {
+        SCOPED_TRACE(bad);
+        const Parsed p = Parse({"--input", bad});
+        ASSERT_TRUE(p.exit.has_value());
+        EXPECT_NE(*p.exit, 0);
+        EXPECT_NE(p.err.find("--input"), std::string::npos) << p.err;
+    }
+}
+
+TEST(CommandLine, HelpSaysWhatARunWithoutAFrameCountDoes) {
+    const Parsed p = Parse({"--help"});
+    ASSERT_TRUE(p.exit.has_value());
+    EXPECT_EQ(*p.exit, 0);
+    EXPECT_NE(p.out.find("until it is closed"), std::string::npos) << p.out;
+    EXPECT_NE(p.out.find("for ever"), std::string::npos) << p.out;
+}
+
+class AppRunTest : public eng::test::EngineTest {};
+
+TEST_F(AppRunTest, AScreenshotThatCannotBeTakenFailsTheRun) {
+    test::TempDir dir;
+    Options o;
+    o.headless = true;
+    o.frames = 1;
+    o.dataDir = dir.File("data");
+    o.screenshot = dir.File("shot.png");
+    EXPECT_NE(app::Run(o), 0);
+    EXPECT_FALSE(std::filesystem::exists(o.screenshot));
+}
+
+#if CAFE_WINDOWED
+TEST_F(AppRunTest, ADisplayThatShowsNoWindowRunsHeadlessOrFailsAScreenshot) {
+    test::TempDir dir;
+    test::ScopedEnv env;
+    env.Set("DISPLAY", ":9731").Set("WAYLAND_DISPLAY", nullptr).Set("SDL_VIDEODRIVER", nullptr);
+    env.Set("SDL_AUDIODRIVER", "dummy");
+    Options o;
+    o.frames = 3;
+    o.dataDir = dir.File("data");
+    o.screenshot = dir.File("shot.png");
+    EXPECT_NE(app::Run(o), 0);
+    EXPECT_FALSE(std::filesystem::exists(o.screenshot));
+
+    eng::Engine::Reset();
+    o.screenshot.clear();
+    EXPECT_EQ(app::Run(o), 0);
+}
+#endif
+
+}  // namespace
+}  // namespace cafe::app
