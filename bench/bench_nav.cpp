@@ -7,13 +7,14 @@
 #include "engine/nav/NavMesh.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/NavMeshSource.h"
-#include "engine/nav/NavMeshSurface.h"
+#include "engine/nav/NavWorld.h"
 
 namespace {
 
 using namespace eng;
 
-void BuildLevel() {
+// Returns the placed mesh.
+NavWorld::Instance* BuildLevel() {
     Engine::Reset();
     Random::InitState(11);
     auto* floor = GameObject::Create("floor");
@@ -26,20 +27,54 @@ void BuildLevel() {
         s->SetBox({Random::Range(0.5f, 1.5f), 1, Random::Range(0.5f, 1.5f)});
         s->SetArea(NavMesh::kNotWalkable);
     }
-    GameObject::Create("surface")->AddComponent<NavMeshSurface>()->BuildNavMesh();
+    auto data = NavMeshData::Build(NavMeshBuildSettings{}, NavMeshSource::CollectAll());
+    return NavWorld::Get().Find(NavMesh::AddNavMeshData(data).id);
 }
+
+Vector3 PathStart(int i) { return {-25, 0, float(i % 40) - 20.f}; }
+Vector3 PathEnd(int i) { return {25, 0, 20.f - float(i % 40)}; }
 
 void PathQuery(benchmark::State& state) {
     BuildLevel();
     NavMeshPath path;
     int i = 0;
     for (auto _ : state) {
-        float z = float(i++ % 40) - 20.f;
-        benchmark::DoNotOptimize(NavMesh::CalculatePath({-25, 0, z}, {25, 0, -z}, NavMesh::AllAreas, path));
+        benchmark::DoNotOptimize(NavMesh::CalculatePath(PathStart(i), PathEnd(i), NavMesh::AllAreas, path));
+        ++i;
     }
     Engine::Shutdown();
 }
 BENCHMARK(PathQuery);
+
+// The same paths straight from Detour, end polygons found beforehand: the floor under PathQuery.
+void PathQueryBare(benchmark::State& state) {
+    NavWorld::Instance* inst = BuildLevel();
+    dtQueryFilter filter;
+    const float extents[3] = {2, 4, 2};
+    struct Ends {
+        dtPolyRef from = 0, to = 0;
+        float a[3], b[3];
+    };
+    std::vector<Ends> ends(40);
+    for (int i = 0; i < 40; ++i) {
+        Vector3 a = PathStart(i), b = PathEnd(i);
+        inst->query->findNearestPoly(&a.x, extents, &filter, &ends[size_t(i)].from, ends[size_t(i)].a);
+        inst->query->findNearestPoly(&b.x, extents, &filter, &ends[size_t(i)].to, ends[size_t(i)].b);
+    }
+    std::vector<dtPolyRef> polys(512);
+    std::vector<float> corners(512 * 3);
+    int i = 0;
+    for (auto _ : state) {
+        const Ends& e = ends[size_t(i++ % 40)];
+        int npolys = 0, ncorners = 0;
+        inst->query->findPath(e.from, e.to, e.a, e.b, &filter, polys.data(), &npolys, 512);
+        inst->query->findStraightPath(e.a, e.b, polys.data(), npolys, corners.data(), nullptr, nullptr, &ncorners,
+                                      512);
+        benchmark::DoNotOptimize(ncorners);
+    }
+    Engine::Shutdown();
+}
+BENCHMARK(PathQueryBare);
 
 void NearestPoint(benchmark::State& state) {
     BuildLevel();

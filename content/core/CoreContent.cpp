@@ -3,6 +3,7 @@
 #include "content/core/CoreContentChecks.h"
 #include "content/director/tutorial/TutorialContent.h"
 #include "content/scenes/Scenes.h"
+#include "content/ui/UIContent.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Layers.h"
@@ -29,6 +30,7 @@ void RegisterCorePrefabs();
 void RegisterCoreContent() {
     SetProjectLayers();
     RegisterTutorialContent();
+    RegisterUIContent();
     RegisterCorePrefabs();
     eng::SceneManager::Register(VQSceneManager::scene_splash, BuildSplash);
     eng::SceneManager::Register(VQSceneManager::scene_splash_loading, BuildSplashLoading);

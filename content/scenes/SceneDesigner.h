@@ -44,7 +44,12 @@ struct eng::Designer<struct CoreScenesTag> {
                          std::vector<cafe::VQSkinManager::_VQStoreSkinInfo> table) {
         skins._storeSkins = std::move(table);
     }
-    static void SetProgressFill(cafe::VQPfUIProgressBarEx& bar, eng::Image* fill) { bar._imgFill = fill; }
+    // The loading bar keeps moving while the loading work holds the clock.
+    static void SetProgressFill(cafe::VQPfUIProgressBarEx& bar, eng::Image* fill) {
+        bar._pivot = eng::RectTransform::Of(bar.transform());
+        bar._imageFill = fill;
+        bar._updateWithNotScaledTime = true;
+    }
     static void SetMenus(cafe::ControllerUI& ui, eng::GameObject* main, eng::GameObject* playing,
                          eng::GameObject* success, eng::GameObject* fail) {
         ui._menuMain = main;

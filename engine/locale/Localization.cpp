@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Assets.h"
+#include "engine/core/Log.h"
 
 namespace eng {
 
@@ -51,10 +52,16 @@ bool Localization::LoadFromAssets() {
     s = State{};
     s.loaded = true;
     auto listText = Assets::ReadText("locale/languages.json");
-    if (!listText) return false;
+    if (!listText) {
+        // Without the list every text shows its key: worth saying rather than running mute.
+        Log::Error("locale: " + (Assets::Root() / "locale/languages.json").string() +
+                   " is missing; the game has no texts");
+        return false;
+    }
     auto doc = nlohmann::json::parse(*listText, nullptr, false);
     if (doc.is_discarded() || !doc.is_object() || !doc.contains("languages") ||
         !doc["languages"].is_array()) {
+        Log::Error("locale: languages.json is no object with a \"languages\" list; the game has no texts");
         return false;
     }
     for (const auto& entry : doc["languages"]) {
@@ -66,8 +73,13 @@ bool Localization::LoadFromAssets() {
             lang.enabled = entry["enabled"].get<bool>();
         if (lang.code.empty()) continue;
         if (lang.name.empty()) lang.name = lang.code;
-        if (auto text = Assets::ReadText("locale/" + lang.code + ".json")) {
-            if (auto table = ParseTable(*text)) s.tables[lang.code] = std::move(*table);
+        auto text = Assets::ReadText("locale/" + lang.code + ".json");
+        auto table = text ? ParseTable(*text) : std::nullopt;
+        if (table) {
+            s.tables[lang.code] = std::move(*table);
+        } else {
+            Log::Error("locale: " + lang.code + ".json is " + (text ? "no JSON object" : "missing") +
+                       "; " + lang.name + " shows the term keys");
         }
         s.languages.push_back(std::move(lang));
     }

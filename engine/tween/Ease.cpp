@@ -1,7 +1,9 @@
 #include "engine/tween/Ease.h"
 
+#include <array>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 namespace eng {
 namespace {
@@ -53,7 +55,7 @@ double InBounce(double t) {
     return 1 - OutBounce(1 - t);
 }
 
-double Evaluate(Ease ease, double t, double s) {
+inline double Evaluate(Ease ease, double t, double s) {
     constexpr double c4 = 2 * kPi / 3;
     constexpr double c5 = 2 * kPi / 4.5;
     switch (ease) {
@@ -136,6 +138,30 @@ float EvaluateEase(Ease ease, float t, float overshoot) {
     if (!(t > 0)) return 0;
     if (t >= 1) return 1;
     return static_cast<float>(Evaluate(ease, t, overshoot));
+}
+
+namespace {
+
+// One ease fixed at compile time: the switch folds away.
+template <Ease E>
+float Fixed(float t) {
+    if (!(t > 0)) return 0;
+    if (t >= 1) return 1;
+    return static_cast<float>(Evaluate(E, t, kDefaultOvershoot));
+}
+
+template <size_t... I>
+constexpr std::array<EaseFunction, sizeof...(I)> FixedTable(std::index_sequence<I...>) {
+    return {&Fixed<Ease(I)>...};
+}
+
+constexpr auto kFixed = FixedTable(std::make_index_sequence<size_t(Ease::InOutBounce) + 1>{});
+
+}  // namespace
+
+EaseFunction EaseFunctionOf(Ease ease) {
+    const auto i = size_t(ease);
+    return i < kFixed.size() ? kFixed[i] : kFixed[size_t(kDefaultEase)];
 }
 
 }  // namespace eng

@@ -45,4 +45,8 @@ constexpr float kDefaultOvershoot = 1.70158f;
 // back eases only.
 float EvaluateEase(Ease ease, float t, float overshoot = kDefaultOvershoot);
 
+// The same with the default overshoot as one plain function per ease, for per-step loops.
+using EaseFunction = float (*)(float t);
+EaseFunction EaseFunctionOf(Ease ease);
+
 }  // namespace eng

@@ -12,25 +12,29 @@ namespace eng {
 namespace {
 
 struct TweenData {
-    HandleId target;
+    // What every step reads comes first, together.
+    bool alive = true;
     bool hasTarget = false;
-    std::function<TweenValue()> get;
-    std::function<void(const TweenValue&)> set;
-    TweenValue start, end;
     bool started = false;
     bool hasFrom = false;
+    bool unscaled = false;
+    LoopType loopType = LoopType::Restart;
+    int loops = 1;
     float duration = 0;
+    float perSecond = 0;  // 1 / duration: a step multiplies rather than divides
     float delay = 0;
     float elapsed = 0;
-    Ease ease = kDefaultEase;
-    std::optional<AnimationCurve> curve;
-    int loops = 1;
-    LoopType loopType = LoopType::Restart;
-    bool unscaled = false;
-    std::function<void()> onUpdate, onComplete;
     int64_t createdFrame = 0;
+    EaseFunction ease = EaseFunctionOf(kDefaultEase);
+    TweenValue start, end;
+    // Float tweens call their setter straight, without the value variant.
+    std::function<void(float)> setFloat;
+    std::function<void(const TweenValue&)> set;
+    std::function<void()> onUpdate, onComplete;
+    HandleId target;
+    std::function<TweenValue()> get;
+    std::optional<AnimationCurve> curve;
     int64_t id = 0;
-    bool alive = true;
 };
 
 struct Slot {
@@ -51,6 +55,8 @@ std::vector<uint32_t>& Order() {
     static std::vector<uint32_t> o;
     return o;
 }
+// While the update walks the tweens, killed ones are only marked; the walk frees them after.
+bool g_updating = false;
 
 TweenData* Get(HandleId id) {
     auto& s = Slots();
@@ -98,7 +104,7 @@ TweenValue Sub(const TweenValue& a, const TweenValue& b) {
 
 float Eased(const TweenData& d, float p) {
     if (d.curve) return d.curve->Evaluate(p);
-    return EvaluateEase(d.ease, p);
+    return d.ease(p);
 }
 
 void Release(uint32_t slot) {
@@ -108,8 +114,14 @@ void Release(uint32_t slot) {
     Free().push_back(slot);
 }
 
-// Applies the value at total elapsed time; returns true when the tween is over.
-bool Apply(TweenData& d) {
+// Where a tween stands at its total elapsed time.
+struct Progress {
+    float eased;  // of the current leg, run backwards on the odd legs of a yoyo
+    int leg;
+    bool finished;
+};
+
+inline Progress ProgressOf(const TweenData& d) {
     const float dur = d.duration;
     bool finished = false;
     int leg = 0;
@@ -119,32 +131,50 @@ bool Apply(TweenData& d) {
         finished = d.loops >= 0;
     } else {
         // Summed frame steps fall a hair short of exact multiples of the duration.
-        const float legs = d.elapsed / dur + 1e-5f;
-        leg = int(std::floor(legs));
-        local = std::max(0.f, d.elapsed / dur - float(leg));
+        const float q = d.elapsed * d.perSecond;
+        leg = q >= 0.f ? int(q + 1e-5f) : int(std::floor(q + 1e-5f));
+        local = std::max(0.f, q - float(leg));
         if (d.loops >= 0 && leg >= d.loops) {
             leg = d.loops - 1;
             local = 1.f;
             finished = true;
         }
     }
+    // A finished yoyo that ends on an odd leg rests at the start.
+    const bool back = d.loopType == LoopType::Yoyo && (leg & 1) == 1;
+    return Progress{Eased(d, back ? 1.f - local : local), leg, finished};
+}
+
+[[gnu::noinline]] void ApplyValue(TweenData& d, const Progress& pr) {
+    if (!d.set) return;
+    if (d.loopType != LoopType::Incremental || pr.leg == 0) {
+        d.set(Interpolate(d.start, d.end, pr.eased));
+        return;
+    }
     TweenValue from = d.start, to = d.end;
-    float p = local;
-    if (d.loopType == LoopType::Yoyo && (leg % 2) == 1) {
-        p = Eased(d, 1.f - local);
-    } else {
-        p = Eased(d, local);
+    const TweenValue delta = Sub(d.end, d.start);
+    for (int i = 0; i < pr.leg; ++i) {
+        from = Add(from, delta);
+        to = Add(to, delta);
     }
-    if (d.loopType == LoopType::Incremental && leg > 0) {
-        const TweenValue delta = Sub(d.end, d.start);
-        for (int i = 0; i < leg; ++i) {
-            from = Add(from, delta);
-            to = Add(to, delta);
-        }
+    d.set(Interpolate(from, to, pr.eased));
+}
+
+// Applies the value at total elapsed time; returns true when the tween is over.
+bool Apply(TweenData& d) {
+    const Progress pr = ProgressOf(d);
+    if (!d.setFloat) {
+        ApplyValue(d, pr);
+        return pr.finished;
     }
-    if (finished && d.loopType == LoopType::Yoyo && (leg % 2) == 1) p = Eased(d, 0.f);
-    if (d.set) d.set(Interpolate(from, to, p));
-    return finished;
+    float from = *std::get_if<float>(&d.start), to = *std::get_if<float>(&d.end);
+    if (d.loopType == LoopType::Incremental && pr.leg > 0) {
+        const float delta = (to - from) * float(pr.leg);
+        from += delta;
+        to += delta;
+    }
+    d.setFloat(from + (to - from) * pr.eased);
+    return pr.finished;
 }
 
 TweenHandle Create(Object* target, std::function<TweenValue()> get, std::function<void(const TweenValue&)> set,
@@ -158,6 +188,7 @@ TweenHandle Create(Object* target, std::function<TweenValue()> get, std::functio
     d->end = end;
     d->start = d->get ? d->get() : end;
     d->duration = std::isfinite(duration) ? std::max(0.f, duration) : 0.f;
+    d->perSecond = d->duration > 0.f ? 1.f / d->duration : 0.f;
     d->createdFrame = FrameNow();
     auto& s = Slots();
     uint32_t slot;
@@ -190,7 +221,7 @@ TweenHandle TransformTween(Transform* t, TweenValue to, float duration, T (Trans
 
 TweenHandle& TweenHandle::SetEase(Ease ease) {
     if (auto* d = Get(_id)) {
-        d->ease = ease;
+        d->ease = EaseFunctionOf(ease);
         d->curve.reset();
     }
     return *this;
@@ -227,6 +258,7 @@ TweenHandle& TweenHandle::From(TweenValue v) {
         if (v.index() == d->end.index()) {
             d->start = v;
             d->hasFrom = true;
+            if (d->setFloat) d->setFloat(std::get<float>(v));
             if (d->set) d->set(v);
         }
     }
@@ -340,12 +372,12 @@ TweenHandle Tweens::Fade(Object* target, float alpha, float duration) {
 }
 
 TweenHandle Tweens::Float(Object* target, float from, float to, float duration, std::function<void(float)> set) {
-    TweenHandle h = Create(
-        target, [from]() -> TweenValue { return from; },
-        [set = std::move(set)](const TweenValue& v) {
-            if (set) set(std::get<float>(v));
-        },
-        to, duration);
+    TweenHandle h = Create(target, nullptr, nullptr, to, duration);
+    if (TweenData* d = Get(h.id())) {
+        d->start = from;
+        d->hasFrom = true;  // the start is the given value, not read back
+        d->setFloat = std::move(set);
+    }
     return h;
 }
 
@@ -377,6 +409,7 @@ int Tweens::KillAll(bool complete) {
         TweenHandle(HandleId{slot, s.gen}).Kill(complete);
         ++n;
     }
+    if (g_updating) return n;  // the running update frees them when it is done
     for (uint32_t slot : Order()) Release(slot);
     Order().clear();
     return n;
@@ -393,11 +426,15 @@ int Tweens::ActiveCount() {
 
 void Tweens::Update(float scaledDt, float unscaledDt) {
     auto& order = Order();
+    auto& slots = Slots();
     const int64_t frame = FrameNow();
+    // Tweens made by callbacks join the end and wait for the next frame anyway.
     const size_t n = order.size();
+    const bool nested = g_updating;
+    g_updating = true;
     for (size_t i = 0; i < n; ++i) {
         const uint32_t slot = order[i];
-        TweenData* d = Slots()[slot].data.get();
+        TweenData* d = slots[slot].data.get();
         if (!d || !d->alive) continue;
         if (d->hasTarget && !ObjectTable::Resolve(d->target)) {
             d->alive = false;  // the target went: drop silently
@@ -417,13 +454,14 @@ void Tweens::Update(float scaledDt, float unscaledDt) {
         }
         d->elapsed += dt;
         const bool finished = Apply(*d);
-        // Callbacks may create or kill tweens; re-fetch after each.
         if (d->onUpdate) {
-            auto fn = d->onUpdate;
+            // Held aside while it runs: it may replace itself or kill its tween.
+            auto fn = std::move(d->onUpdate);
             fn();
+            d = slots[slot].data.get();
+            if (!d || !d->alive) continue;
+            if (!d->onUpdate) d->onUpdate = std::move(fn);
         }
-        d = Slots()[slot].data.get();
-        if (!d || !d->alive) continue;
         if (finished) {
             d->alive = false;
             if (d->onComplete) {
@@ -432,18 +470,19 @@ void Tweens::Update(float scaledDt, float unscaledDt) {
             }
         }
     }
-    // Drop dead tweens, keeping creation order.
-    std::vector<uint32_t> keep;
-    keep.reserve(order.size());
-    for (uint32_t slot : order) {
-        auto& s = Slots()[slot];
+    g_updating = nested;
+    if (nested) return;
+    // Drop dead tweens in place, keeping creation order.
+    size_t kept = 0;
+    for (const uint32_t slot : order) {
+        const auto& s = slots[slot];
         if (s.data && s.data->alive) {
-            keep.push_back(slot);
+            order[kept++] = slot;
         } else {
             Release(slot);
         }
     }
-    order.swap(keep);
+    order.resize(kept);
 }
 
 }  // namespace eng

@@ -1,15 +1,100 @@
 #include "engine/ui/Sprite.h"
 
 #include <algorithm>
+#include <map>
+#include <set>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Assets.h"
 
 namespace eng {
 
 namespace {
+// Never destroyed: sprites may outlive the object table at process exit.
 std::vector<std::unique_ptr<Sprite>>& Store() {
-    static std::vector<std::unique_ptr<Sprite>> store;
-    return store;
+    static auto* store = new std::vector<std::unique_ptr<Sprite>>();
+    return *store;
 }
+struct ManifestEntry {
+    int width = 0, height = 0;
+    Vector2 pivot{0.5f, 0.5f};
+    Vector4 border{0};
+};
+
+struct LoadCache {
+    bool manifestsRead = false;
+    std::map<std::string, ManifestEntry> manifest;
+    std::map<std::string, Ref<Sprite>> loaded;
+    std::set<std::string> misses;
+};
+
+LoadCache& Cache() {
+    static LoadCache cache;
+    return cache;
+}
+
+void ReadManifests(LoadCache& cache) {
+    cache.manifestsRead = true;
+    const std::string suffix = ".manifest.json";
+    for (const std::string& name : Assets::List("Sprites", ".json")) {
+        if (name.size() <= suffix.size() || name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0)
+            continue;
+        auto text = Assets::ReadText("Sprites/" + name);
+        if (!text) continue;
+        auto doc = nlohmann::json::parse(*text, nullptr, false);
+        if (!doc.is_object()) continue;
+        for (auto it = doc.begin(); it != doc.end(); ++it) {
+            const auto& v = it.value();
+            if (!v.is_object()) continue;
+            ManifestEntry e;
+            e.width = v.value("width", 0);
+            e.height = v.value("height", 0);
+            if (auto p = v.find("pivot"); p != v.end() && p->is_array() && p->size() == 2 && (*p)[0].is_number() &&
+                                          (*p)[1].is_number())
+                e.pivot = Vector2{(*p)[0].get<float>(), (*p)[1].get<float>()};
+            if (auto b = v.find("border"); b != v.end() && b->is_array() && b->size() == 4) {
+                float f[4] = {0, 0, 0, 0};
+                for (size_t i = 0; i < 4; ++i)
+                    if ((*b)[i].is_number()) f[i] = (*b)[i].get<float>();
+                e.border = Vector4{f[0], f[1], f[2], f[3]};
+            }
+            if (e.width > 0 && e.height > 0) cache.manifest[it.key()] = e;
+        }
+    }
+}
+
 }  // namespace
+
+Sprite* Sprite::Load(const std::string& path) {
+    LoadCache& cache = Cache();
+    if (auto it = cache.loaded.find(path); it != cache.loaded.end()) {
+        if (Sprite* s = it->second.Get()) return s;
+        cache.loaded.erase(it);
+    }
+    if (!cache.manifestsRead) ReadManifests(cache);
+    auto entry = cache.manifest.find(path);
+    if (path.empty() || entry == cache.manifest.end() || !Assets::Exists(path + ".png")) {
+        if (!path.empty()) cache.misses.insert(path);
+        return nullptr;
+    }
+    TextureRef t;
+    t.path = path;
+    t.width = entry->second.width;
+    t.height = entry->second.height;
+    Sprite* s = Create(std::move(t), {}, entry->second.pivot, entry->second.border);
+    cache.loaded[path] = Ref<Sprite>(s);
+    return s;
+}
+
+std::vector<std::string> Sprite::LoadMisses() {
+    const auto& m = Cache().misses;
+    return {m.begin(), m.end()};
+}
+
+void Sprite::ResetLoadCache() {
+    Cache() = LoadCache{};
+}
 
 Sprite* Sprite::Create(TextureRef texture, Rect rect, Vector2 pivot, Vector4 border, float pixelsPerUnit) {
     auto& store = Store();

@@ -21,6 +21,14 @@ public:
                           Vector4 border = Vector4{0}, float pixelsPerUnit = 100.f);
     // A sprite over a whole texture of the given size, for content that knows only the image path.
     static Sprite* FromPath(std::string path, int width, int height, Vector4 border = Vector4{0});
+    // An image asset drawn by the sprite tools ("Sprites/UI/Panel"): sized, pivoted and bordered
+    // from the sprite manifests (assets/Sprites/*.manifest.json), so it works headless too. One
+    // sprite per path, cached; null when the manifest or the file lacks it.
+    static Sprite* Load(const std::string& path);
+    // Paths Load was asked for and could not find, sorted (content checks report them).
+    static std::vector<std::string> LoadMisses();
+    // Forgets the cache, the manifests and the misses (after the assets root changes).
+    static void ResetLoadCache();
 
     const std::string& name() const { return _name; }
     void SetName(std::string n) { _name = std::move(n); }

@@ -19,6 +19,8 @@
 
 namespace cafe::test {
 
+// `Audio` may be a recording stand-in derived from AudioManager.
+template <class Audio = AudioManager>
 inline Managers* BuildTestHub(bool withDispatcher = true) {
     auto* hub = eng::GameObject::Create("Managers");
     hub->AddComponent<LevelManager>();
@@ -30,7 +32,7 @@ inline Managers* BuildTestHub(bool withDispatcher = true) {
     hub->AddComponent<PrefabManager>();
     hub->AddComponent<AnimationCurveManager>();
     hub->AddComponent<ADManagerBase>();
-    hub->AddComponent<AudioManager>();
+    hub->AddComponent<Audio>();
     hub->AddComponent<HapticManager>();
     hub->AddComponent<ObjectPoolManager>();
     if (withDispatcher) hub->AddComponent<MainThreadDispatcher>();

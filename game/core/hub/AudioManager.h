@@ -34,6 +34,10 @@ public:
     virtual void PlaySfxSteam() {}
     virtual void PlaySfxSyrupDripping() {}
     virtual void PlaySfxPowderSprinkle() {}
+    // Every press of a widget-kit button.
+    virtual void PlaySfxButtonClick() {}
+    // An upgrade confirmed in a dialog or the order app.
+    virtual void PlaySfxUpgraded() {}
 
 protected:
     virtual void _OnStarted() {}

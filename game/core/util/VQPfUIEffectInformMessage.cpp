@@ -6,6 +6,15 @@
 
 namespace cafe {
 
+void VQPfUIEffectInformMessage::SetMessage(std::string message) {
+    _message = std::move(message);
+    eng::Text* text = _textMessage.Get();
+    if (!text) return;
+    text->SetText(_message);
+    if (eng::RectTransform* pivot = _pivot.Get())
+        pivot->SetSizeDelta({text->preferredWidth() + _padding.x, text->preferredHeight() + _padding.y});
+}
+
 void VQPfUIEffectInformMessage::InitializeObjectPool() {
     _showing = false;
 }

@@ -22,6 +22,16 @@ VQStaticDataAssets::VQStaticDataAssets()
       CafeSection(std::make_shared<VQStaticDataCafeSection>()),
       Skin(std::make_shared<VQStaticDataSkin>()) {}
 
+int VQStaticDataAssets::RowPlaceInFile(std::string_view file, std::string_view list, size_t kept) const {
+    const auto it = _rowPlaces.find(std::string(file) + "/" + std::string(list));
+    if (it == _rowPlaces.end() || kept >= it->second.size()) return static_cast<int>(kept);
+    return it->second[kept];
+}
+
+void VQStaticDataAssets::SetRowPlaces(std::string_view file, std::string_view list, std::vector<int> places) {
+    _rowPlaces[std::string(file) + "/" + std::string(list)] = std::move(places);
+}
+
 std::vector<const VQStaticDataInventoryItemInfo*> VQStaticDataAssets::InventoryTables() const {
     return {InventoryFood.get(), InventoryItem.get(), InventoryFuniture.get(), InventoryDecorator.get()};
 }

@@ -1,7 +1,10 @@
 #pragma once
 // The full set of designer tables as loaded from the table files, before the hub takes them over.
 // Every table is always present; a missing or broken file leaves its table at the defaults.
+#include <map>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/data/static/VQStaticDataCafeOption.h"
@@ -46,11 +49,20 @@ public:
     std::shared_ptr<VQStaticDataCafeSection> CafeSection;
     std::shared_ptr<VQStaticDataSkin> Skin;
 
+    // Where each kept row of a list stood in its file (rows that are no object or have a bad key
+    // are left out, so the two differ): the file's row index, or `kept` itself when the list
+    // left nothing out.
+    int RowPlaceInFile(std::string_view file, std::string_view list, size_t kept) const;
+    void SetRowPlaces(std::string_view file, std::string_view list, std::vector<int> places);
+
     // Food, items, furniture, decorations: the order in which a later row replaces an earlier one.
     std::vector<const VQStaticDataInventoryItemInfo*> InventoryTables() const;
     // Merges the inventory into `wrapper` (skipped when null), then lets every table build its
     // caches in the hub's fixed order.
     void Initialize(VQStaticDataInventoryItemInfoWrapper* wrapper);
+
+private:
+    std::map<std::string, std::vector<int>, std::less<>> _rowPlaces;  // "file/list"
 };
 
 }  // namespace cafe

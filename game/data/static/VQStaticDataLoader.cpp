@@ -1,8 +1,10 @@
 #include "game/data/static/VQStaticDataLoader.h"
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <functional>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
@@ -23,12 +25,15 @@ std::string TypeName(const json& v) {
     return v.type_name();
 }
 
+bool FitsFloat(const json& v);
+
 // Reads the fields of one JSON object, reporting wrong types and unknown fields. A missing field
 // keeps its default silently: rows list only what differs from a new row.
 class FieldReader {
 public:
-    FieldReader(Report& report, std::string_view file, int row, const json& object, std::string prefix = {})
-        : _report(report), _file(file), _row(row), _object(object), _prefix(std::move(prefix)) {}
+    FieldReader(Report& report, std::string_view file, int row, const json& object, std::string prefix = {},
+                VQStaticDataAssets* places = nullptr)
+        : _report(report), _file(file), _row(row), _object(object), _prefix(std::move(prefix)), _places(places) {}
 
     const json* Take(const char* key) {
         _known.insert(key);
@@ -41,23 +46,28 @@ public:
     }
 
     void Float(const char* key, float& out) {
-        double value = out;
-        Double(key, value);
-        out = static_cast<float>(value);
+        const json* v = Take(key);
+        if (v == nullptr) return;
+        if (!v->is_number()) return Problem(key, "expected a number, found " + TypeName(*v));
+        if (!FitsFloat(*v)) return Problem(key, "number out of range");
+        out = v->get<float>();
     }
     void Double(const char* key, double& out) {
         const json* v = Take(key);
         if (v == nullptr) return;
         if (!v->is_number()) return Problem(key, "expected a number, found " + TypeName(*v));
+        if (!std::isfinite(v->get<double>())) return Problem(key, "number out of range");
         out = v->get<double>();
     }
     void Int(const char* key, int& out) {
         const json* v = Take(key);
         if (v == nullptr) return;
         if (!v->is_number_integer()) return Problem(key, "expected a whole number, found " + TypeName(*v));
-        const auto value = v->get<int64_t>();
-        if (value < INT32_MIN || value > INT32_MAX) return Problem(key, "number out of range");
-        out = static_cast<int>(value);
+        // Above INT64_MAX the text parses as unsigned, and reading that as signed would wrap.
+        if (v->is_number_unsigned() ? v->get<uint64_t>() > uint64_t(INT32_MAX)
+                                    : (v->get<int64_t>() < INT32_MIN || v->get<int64_t>() > INT32_MAX))
+            return Problem(key, "number out of range");
+        out = static_cast<int>(v->get<int64_t>());
     }
     void Bool(const char* key, bool& out) {
         const json* v = Take(key);
@@ -107,6 +117,7 @@ public:
         }
     }
     Report& report() { return _report; }
+    VQStaticDataAssets* places() { return _places; }
     std::string_view file() const { return _file; }
     int row() const { return _row; }
     const std::string& prefix() const { return _prefix; }
@@ -117,8 +128,15 @@ private:
     int _row;
     const json& _object;
     std::string _prefix;
+    VQStaticDataAssets* _places;
     std::set<std::string, std::less<>> _known;
 };
+
+// A finite number a float holds (1e39 would turn into infinity).
+bool FitsFloat(const json& v) {
+    const double d = v.get<double>();
+    return std::isfinite(d) && std::abs(d) <= double(std::numeric_limits<float>::max());
+}
 
 // A list of rows: null entries are empty rows; anything else that is no object is reported and
 // left out; `readRow` returns false to drop a row whose key is bad.
@@ -126,6 +144,7 @@ template <class Row>
 std::vector<std::optional<Row>> ReadRows(FieldReader& table, const char* key,
                                          const std::function<bool(FieldReader&, Row&)>& readRow) {
     std::vector<std::optional<Row>> rows;
+    std::vector<int> places;
     const json* list = table.Array(key);
     if (list == nullptr) return rows;
     int index = 0;
@@ -133,6 +152,7 @@ std::vector<std::optional<Row>> ReadRows(FieldReader& table, const char* key,
         const int rowIndex = index++;
         if (entry.is_null()) {
             rows.emplace_back(std::nullopt);
+            places.push_back(rowIndex);
             continue;
         }
         if (!entry.is_object()) {
@@ -145,10 +165,12 @@ std::vector<std::optional<Row>> ReadRows(FieldReader& table, const char* key,
         reader.Finish();
         if (keep) {
             rows.emplace_back(std::move(row));
+            places.push_back(rowIndex);
         } else {
             table.report().Add(table.file(), rowIndex, "", "row left out: its key is bad");
         }
     }
+    if (table.places() != nullptr) table.places()->SetRowPlaces(table.file(), key, std::move(places));
     return rows;
 }
 
@@ -208,8 +230,9 @@ void ReadCafeOption(FieldReader& r, VQStaticDataCafeOption& t) {
 void ReadColorOption(FieldReader& r, VQStaticDataColorOption& t) {
     r.Bool("OutlineInteractableColorOverride", t.OutlineInteractableColorOverride);
     if (const json* c = r.Take("OutlineInteractableColor")) {
-        const bool ok = c->is_array() && c->size() == 4 &&
-                        std::all_of(c->begin(), c->end(), [](const json& v) { return v.is_number(); });
+        const bool ok = c->is_array() && c->size() == 4 && std::all_of(c->begin(), c->end(), [](const json& v) {
+                            return v.is_number() && FitsFloat(v);
+                        });
         if (!ok) {
             r.Problem("OutlineInteractableColor", "expected a list of four numbers (r, g, b, a)");
         } else {
@@ -287,11 +310,17 @@ void ReadRaycastPriority(FieldReader& r, VQStaticDataRaycastPriority& t) {
     if (const json* list = r.Array("_priorityOrders")) {
         static const json kNoFields = json::object();
         int index = 0;
+        std::vector<int> places;
         for (const auto& entry : *list) {
-            FieldReader item(r.report(), r.file(), index++, kNoFields);
+            const int place = index++;
+            FieldReader item(r.report(), r.file(), place, kNoFields);
             VQInteractableType::VQType type = VQInteractableType::VQType::None;
-            if (item.ParseEnum(entry, "_priorityOrders", type)) orders.push_back(type);
+            if (item.ParseEnum(entry, "_priorityOrders", type)) {
+                orders.push_back(type);
+                places.push_back(place);
+            }
         }
+        if (r.places() != nullptr) r.places()->SetRowPlaces(r.file(), "_priorityOrders", std::move(places));
     }
     t.SetPriorityOrders(std::move(orders));
 }
@@ -471,7 +500,7 @@ bool VQStaticDataLoader::LoadTable(VQStaticDataAssets& assets, std::string_view 
             report.Add(fileName, Report::kNoRow, "", "expected a JSON object; the table keeps its defaults");
             return false;
         }
-        FieldReader reader(report, fileName, Report::kNoRow, doc);
+        FieldReader reader(report, fileName, Report::kNoRow, doc, {}, &assets);
         file.read(reader, assets);
         reader.Finish();
         return true;

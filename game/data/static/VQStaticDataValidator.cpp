@@ -22,6 +22,14 @@ using Service = DescriptorElement::VQOrderAppServiceType;
 using VT = VQInteractableType;
 constexpr int kTable = VQStaticDataReport::kNoRow;
 
+// The tables being validated, so a report names a row by its place in the file (the loader leaves
+// broken rows out, so a row's place among the kept ones can differ). Set for one Validate call.
+thread_local const VQStaticDataAssets* g_validated = nullptr;
+
+int Place(std::string_view file, std::string_view list, size_t kept) {
+    return g_validated != nullptr ? g_validated->RowPlaceInFile(file, list, kept) : static_cast<int>(kept);
+}
+
 template <class E>
 std::string Name(E value) {
     const auto name = VQEnumNames::NameOf(value);
@@ -135,7 +143,7 @@ void CheckInventoryTable(const VQStaticDataInventoryItemInfo& table, std::string
     std::set<T> seen;
     int index = 0;
     for (const auto& row : table.InventoryItems()) {
-        const int i = index++;
+        const int i = Place(file, "_inventoryItems", size_t(index++));
         if (!row) {
             report.Add(file, i, "", "empty row");
             continue;
@@ -203,7 +211,7 @@ void CheckRecipes(const VQStaticDataAssets& a, VQStaticDataReport& report) {
     std::map<T, R> productOf;
     int index = 0;
     for (const auto& row : a.RecipeInfo->Recipes()) {
-        const int i = index++;
+        const int i = Place(f, "_recipes", size_t(index++));
         if (!row) {
             report.Add(f, i, "", "empty row");
             continue;
@@ -308,7 +316,7 @@ void CheckMenuPrice(const VQStaticDataMenuPriceOption& m, VQStaticDataReport& re
     }
     int index = 0;
     for (const auto& row : m.Rows()) {
-        const int i = index++;
+        const int i = Place(f, "_menuPriceData", size_t(index++));
         if (!(row.MinPriceMultiplier > 0.f))
             report.Add(f, i, "MinPriceMultiplier", "an override of 0 makes that price 0");
         if (!(row.MaxPriceMultiplier > 0.f))
@@ -322,15 +330,15 @@ void CheckMenuPrice(const VQStaticDataMenuPriceOption& m, VQStaticDataReport& re
 // Tables whose cache stops at the first empty row and keeps the first row of a key.
 template <class Row, class Key>
 void CheckFirstWinsRows(const std::vector<std::optional<Row>>& rows, Key Row::*key, std::string_view file,
-                        const char* keyField, VQStaticDataReport& report) {
+                        std::string_view list, const char* keyField, VQStaticDataReport& report) {
     std::set<Key> seen;
     for (size_t i = 0; i < rows.size(); ++i) {
         if (!rows[i]) {
-            report.Add(file, static_cast<int>(i), "", "an empty row drops every row after it");
+            report.Add(file, Place(file, list, i), "", "an empty row drops every row after it");
             continue;
         }
         if (!seen.insert((*rows[i]).*key).second) {
-            report.Add(file, static_cast<int>(i), keyField,
+            report.Add(file, Place(file, list, i), keyField,
                        Name((*rows[i]).*key) + " is listed twice; the first row wins");
         }
     }
@@ -338,12 +346,12 @@ void CheckFirstWinsRows(const std::vector<std::optional<Row>>& rows, Key Row::*k
 
 void CheckStaff(const VQStaticDataStaffInfo& s, VQStaticDataReport& report) {
     const auto f = L::kStaffInfoFile;
-    CheckFirstWinsRows(s.Rows(), &VQStaticDataStaffInfo::Row::StaffType, f, "StaffType", report);
+    CheckFirstWinsRows(s.Rows(), &VQStaticDataStaffInfo::Row::StaffType, f, "_staffInfo", "StaffType", report);
     std::set<Staff> seen;
     for (size_t i = 0; i < s.Rows().size(); ++i) {
         const auto& row = s.Rows()[i];
         if (!row) continue;
-        const int r = static_cast<int>(i);
+        const int r = Place(f, "_staffInfo", i);
         seen.insert(row->StaffType);
         if (row->UpgradeInfo.empty()) report.Add(f, r, "UpgradeInfo", "needs at least the level-1 entry");
         for (size_t k = 0; k < row->UpgradeInfo.size(); ++k) {
@@ -362,7 +370,8 @@ void CheckStaff(const VQStaticDataStaffInfo& s, VQStaticDataReport& report) {
 
 void CheckOrderAppService(const VQStaticDataOrderAppService& s, VQStaticDataReport& report) {
     const auto f = L::kOrderAppServiceFile;
-    CheckFirstWinsRows(s.Rows(), &VQStaticDataOrderAppService::Row::ServiceType, f, "ServiceType", report);
+    CheckFirstWinsRows(s.Rows(), &VQStaticDataOrderAppService::Row::ServiceType, f, "_serviceInfo", "ServiceType",
+                       report);
     for (Service service : DescriptorElement::GetAllOrderAppServiceTypes()) {
         bool found = false;
         for (size_t i = 0; i < s.Rows().size(); ++i) {
@@ -371,7 +380,7 @@ void CheckOrderAppService(const VQStaticDataOrderAppService& s, VQStaticDataRepo
             if (row->ServiceType != service) continue;
             found = true;
             if (row->EnergyPerOne <= 0) {
-                report.Add(f, static_cast<int>(i), "EnergyPerOne",
+                report.Add(f, Place(f, "_serviceInfo", i), "EnergyPerOne",
                            "must be above 0, or the service can never be bought");
             }
             break;
@@ -383,14 +392,15 @@ void CheckOrderAppService(const VQStaticDataOrderAppService& s, VQStaticDataRepo
 
 void CheckTipBox(const VQStaticDataTipBoxInfo& t, VQStaticDataReport& report) {
     const auto f = L::kTipBoxFile;
-    CheckFirstWinsRows(t.Rows(), &VQStaticDataTipBoxInfo::Row::CashierDeskType, f, "CashierDeskType", report);
+    CheckFirstWinsRows(t.Rows(), &VQStaticDataTipBoxInfo::Row::CashierDeskType, f, "_tipBoxData", "CashierDeskType",
+                       report);
     for (size_t i = 0; i < t.Rows().size(); ++i) {
         const auto& row = t.Rows()[i];
         if (!row) continue;
         if (!VT::IsInteractableKindCashierDesk(row->CashierDeskType)) {
-            report.Add(f, static_cast<int>(i), "CashierDeskType", "names no cashier desk");
+            report.Add(f, Place(f, "_tipBoxData", i), "CashierDeskType", "names no cashier desk");
         }
-        CheckCents(report, f, static_cast<int>(i), "MaxAmount", row->MaxAmount);
+        CheckCents(report, f, Place(f, "_tipBoxData", i), "MaxAmount", row->MaxAmount);
     }
 }
 
@@ -401,10 +411,11 @@ void CheckRating(const VQStaticDataCafeRating& rating, VQStaticDataReport& repor
         const auto& row = rating.Rows()[i];
         if (!row) continue;
         if (!seen.insert(row->RatingFactor).second) {
-            report.Add(f, static_cast<int>(i), "RatingFactor", Name(row->RatingFactor) + " is listed twice");
+            report.Add(f, Place(f, "_ratingFactor", i), "RatingFactor",
+                       Name(row->RatingFactor) + " is listed twice");
         }
         if (!(row->MaxValue > row->MinValue)) {
-            report.Add(f, static_cast<int>(i), "MaxValue",
+            report.Add(f, Place(f, "_ratingFactor", i), "MaxValue",
                        "must be above MinValue, or the factor is always 0");
         }
     }
@@ -420,7 +431,7 @@ void CheckSections(const VQStaticDataCafeSection& s, VQStaticDataReport& report)
     for (size_t i = 0; i < s.Rows().size(); ++i) {
         const auto& row = s.Rows()[i];
         if (!row) continue;
-        const int r = static_cast<int>(i);
+        const int r = Place(f, "_cafeSections", i);
         if (!levels.insert(row->SectionLevel).second) report.Add(f, r, "SectionLevel", "level listed twice");
         if (row->UnlockCashierDesk != T::None && !VT::IsInteractableKindCashierDesk(row->UnlockCashierDesk)) {
             report.Add(f, r, "UnlockCashierDesk", "names no cashier desk");
@@ -445,9 +456,9 @@ void CheckCafeServices(const VQStaticDataCafeService& s, VQStaticDataReport& rep
         const auto& row = s.Rows()[i];
         if (!row) continue;
         if (!seen.insert(row->CafeServiceType).second) {
-            report.Add(f, static_cast<int>(i), "CafeServiceType", "service listed twice");
+            report.Add(f, Place(f, "_cafeServices", i), "CafeServiceType", "service listed twice");
         }
-        CheckCents(report, f, static_cast<int>(i), "OpeningCost", row->OpeningCost);
+        CheckCents(report, f, Place(f, "_cafeServices", i), "OpeningCost", row->OpeningCost);
     }
     for (auto service : DescriptorElement::GetAllCafeServiceTypes()) {
         if (seen.count(service) == 0) report.Add(f, kTable, "_cafeServices", Name(service) + " has no row");
@@ -460,7 +471,7 @@ void CheckSkins(const VQStaticDataSkin& s, VQStaticDataReport& report) {
     for (size_t i = 0; i < s.SkinItems().size(); ++i) {
         const auto& row = s.SkinItems()[i];
         if (!row) continue;
-        const int r = static_cast<int>(i);
+        const int r = Place(f, "_skinItems", i);
         if (!skins.insert(row->SkinType).second)
             report.Add(f, r, "SkinType", "skin listed twice; the first row wins");
         if (row->SkinTypeIcon.empty()) report.Add(f, r, "SkinTypeIcon", "needs an icon");
@@ -474,7 +485,7 @@ void CheckSkins(const VQStaticDataSkin& s, VQStaticDataReport& report) {
     for (size_t i = 0; i < s.SpecialEventSkins().size(); ++i) {
         const auto& row = s.SpecialEventSkins()[i];
         if (!row) continue;
-        const int r = static_cast<int>(i);
+        const int r = Place(f, "_specialEventSkins", i);
         if (!eventSkins.insert(row->MainSkinType).second)
             report.Add(f, r, "MainSkinType", "event skin listed twice");
         if (!openingLevels.insert(row->CafeLevelToOpen).second) {
@@ -518,7 +529,7 @@ void CheckTasks(const VQStaticDataAssets& a, const VQStaticDataInventoryItemInfo
     bool driveThru = false;
     std::set<T> placed;
     for (size_t i = 0; i < tasks.size(); ++i) {
-        const int r = static_cast<int>(i);
+        const int r = Place(f, "_tasks", i);
         if (!tasks[i]) {
             report.Add(f, r, "", "empty row: the chain stops there");
             continue;
@@ -660,7 +671,8 @@ void CheckRaycast(const VQStaticDataRaycastPriority& p, VQStaticDataReport& repo
     std::set<T> seen;
     for (size_t i = 0; i < p.PriorityOrders().size(); ++i) {
         if (!seen.insert(p.PriorityOrders()[i]).second) {
-            report.Add(L::kRaycastPriorityFile, static_cast<int>(i), "_priorityOrders", "type listed twice");
+            report.Add(L::kRaycastPriorityFile, Place(L::kRaycastPriorityFile, "_priorityOrders", i),
+                       "_priorityOrders", "type listed twice");
         }
     }
     if (seen.empty())
@@ -670,6 +682,11 @@ void CheckRaycast(const VQStaticDataRaycastPriority& p, VQStaticDataReport& repo
 }  // namespace
 
 void VQStaticDataValidator::Validate(const VQStaticDataAssets& a, VQStaticDataReport& report) {
+    struct Scope {
+        explicit Scope(const VQStaticDataAssets* assets) : previous(g_validated) { g_validated = assets; }
+        ~Scope() { g_validated = previous; }
+        const VQStaticDataAssets* previous;
+    } scope(&a);
     std::set<T> ingredients;
     for (const auto& row : a.RecipeInfo->Recipes()) {
         if (!row) continue;

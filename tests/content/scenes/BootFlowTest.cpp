@@ -118,7 +118,7 @@ TEST_F(BootFlowTest, LogosFadeInAndTheLoadingBarFillsBeforePlay) {
     float lastValue = 0;
     while (ActiveScene() == "scene_splash_loading") {
         lastValue = slider->value();
-        EXPECT_LE(bar->DisplayedValue(), bar->Value());
+        EXPECT_LE(bar->DisplayedValue(), bar->GetValue());
         Frame();
     }
     EXPECT_FLOAT_EQ(lastValue, 1.f);

@@ -120,5 +120,56 @@ TEST_F(TweenTests, OutBackOvershootsAndCurveEasesWork) {
     EXPECT_FLOAT_EQ(last, 5.f);
 }
 
+TEST_F(TweenTests, FloatTweensLoopStartFromAndCompleteLikeTheOthers) {
+    struct Case {
+        LoopType type;
+        int loops;
+        float afterLeg1, afterLeg2;  // a restart begins its second leg from the start
+    };
+    for (Case c : {Case{LoopType::Restart, 2, 0.f, 4.f}, Case{LoopType::Yoyo, 2, 4.f, 0.f},
+                   Case{LoopType::Incremental, 2, 4.f, 8.f}}) {
+        SCOPED_TRACE(int(c.type));
+        float v = -1.f;
+        Transform* t = MakeT();
+        Tweens::Float(t, 0.f, 4.f, 0.5f, [&](float x) { v = x; }).SetEase(Ease::Linear).SetLoops(c.loops, c.type);
+        Frames(15);
+        EXPECT_NEAR(v, 2.f, 1e-3f);
+        Frames(15);
+        EXPECT_NEAR(v, c.afterLeg1, 1e-3f);
+        Frames(30);
+        EXPECT_FLOAT_EQ(v, c.afterLeg2);
+        EXPECT_EQ(Tweens::ActiveCount(), 0);
+    }
+    float v = -1.f;
+    auto h = Tweens::Float(MakeT(), 0.f, 4.f, 1.f, [&](float x) { v = x; }).From(2.f);
+    EXPECT_FLOAT_EQ(v, 2.f);  // at once
+    Frame();
+    h.Complete();
+    EXPECT_FLOAT_EQ(v, 4.f);
+}
+
+TEST_F(TweenTests, UpdateCallbacksMayReplaceThemselvesOrKillEveryTween) {
+    Transform* t = MakeT();
+    int first = 0, second = 0, others = 0;
+    auto h = Tweens::Float(t, 0.f, 1.f, 1.f, [](float) {});
+    h.OnUpdate([&, h]() mutable {
+        ++first;
+        h.OnUpdate([&] { ++second; });
+    });
+    Tweens::Float(t, 0.f, 1.f, 1.f, [](float) {}).OnUpdate([&] { ++others; });
+    Frames(4);  // made outside a frame: all four count
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(second, 3);
+    EXPECT_EQ(others, 4);
+    // Killing every tween from inside a callback stops the rest of this frame's walk too.
+    int after = 0;
+    Tweens::Float(t, 0.f, 1.f, 1.f, [](float) {}).OnUpdate([] { Tweens::KillAll(); });
+    Tweens::Float(t, 0.f, 1.f, 1.f, [](float) {}).OnUpdate([&] { ++after; });
+    Frames(3);
+    EXPECT_EQ(Tweens::ActiveCount(), 0);
+    EXPECT_EQ(after, 0);
+    EXPECT_EQ(others, 5);  // walked before the killer, in its one frame
+}
+
 }  // namespace
 }  // namespace eng::test

@@ -95,5 +95,14 @@ TEST(EaseTest, ElasticEasesOscillatePastTheirEnds) {
     EXPECT_GT(peak, 1.f);
 }
 
+TEST(EaseTest, PlainEaseFunctionsMatchTheEquations) {
+    for (int e = 0; e <= int(Ease::InOutBounce); ++e) {
+        SCOPED_TRACE(e);
+        const EaseFunction f = EaseFunctionOf(Ease(e));
+        for (float t : {-1.f, 0.f, 0.1f, 0.37f, 0.5f, 0.81f, 1.f, 2.f})
+            EXPECT_EQ(f(t), EvaluateEase(Ease(e), t));
+    }
+}
+
 }  // namespace
 }  // namespace eng

@@ -63,6 +63,41 @@ TEST(StaticDataLoader, BadFieldsAreReportedWithFileRowAndFieldAndKeepTheirDefaul
     EXPECT_EQ(rows[1]->StaffType, DescriptorElement::VQStaffType::Busser1);
 }
 
+TEST(StaticDataLoader, NumbersBeyondTheFieldsRangeAreReportedAndKeepTheDefault) {
+    struct Case {
+        const char* field;
+        const char* value;
+    } cases[] = {
+        {"UnlockCafeLevel", "18446744073709551615"},  // would wrap to -1 as a signed read
+        {"UnlockCafeLevel", "9223372036854775807"},
+        {"UnlockCafeLevel", "2147483648"},
+        {"UnlockCafeLevel", "-2147483649"},
+        {"UnitPrice", "1e39"},  // a float would be infinity
+        {"UnitPrice", "-1e39"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.field) + " = " + c.value);
+        VQStaticDataAssets assets;
+        VQStaticDataReport report;
+        const std::string text = std::string(R"({"_inventoryItems": [{"Inventory": "FoodCake_Cheese", ")") +
+                                 c.field + "\": " + c.value + "}]}";
+        L::LoadTable(assets, L::kInventoryFoodFile, text, report);
+        ASSERT_TRUE(report.Has(L::kInventoryFoodFile, 0, c.field)) << report.ToString();
+        EXPECT_NE(report.ToString().find("out of range"), std::string::npos) << report.ToString();
+        const auto& rows = assets.InventoryFood->InventoryItems();
+        ASSERT_EQ(rows.size(), 1u);
+        EXPECT_EQ(rows[0]->UnlockCafeLevel, VQStaticDataInventoryItemInfo::Row{}.UnlockCafeLevel);
+        EXPECT_EQ(rows[0]->UnitPrice, VQStaticDataInventoryItemInfo::Row{}.UnitPrice);
+    }
+    VQStaticDataAssets assets;
+    VQStaticDataReport report;
+    L::LoadTable(assets, L::kInventoryFoodFile,
+                 R"({"_inventoryItems": [{"Inventory": "FoodCake_Cheese", "UnlockCafeLevel": 2147483647,
+                     "UnitPrice": 3.4e38}]})",
+                 report);
+    EXPECT_TRUE(report.IsEmpty()) << "the largest values that fit are fine: " << report.ToString();
+}
+
 TEST(StaticDataLoader, BrokenFilesKeepTheWholeTableAtItsDefaults) {
     VQStaticDataAssets assets;
     VQStaticDataReport report;

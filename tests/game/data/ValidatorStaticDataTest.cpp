@@ -34,6 +34,20 @@ protected:
     }
 };
 
+TEST_F(ValidatorWithOneFile, RowsAreNamedByTheirPlaceInTheFileAfterRowsLeftOut) {
+    // Rows 0 and 2 are left out by the loader; the doubled skin is the file's row 4, the third
+    // row kept.
+    const auto report = Validate(L::kSkinFile, R"({"_skinItems": [
+        7,
+        {"SkinType": "Cafe1", "SkinTypeIcon": "i"},
+        {"SkinType": "NoSuchSkin"},
+        {"SkinType": "Cafe2", "SkinTypeIcon": "i"},
+        {"SkinType": "Cafe2", "SkinTypeIcon": ""}]})");
+    EXPECT_TRUE(report.Has(L::kSkinFile, 4, "SkinType")) << report.ToString();
+    EXPECT_TRUE(report.Has(L::kSkinFile, 4, "SkinTypeIcon")) << report.ToString();
+    EXPECT_FALSE(report.Has(L::kSkinFile, 2, "SkinType") && report.Has(L::kSkinFile, 2, "SkinTypeIcon"));
+}
+
 TEST_F(ValidatorWithOneFile, DrinkMistakesAreReportedOnTheirRowAndField) {
     const auto report = Validate(L::kRecipeInfoFile, R"({"_recipes": [
         {"RecipeType": "CoffeeEspresso", "RecipeIcon": "i", "Ingredients": [{"IngredientType": "FoodIngredient_CoffeeBean"}]},

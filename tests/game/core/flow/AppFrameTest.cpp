@@ -19,7 +19,7 @@
 
 template <>
 struct eng::Designer<struct AppFrameTag> {
-    static void Fill(cafe::VQPfUIProgressBarEx& bar, eng::Image* fill) { bar._imgFill = fill; }
+    static void Fill(cafe::VQPfUIProgressBarEx& bar, eng::Image* fill) { bar._imageFill = fill; }
 };
 
 namespace cafe {

@@ -1,0 +1,63 @@
+#include "game/ui/widgets/VQPfUIHandClick.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/tween/Tween.h"
+#include "game/core/hub/Managers.h"
+#include "game/ui/widgets/WidgetShow.h"
+
+namespace cafe {
+
+void VQPfUIHandClick::Awake() {
+    if (_pivot && _imageHand) WidgetShow::Set(_imageHand.Get(), false);
+}
+
+void VQPfUIHandClick::StartHandClick(eng::Transform* target) {
+    ShowObject(true, false);
+    _pointHand = target;
+    _flagStartHandClick = true;
+}
+
+void VQPfUIHandClick::SetFlip(bool flip) {
+    if (eng::Transform* p = _pivot.Get()) p->SetLocalEulerAngles(flip ? eng::Vector3{0, 180, 0} : eng::Vector3{0});
+}
+
+void VQPfUIHandClick::Update() {
+    eng::Transform* pivot = _pivot.Get();
+    eng::Image* hand = _imageHand.Get();
+    eng::Transform* target = _pointHand.Get();
+    if (_flagStartHandClick && pivot && hand && target) {
+        eng::Tweens::Kill(pivot);
+        pivot->SetLocalScale(eng::Vector3{1});
+        WidgetShow::Set(hand, true);
+        transform()->SetPosition(target->position());
+        eng::Tweens::LocalScale(pivot, kPulseScale, kPulseTime).SetLoops(-1, eng::LoopType::Yoyo);
+        _flagStartHandClick = false;
+    }
+    if (hand && target) transform()->SetPosition(target->position());
+}
+
+void VQPfUIHandClick::ShowObject(bool bShow, bool withEffect) {
+    VQObjectPoolItemBase::ShowObject(bShow, withEffect);
+}
+
+void VQPfUIHandClick::CleanupObjectPool() {
+    _flagStartHandClick = false;
+    ShowObject(true, false);
+    SetFlip(false);
+    if (eng::Transform* pivot = _pivot.Get()) {
+        eng::Tweens::Kill(pivot);
+        pivot->SetLocalScale(eng::Vector3{1});
+    }
+    WidgetShow::Set(_imageHand.Get(), false);
+    _pointHand = nullptr;
+}
+
+void VQPfUIHandClick::DestroySelf(float /*delay*/, float /*durationEffect*/) {
+    if (Managers::HasInstance() && Managers::Instance()->ObjectPool()) {
+        Managers::Instance()->ObjectPool()->ReturnObject(this);
+    } else {
+        eng::Object::Destroy(gameObject());
+    }
+}
+
+}  // namespace cafe

@@ -1,0 +1,398 @@
+#include "tools/ui_sprites/UiSpriteCatalog.h"
+
+#include <cstdio>
+
+#include "tools/ui_sprites/Motifs.h"
+
+namespace uiart {
+
+namespace {
+
+using Draw = std::function<void(SpriteCanvas&)>;
+
+const Rgba kInk = Hex("#2e2330");
+const Rgba kChoco = Hex("#6b3a22");
+const Rgba kCream = Hex("#fff3dc");
+
+void Add(std::vector<SpriteEntry>& out, std::string path, Draw draw) {
+    SpriteEntry e;
+    e.path = std::move(path);
+    e.draw = std::move(draw);
+    out.push_back(std::move(e));
+}
+
+void AddSliced(std::vector<SpriteEntry>& out, std::string path, int w, int h, int border, Draw draw) {
+    SpriteEntry e;
+    e.path = std::move(path);
+    e.width = w;
+    e.height = h;
+    for (int& b : e.border)
+        b = border;
+    e.draw = std::move(draw);
+    out.push_back(std::move(e));
+}
+
+Draw WithMark(Draw base, int number, Rgba mark = Hex("#ffd34d")) {
+    return [=](SpriteCanvas& c) {
+        base(c);
+        NumberMark(c, std::to_string(number), 102, 102, 20, mark);
+    };
+}
+
+void Foods(std::vector<SpriteEntry>& out, const std::string& dir, bool recipeNames) {
+    auto name = [&](const char* inventory, const char* recipe) {
+        return dir + (recipeNames ? recipe : inventory);
+    };
+    Add(out, name("FoodCake_Bundt", "CakeBundt"), [](SpriteCanvas& c) { CakeSlice(c, Hex("#d9a05a"), kCream, Hex("#e8394d")); });
+    Add(out, name("FoodCake_Carrot", "CakeCarrot"), [](SpriteCanvas& c) { CakeSlice(c, Hex("#e08a3c"), kCream, Hex("#ff8c2e")); });
+    Add(out, name("FoodCake_Cheese", "CakeCheese"), [](SpriteCanvas& c) { CakeSlice(c, Hex("#ffe28a"), Hex("#fff7d6"), Hex("#ef3b4f")); });
+    Add(out, name("FoodCake_Chocolate", "CakeChocolate"), [](SpriteCanvas& c) { CakeSlice(c, Hex("#7a4526"), Hex("#4a2616"), Hex("#e8394d")); });
+    Add(out, name("FoodCake_CupCake1", "CakeCupCake1"), [](SpriteCanvas& c) { Cupcake(c, Hex("#6fb8f0"), Hex("#ffb3c9"), Hex("#e8394d")); });
+    Add(out, name("FoodCake_CupCake2", "CakeCupCake2"), [](SpriteCanvas& c) { Cupcake(c, Hex("#ffb938"), Hex("#8a4e2e"), Hex("#fff3dc")); });
+    Add(out, name("FoodCookie_ChocolateChip", "CookieChocolateChip"), [](SpriteCanvas& c) { Cookie(c, Hex("#e0a85e"), kChoco); });
+    Add(out, name("FoodCroissant_Croissant", "CroissantCroissant"), [](SpriteCanvas& c) { Croissant(c); });
+    Add(out, name("FoodDonut_Choco", "DonutChoco"), [](SpriteCanvas& c) { Donut(c, Hex("#7a4526")); });
+    Add(out, name("FoodMacaron_Macaron", "MacaronMacaron"), [](SpriteCanvas& c) { Macaron(c, Hex("#ff9fc0"), kCream); });
+    Add(out, name("FoodPie_Apple", "PieApple"), [](SpriteCanvas& c) { Pie(c, Hex("#f2cf5b")); });
+    Add(out, name("FoodPie_Cherry", "PieCherry"), [](SpriteCanvas& c) { Pie(c, Hex("#c8223a")); });
+    Add(out, name("FoodPudding_Pudding1", "PuddingPudding1"), [](SpriteCanvas& c) { Pudding(c, Hex("#ffe08a"), Hex("#b86a22")); });
+    Add(out, name("FoodPudding_Pudding2", "PuddingPudding2"), [](SpriteCanvas& c) { Pudding(c, Hex("#8a5030"), Hex("#4a2616")); });
+    Add(out, name("FoodSand_Choco", "SandChoco"), [](SpriteCanvas& c) { Sandwich(c, kChoco); });
+    Add(out, name("FoodTart_Fruit", "TartTart"), [](SpriteCanvas& c) { Tart(c, Hex("#ef3b4f"), Hex("#ffb938")); });
+    Add(out, name("FoodWaffle_Waffle", "WaffleWaffle"), [](SpriteCanvas& c) { Waffle(c); });
+    Add(out, name("FoodBeverage_Soda", "SodaSoda"), [](SpriteCanvas& c) { Bottle(c, Hex("#7fd3a0"), Hex("#ef3b4f"), Hex("#ffd34d")); });
+    Add(out, name("ItemMug_Mug", "MugMug"), [](SpriteCanvas& c) { Mug(c, Hex("#4aa3f0")); });
+    Add(out, name("ItemTumbler_Tumbler", "TumblerTumbler"), [](SpriteCanvas& c) { Tumbler(c, Hex("#5cc65a")); });
+}
+
+void TableIcons(std::vector<SpriteEntry>& out) {
+    const std::string inv = "Sprites/Icons/Inventory/";
+    Foods(out, inv, false);
+    Add(out, inv + "FoodIngredient_Apple", [](SpriteCanvas& c) { Apple(c, Hex("#e8394d")); });
+    Add(out, inv + "FoodIngredient_Orange", [](SpriteCanvas& c) { Orange(c); });
+    Add(out, inv + "FoodIngredient_Mango", [](SpriteCanvas& c) { Mango(c); });
+    Add(out, inv + "FoodIngredient_Strawberry", [](SpriteCanvas& c) { Strawberry(c); });
+    Add(out, inv + "FoodIngredient_CoffeeBean", [](SpriteCanvas& c) { Bean(c); });
+    Add(out, inv + "FoodIngredient_Milk", [](SpriteCanvas& c) { Carton(c, Hex("#4aa3f0")); });
+    Add(out, inv + "FoodIngredient_ChocorateSyrup", [](SpriteCanvas& c) { Bottle(c, Hex("#6b3a22"), Hex("#ffe08a"), Hex("#ef3b4f")); });
+    Add(out, inv + "FoodIngredient_CinnamonPowder", [](SpriteCanvas& c) { Jar(c, Hex("#b8642c"), Hex("#ef3b4f"), false); });
+    Add(out, inv + "CoffeeMachine_CoffeeMachine", [](SpriteCanvas& c) { CoffeeMachine(c); });
+    Add(out, inv + "Juicer_Juicer", [](SpriteCanvas& c) { Juicer(c); });
+    Add(out, inv + "Blender_Blender", [](SpriteCanvas& c) { Blender(c); });
+    Add(out, inv + "PlateContainerBeanShelf_BeanShelf", [](SpriteCanvas& c) { Shelf(c, Hex("#b7794a"), Hex("#7a4526"), Hex("#d9a066"), 0); });
+    Add(out, inv + "PlateContainerPastryCase_PastryCase", [](SpriteCanvas& c) { Shelf(c, Hex("#eef3f8"), Hex("#e9a546"), Hex("#ff9fc0"), 1); });
+    Add(out, inv + "PlateContainerProductShelf_Shelf", [](SpriteCanvas& c) { Shelf(c, Hex("#c98f5a"), Hex("#ef3b4f"), Hex("#4aa3f0"), 3); });
+    Add(out, inv + "PlateContainerFridge_Small", [](SpriteCanvas& c) { Fridge(c, 1.0f); });
+    Add(out, inv + "PlateContainerFridge_Medium", [](SpriteCanvas& c) { Fridge(c, 1.5f); });
+    Add(out, inv + "PlateContainerBasket_Basket", [](SpriteCanvas& c) { Basket(c); });
+    Add(out, inv + "Table_TableAnd2Chair", [](SpriteCanvas& c) { Table(c, 2); });
+    Add(out, inv + "Table_TableAnd4Chair", [](SpriteCanvas& c) { Table(c, 4); });
+    const char* skies[6] = {"#9fd8ff", "#ffc98a", "#c9b3ff", "#a8f0d0", "#ffb3c9", "#fff0a0"};
+    const char* hills[6] = {"#5fbf4a", "#e0803c", "#7a5fd0", "#3aa87a", "#d0507a", "#c0a030"};
+    const char* frames[6] = {"#b7794a", "#3b3340", "#ffd34d", "#eef3f8", "#8a5a36", "#4aa3f0"};
+    for (int i = 0; i < 6; ++i) {
+        Add(out, inv + "DecorationPicture_Small" + std::to_string(i + 1),
+            [=](SpriteCanvas& c) { Frame(c, Hex(skies[i]), Hex(hills[i]), Hex(frames[i])); });
+    }
+    const char* leaves[6] = {"#5fbf4a", "#3aa05a", "#8ad05a", "#2f8f6a", "#ff8fb0", "#6fbf3a"};
+    const char* pots[6] = {"#e0803c", "#eef3f8", "#4aa3f0", "#b7794a", "#fff3dc", "#3b3340"};
+    for (int i = 0; i < 6; ++i) {
+        Add(out, inv + "DecorationPlant_Small" + std::to_string(i + 1),
+            [=](SpriteCanvas& c) { Plant(c, Hex(leaves[i]), Hex(pots[i]), 3 + i % 3); });
+    }
+    Add(out, inv + "DecorationShelf_Book", [](SpriteCanvas& c) { Shelf(c, Hex("#b7794a"), Hex("#ef3b4f"), Hex("#4aa3f0"), 2); });
+    Add(out, inv + "DecorationShelf_Plant", [](SpriteCanvas& c) { Shelf(c, Hex("#c98f5a"), Hex("#5fbf4a"), Hex("#3aa05a"), 1); });
+
+    const std::string rec = "Sprites/Icons/Recipe/";
+    Foods(out, rec, true);
+    Add(out, rec + "CoffeeAmericano", [](SpriteCanvas& c) { Cup(c, Hex("#ffffff"), Hex("#4a2616"), false); });
+    Add(out, rec + "CoffeeCappuccino", [](SpriteCanvas& c) { Cup(c, Hex("#ffd34d"), Hex("#c88a5a"), true); });
+    Add(out, rec + "CoffeeEspresso", [](SpriteCanvas& c) { Cup(c, Hex("#ef5a5a"), Hex("#3a1c10"), false); });
+    Add(out, rec + "CoffeeLatte", [](SpriteCanvas& c) { Cup(c, Hex("#4aa3f0"), Hex("#d9a878"), true); });
+    Add(out, rec + "CoffeeMocha", [](SpriteCanvas& c) { Cup(c, Hex("#8a5a36"), Hex("#6b3a22"), true); });
+    Add(out, rec + "JuiceApple", [](SpriteCanvas& c) { Glass(c, Hex("#e8d04a"), true, Hex("#e8394d")); });
+    Add(out, rec + "JuiceOrange", [](SpriteCanvas& c) { Glass(c, Hex("#ff9a2e"), true, Hex("#ffb938")); });
+    Add(out, rec + "Smoothie_Mango", [](SpriteCanvas& c) { Glass(c, Hex("#ffc24a"), true, Hex("#ffb938")); });
+    Add(out, rec + "Smoothie_Strawberry", [](SpriteCanvas& c) { Glass(c, Hex("#ff7fa6"), true, Hex("#ef3b4f")); });
+
+    for (int i = 1; i <= 3; ++i) {
+        const char* awnings[3] = {"#ef5a5a", "#4aa3f0", "#5cc65a"};
+        Add(out, "Sprites/Icons/Section/Section" + std::to_string(i),
+            WithMark([=](SpriteCanvas& c) { CafeFront(c, Hex(awnings[i - 1])); }, i));
+    }
+    Add(out, "Sprites/Icons/CafeService/Delivery", [](SpriteCanvas& c) { Scooter(c, Hex("#ef5a5a")); });
+    Add(out, "Sprites/Icons/CafeService/DriveThru", [](SpriteCanvas& c) { Car(c, Hex("#4aa3f0")); });
+    Add(out, "Sprites/Icons/Service/CafeGrowthPack", [](SpriteCanvas& c) { CardboardBox(c, 1); });
+    Add(out, "Sprites/Icons/Service/CleanupEmptyBox", [](SpriteCanvas& c) { CardboardBox(c, 2); });
+    Add(out, "Sprites/Icons/Service/StaffPack", [](SpriteCanvas& c) { CardboardBox(c, 3); });
+
+    const char* walls[6] = {"#fbe9d0", "#cfe8ff", "#ffd6e0", "#d8f0c8", "#e8dcff", "#fff0b8"};
+    const char* trims[6] = {"#b7794a", "#4a7bd9", "#d0507a", "#3aa87a", "#7a5fd0", "#c0a030"};
+    for (int i = 0; i < 6; ++i)
+        Add(out, "Sprites/Icons/Skin/Cafe" + std::to_string(i + 1),
+            WithMark([=](SpriteCanvas& c) { WallSwatch(c, Hex(walls[i]), Hex(trims[i])); }, i + 1));
+    const char* floorA[6] = {"#e8c89a", "#eef3f8", "#c98f5a", "#a8c8e0", "#f0d0d8", "#9a9aa8"};
+    const char* floorB[6] = {"#b7794a", "#3b3340", "#8a5a36", "#5a80a0", "#c07080", "#5a5560"};
+    for (int i = 0; i < 6; ++i)
+        Add(out, "Sprites/Icons/Skin/CafeFloor" + std::to_string(i + 1),
+            WithMark([=](SpriteCanvas& c) { FloorSwatch(c, Hex(floorA[i]), Hex(floorB[i])); }, i + 1));
+    const char* aprons[5] = {"#6b3a22", "#ef5a5a", "#4a7bd9", "#3aa87a", "#3b3340"};
+    for (int i = 0; i < 5; ++i)
+        Add(out, "Sprites/Icons/Skin/Staff" + std::to_string(i + 1),
+            WithMark([=](SpriteCanvas& c) { Person(c, Hex("#fff3dc"), Hex(aprons[i]), Hex("#4a2616")); }, i + 1));
+
+    struct Role {
+        const char* name;
+        int count;
+        const char* shirt;
+        const char* apron;
+    };
+    const Role roles[3] = {{"Barista", 5, "#fff3dc", "#6b3a22"},
+                           {"Busser", 3, "#cfe8ff", "#4a7bd9"},
+                           {"StockClerk", 3, "#d8f0c8", "#3aa87a"}};
+    for (const Role& r : roles)
+        for (int i = 1; i <= r.count; ++i)
+            Add(out, std::string("Sprites/Icons/Staff/") + r.name + std::to_string(i),
+                WithMark([=](SpriteCanvas& c) { Person(c, Hex(r.shirt), Hex(r.apron), Hex("#4a2616")); }, i));
+    Add(out, "Sprites/Icons/TipBox/TipBox", [](SpriteCanvas& c) { Jar(c, Hex("#9fe0a0"), Hex("#b7794a"), true); });
+}
+
+void RegistryIcons(std::vector<SpriteEntry>& out) {
+    Add(out, "Sprites/Icons/Currency/Money", [](SpriteCanvas& c) {
+        Coin(c, Hex("#ffc83a"), 46);
+        c.Part(Box(64, 64, 8, 22, 3), Hex("#ffe38a"), 3);
+    });
+    Add(out, "Sprites/Icons/Currency/Energy", [](SpriteCanvas& c) { Bolt(c); });
+    Add(out, "Sprites/Icons/Currency/Gem", [](SpriteCanvas& c) { Gem(c); });
+    const int cents[5] = {1, 5, 10, 25, 50};
+    const char* centMetal[5] = {"#d98a4a", "#c9d2dc", "#dfe6ee", "#c9d2dc", "#e8ecf2"};
+    const float centSize[5] = {36, 42, 34, 46, 50};
+    for (int i = 0; i < 5; ++i)
+        Add(out, "Sprites/Icons/Cash/Cent" + std::to_string(cents[i]), [=](SpriteCanvas& c) {
+            Coin(c, Hex(centMetal[i]), centSize[i]);
+            Digits(c, std::to_string(cents[i]), 64, 64, centSize[i] * 0.8f, kInk);
+        });
+    const int bills[5] = {1, 5, 10, 20, 50};
+    const char* billPaper[5] = {"#9fd89a", "#a8c8f0", "#f0c890", "#c8b0f0", "#f0a8b8"};
+    for (int i = 0; i < 5; ++i)
+        Add(out, "Sprites/Icons/Cash/Bill" + std::to_string(bills[i]), [=](SpriteCanvas& c) {
+            Bill(c, Hex(billPaper[i]));
+            Digits(c, std::to_string(bills[i]), 64, 64, 24, kInk);
+        });
+    Add(out, "Sprites/Icons/Tab/Store", [](SpriteCanvas& c) { ShoppingBag(c); });
+    Add(out, "Sprites/Icons/Tab/Manage", [](SpriteCanvas& c) { Clipboard(c); });
+    Add(out, "Sprites/Icons/Tab/Staff", [](SpriteCanvas& c) { Person(c, Hex("#fff3dc"), Hex("#6b3a22"), Hex("#4a2616")); });
+    Add(out, "Sprites/Icons/Tab/Service", [](SpriteCanvas& c) { Cloche(c); });
+    Add(out, "Sprites/Icons/Tab/Bank", [](SpriteCanvas& c) { Bank(c); });
+    Add(out, "Sprites/Icons/Facility/NewCashierDesk", WithMark([](SpriteCanvas& c) { CashierDesk(c, Hex("#b7794a")); }, 1, Hex("#5cc65a")));
+    Add(out, "Sprites/Icons/Facility/NewIndoorTrashCan", [](SpriteCanvas& c) { TrashCan(c); });
+    Add(out, "Sprites/Icons/Payment/Cash", [](SpriteCanvas& c) {
+        Bill(c, Hex("#9fd89a"));
+        Digits(c, "1", 64, 64, 24, kInk);
+    });
+    Add(out, "Sprites/Icons/Payment/Card", [](SpriteCanvas& c) { PaymentCard(c); });
+    for (int i = 1; i <= 3; ++i)
+        Add(out, "Sprites/Icons/Desk/Front" + std::to_string(i), WithMark([](SpriteCanvas& c) { CashierDesk(c, Hex("#b7794a")); }, i));
+    Add(out, "Sprites/Icons/Desk/DriveThru", [](SpriteCanvas& c) { Car(c, Hex("#4aa3f0")); });
+    Add(out, "Sprites/Icons/Desk/Delivery", [](SpriteCanvas& c) { Scooter(c, Hex("#ef5a5a")); });
+    Add(out, "Sprites/Icons/Emoji/Angry", [](SpriteCanvas& c) { Face(c, false); });
+    Add(out, "Sprites/Icons/Emoji/Happy", [](SpriteCanvas& c) { Face(c, true); });
+}
+
+// Raised button face: body over a darker lip, so it reads as pressable.
+Draw ButtonFace(Rgba body) {
+    return [=](SpriteCanvas& c) {
+        c.Fill(Box(48, 52, 44, 42, 26), WithAlpha(Hex("#1a1020"), 0.3f));
+        c.Part(Box(48, 50, 42, 40, 24), Darker(body, 0.3f), 4);
+        c.Part(Box(48, 44, 42, 36, 24), body, 4);
+        c.Fill(Box(48, 26, 30, 6, 6), WithAlpha(Hex("#ffffff"), 0.35f));
+    };
+}
+
+void UiArt(std::vector<SpriteEntry>& out) {
+    const std::string ui = "Sprites/UI/";
+    AddSliced(out, ui + "Panel", 96, 96, 40, [](SpriteCanvas& c) {
+        c.Fill(Box(48, 50, 44, 44, 28), WithAlpha(Hex("#1a1020"), 0.3f));
+        c.Part(Box(48, 47, 42, 42, 26), Hex("#fff8ee"), 4);
+    });
+    AddSliced(out, ui + "PanelInset", 96, 96, 40, [](SpriteCanvas& c) {
+        c.Fill(Box(48, 48, 44, 44, 24), Hex("#f1e3cf"));
+        c.Fill(Box(48, 50, 42, 42, 22), Hex("#f7ecdc"));
+    });
+    AddSliced(out, ui + "PanelHeader", 96, 96, 40, [](SpriteCanvas& c) { c.Part(Box(48, 48, 44, 44, 26), Hex("#f59a3c"), 4); });
+    AddSliced(out, ui + "ButtonPrimary", 96, 96, 40, ButtonFace(Hex("#5cc65a")));
+    AddSliced(out, ui + "ButtonSecondary", 96, 96, 40, ButtonFace(Hex("#4aa3f0")));
+    AddSliced(out, ui + "ButtonCancel", 96, 96, 40, ButtonFace(Hex("#ef5a5a")));
+    AddSliced(out, ui + "ButtonDisabled", 96, 96, 40, ButtonFace(Hex("#aaa3ab")));
+    AddSliced(out, ui + "ButtonRound", 96, 96, 40, [](SpriteCanvas& c) {
+        c.Fill(Circle(48, 52, 42), WithAlpha(Hex("#1a1020"), 0.3f));
+        c.Part(Circle(48, 48, 40), Hex("#fff8ee"), 4);
+    });
+    Add(out, ui + "KeyDigit", [](SpriteCanvas& c) {
+        c.Part(Box(64, 68, 54, 52, 22), Hex("#c9b8a8"), 4);
+        c.Part(Box(64, 62, 54, 50, 22), Hex("#fffaf2"), 4);
+    });
+    Add(out, ui + "KeyBack", [](SpriteCanvas& c) {
+        c.Part(Box(64, 68, 54, 52, 22), Hex("#b06a2a"), 4);
+        c.Part(Box(64, 62, 54, 50, 22), Hex("#f59a3c"), 4);
+        c.Fill(Polygon({{34, 62}, {60, 40}, {60, 54}, {92, 54}, {92, 70}, {60, 70}, {60, 84}}), Hex("#ffffff"));
+    });
+    Add(out, ui + "Badge", [](SpriteCanvas& c) {
+        c.DropShadow(Circle(64, 64, 50), 0, 4);
+        c.Part(Circle(64, 64, 48), Hex("#ef3b4f"), 8, Hex("#ffffff"));
+    });
+    AddSliced(out, ui + "BarBack", 64, 40, 18, [](SpriteCanvas& c) { c.Part(Box(32, 20, 29, 16, 16), Hex("#4a3a48"), 3); });
+    AddSliced(out, ui + "BarFill", 64, 40, 18, [](SpriteCanvas& c) {
+        c.Fill(Box(32, 20, 28, 15, 15), Hex("#5cc65a"));
+        c.Fill(Box(32, 13, 22, 4, 4), WithAlpha(Hex("#ffffff"), 0.45f));
+    });
+    SpriteEntry toggleBack;
+    AddSliced(out, ui + "ToggleBack", 128, 64, 30, [](SpriteCanvas& c) { c.Part(Box(64, 32, 60, 28, 28), Hex("#4a3a48"), 3); });
+    AddSliced(out, ui + "ToggleFrameOn", 128, 64, 30, [](SpriteCanvas& c) { c.Part(Box(64, 32, 60, 28, 28), Hex("#5cc65a"), 3); });
+    AddSliced(out, ui + "ToggleFrameOff", 128, 64, 30, [](SpriteCanvas& c) { c.Part(Box(64, 32, 60, 28, 28), Hex("#aaa3ab"), 3); });
+    Add(out, ui + "ToggleHandle", [](SpriteCanvas& c) {
+        c.DropShadow(Circle(64, 64, 52), 0, 5);
+        c.Part(Circle(64, 64, 50), Hex("#ffffff"), 5);
+    });
+    Add(out, ui + "StarFull", [](SpriteCanvas& c) { Star(c, Hex("#ffd23a"), 5); });
+    Add(out, ui + "StarEmpty", [](SpriteCanvas& c) { Star(c, Hex("#6a5a68"), 5); });
+    {
+        SpriteEntry hand;
+        hand.path = ui + "Hand";
+        hand.pivotX = 0.3f;  // the fingertip
+        hand.pivotY = 0.95f;
+        hand.draw = [](SpriteCanvas& c) {
+            auto finger = Capsule(38, 14, 38, 64, 13);
+            auto palm = Box(62, 86, 34, 32, 18);
+            auto knuckles = Union({Capsule(62, 62, 62, 72, 11), Capsule(82, 66, 82, 76, 10), Capsule(96, 74, 96, 88, 9)});
+            auto thumb = Capsule(26, 98, 34, 78, 10);
+            c.DropShadow(Grow(Union({finger, palm, knuckles, thumb}), 4), 4, 6);
+            c.Part(Union({finger, palm, knuckles, thumb}), Hex("#ffffff"), 6);
+            c.Fill(Box(64, 116, 28, 6, 3), Hex("#4aa3f0"));
+        };
+        out.push_back(hand);
+    }
+    Add(out, ui + "Arrow", [](SpriteCanvas& c) {
+        auto arrow = Polygon({{14, 48}, {66, 48}, {66, 22}, {116, 64}, {66, 106}, {66, 80}, {14, 80}});
+        c.DropShadow(arrow);
+        c.Part(arrow, Hex("#ffd23a"), 6);
+    });
+    Add(out, ui + "Exclamation", [](SpriteCanvas& c) {
+        c.DropShadow(Circle(64, 64, 50));
+        c.Part(Circle(64, 64, 48), Hex("#ffd23a"), 5);
+        c.Fill(Capsule(64, 34, 64, 72, 9), kInk);
+        c.Fill(Circle(64, 94, 9), kInk);
+    });
+    Add(out, ui + "MaskCircle", [](SpriteCanvas& c) { c.Fill(Circle(64, 64, 62), Hex("#ffffff")); });
+    AddSliced(out, ui + "MaskRect", 64, 64, 24, [](SpriteCanvas& c) { c.Fill(Box(32, 32, 31, 31, 20), Hex("#ffffff")); });
+    AddSliced(out, ui + "White", 16, 16, 0, [](SpriteCanvas& c) { c.Fill(Box(8, 8, 9, 9), Hex("#ffffff")); });
+    AddSliced(out, ui + "Toast", 96, 64, 30, [](SpriteCanvas& c) { c.Fill(Box(48, 32, 46, 30, 30), Hex("#2b2530e6")); });
+    AddSliced(out, ui + "Bubble", 96, 96, 40, [](SpriteCanvas& c) {
+        c.Fill(Box(48, 50, 44, 44, 28), WithAlpha(Hex("#1a1020"), 0.25f));
+        c.Part(Box(48, 47, 42, 42, 26), Hex("#ffffff"), 4);
+    });
+    Add(out, ui + "BubbleTail", [](SpriteCanvas& c) {
+        c.Part(Polygon({{34, 0}, {94, 0}, {64, 70}}), Hex("#ffffff"), 4);
+        c.Fill(Box(64, 0, 34, 6), Hex("#ffffff"));
+    });
+    Add(out, ui + "PendingRing", [](SpriteCanvas& c) {
+        c.Fill(Ring(64, 64, 44, 16), WithAlpha(Hex("#ffffff"), 0.3f));
+        c.Part(Intersect(Ring(64, 64, 44, 16), Polygon({{64, 64}, {64, 0}, {128, 0}, {128, 128}, {0, 128}})),
+               Hex("#ffd23a"), 4);
+    });
+    AddSliced(out, ui + "TabActive", 96, 96, 40, [](SpriteCanvas& c) {
+        c.Part(Box(48, 56, 42, 44, 26), Hex("#fff8ee"), 4);
+        c.Fill(Box(48, 88, 42, 10), Hex("#fff8ee"));
+    });
+    AddSliced(out, ui + "TabInactive", 96, 96, 40, [](SpriteCanvas& c) {
+        c.Part(Box(48, 56, 42, 44, 26), Hex("#e3c9a8"), 4);
+        c.Fill(Box(48, 88, 42, 10), Hex("#e3c9a8"));
+    });
+    AddSliced(out, ui + "Blocker", 16, 16, 0, [](SpriteCanvas& c) { c.Fill(Box(8, 8, 9, 9), Hex("#140c1ab3")); });
+
+    const std::string sym = "Sprites/UI/Symbols/";
+    const Rgba w = Hex("#ffffff");
+    Add(out, sym + "Gear", [=](SpriteCanvas& c) {
+        std::vector<Sdf> teeth{Circle(64, 64, 38)};
+        for (int i = 0; i < 8; ++i)
+            teeth.push_back(Box(64 + CosDeg(45.f * i) * 42, 64 + SinDeg(45.f * i) * 42, 11, 11, 4));
+        auto gear = Subtract(Union(teeth), Circle(64, 64, 16));
+        c.DropShadow(gear);
+        c.Part(gear, Hex("#8a93a0"), 5);
+    });
+    Add(out, sym + "Phone", [=](SpriteCanvas& c) {
+        auto phone = Box(64, 64, 32, 52, 10);
+        c.DropShadow(phone);
+        c.Part(phone, Hex("#3b3340"), 5);
+        c.Fill(Box(64, 60, 24, 38, 3), Hex("#8fd0ff"));
+        c.Fill(Circle(64, 106, 4), w);
+    });
+    Add(out, sym + "Plus", [=](SpriteCanvas& c) {
+        auto plus = Union(Box(64, 64, 44, 14, 7), Box(64, 64, 14, 44, 7));
+        c.DropShadow(plus);
+        c.Part(plus, Hex("#5cc65a"), 5);
+    });
+    Add(out, sym + "Close", [=](SpriteCanvas& c) {
+        auto x = Union(Capsule(32, 32, 96, 96, 13), Capsule(96, 32, 32, 96, 13));
+        c.DropShadow(x);
+        c.Part(x, Hex("#ef5a5a"), 5);
+    });
+    Add(out, sym + "Back", [=](SpriteCanvas& c) {
+        auto arrow = Polygon({{14, 64}, {62, 20}, {62, 46}, {112, 46}, {112, 82}, {62, 82}, {62, 108}});
+        c.DropShadow(arrow);
+        c.Part(arrow, Hex("#4aa3f0"), 5);
+    });
+    Add(out, sym + "Clock", [=](SpriteCanvas& c) {
+        c.DropShadow(Circle(64, 64, 50));
+        c.Part(Circle(64, 64, 48), w, 5);
+        c.Fill(Capsule(64, 64, 64, 32, 5), kInk);
+        c.Fill(Capsule(64, 64, 86, 72, 5), kInk);
+    });
+    Add(out, sym + "Lock", [=](SpriteCanvas& c) {
+        auto shackle = Subtract(Ring(64, 50, 24, 12), Box(64, 70, 40, 14));
+        auto body = Box(64, 82, 38, 30, 8);
+        c.DropShadow(Union(shackle, body));
+        c.Part(shackle, Hex("#8a93a0"), 5);
+        c.Part(body, Hex("#ffc83a"), 5);
+        c.Fill(Capsule(64, 76, 64, 90, 5), kInk);
+    });
+    Add(out, sym + "Energy", [](SpriteCanvas& c) { Bolt(c); });
+    Add(out, sym + "Ad", [=](SpriteCanvas& c) {
+        auto screen = Box(64, 64, 52, 38, 10);
+        c.DropShadow(screen);
+        c.Part(screen, Hex("#ef5a5a"), 5);
+        c.Fill(Polygon({{52, 42}, {88, 64}, {52, 86}}), w);
+    });
+}
+
+std::string FloatText(float v) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.3g", double(v));
+    return buf;
+}
+
+}  // namespace
+
+std::vector<SpriteEntry> Catalog() {
+    std::vector<SpriteEntry> out;
+    TableIcons(out);
+    RegistryIcons(out);
+    UiArt(out);
+    return out;
+}
+
+std::string ManifestText(const std::vector<SpriteEntry>& entries) {
+    std::string s = "{\n";
+    for (size_t i = 0; i < entries.size(); ++i) {
+        const SpriteEntry& e = entries[i];
+        s += "  \"" + e.path + "\": {\"width\": " + std::to_string(e.width) + ", \"height\": " +
+             std::to_string(e.height) + ", \"pivot\": [" + FloatText(e.pivotX) + ", " + FloatText(e.pivotY) +
+             "], \"border\": [" + std::to_string(e.border[0]) + ", " + std::to_string(e.border[1]) + ", " +
+             std::to_string(e.border[2]) + ", " + std::to_string(e.border[3]) + "]}";
+        s += i + 1 < entries.size() ? ",\n" : "\n";
+    }
+    s += "}\n";
+    return s;
+}
+
+}  // namespace uiart
