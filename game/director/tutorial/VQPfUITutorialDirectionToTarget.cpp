@@ -10,7 +10,7 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/helpers/TagName.h"
-#include "game/core/hub/Managers.h"
+#include "game/director/tutorial/VQPoolReturn.h"
 #include "game/director/tutorial/VQTutorialScreenLine.h"
 
 namespace cafe {
@@ -104,11 +104,7 @@ void VQPfUITutorialDirectionToTarget::Cleanup() {
 }
 
 void VQPfUITutorialDirectionToTarget::DestroySelf(float /*delay*/, float /*durationEffect*/) {
-    if (Managers::HasInstance() && Managers::Instance()->ObjectPool()) {
-        Managers::Instance()->ObjectPool()->ReturnObject(this);
-    } else {
-        eng::Object::Destroy(gameObject());
-    }
+    VQPoolReturn::ReturnOrDestroy(this);
 }
 
 }  // namespace cafe
