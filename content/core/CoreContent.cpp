@@ -29,8 +29,8 @@ void RegisterCorePrefabs();
 
 void RegisterCoreContent() {
     SetProjectLayers();
-    RegisterTutorialContent();
     RegisterUIContent();
+    RegisterTutorialContent();
     RegisterCorePrefabs();
     eng::SceneManager::Register(VQSceneManager::scene_splash, BuildSplash);
     eng::SceneManager::Register(VQSceneManager::scene_splash_loading, BuildSplashLoading);
