@@ -1,0 +1,58 @@
+#pragma once
+// A lever or button of a beverage machine: gets an ingredient ready, then makes it over the
+// ingredient's drip time, reporting its progress.
+#include "engine/core/Routine.h"
+#include "engine/core/Signal.h"
+#include "game/world/objects/VQPfInteractableObjectBase.h"
+
+namespace cafe {
+
+class VQPfEffectLiquidDrip;
+
+class VQPfBeverageMachineLeverBase : public VQPfInteractableObjectBase {
+    ENG_DESIGNER_ACCESS;
+
+public:
+    // (lever, duration, by player)
+    eng::Callback<VQPfBeverageMachineLeverBase*, float, bool> OnIngredientReadyStart;
+    eng::Callback<VQPfBeverageMachineLeverBase*, float, bool> OnIngredientReadyDoing;
+    eng::Callback<VQPfBeverageMachineLeverBase*, float, bool> OnIngredientReadyEnd;
+    // (lever, by player)
+    eng::Callback<VQPfBeverageMachineLeverBase*, bool> OnIngredientReadyComplete;
+    eng::Callback<VQPfBeverageMachineLeverBase*> OnIngredientMakingStart;
+    eng::Callback<VQPfBeverageMachineLeverBase*> OnIngredientMakingEnd;
+    // (lever, progress 0..1)
+    eng::Callback<VQPfBeverageMachineLeverBase*, float> OnIngredientMaking;
+
+    // Stored with the template; selects the drip time (None drips for 1 s).
+    VQType IngredientType = VQType::None;
+
+    // --- Virtual operations introduced, in slot order ---
+    virtual void SetLeverActionReady(bool byPlayer);
+    virtual void SetLeverActionReadyComplete(bool byPlayer);
+    virtual void SetLeverActionNotReady(bool turnOffOutline, bool byPlayer);
+    virtual void ShowLeverStartEffect() {}
+    virtual eng::Routine StartLeverAction(float actionSpeed, bool isByPlayer, bool playSfx);
+
+    bool IsLeverWorking() const { return _isLeverWorking; }
+
+    void _OnAwake() override;
+    void ShowOutline(bool show, bool forceIfShowing) override;
+    eng::Transform* _GetTutorialUIHandPoint() override;
+    ActionList GetInteractableActionsForHolding(VQPfInteractableObjectBase* /*targetObject*/) override {
+        return {};
+    }
+    ActionList GetInteractableActionsForTarget(VQPfInteractableObjectBase* /*holdingObject*/) override {
+        return {};
+    }
+
+protected:
+    // The base lever action: start the flow, report progress each frame, end the flow.
+    eng::Routine _BaseLeverAction(float actionSpeed);
+
+    eng::Ref<VQPfEffectLiquidDrip> _effectLiquidDrip;
+    eng::Ref<eng::Transform> _posTutorialUIHand;
+    bool _isLeverWorking = false;
+};
+
+}  // namespace cafe
