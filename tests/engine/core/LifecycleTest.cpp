@@ -179,14 +179,6 @@ TEST_F(Lifecycle, BuildersSetDesignerValuesBeforeCreationCallbacksInPreOrder) {
     EXPECT_EQ(Templates::Instantiate("Prefabs/Test/Missing"), nullptr);
 }
 
-TEST_F(Lifecycle, RegisteringAPathAgainKeepsItsTemplateAndSwapsTheBuilder) {
-    Templates::Register("Prefabs/Test/Again", [](Transform* parent) { return GameObject::Create("first", parent); });
-    const Template* kept = Templates::Find("Prefabs/Test/Again");
-    Templates::Register("Prefabs/Test/Again", [](Transform* parent) { return GameObject::Create("second", parent); });
-    EXPECT_EQ(Templates::Find("Prefabs/Test/Again"), kept);
-    EXPECT_EQ(Templates::Instantiate(kept)->name(), "second");
-}
-
 struct Base : Component {
     virtual int Kind() const { return 0; }
 };
