@@ -13,6 +13,8 @@ struct Options {
     std::string screenshot;
     std::string inputScript;
     bool demo = false;
+    // A screen-gallery entry to show instead of the game; "list" prints the entries.
+    std::string gallery;
 };
 
 int Run(const Options& options);
