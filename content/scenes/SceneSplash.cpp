@@ -3,6 +3,8 @@
 #include "content/core/CoreContentChecks.h"
 #include "content/core/SkinContent.h"
 #include "content/scenes/SceneDesigner.h"
+#include "content/world/WorldContentChecks.h"
+#include "content/world/managers/WorldHubObject.h"
 #include "engine/core/AnimationCurve.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
@@ -95,6 +97,7 @@ eng::AnimationCurve FadeBetween(float from, float to) {
 void BuildSplash(eng::Scene&) {
     BuildStaticData();
     BuildHub();
+    ReportContentFindings(CheckWorldHub(BuildWorldHubObject()));
     auto* canvas = eng::UIFactory::CreateCanvas("Canvas");
     eng::UIFactory::EnsureEventSystem();
     Backdrop(canvas);
