@@ -155,7 +155,9 @@ TEST_F(BannersAndLabels, TheBoxLabelNamesCountAndPlace) {
         EXPECT_EQ(D::Icon(*label)->gameObject()->activeSelf(), c.iconShown);
         EXPECT_EQ(D::Food(*label)->activeSelf(), !c.hint.empty());
         EXPECT_EQ(D::Others(*label)->activeSelf(), c.hint.empty());
-        if (!c.hint.empty()) EXPECT_EQ(D::Storage(*label)->text(), c.hint);
+        if (!c.hint.empty()) {
+            EXPECT_EQ(D::Storage(*label)->text(), c.hint);
+        }
         label->DestroySelf(0, 0);
         EXPECT_EQ(D::Count(*label)->text(), "Empty box") << "cleaned on return";
         eng::Object::Destroy(VQStaticData::Instance()->gameObject());
