@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "content/characters/CharacterContent.h"
 #include "content/core/CoreContent.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Engine.h"
@@ -31,8 +32,8 @@ bool HasDisplay() {
     return (d && *d) || (w && *w);
 }
 
-// The rendering demo, or the game from its splash scene.
-void PrepareRun(const std::string& dataDir, bool demo) {
+// A demo scene (the rendering demo or the player preview), or the game from its splash scene.
+void PrepareRun(const std::string& dataDir, bool demo, const std::string& demoName) {
     eng::Engine::Instance().RunStartupHooks();
     eng::UsePhysicsForParticleCollisions();
     if (!demo) {
@@ -40,6 +41,12 @@ void PrepareRun(const std::string& dataDir, bool demo) {
         return;
     }
     if (!dataDir.empty()) eng::DataFolder::SetPath(dataDir);
+    if (demoName == "player") {
+        content::RegisterCoreContent();
+        eng::SceneManager::LoadScene(content::kScenePlayerPreview);
+        eng::SceneManager::ProcessPendingLoad();
+        return;
+    }
     eng::render::RegisterRenderDemoScene();
     eng::SceneManager::LoadScene(eng::render::kRenderDemoSceneName);
     eng::SceneManager::ProcessPendingLoad();
@@ -62,7 +69,7 @@ int Run(const Options& opt) {
     }
     if (opt.seed) eng::Random::InitState(*opt.seed);
     const int64_t frames = opt.frames;
-    PrepareRun(opt.dataDir, opt.demo);
+    PrepareRun(opt.dataDir, opt.demo, opt.demoName);
     if (!opt.inputScript.empty()) {
         std::string error;
         if (!eng::ScriptedInput::PlayFile(opt.inputScript, &error)) {

@@ -1,5 +1,6 @@
 #include "content/core/CoreContent.h"
 
+#include "content/characters/CharacterContent.h"
 #include "content/core/CoreContentChecks.h"
 #include "content/director/tutorial/TutorialContent.h"
 #include "content/scenes/Scenes.h"
@@ -31,6 +32,7 @@ void RegisterCoreContent() {
     SetProjectLayers();
     RegisterUIContent();
     RegisterTutorialContent();
+    RegisterCharacterContent();
     RegisterCorePrefabs();
     eng::SceneManager::Register(VQSceneManager::scene_splash, BuildSplash);
     eng::SceneManager::Register(VQSceneManager::scene_splash_loading, BuildSplashLoading);
