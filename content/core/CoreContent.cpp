@@ -5,6 +5,7 @@
 #include "content/director/tutorial/TutorialContent.h"
 #include "content/scenes/Scenes.h"
 #include "content/ui/UIContent.h"
+#include "content/world/WorldContent.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Layers.h"
@@ -30,6 +31,8 @@ void RegisterCorePrefabs();
 
 void RegisterCoreContent() {
     SetProjectLayers();
+    // The subsystems' own templates first: the core placeholders only fill paths still empty.
+    RegisterWorldContent();
     RegisterUIContent();
     RegisterTutorialContent();
     RegisterCharacterContent();

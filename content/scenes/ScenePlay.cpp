@@ -2,6 +2,7 @@
 
 #include "content/characters/CharacterContent.h"
 #include "content/scenes/SceneDesigner.h"
+#include "content/ui/UIContent.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
 #include "engine/ui/EventSystem.h"
@@ -35,5 +36,6 @@ void BuildPlay(eng::Scene&) {
     game->ParentHand = hand->transform();
     SceneDesigner::SetController(*game, light->transform(), mapRoot->transform(), rig.changer, rig.manager,
                                  eventSystem);
+    BuildPlayBanners();
 }
 }  // namespace cafe::content

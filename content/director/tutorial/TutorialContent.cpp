@@ -9,6 +9,10 @@ void RegisterVQPfUITutorialInputControlRotate();
 void RegisterVQPfUITutorialInputControlMove();
 void RegisterVQPfUITutorialReverseMask();
 void RegisterVQPfGuideLineToTarget();
+void RegisterVQPfUITutorialCheckoutChatDialog();
+void RegisterVQPfUITutorialDirectionToTarget();
+void RegisterVQPfUITutorialMenuButton();
+void RegisterVQPfUITutorialArrowIndicator();
 
 void RegisterTutorialContent() {
     RegisterVQPfUITutorialTap();
@@ -18,6 +22,10 @@ void RegisterTutorialContent() {
     RegisterVQPfUITutorialInputControlMove();
     RegisterVQPfUITutorialReverseMask();
     RegisterVQPfGuideLineToTarget();
+    RegisterVQPfUITutorialCheckoutChatDialog();
+    RegisterVQPfUITutorialDirectionToTarget();
+    RegisterVQPfUITutorialMenuButton();
+    RegisterVQPfUITutorialArrowIndicator();
 }
 
 }  // namespace cafe::content

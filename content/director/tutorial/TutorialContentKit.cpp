@@ -50,6 +50,17 @@ eng::Image* CreateSpriteImage(std::string name, eng::Transform* parent, eng::Spr
     return image;
 }
 
+HandHintParts CreateHandHint(VQObjectPoolItemType type, eng::Transform* parent) {
+    HandHintParts parts;
+    parts.canvas = CreateHintCanvas(ObjectPoolItemTypes::NameOf(type), parent, 250);
+    parts.pivot = CreateFullRect("Pivot", parts.canvas->transform());
+    eng::Image* hand =
+        CreateSpriteImage("Hand", parts.pivot, TutorialSprite("TutorialHand", 256, 256), {0, 0}, {150, 150});
+    parts.hand = hand->rectTransform();
+    parts.hand->SetPivot(kHandFingertipPivot);
+    return parts;
+}
+
 std::string LocalizedOr(std::string_view termKey, std::string_view english) {
     if (VQLocaleHandler* locale = VQLocaleHandler::HasInstance() ? VQLocaleHandler::Instance() : nullptr) {
         std::string text = locale->GetLocalizedString(termKey);

@@ -30,6 +30,14 @@ eng::RectTransform* CreateFullRect(std::string name, eng::Transform* parent);
 // An image showing a sprite that takes no hits.
 eng::Image* CreateSpriteImage(std::string name, eng::Transform* parent, eng::Sprite* sprite, eng::Vector2 position,
                               eng::Vector2 size);
+// A hand hint's objects: its own canvas (named after the type), a full-screen pivot and the
+// pointing hand, whose rect pivot is the fingertip so the tip lands on the target.
+struct HandHintParts {
+    eng::Canvas* canvas = nullptr;
+    eng::RectTransform* pivot = nullptr;
+    eng::RectTransform* hand = nullptr;
+};
+HandHintParts CreateHandHint(VQObjectPoolItemType type, eng::Transform* parent);
 // The term's text when the localisation front end exists, else the English line given.
 std::string LocalizedOr(std::string_view termKey, std::string_view english);
 // A centred, wrapped label in the game's dark ink.

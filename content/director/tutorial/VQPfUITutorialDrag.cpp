@@ -3,7 +3,6 @@
 #include "content/director/tutorial/TutorialContentKit.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/pool/ObjectPoolItemType.h"
 #include "game/director/tutorial/VQPfUITutorialDrag.h"
@@ -15,22 +14,17 @@ struct eng::Designer<DragTemplateTag> {
     static eng::GameObject* Build(eng::Transform* parent) {
         using cafe::VQObjectPoolItemType;
         const auto type = VQObjectPoolItemType::VQPfUITutorialDrag;
-        eng::Canvas* canvas = cafe::content::CreateHintCanvas(cafe::ObjectPoolItemTypes::NameOf(type), parent, 250);
-        eng::RectTransform* pivot = cafe::content::CreateFullRect("Pivot", canvas->transform());
-        eng::Image* hand = cafe::content::CreateSpriteImage(
-            "Hand", pivot, cafe::content::TutorialSprite("TutorialHand", 256, 256), {0, 0}, {150, 150});
-        hand->rectTransform()->SetPivot(cafe::content::kHandFingertipPivot);
-
-        auto* drag = canvas->gameObject()->AddComponent<cafe::VQPfUITutorialDrag>();
+        const cafe::content::HandHintParts parts = cafe::content::CreateHandHint(type, parent);
+        auto* drag = parts.canvas->gameObject()->AddComponent<cafe::VQPfUITutorialDrag>();
         drag->_objectItemType = type;
-        drag->_pivot = pivot;
-        drag->_moveObject = hand->rectTransform();
+        drag->_pivot = parts.pivot;
+        drag->_moveObject = parts.hand;
         drag->_duration = 3.f;
         drag->_coolTime = 1.f;
         drag->_iterationCount = 3;
         drag->_destroyOnMouseTouch = true;
         drag->_isTargetInWorld = true;
-        return canvas->gameObject();
+        return parts.canvas->gameObject();
     }
 };
 

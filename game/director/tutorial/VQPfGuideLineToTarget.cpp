@@ -9,7 +9,7 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
 #include "game/core/helpers/AfxGlobal.h"
-#include "game/core/hub/Managers.h"
+#include "game/director/tutorial/VQPoolReturn.h"
 
 namespace cafe {
 
@@ -79,11 +79,7 @@ void VQPfGuideLineToTarget::CleanupObjectPool() {
 }
 
 void VQPfGuideLineToTarget::DestroySelf(float /*delay*/, float /*durationEffect*/) {
-    if (Managers::HasInstance() && Managers::Instance()->ObjectPool()) {
-        Managers::Instance()->ObjectPool()->ReturnObject(this);
-    } else {
-        eng::Object::Destroy(gameObject());
-    }
+    VQPoolReturn::ReturnOrDestroy(this);
 }
 
 }  // namespace cafe

@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "game/core/hub/Managers.h"
+#include "game/director/tutorial/VQPoolReturn.h"
 
 namespace cafe {
 
@@ -31,11 +31,7 @@ void VQPfTargetIndicator::CleanupObjectPool() {
 }
 
 void VQPfTargetIndicator::DestroySelf(float /*delay*/, float /*durationEffect*/) {
-    if (Managers::HasInstance() && Managers::Instance()->ObjectPool()) {
-        Managers::Instance()->ObjectPool()->ReturnObject(this);
-    } else {
-        eng::Object::Destroy(gameObject());
-    }
+    VQPoolReturn::ReturnOrDestroy(this);
 }
 
 }  // namespace cafe

@@ -8,6 +8,8 @@
 
 namespace cafe {
 
+// TODO(world link): also derive from IVQPfUITutorialTap (game/world/links/) once that interface is
+// on main, forwarding its calls to the members below.
 class VQPfUITutorialTap : public VQTutorialBase {
     ENG_DESIGNER_ACCESS;
 

@@ -24,7 +24,12 @@
 #include "engine/ui/Text.h"
 #include "engine/render/LineRenderer.h"
 #include "game/director/tutorial/VQPfGuideLineToTarget.h"
+#include "engine/ui/RawImage.h"
 #include "game/director/tutorial/VQPfTargetIndicator.h"
+#include "game/director/tutorial/VQPfUITutorialArrowIndicator.h"
+#include "game/director/tutorial/VQPfUITutorialCheckoutChatDialog.h"
+#include "game/director/tutorial/VQPfUITutorialDirectionToTarget.h"
+#include "game/director/tutorial/VQPfUITutorialMenuButton.h"
 #include "game/director/tutorial/VQPfUITutorialDrag.h"
 #include "game/director/tutorial/VQPfUITutorialInputControlMove.h"
 #include "game/director/tutorial/VQPfUITutorialInputControlRotate.h"
@@ -41,7 +46,9 @@ using T = VQObjectPoolItemType;
 const T kHintTypes[] = {T::VQPfUITutorialTap,           T::VQPfUITutorialDrag,
                         T::VQPfTargetIndicator,         T::VQPfUITutorialInputControlRotate,
                         T::VQPfUITutorialInputControlMove, T::VQPfUITutorialReverseMask,
-                        T::VQPfGuideLineToTarget};
+                        T::VQPfGuideLineToTarget,       T::VQPfUITutorialCheckoutChatDialog,
+                        T::VQPfUITutorialDirectionToTarget, T::VQPfUITutorialMenuButton,
+                        T::VQPfUITutorialArrowIndicator};
 
 class TutorialTemplatesTest : public eng::test::EngineTest {
 protected:
@@ -171,6 +178,32 @@ TEST_F(TutorialTemplatesTest, GuideLineIsAFlatChevronLineWithItsOwnScrollingText
     EXPECT_NE(material->GetTexture(VQPfGuideLineToTarget::kTextureName), nullptr);
     Frame();
     EXPECT_LT(material->GetTextureOffset(VQPfGuideLineToTarget::kTextureName).x, 0.f);
+}
+
+TEST_F(TutorialTemplatesTest, ScreenWidgetsStartHiddenAndDrawRealArt) {
+    auto* bubble = Make(T::VQPfUITutorialCheckoutChatDialog)->GetComponent<VQPfUITutorialCheckoutChatDialog>();
+    ASSERT_NE(bubble, nullptr);
+    EXPECT_FALSE(bubble->IsVisible());
+    auto* direction = Make(T::VQPfUITutorialDirectionToTarget)->GetComponent<VQPfUITutorialDirectionToTarget>();
+    ASSERT_NE(direction, nullptr);
+    EXPECT_FALSE(direction->IsVisible());
+    auto* raw = direction->gameObject()->GetComponentInChildren<eng::RawImage>(true);
+    ASSERT_NE(raw, nullptr);
+    EXPECT_NE(eng::Texture2D::Load(raw->texture().path), nullptr);
+    auto* arrow = Make(T::VQPfUITutorialArrowIndicator)->GetComponent<VQPfUITutorialArrowIndicator>();
+    ASSERT_NE(arrow, nullptr);
+    EXPECT_FALSE(arrow->transform()->Find("Pivot")->gameObject()->activeSelf());
+}
+
+TEST_F(TutorialTemplatesTest, MenuButtonOverlayExplainsThePhoneInWords) {
+    eng::GameObject* go = Make(T::VQPfUITutorialMenuButton);
+    auto* overlay = go->GetComponent<VQPfUITutorialMenuButton>();
+    ASSERT_NE(overlay, nullptr);
+    EXPECT_EQ(go->transform()->Find("Icon")->localScale().x, 0.f);  // waits for its pop-in
+    EXPECT_FALSE(go->transform()->Find("TapToContinue")->gameObject()->activeSelf());
+    const std::string text = go->transform()->Find("Description")->GetComponent<eng::Text>()->text();
+    EXPECT_GT(text.size(), 30u);
+    EXPECT_EQ(text.find("Tutorial"), std::string::npos);
 }
 
 TEST_F(TutorialTemplatesTest, SpriteGeneratorOutputIsPresent) {

@@ -17,7 +17,14 @@
 #include "game/director/tutorial/PfUITutorialMoveJoystick.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
+#include "engine/ui/RawImage.h"
 #include "game/director/tutorial/VQPfGuideLineToTarget.h"
+#include "game/director/tutorial/VQPfUITutorialArrowIndicator.h"
+#include "game/director/tutorial/VQPfUITutorialCheckoutChatDialog.h"
+#include "game/director/tutorial/VQPfUITutorialDescription.h"
+#include "game/director/tutorial/VQPfUITutorialDirectionToTarget.h"
+#include "game/director/tutorial/VQPfUITutorialHowTo.h"
+#include "game/director/tutorial/VQPfUITutorialMenuButton.h"
 #include "game/director/tutorial/VQPfTargetIndicator.h"
 #include "game/director/tutorial/VQPfUITutorialInputControlRotate.h"
 #include "game/director/tutorial/VQPfUITutorialReverseMask.h"
@@ -165,6 +172,90 @@ struct eng::Designer<TutorialTestTag> {
         p.mask->_pauseTime = pauseTime;
         p.mask->_destroyOnMouseTouch = false;
         return p;
+    }
+
+    static eng::RectTransform* Rect(const char* name, eng::Transform* parent) {
+        return eng::RectTransform::Of(eng::GameObject::CreateWith<eng::RectTransform>(name, parent)->transform());
+    }
+    template <class G>
+    static G* Graphic(const char* name, eng::Transform* parent) {
+        return Rect(name, parent)->gameObject()->AddComponent<G>();
+    }
+
+    // Root rect at the world origin > Pivot > (Origin > Line, EndCircle, Icon, texts); UI world
+    // positions are then screen pixels, as on an overlay canvas of scale 1.
+    static cafe::VQPfUITutorialCheckoutChatDialog* Bubble() {
+        eng::BuildScope scope;
+        eng::RectTransform* root = Rect("Bubble", nullptr);
+        eng::RectTransform* pivot = Rect("Pivot", root);
+        eng::RectTransform* origin = Rect("Origin", pivot);
+        auto* line = Graphic<eng::Image>("Line", origin);
+        line->rectTransform()->SetPivot({0, 0.5f});
+        auto* bubble = root->gameObject()->AddComponent<cafe::VQPfUITutorialCheckoutChatDialog>();
+        bubble->_pivot = pivot;
+        bubble->_rootForImage = Rect("ImageRoot", pivot);
+        bubble->_iconPaymentType = Graphic<eng::Image>("Icon", pivot);
+        bubble->_lineParent = origin;
+        bubble->_textDescription = Graphic<eng::Text>("Description", pivot);
+        bubble->_textPrice = Graphic<eng::Text>("Price", pivot);
+        bubble->_imageLine = line;
+        bubble->_imageEndCircle = Graphic<eng::Image>("EndCircle", pivot);
+        return bubble;
+    }
+
+    static cafe::VQPfUITutorialDirectionToTarget* DirectionLine(eng::Color start, eng::Color end) {
+        eng::BuildScope scope;
+        eng::RectTransform* root = Rect("DirectionLine", nullptr);
+        eng::RectTransform* pivot = Rect("Pivot", root);
+        eng::RectTransform* origin = Rect("Origin", pivot);
+        auto* line = Graphic<eng::RawImage>("Line", origin);
+        line->rectTransform()->SetPivot({0, 0.5f});
+        line->rectTransform()->SetSizeDelta({10, 24});
+        line->SetUvRect({0.3f, 0.2f, 1.f, 1.f});
+        auto* d = root->gameObject()->AddComponent<cafe::VQPfUITutorialDirectionToTarget>();
+        d->_pivot = pivot;
+        d->_rootForImage = origin;
+        d->_imageAimCircle = Graphic<eng::Image>("AimCircle", origin);
+        d->_aimCircleColorStart = start;
+        d->_aimCircleColorEnd = end;
+        d->_imageLineToTarget = line;
+        d->_imageEndCircle = Graphic<eng::Image>("EndCircle", pivot);
+        return d;
+    }
+
+    static cafe::VQPfUITutorialMenuButton* MenuButton() {
+        eng::BuildScope scope;
+        eng::RectTransform* root = Rect("MenuButton", nullptr);
+        auto* m = root->gameObject()->AddComponent<cafe::VQPfUITutorialMenuButton>();
+        m->_textDescription = Graphic<eng::Text>("Description", root);
+        m->_textTapToContinue = Graphic<eng::Text>("TapToContinue", root);
+        auto* icon = Graphic<eng::Image>("Icon", root);
+        icon->transform()->SetLocalScale(eng::Vector3{1.5f});
+        m->_icon = icon;
+        return m;
+    }
+
+    static cafe::VQPfUITutorialArrowIndicator* Arrow() {
+        eng::BuildScope scope;
+        eng::RectTransform* root = Rect("Arrow", nullptr);
+        auto* a = root->gameObject()->AddComponent<cafe::VQPfUITutorialArrowIndicator>();
+        a->_pivot = Rect("Pivot", root);
+        return a;
+    }
+
+    static cafe::VQPfUITutorialDescription* Description() {
+        eng::RectTransform* root = Rect("Description", nullptr);
+        auto* d = root->gameObject()->AddComponent<cafe::VQPfUITutorialDescription>();
+        d->_posFrame = Rect("Frame", root);
+        d->_textDescription = Graphic<eng::Text>("Text", d->_posFrame.Get());
+        return d;
+    }
+
+    static cafe::VQPfUITutorialHowTo* HowTo(int steps) {
+        auto* root = eng::GameObject::Create("HowTo");
+        auto* h = root->AddComponent<cafe::VQPfUITutorialHowTo>();
+        for (int i = 0; i < steps; ++i) h->_rootStep.push_back(eng::GameObject::Create("Step", root->transform())->transform());
+        return h;
     }
 
     static cafe::VQPfUITutorialDragAndDrop* DragAndDrop(float moveDuration, float breakTime) {
