@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 
+#include "content/characters/CharacterContent.h"
 #include "content/core/CoreContent.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Engine.h"
@@ -48,8 +49,8 @@ bool OpenDataFolder(const std::filesystem::path& folder) {
     return true;
 }
 
-// The rendering demo, or the game from its splash scene.
-void PrepareRun(const std::string& dataDir, bool demo) {
+// A demo scene (the rendering demo or the player preview), or the game from its splash scene.
+void PrepareRun(const std::string& dataDir, bool demo, const std::string& demoName) {
     eng::Engine::Instance().RunStartupHooks();
     eng::UsePhysicsForParticleCollisions();
     if (!demo) {
@@ -57,6 +58,12 @@ void PrepareRun(const std::string& dataDir, bool demo) {
         return;
     }
     if (!dataDir.empty()) eng::DataFolder::SetPath(dataDir);
+    if (demoName == "player") {
+        content::RegisterCoreContent();
+        eng::SceneManager::LoadScene(content::kScenePlayerPreview);
+        eng::SceneManager::ProcessPendingLoad();
+        return;
+    }
     eng::render::RegisterRenderDemoScene();
     eng::SceneManager::LoadScene(eng::render::kRenderDemoSceneName);
     eng::SceneManager::ProcessPendingLoad();
@@ -83,7 +90,7 @@ int Run(const Options& opt) {
     const bool canSave = OpenDataFolder(folder);
     // From here on saves reach the disk on the writer thread; the frame never waits for them.
     eng::RecordWriter::Start();
-    PrepareRun(folder.string(), opt.demo);
+    PrepareRun(folder.string(), opt.demo, opt.demoName);
     eng::Engine::Instance().AddHook(eng::Phase::SceneUnloading, 0, [] { eng::RecordWriter::Flush(); });
     // Quit has saved what it saves by the time the engine is gone; the writer then finishes.
     auto finish = [&](int rc, bool headlessRun) {

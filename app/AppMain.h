@@ -13,6 +13,7 @@ struct Options {
     std::string screenshot;
     std::string inputScript;
     bool demo = false;
+    std::string demoName;  // empty: the rendering demo; "player": the player preview
 };
 
 int Run(const Options& options);
