@@ -1,6 +1,7 @@
 #include "app/AppMain.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "content/core/CoreContent.h"
@@ -10,6 +11,8 @@
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/input/ScriptedInput.h"
+#include "engine/io/FileUtil.h"
+#include "engine/io/RecordWriter.h"
 #include "engine/render/ParticlePhysics.h"
 #include "engine/render/RenderDemoScene.h"
 #if CAFE_WINDOWED
@@ -29,6 +32,20 @@ bool HasDisplay() {
     const char* d = std::getenv("DISPLAY");
     const char* w = std::getenv("WAYLAND_DISPLAY");
     return (d && *d) || (w && *w);
+}
+
+// Clears the temporaries of saves a killed run left unfinished, and says once, at start, when
+// nothing can be saved (a file in the folder's place, a read-only or full file system).
+bool OpenDataFolder(const std::filesystem::path& folder) {
+    std::string why;
+    if (!eng::FileUtil::PrepareWritableFolder(folder, why)) {
+        eng::Log::Error("the data folder " + folder.string() + " cannot be written (" + why +
+                        "); the game runs, but nothing it saves will last");
+        return false;
+    }
+    if (const int stale = eng::FileUtil::RemoveStaleTemporaries(folder); stale > 0)
+        eng::Log::Info("removed " + std::to_string(stale) + " unfinished save(s) of an earlier run");
+    return true;
 }
 
 // The rendering demo, or the game from its splash scene.
@@ -61,30 +78,41 @@ int Run(const Options& opt) {
         return 2;
     }
     if (opt.seed) eng::Random::InitState(*opt.seed);
-    const int64_t frames = opt.frames;
-    PrepareRun(opt.dataDir, opt.demo);
+    const std::filesystem::path folder =
+        opt.dataDir.empty() ? eng::DataFolder::Path() : std::filesystem::path(opt.dataDir);
+    const bool canSave = OpenDataFolder(folder);
+    // From here on saves reach the disk on the writer thread; the frame never waits for them.
+    eng::RecordWriter::Start();
+    PrepareRun(folder.string(), opt.demo);
+    eng::Engine::Instance().AddHook(eng::Phase::SceneUnloading, 0, [] { eng::RecordWriter::Flush(); });
+    // Quit has saved what it saves by the time the engine is gone; the writer then finishes.
+    auto finish = [&](int rc, bool headlessRun) {
+        eng::Engine::Shutdown();
+        eng::RecordWriter::Stop();
+        const bool lostSaves = !canSave || eng::RecordWriter::FailedWrites() > 0;
+        if (rc == 0 && headlessRun && lostSaves) {
+            eng::Log::Error("the run saved nothing to " + folder.string());
+            return 1;
+        }
+        return rc;
+    };
     if (!opt.inputScript.empty()) {
         std::string error;
         if (!eng::ScriptedInput::PlayFile(opt.inputScript, &error)) {
             eng::Log::Error("cannot play the input script: " + error);
-            eng::Engine::Shutdown();
-            return 2;
+            return finish(2, headless);
         }
     }
 #if CAFE_WINDOWED
     if (!headless) {
         eng::WindowedOptions w;
-        w.frames = frames;
+        w.frames = opt.frames;
         w.screenshotPath = opt.screenshot;
         const int rc = eng::RunWindowed(w);
-        if (rc != 2) {
-            eng::Engine::Shutdown();
-            return rc;
-        }
+        if (rc != 2) return finish(rc, false);
         if (!opt.screenshot.empty()) {
             eng::Log::Error("--screenshot needs a window, and none could be shown");
-            eng::Engine::Shutdown();
-            return 2;
+            return finish(2, false);
         }
         eng::Log::Warning("running headless instead");
     }
@@ -92,9 +120,8 @@ int Run(const Options& opt) {
     if (!opt.headless) eng::Log::Info("this build has no window backend; running headless");
 #endif
     eng::HeadlessBackend backend;
-    eng::FrameDriver::Run(backend, frames);
-    eng::Engine::Shutdown();
-    return 0;
+    eng::FrameDriver::Run(backend, opt.frames);
+    return finish(0, true);
 }
 
 }  // namespace cafe::app

@@ -4,6 +4,7 @@
 #include "content/director/tutorial/TutorialContent.h"
 #include "content/scenes/Scenes.h"
 #include "content/ui/UIContent.h"
+#include "content/world/WorldContent.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Layers.h"
@@ -29,6 +30,8 @@ void RegisterCorePrefabs();
 
 void RegisterCoreContent() {
     SetProjectLayers();
+    // The subsystems' own templates first: the core placeholders only fill paths still empty.
+    RegisterWorldContent();
     RegisterUIContent();
     RegisterTutorialContent();
     RegisterCorePrefabs();

@@ -1,10 +1,14 @@
 #include "content/scenes/Scenes.h"
 
-#include "content/core/VQPfPoolPlaceholder.h"
+#include "content/characters/CharacterContent.h"
 #include "content/scenes/SceneDesigner.h"
+#include "content/ui/UIContent.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
 #include "engine/ui/EventSystem.h"
+#include "game/characters/camera/ControllerCameraChanger.h"
+#include "game/characters/camera/ControllerCameraManager.h"
+#include "game/characters/input/VQPfGlobalTouchHandler.h"
 #include "game/core/util/VQEventSystemSingleton.h"
 
 namespace cafe::content {
@@ -18,8 +22,8 @@ void BuildPlay(eng::Scene&) {
     auto* mapRoot = eng::GameObject::Create("MapRoot");
     auto* controller = eng::GameObject::Create("Controller");
     auto* hand = eng::GameObject::Create("ParentHand", controller->transform());
-    auto* changer = controller->AddComponent<ScenePlaceholder>();
-    auto* manager = controller->AddComponent<ScenePlaceholder>();
+    const PlayCameraRig rig = BuildPlayCameraRig(controller);
+    eng::GameObject::Create("VQPfGlobalTouchHandler")->AddComponent<VQPfGlobalTouchHandler>();
     auto* canvas = eng::GameObject::Create("Canvas");
     canvas->SetLayer(eng::LayerMask::kUI);
     auto* menuMain = eng::GameObject::Create("VQPfUIMenuMain", canvas->transform());
@@ -30,7 +34,8 @@ void BuildPlay(eng::Scene&) {
     SceneDesigner::SetMenus(*ui, menuMain, menuPlaying, menuSuccess, menuFail);
     auto* game = controller->AddComponent<ControllerGame>();
     game->ParentHand = hand->transform();
-    SceneDesigner::SetController(*game, light->transform(), mapRoot->transform(), changer, manager,
+    SceneDesigner::SetController(*game, light->transform(), mapRoot->transform(), rig.changer, rig.manager,
                                  eventSystem);
+    BuildPlayBanners();
 }
 }  // namespace cafe::content

@@ -3,6 +3,8 @@
 #include "content/core/CoreContentChecks.h"
 #include "content/core/SkinContent.h"
 #include "content/scenes/SceneDesigner.h"
+#include "content/world/WorldContentChecks.h"
+#include "content/world/managers/WorldHubObject.h"
 #include "engine/core/AnimationCurve.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
@@ -68,6 +70,7 @@ eng::Image* Logo(eng::Canvas* canvas) {
 void BuildSplash(eng::Scene&) {
     BuildStaticData();
     BuildHub();
+    ReportContentFindings(CheckWorldHub(BuildWorldHubObject()));
     auto* canvas = eng::UIFactory::CreateCanvas("Canvas");
     eng::UIFactory::EnsureEventSystem();
     auto* controller = eng::GameObject::Create("ControllerSplash");

@@ -1,5 +1,7 @@
 #include "content/ui/UIContent.h"
 
+#include "content/ui/banners/BannerTemplates.h"
+#include "content/ui/overlays/OverlayTemplates.h"
 #include "content/ui/widgets/WidgetTemplates.h"
 
 namespace cafe::content {
@@ -8,6 +10,12 @@ void RegisterUIContent() {
     RegisterHandClickTemplate();
     RegisterInformMessageTemplate();
     RegisterChatDialogTemplate();
+    RegisterPendingCircleTemplate();
+    RegisterContainerBoxItemCountTemplate();
+    RegisterContainerBoxContentsTemplate();
+    RegisterTipBoxContentsTemplate();
+    RegisterTargetIndicatorTemplate();
+    RegisterSceneFadeTemplate();
 }
 
 }  // namespace cafe::content

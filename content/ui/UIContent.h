@@ -5,5 +5,7 @@
 namespace cafe::content {
 
 void RegisterUIContent();
+// The payment-error and what-to-do banners; the first copy registered survives scene loads.
+void BuildPlayBanners();
 
 }  // namespace cafe::content

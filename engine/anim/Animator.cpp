@@ -18,7 +18,11 @@ int Animator::StringToHash(std::string_view name) {
     return int(h);
 }
 
-void Animator::OnEnable() { AnimationSystem::Add(this); }
+void Animator::OnEnable() {
+    AnimationSystem::Add(this);
+    // A player stops with its object; coming back, the state's clip starts again.
+    if (_current >= 0 && _states[size_t(_current)].clip) _clipPending = true;
+}
 void Animator::OnDisable() { AnimationSystem::Remove(this); }
 
 void Animator::AddParameter(std::string_view name, AnimatorControllerParameterType type, float defaultValue) {

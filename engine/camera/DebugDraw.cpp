@@ -36,6 +36,7 @@ Store& S() {
 // every backend (the windowed renderer may have done so already, after drawing).
 void FollowContext() {
     Store& s = S();
+    if (!Engine::HasInstance()) return;  // aged by hand until a context runs frames
     Engine& e = Engine::Instance();
     if (s.context == e.contextId()) return;
     s.lines.clear();

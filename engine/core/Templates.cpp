@@ -21,13 +21,18 @@ std::map<std::string, std::unique_ptr<Template>, std::less<>>& Registry() {
 }  // namespace
 
 void Templates::Register(std::string path, TemplateBuilder builder) {
-    auto t = std::make_unique<Template>();
-    t->_path = path;
-    t->_builder = std::move(builder);
-    Registry()[std::move(path)] = std::move(t);
+    // A path registered again keeps its Template: pointers handed out stay valid for the process.
+    auto& slot = Registry()[path];
+    if (!slot) {
+        slot = std::make_unique<Template>();
+        slot->_path = std::move(path);
+    }
+    slot->_builder = std::move(builder);
 }
 
-bool Templates::Exists(std::string_view path) { return Registry().find(path) != Registry().end(); }
+bool Templates::Exists(std::string_view path) {
+    return Registry().find(path) != Registry().end();
+}
 
 const Template* Templates::Find(std::string_view path) {
     auto it = Registry().find(path);
@@ -40,9 +45,13 @@ GameObject* Templates::Instantiate(const Template* tmpl, Transform* parent) {
     return tmpl->_builder(parent);
 }
 
-GameObject* Templates::Instantiate(std::string_view path, Transform* parent) { return Instantiate(Find(path), parent); }
+GameObject* Templates::Instantiate(std::string_view path, Transform* parent) {
+    return Instantiate(Find(path), parent);
+}
 
-void Templates::Clear() { Registry().clear(); }
+void Templates::Clear() {
+    Registry().clear();
+}
 
 class ObjectCloner {
 public:
@@ -120,12 +129,14 @@ public:
             if (i == 0) {
                 rootCopy = go;
                 if (worldStays) {
-                    t->SetPositionAndRotation(original->_transform->position(), original->_transform->rotation());
+                    t->SetPositionAndRotation(original->_transform->position(),
+                                              original->_transform->rotation());
                 }
             }
             t->MarkDirty();
             Engine::Impl::NoteCreated(go);
-            for (auto& c : go->_components) Engine::Impl::RegisterComponent(go, c.get(), 0xFF);
+            for (auto& c : go->_components)
+                Engine::Impl::RegisterComponent(go, c.get(), 0xFF);
         }
         ObjectTable::EndRemap();
         // Derived transforms (UI rects) resync with their new parents, as after SetParent.

@@ -1,11 +1,13 @@
 #include "engine/io/FileUtil.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 namespace eng::FileUtil {
@@ -72,8 +74,20 @@ bool WriteAllBytesAtomic(const fs::path& path, std::span<const uint8_t> bytes) {
     ok = ok && ::fsync(fd) == 0;
     ok = (::close(fd) == 0) && ok;
     if (ok) ok = ::rename(tmp.c_str(), path.c_str()) == 0;
-    if (!ok) ::unlink(tmp.c_str());
-    return ok;
+    if (!ok) {
+        const int err = errno;
+        ::unlink(tmp.c_str());
+        errno = err;
+        return false;
+    }
+    // The rename itself lasts once the folder's entry is on disk too.
+    const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
+    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+    return true;
 }
 
 bool WriteAllTextAtomic(const fs::path& path, std::string_view text) {
@@ -88,6 +102,74 @@ bool CopyReplacing(const fs::path& from, const fs::path& to) {
 bool Delete(const fs::path& path) {
     std::error_code ec;
     return fs::remove(path, ec);
+}
+
+namespace {
+
+constexpr std::string_view kTemporaryMark = ".tmp";
+
+// The writer's process id in a temporary's name, or 0 when the name is not one of ours.
+long TemporaryOwner(std::string_view name) {
+    const size_t mark = name.rfind(kTemporaryMark);
+    if (mark == std::string_view::npos || mark == 0) return 0;
+    const std::string_view rest = name.substr(mark + kTemporaryMark.size());
+    const size_t underscore = rest.find('_');
+    if (underscore == 0 || underscore == std::string_view::npos || underscore + 1 == rest.size()) return 0;
+    long pid = 0;
+    for (size_t i = 0; i < rest.size(); ++i) {
+        const char c = rest[i];
+        if (i == underscore) continue;
+        if (c < '0' || c > '9') return 0;
+        if (i < underscore && pid < 100'000'000) pid = pid * 10 + (c - '0');
+    }
+    return pid;
+}
+
+}  // namespace
+
+bool IsTemporaryName(std::string_view name) { return TemporaryOwner(name) > 0; }
+
+int RemoveStaleTemporaries(const fs::path& folder) {
+    int removed = 0;
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const long pid = TemporaryOwner(it->path().filename().string());
+        if (pid <= 0 || pid == long(::getpid())) continue;
+        // A writer still running may be about to rename its temporary.
+        if (::kill(pid_t(pid), 0) == 0 || errno != ESRCH) continue;
+        std::error_code rm;
+        if (it->is_regular_file(rm) && fs::remove(it->path(), rm)) ++removed;
+    }
+    return removed;
+}
+
+bool PrepareWritableFolder(const fs::path& folder, std::string& error) {
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    if (!fs::is_directory(folder, ec)) {
+        error = ec ? ec.message() : std::string("it is not a folder");
+        if (fs::exists(folder)) error = "a file is in its place";
+        return false;
+    }
+    static std::atomic<unsigned> counter{0};
+    const fs::path probe =
+        folder / (".write-check" + std::string(kTemporaryMark) + std::to_string(::getpid()) + "_" +
+                  std::to_string(counter++));
+    const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        error = std::strerror(errno);
+        return false;
+    }
+    const uint8_t byte = 0;
+    const bool ok = WriteAll(fd, &byte, 1);
+    const int err = errno;
+    const bool closed = ::close(fd) == 0;
+    ::unlink(probe.c_str());
+    if (!ok || !closed) {
+        error = std::strerror(ok ? errno : err);
+        return false;
+    }
+    return true;
 }
 
 }  // namespace eng::FileUtil

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -20,5 +21,14 @@ bool WriteAllTextAtomic(const std::filesystem::path& path, std::string_view text
 // Copies `from` to `to`, replacing `to` (atomically, as above).
 bool CopyReplacing(const std::filesystem::path& from, const std::filesystem::path& to);
 bool Delete(const std::filesystem::path& path);
+
+// Whether `name` is one of the temporaries the atomic writes above make ("NAME.tmp<pid>_<n>").
+bool IsTemporaryName(std::string_view name);
+// Removes the temporaries in `folder` that a process no longer running left behind (a kill
+// between writing a temporary and renaming it); returns how many went.
+int RemoveStaleTemporaries(const std::filesystem::path& folder);
+// Creates `folder` when missing and checks that a file can be written in it; false with the
+// reason in `error` otherwise (a file in its place, a read-only or full file system).
+bool PrepareWritableFolder(const std::filesystem::path& folder, std::string& error);
 
 }  // namespace eng::FileUtil

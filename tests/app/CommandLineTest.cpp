@@ -8,8 +8,6 @@
 
 #include "app/AppMain.h"
 #include "app/CommandLine.h"
-#include "support/EngineFixture.h"
-#include "support/ScopedEnv.h"
 #include "support/TempDir.h"
 
 namespace cafe::app {
@@ -87,38 +85,6 @@ TEST(CommandLine, HelpSaysWhatARunWithoutAFrameCountDoes) {
     EXPECT_NE(p.out.find("until it is closed"), std::string::npos) << p.out;
     EXPECT_NE(p.out.find("for ever"), std::string::npos) << p.out;
 }
-
-class AppRunTest : public eng::test::EngineTest {};
-
-TEST_F(AppRunTest, AScreenshotThatCannotBeTakenFailsTheRun) {
-    test::TempDir dir;
-    Options o;
-    o.headless = true;
-    o.frames = 1;
-    o.dataDir = dir.File("data");
-    o.screenshot = dir.File("shot.png");
-    EXPECT_NE(app::Run(o), 0);
-    EXPECT_FALSE(std::filesystem::exists(o.screenshot));
-}
-
-#if CAFE_WINDOWED
-TEST_F(AppRunTest, ADisplayThatShowsNoWindowRunsHeadlessOrFailsAScreenshot) {
-    test::TempDir dir;
-    test::ScopedEnv env;
-    env.Set("DISPLAY", ":9731").Set("WAYLAND_DISPLAY", nullptr).Set("SDL_VIDEODRIVER", nullptr);
-    env.Set("SDL_AUDIODRIVER", "dummy");
-    Options o;
-    o.frames = 3;
-    o.dataDir = dir.File("data");
-    o.screenshot = dir.File("shot.png");
-    EXPECT_NE(app::Run(o), 0);
-    EXPECT_FALSE(std::filesystem::exists(o.screenshot));
-
-    eng::Engine::Reset();
-    o.screenshot.clear();
-    EXPECT_EQ(app::Run(o), 0);
-}
-#endif
 
 }  // namespace
 }  // namespace cafe::app

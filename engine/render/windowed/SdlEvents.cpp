@@ -4,6 +4,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/io/RecordWriter.h"
 
 namespace eng {
 namespace {
@@ -75,7 +76,11 @@ bool SdlEvents::Translate(const SDL_Event& e) {
             if (e.window.event == SDL_WINDOWEVENT_CLOSE) return false;
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) Application::SendFocus(true);
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) Application::SendFocus(false);
-            if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) Application::SendPause(true);
+            if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) {
+                // A paused game may never come back: what it saved goes to disk now.
+                Application::SendPause(true);
+                RecordWriter::Flush();
+            }
             if (e.window.event == SDL_WINDOWEVENT_RESTORED) Application::SendPause(false);
             return true;
         case SDL_MOUSEMOTION:

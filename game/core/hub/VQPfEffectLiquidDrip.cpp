@@ -25,8 +25,8 @@ bool VQPfEffectLiquidDrip::_VerifyAwake() {
     if (!_material) {
         // A copy of its own, so one stream's colour never tints another.
         eng::Material* shared = r->sharedMaterial();
-        if (!shared) return false;
-        _material = eng::Material::CreateCopy(shared);
+        _material =
+            shared ? eng::Material::CreateCopy(shared) : eng::Material::Create(kShaderName, "LiquidStream");
         r->SetSharedMaterial(_material.Get());
     }
     return bool(_material);

@@ -19,7 +19,7 @@ class VQPfEffectLiquidDrip : public eng::Component {
 public:
     static constexpr const char* kShaderName = "Cafe/LiquidStream";
     static constexpr const char* kLiquidStateProperty = "_LiquidState";
-    static constexpr const char* kLiquidColorProperty = "_Color";
+    static constexpr const char* kLiquidColorProperty = "_LiquidColor";
 
     void StartLiquidFlow();
     void StopLiquidFlow();

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "game/core/hub/Managers.h"
 
 namespace cafe {
 
@@ -17,6 +18,14 @@ void VQObjectPoolItemBase::SetObjectActive(bool bActive) {
 void VQObjectPoolItemBase::SetObjectParent(eng::Transform* parent) {
     if (!eng::IsAlive(this) || !eng::IsAlive(gameObject())) return;
     transform()->SetParent(eng::IsAlive(parent) ? parent : nullptr);
+}
+
+void VQObjectPoolItemBase::_ReturnToPoolOrDestroy() {
+    if (Managers::HasInstance() && Managers::Instance()->ObjectPool()) {
+        Managers::Instance()->ObjectPool()->ReturnObject(this);
+    } else {
+        eng::Object::Destroy(gameObject());
+    }
 }
 
 }  // namespace cafe

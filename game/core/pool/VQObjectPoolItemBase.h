@@ -28,6 +28,8 @@ public:
     VQObjectPoolItemType ObjectItemType() const { return _objectItemType; }
 
 protected:
+    // Back to the hub's pool, or destroyed when there is no hub or pool (tests, tools).
+    void _ReturnToPoolOrDestroy();
     VQObjectPoolItemType _objectItemType = VQObjectPoolItemType::None;
 
 private:

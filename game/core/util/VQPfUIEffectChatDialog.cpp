@@ -80,11 +80,7 @@ void VQPfUIEffectChatDialog::_SetAlpha(float a) {
 void VQPfUIEffectChatDialog::DestroySelf(float /*delay*/, float /*durationEffect*/) {
     StopAllRoutines();
     _showing = false;
-    if (Managers::HasInstance() && Managers::Instance()->ObjectPool()) {
-        Managers::Instance()->ObjectPool()->ReturnObject(this);
-    } else {
-        eng::Object::Destroy(gameObject());
-    }
+    _ReturnToPoolOrDestroy();
 }
 
 }  // namespace cafe

@@ -42,11 +42,7 @@ eng::Routine VQPfUIEffectInformMessage::_Run(float delay) {
 }
 
 void VQPfUIEffectInformMessage::DestroySelf(float /*delay*/, float /*durationEffect*/) {
-    if (Managers::HasInstance() && Managers::Instance()->ObjectPool()) {
-        Managers::Instance()->ObjectPool()->ReturnObject(this);
-    } else {
-        eng::Object::Destroy(gameObject());
-    }
+    _ReturnToPoolOrDestroy();
 }
 
 }  // namespace cafe

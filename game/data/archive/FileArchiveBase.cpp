@@ -1,12 +1,14 @@
 #include "game/data/archive/FileArchiveBase.h"
 
 #include "engine/io/FileUtil.h"
+#include "engine/io/RecordWriter.h"
 
 namespace cafe {
 
 bool FileArchiveBase::Load(const std::string& strPath) {
     _filePath = strPath;
     _OnClear();
+    eng::RecordWriter::WaitFor(strPath);  // a save still on its way is the file's latest version
     if (!eng::FileUtil::Exists(strPath)) return false;
     auto bytes = eng::FileUtil::ReadAllBytes(strPath);
     bool ok = false;
@@ -30,10 +32,11 @@ bool FileArchiveBase::Save() {
     eng::BinaryWriter writer;
     if (!_OnSave(writer)) {
         Uninitialize();
+        eng::RecordWriter::WaitFor(_filePath);
         eng::FileUtil::Delete(_filePath);
         return false;
     }
-    return eng::FileUtil::WriteAllBytesAtomic(_filePath, writer.Bytes());
+    return eng::RecordWriter::Write(_filePath, writer.TakeBytes());
 }
 
 bool FileArchiveBase::Save(eng::BinaryWriter& writer) {

@@ -53,11 +53,7 @@ void VQPfUIHandClick::CleanupObjectPool() {
 }
 
 void VQPfUIHandClick::DestroySelf(float /*delay*/, float /*durationEffect*/) {
-    if (Managers::HasInstance() && Managers::Instance()->ObjectPool()) {
-        Managers::Instance()->ObjectPool()->ReturnObject(this);
-    } else {
-        eng::Object::Destroy(gameObject());
-    }
+    _ReturnToPoolOrDestroy();
 }
 
 }  // namespace cafe

@@ -125,6 +125,8 @@ protected:
     eng::OutlineHighlight* _Outline() const;
     // Whether creation went through (type, collider and body found).
     bool _IsAwakeVerified() const { return _awakeCompleted; }
+    // The inventory table's rule for stock on a target: false for None or no target.
+    static bool _InventoryAllowsStock(VQType stockType, VQPfInteractableObjectBase* target);
 
     bool _poolingAtDestroy = true;
     VQType _interactableType = VQType::None;

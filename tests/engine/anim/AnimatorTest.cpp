@@ -194,6 +194,17 @@ TEST_F(AnimatorClipTest, ALoopedStateKeepsItsClipRunning) {
     EXPECT_NEAR(anim->normalizedTime(), 1.5f, 0.05f);
 }
 
+TEST_F(AnimatorClipTest, AnObjectBackFromThePoolPlaysItsStatesClipAgain) {
+    Frames(30);
+    go->SetActive(false);
+    Frames(5);
+    go->SetActive(true);
+    Frames(15);
+    ASSERT_NE(player(), nullptr);
+    EXPECT_TRUE(player()->isPlaying());
+    EXPECT_NEAR(x(), 0.25f, 0.05f);  // the sway from its start
+}
+
 TEST_F(AnimatorClipTest, ATriggerStateReturnsToIdleAfterItsClip) {
     anim->AddExitTransition(pay, idle);
     Frames(10);

@@ -150,6 +150,16 @@ protected:
     }
 };
 
+TEST_F(Lifecycle, RegisteringAPathAgainKeepsItsTemplateAndTakesTheNewBuilder) {
+    Templates::Register("Prefabs/Test/Again", [](Transform* parent) { return GameObject::Create("old", parent); });
+    const Template* held = Templates::Find("Prefabs/Test/Again");
+    Templates::Register("Prefabs/Test/Again", [](Transform* parent) { return GameObject::Create("new", parent); });
+    EXPECT_EQ(Templates::Find("Prefabs/Test/Again"), held);
+    GameObject* go = Templates::Instantiate(held);
+    ASSERT_NE(go, nullptr);
+    EXPECT_EQ(go->name(), "new");
+}
+
 TEST_F(Lifecycle, BuildersSetDesignerValuesBeforeCreationCallbacksInPreOrder) {
     Calls().clear();
     Templates::Register("Prefabs/Test/Thing", [](Transform* parent) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -64,6 +65,52 @@ TEST(FileUtil, FailedWriteReturnsFalseAndKeepsTheOldFile) {
     for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir.Path()))
         ++files;
     EXPECT_EQ(files, 1) << "the failed temporary is removed";
+}
+
+TEST(FileUtil, StaleTemporariesOfGoneWritersAreRemovedAndOthersKept) {
+    TempDir dir;
+    const pid_t gone = ::fork();
+    ASSERT_GE(gone, 0);
+    if (gone == 0) ::_exit(0);
+    ::waitpid(gone, nullptr, 0);
+    const std::string mine = std::to_string(::getpid());
+    const std::string dead = std::to_string(gone);
+    const struct {
+        std::string name;
+        bool kept;
+    } files[] = {
+        {"abadata_it.tmp" + dead + "_7", false},
+        {"abadata_it.tmp" + mine + "_0", true},  // this process may be writing it right now
+        {"abadata_it", true},
+        {"notes.tmp", true},
+        {"notes.tmp" + dead, true},
+        {"notes.tmpx_1", true},
+    };
+    for (const auto& f : files)
+        ASSERT_TRUE(FileUtil::WriteAllTextAtomic(dir.Path() / f.name, "x"));
+    EXPECT_EQ(FileUtil::RemoveStaleTemporaries(dir.Path()), 1);
+    for (const auto& f : files)
+        EXPECT_EQ(FileUtil::Exists(dir.Path() / f.name), f.kept) << f.name;
+}
+
+TEST(FileUtil, AFolderThatCannotHoldFilesIsReportedWithItsReason) {
+    TempDir dir;
+    std::string why;
+    EXPECT_TRUE(FileUtil::PrepareWritableFolder(dir.Path() / "new" / "data", why)) << why;
+    EXPECT_TRUE(std::filesystem::is_directory(dir.Path() / "new" / "data"));
+
+    ASSERT_TRUE(FileUtil::WriteAllTextAtomic(dir.Path() / "plain", "x"));
+    why.clear();
+    EXPECT_FALSE(FileUtil::PrepareWritableFolder(dir.Path() / "plain", why));
+    EXPECT_NE(why.find("file"), std::string::npos) << why;
+    EXPECT_FALSE(FileUtil::PrepareWritableFolder(dir.Path() / "plain" / "below", why));
+
+    // A full file system, for root as for anyone.
+    FileSizeLimit full(0);
+    ASSERT_TRUE(full.ok());
+    why.clear();
+    EXPECT_FALSE(FileUtil::PrepareWritableFolder(dir.Path(), why));
+    EXPECT_FALSE(why.empty());
 }
 
 TEST(FileUtil, TemporaryThatCannotBeCreatedKeepsTheOldFile) {

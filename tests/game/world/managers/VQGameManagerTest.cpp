@@ -116,5 +116,94 @@ TEST_F(VQGameManagerTest, InstanceBeforeAnyHubIsNullAndStoresNothing) {
     EXPECT_TRUE(VQGameManager::HasInstance());
 }
 
+TEST_F(VQGameManagerTest, AHubFoundByInstanceBeforeItsCreationStillOutlivesTwoReloads) {
+    // Each load of this scene brings its own hub; the scene's own code asks for the hub at once.
+    eng::SceneManager::Register("scene_hub_test", [](eng::Scene&) {
+        test::BuildTestWorldHub();
+        VQGameManager::Instance();
+    });
+    auto* go = eng::GameObject::Create("Early");
+    go->SetActive(false);
+    for (auto* m : std::initializer_list<eng::Component*>{
+             go->AddComponent<VQGameManagerLightMap>(), go->AddComponent<VQGameManagerDayAndNight>(),
+             go->AddComponent<VQGameManagerOrder>(), go->AddComponent<VQGameManagerStock>(),
+             go->AddComponent<VQGameManagerCustomer>(), go->AddComponent<VQGameManagerStaff>(),
+             go->AddComponent<VQGameManagerDelivery>()})
+        (void)m;
+    auto* early = go->AddComponent<VQGameManager>();
+    go->SetActive(true);
+    ASSERT_EQ(VQGameManager::Instance(), early);
+    early->ContainerBox_SetHeldByStaff(1234);
+
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_TRUE(eng::SceneManager::LoadScene("scene_hub_test"));
+        eng::SceneManager::ProcessPendingLoad();
+        Frame();
+    }
+    ASSERT_TRUE(eng::IsAlive(early));
+    EXPECT_EQ(VQGameManager::Instance(), early);
+    EXPECT_EQ(eng::FindObjectsOfType<VQGameManager>().size(), 1u);
+    EXPECT_TRUE(early->ContainerBox_IsHeldByStaff(1234));
+    EXPECT_EQ(early->Sequences().size(), 7u);
+}
+
+TEST_F(VQGameManagerTest, InstanceFindsAHubThatHasNotWokenYetAndMakesItPersistent) {
+    eng::SceneManager::Register("scene_found_early", [](eng::Scene&) {
+        // Inside the scene build the creation callbacks wait: Instance is the first to see the hub.
+        VQGameManager* hub = test::BuildTestWorldHub("Found");
+        EXPECT_EQ(VQGameManager::Instance(), hub);
+    });
+    eng::SceneManager::Register("scene_empty", [](eng::Scene&) {});
+    ASSERT_TRUE(eng::SceneManager::LoadScene("scene_found_early"));
+    eng::SceneManager::ProcessPendingLoad();
+    eng::Ref<VQGameManager> hub = VQGameManager::Instance();
+    ASSERT_TRUE(hub);
+    ASSERT_TRUE(eng::SceneManager::LoadScene("scene_empty"));
+    eng::SceneManager::ProcessPendingLoad();
+    Frame();
+    EXPECT_TRUE(hub);
+    EXPECT_TRUE(VQGameManager::HasInstance());
+}
+
+TEST_F(VQGameManagerTest, SellingPricesSumSavedMenuPricesRoundingEachListFirst) {
+    using R = VQInteractableType::VQRecipeType;
+    VQGameManager* hub = test::BuildTestWorldHub();
+    auto& prices = Cafe()->MenuPrice();
+    prices.SetPriceOf(R::CoffeeLatte, 3.5f, false);
+    prices.SetPriceOf(R::CakeChocolate, 0.006f, false);
+    prices.SetPriceOf(R::CroissantCroissant, 0.006f, false);
+    struct Case {
+        std::vector<R> first;
+        std::vector<R> second;
+        float expected;
+    };
+    const Case cases[] = {
+        {{R::CoffeeLatte}, {}, 3.5f},
+        {{R::CoffeeLatte, R::CakeChocolate}, {}, 3.51f},
+        {{R::CakeChocolate}, {R::CroissantCroissant}, 0.02f},  // 0.01 + 0.01, not round(0.012)
+        {{}, {R::CoffeeLatte, R::CroissantCroissant}, 3.51f},
+        {{}, {}, 0.f},
+    };
+    for (const Case& c : cases)
+        EXPECT_FLOAT_EQ(hub->UtilCalculateRecipeSellingPrice(c.first, c.second), c.expected)
+            << c.first.size();
+    EXPECT_FLOAT_EQ(hub->UtilCalculateRecipeSellingPrice(R::CoffeeLatte), 3.5f);
+    EXPECT_FLOAT_EQ(hub->UtilCalculateRecipeSellingPrice(R::None), 0.f);
+    EXPECT_FLOAT_EQ(hub->UtilCalculateRecipeSellingPrice(std::vector<R>{}), 0.f);
+}
+
+TEST_F(VQGameManagerTest, BoxesHeldTwiceAndReleasedOnceAreNoLongerHeldAndCleanupEmptiesTheSet) {
+    VQGameManager* hub = test::BuildTestWorldHub();
+    hub->ContainerBox_SetHeldByStaff(7);
+    hub->ContainerBox_SetHeldByStaff(7);
+    hub->ContainerBox_SetHeldByStaff(8);
+    hub->ContainerBox_SetUnheldByStaff(7);
+    hub->ContainerBox_SetUnheldByStaff(99);  // never held: nothing
+    EXPECT_FALSE(hub->ContainerBox_IsHeldByStaff(7));
+    EXPECT_TRUE(hub->ContainerBox_IsHeldByStaff(8));
+    hub->Cleanup();
+    EXPECT_FALSE(hub->ContainerBox_IsHeldByStaff(8));
+}
+
 }  // namespace
 }  // namespace cafe

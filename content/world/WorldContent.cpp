@@ -1,0 +1,10 @@
+#include "content/world/WorldContent.h"
+
+namespace cafe::content {
+
+void RegisterWorldContent() {
+    // Each world template's builder registers itself from here as it is written; until then the
+    // core placeholders stand in for the world's pool types.
+}
+
+}  // namespace cafe::content

@@ -1,0 +1,170 @@
+#include "engine/io/RecordWriter.h"
+
+#include <cerrno>
+#include <condition_variable>
+#include <cstring>
+#include <deque>
+#include <map>
+#include <mutex>
+#include <thread>
+
+#include "engine/core/Log.h"
+#include "engine/io/FileUtil.h"
+
+namespace eng {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Writer {
+    std::mutex mutex;
+    std::condition_variable wake;  // the thread: work or stop
+    std::condition_variable done;  // waiters: a write finished
+    std::map<fs::path, std::vector<uint8_t>> pending;
+    std::deque<fs::path> order;  // each pending path once, oldest first
+    fs::path inFlight;
+    bool busy = false;
+    bool stopping = false;
+    std::thread thread;
+    int64_t failed = 0;
+    int64_t completed = 0;
+    int64_t failedSinceFlush = 0;
+    std::string unreported;  // the first failure, until the caller's thread logs it
+    bool reportedOnce = false;
+
+    ~Writer() { StopThread(); }
+
+    void StopThread() {
+        {
+            std::lock_guard lock(mutex);
+            if (!thread.joinable()) return;
+            stopping = true;
+        }
+        wake.notify_all();
+        thread.join();
+        stopping = false;
+    }
+
+    void Run() {
+        std::unique_lock lock(mutex);
+        for (;;) {
+            wake.wait(lock, [&] { return stopping || !order.empty(); });
+            if (order.empty()) return;  // stopping with nothing left
+            fs::path path = std::move(order.front());
+            order.pop_front();
+            auto node = pending.extract(path);
+            inFlight = path;
+            busy = true;
+            lock.unlock();
+            const bool ok = FileUtil::WriteAllBytesAtomic(path, node.mapped());
+            const int err = errno;
+            lock.lock();
+            busy = false;
+            inFlight.clear();
+            Count(ok, path, err);
+            done.notify_all();
+        }
+    }
+
+    // Under the lock.
+    void Count(bool ok, const fs::path& path, int err) {
+        ++completed;
+        if (ok) return;
+        ++failed;
+        ++failedSinceFlush;
+        if (!reportedOnce && unreported.empty())
+            unreported = "cannot save " + path.string() + " (" + std::strerror(err) +
+                         "); the game goes on, but this and later failed saves are lost";
+    }
+
+    // On the caller's thread, so log sinks see one thread.
+    void ReportFailure(std::unique_lock<std::mutex>& lock) {
+        if (unreported.empty()) return;
+        std::string message = std::move(unreported);
+        unreported.clear();
+        reportedOnce = true;
+        lock.unlock();
+        Log::Error(message);
+        lock.lock();
+    }
+};
+
+Writer& W() {
+    static Writer writer;
+    return writer;
+}
+
+}  // namespace
+
+void RecordWriter::Start() {
+    Writer& w = W();
+    std::lock_guard lock(w.mutex);
+    if (w.thread.joinable()) return;
+    w.reportedOnce = false;  // each run says once that its saves fail
+    w.unreported.clear();
+    w.thread = std::thread([&w] { w.Run(); });
+}
+
+void RecordWriter::Stop() {
+    Flush();
+    W().StopThread();
+}
+
+bool RecordWriter::IsRunning() {
+    Writer& w = W();
+    std::lock_guard lock(w.mutex);
+    return w.thread.joinable();
+}
+
+bool RecordWriter::Write(const fs::path& path, std::vector<uint8_t> bytes) {
+    Writer& w = W();
+    std::unique_lock lock(w.mutex);
+    w.ReportFailure(lock);
+    if (!w.thread.joinable()) {
+        lock.unlock();
+        const bool ok = FileUtil::WriteAllBytesAtomic(path, bytes);
+        const int err = errno;
+        lock.lock();
+        w.Count(ok, path, err);
+        w.ReportFailure(lock);
+        return ok;
+    }
+    // A missing folder fails every write; say so now rather than on the thread.
+    std::error_code ec;
+    if (path.empty() || !fs::is_directory(path.has_parent_path() ? path.parent_path() : fs::path("."), ec))
+        return false;
+    auto [it, added] = w.pending.try_emplace(path);
+    it->second = std::move(bytes);
+    if (added) w.order.push_back(path);
+    lock.unlock();
+    w.wake.notify_one();
+    return true;
+}
+
+bool RecordWriter::Flush() {
+    Writer& w = W();
+    std::unique_lock lock(w.mutex);
+    w.done.wait(lock, [&] { return w.order.empty() && !w.busy; });
+    w.ReportFailure(lock);
+    const bool ok = w.failedSinceFlush == 0;
+    w.failedSinceFlush = 0;
+    return ok;
+}
+
+void RecordWriter::WaitFor(const fs::path& path) {
+    Writer& w = W();
+    std::unique_lock lock(w.mutex);
+    w.done.wait(lock, [&] { return !w.pending.contains(path) && !(w.busy && w.inFlight == path); });
+}
+
+int64_t RecordWriter::FailedWrites() {
+    std::lock_guard lock(W().mutex);
+    return W().failed;
+}
+
+int64_t RecordWriter::CompletedWrites() {
+    std::lock_guard lock(W().mutex);
+    return W().completed;
+}
+
+}  // namespace eng

@@ -1,0 +1,41 @@
+#pragma once
+// Takes the disk's waiting off the frame: a save hands over the record's bytes and returns, and a
+// writer thread puts them on disk through FileUtil::WriteAllBytesAtomic (temporary file, sync,
+// rename), so a kill at any moment leaves each file whole, old or new. Only the latest bytes of a
+// file are kept while it waits; files are written in the order they were first queued. Flush
+// waits for everything queued so far: the app flushes at pause, quit and scene changes.
+//
+// Until Start is called (tests, tools) a write happens at once on the caller's thread.
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace eng {
+
+class RecordWriter {
+public:
+    // Starts the writer thread; writes queue from now on, and the first failure from now on is
+    // logged.
+    static void Start();
+    // Flushes, then stops the thread; writes happen at once again.
+    static void Stop();
+    static bool IsRunning();
+
+    // The next version of `path`. False at once when the file cannot be written (its folder is
+    // missing, or a write at once failed); a failure on the writer thread is reported at the next
+    // save or flush on the caller's thread.
+    static bool Write(const std::filesystem::path& path, std::vector<uint8_t> bytes);
+    // Blocks until every write queued so far is on disk. False when any write failed since the
+    // last flush.
+    static bool Flush();
+    // Blocks until `path` has no write queued or in progress (before reading or deleting it).
+    static void WaitFor(const std::filesystem::path& path);
+
+    // Writes that failed since start-up.
+    static int64_t FailedWrites();
+    // Writes done since start-up (benchmarks and tests).
+    static int64_t CompletedWrites();
+};
+
+}  // namespace eng

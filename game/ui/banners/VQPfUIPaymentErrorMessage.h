@@ -1,0 +1,24 @@
+#pragma once
+// The payment-error banner: what was wrong with a payment, or how much too much change was given.
+// The frame pops in as it shows.
+#include "game/ui/banners/VQPfUIBannerBase.h"
+
+namespace cafe {
+
+class VQPfUIPaymentErrorMessage : public VQPfUIBannerBase<VQPfUIPaymentErrorMessage> {
+    ENG_DESIGNER_ACCESS;
+
+public:
+    VQPfUIPaymentErrorMessage() { _fadeInDuration = 0.1f; }
+    void ShowErrorMessage(const std::string& text) { _Show(text, true, false); }
+    void HideErrorMessage(float duration) { _Hide(duration); }
+    void _Initialize() { _Hide(0); }
+
+protected:
+    eng::Text* _Label() const override { return _textErrorMessage.Get(); }
+
+private:
+    eng::Ref<eng::Text> _textErrorMessage;
+};
+
+}  // namespace cafe
