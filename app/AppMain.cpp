@@ -5,6 +5,7 @@
 #include <iostream>
 #include <string>
 
+#include "content/characters/CharacterContent.h"
 #include "content/core/CoreContent.h"
 #include "content/ui/gallery/UIGallery.h"
 #include "engine/core/Assets.h"
@@ -50,8 +51,10 @@ bool OpenDataFolder(const std::filesystem::path& folder) {
     return true;
 }
 
-// The rendering demo, a gallery screen, or the game from its splash scene.
-void PrepareRun(const std::string& dataDir, bool demo, const std::string& gallery) {
+// A demo scene (the rendering demo or the player preview), a gallery screen, or the game from
+// its splash scene.
+void PrepareRun(const std::string& dataDir, bool demo, const std::string& demoName,
+                const std::string& gallery) {
     eng::Engine::Instance().RunStartupHooks();
     eng::UsePhysicsForParticleCollisions();
     if (!gallery.empty()) {
@@ -63,6 +66,12 @@ void PrepareRun(const std::string& dataDir, bool demo, const std::string& galler
         return;
     }
     if (!dataDir.empty()) eng::DataFolder::SetPath(dataDir);
+    if (demoName == "player") {
+        content::RegisterCoreContent();
+        eng::SceneManager::LoadScene(content::kScenePlayerPreview);
+        eng::SceneManager::ProcessPendingLoad();
+        return;
+    }
     eng::render::RegisterRenderDemoScene();
     eng::SceneManager::LoadScene(eng::render::kRenderDemoSceneName);
     eng::SceneManager::ProcessPendingLoad();
@@ -101,7 +110,7 @@ int Run(const Options& opt) {
     const bool canSave = OpenDataFolder(folder);
     // From here on saves reach the disk on the writer thread; the frame never waits for them.
     eng::RecordWriter::Start();
-    PrepareRun(folder.string(), opt.demo, opt.gallery);
+    PrepareRun(folder.string(), opt.demo, opt.demoName, opt.gallery);
     eng::Engine::Instance().AddHook(eng::Phase::SceneUnloading, 0, [] { eng::RecordWriter::Flush(); });
     // Quit has saved what it saves by the time the engine is gone; the writer then finishes.
     auto finish = [&](int rc, bool headlessRun) {

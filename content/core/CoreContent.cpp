@@ -1,5 +1,6 @@
 #include "content/core/CoreContent.h"
 
+#include "content/characters/CharacterContent.h"
 #include "content/core/CoreContentChecks.h"
 #include "content/director/tutorial/TutorialContent.h"
 #include "content/scenes/Scenes.h"
@@ -35,6 +36,7 @@ void RegisterCoreContent() {
     RegisterWorldContent();
     RegisterUIContent();
     RegisterTutorialContent();
+    RegisterCharacterContent();
     RegisterCorePrefabs();
     eng::SceneManager::Register(VQSceneManager::scene_splash, BuildSplash);
     eng::SceneManager::Register(VQSceneManager::scene_splash_loading, BuildSplashLoading);
