@@ -3,6 +3,7 @@
 #include "content/core/CoreContentChecks.h"
 #include "content/core/SkinContent.h"
 #include "content/scenes/SceneDesigner.h"
+#include "content/ui/registry/SpriteRegistryContent.h"
 #include "content/world/WorldContentChecks.h"
 #include "content/world/managers/WorldHubObject.h"
 #include "engine/core/AnimationCurve.h"
@@ -38,7 +39,7 @@ void BuildHub() {
     hub->AddComponent<LevelDataAssetManager>();
     hub->AddComponent<ArchiveManager>();
     hub->AddComponent<MaterialManager>();
-    hub->AddComponent<SpriteManager>();
+    AssignRegistrySprites(*hub->AddComponent<SpriteManager>());
     hub->AddComponent<ColorManager>();
     hub->AddComponent<PrefabManager>();
     auto* curves = hub->AddComponent<AnimationCurveManager>();
