@@ -37,6 +37,7 @@ private:
     // The drop sequence started by a button's drop stage.
     eng::Routine _CoroutineDropIngredients(float duration, bool byPlayer);
     void _ClearParts();
+    void _ReturnPieces();
 
     eng::Ref<VQPfBlenderMachineLeverButton> _leverButtonSmoothieStrawberry;
     eng::Ref<VQPfBlenderMachineLeverButton> _leverButtonSmoothieMango;

@@ -1,20 +1,28 @@
 #include "game/world/machines/VQPfBlenderMachineBlade.h"
 
-#include <type_traits>
-
-// Placeholder bodies; the class's own source replaces this file.
-#pragma GCC diagnostic ignored "-Wunused-parameter"
+#include "engine/tween/Tween.h"
+#include "game/core/hub/ObstacleRotationByOffset.h"
 
 namespace cafe {
 
-void VQPfBlenderMachineBlade::StartRotation() {}
+void VQPfBlenderMachineBlade::Awake() {
+    _rotator = GetComponent<ObstacleRotationByOffset>();
+}
 
-void VQPfBlenderMachineBlade::StopRotation() {}
+void VQPfBlenderMachineBlade::OnDestroy() {
+    _KillTween();
+}
 
-void VQPfBlenderMachineBlade::_KillTween() {}
+void VQPfBlenderMachineBlade::_KillTween() {
+    eng::Tweens::Kill(transform());
+}
 
-void VQPfBlenderMachineBlade::Awake() {}
+void VQPfBlenderMachineBlade::StartRotation() {
+    if (ObstacleRotationByOffset* r = _rotator.Get()) r->StartRotation();
+}
 
-void VQPfBlenderMachineBlade::OnDestroy() {}
+void VQPfBlenderMachineBlade::StopRotation() {
+    if (ObstacleRotationByOffset* r = _rotator.Get()) r->StopRotation();
+}
 
 }  // namespace cafe

@@ -1,24 +1,51 @@
 #include "game/world/machines/VQPfBlenderMachineLid.h"
 
-#include <type_traits>
-
-// Placeholder bodies; the class's own source replaces this file.
-#pragma GCC diagnostic ignored "-Wunused-parameter"
+#include "engine/core/Transform.h"
+#include "engine/tween/Tween.h"
 
 namespace cafe {
 
-void VQPfBlenderMachineLid::OpenLid(float duration) {}
+void VQPfBlenderMachineLid::Awake() {
+    if (_posOpened) _VerifyAwake();
+}
 
-void VQPfBlenderMachineLid::CloseLid(float duration) {}
+void VQPfBlenderMachineLid::OnDestroy() {
+    _KillTween();
+}
 
-void VQPfBlenderMachineLid::_KillTween() {}
+void VQPfBlenderMachineLid::_KillTween() {
+    eng::Tweens::Kill(transform());
+}
 
-void VQPfBlenderMachineLid::Awake() {}
+void VQPfBlenderMachineLid::_VerifyAwake() {
+    if (_awakeVerified) return;
+    eng::Transform* t = transform();
+    _localPosClosed = t->localPosition();
+    _localRotClosed = t->localRotation();
+    if (eng::Transform* open = _posOpened.Get()) {
+        _localPosOpened = open->localPosition();
+        _localRotOpened = open->localRotation();
+    }
+    _awakeVerified = true;
+}
 
-void VQPfBlenderMachineLid::OnDestroy() {}
+void VQPfBlenderMachineLid::_MoveTo(eng::Vector3 pos, eng::Quaternion rot, float duration) {
+    _KillTween();
+    eng::Transform* t = transform();
+    if (duration <= 0.f) {
+        t->SetLocalPositionAndRotation(pos, rot);
+        return;
+    }
+    eng::Tweens::LocalMove(t, pos, duration);
+    eng::Tweens::LocalRotate(t, rot, duration);
+}
 
-void VQPfBlenderMachineLid::_VerifyAwake() {}
+void VQPfBlenderMachineLid::OpenLid(float duration) {
+    _MoveTo(_localPosOpened, _localRotOpened, duration);
+}
 
-void VQPfBlenderMachineLid::_MoveTo(eng::Vector3 position, eng::Quaternion rotation, float duration) {}
+void VQPfBlenderMachineLid::CloseLid(float duration) {
+    _MoveTo(_localPosClosed, _localRotClosed, duration);
+}
 
 }  // namespace cafe

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "MachineRig.h"
+#include "world/MachineRig.h"
 #include "engine/physics/Collider.h"
 #include "game/core/helpers/Define.h"
 #include "game/data/archive/ArchiveManager.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "MachineRig.h"
+#include "world/MachineRig.h"
 #include "engine/physics/Collider.h"
 #include "game/world/machines/VQPfJuiceMachine.h"
 #include "game/world/machines/VQPfJuiceMachineLeverButton.h"

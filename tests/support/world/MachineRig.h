@@ -1,8 +1,58 @@
-#include "MachineRig.h"
+#pragma once
+// Small drink machines built in code for the machine tests: the machine with its tap detector and
+// cup point, levers with colliders, recording cups under the cup pool types, fixture tables with
+// the drink recipes, and a clock of frames to time each step.
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "engine/core/Engine.h"
-#include "game/world/machines/VQPfCoffeeMachineLeverCoffee.h"
-#include "game/world/machines/VQPfJuiceMachineLeverButton.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Templates.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "game/world/machines/VQPfBeverageMachineBase.h"
+#include "game/world/machines/VQPfBeverageMachineLeverBase.h"
+#include "game/world/objects/VQPfCustomerCupBase.h"
+#include "game/world/objects/VQPfInventoryItemBase.h"
+#include "world/WorldFixture.h"
+
+namespace cafe::test {
+
+using VQType = VQInteractableType::VQType;
+using VQRecipeType = VQInteractableType::VQRecipeType;
+
+// A cup that remembers what the machine told it.
+class RecordingCup : public VQPfCustomerCupBase {
+public:
+    void SetFillAmount(float fill) override {
+        _fillAmount = fill;
+        fills.push_back(fill);
+    }
+    void NotifyRecipe(VQRecipeType recipe) override { _currentRecipe = recipe; }
+    void DestroySelf(float, float) override {
+        ++returns;
+        ReturnToPoolOrDestroy(this);
+    }
+    void CleanupObjectPool() override {
+        fills.clear();
+        _fillAmount = 0;
+        _currentRecipe = VQRecipeType::None;
+    }
+    std::vector<float> fills;
+    int returns = 0;
+};
+
+// The desk's side of ingredient use.
+class ConsumptionLog : public eng::Component {
+public:
+    void Consume(VQType type, int count) { used.emplace_back(type, count); }
+    std::vector<std::pair<VQType, int>> used;
+};
+
+}  // namespace cafe::test
 
 template <>
 struct eng::Designer<struct MachineRigTag> {
@@ -16,7 +66,7 @@ struct eng::Designer<struct MachineRigTag> {
 
 namespace cafe::test {
 
-namespace {
+namespace rig_detail {
 
 class ProbeInteractable : public VQPfInventoryItemBase {
 public:
@@ -24,9 +74,10 @@ public:
     bool woke = false;
 };
 
-}  // namespace
+}  // namespace rig_detail
 
-eng::GameObject* MakeBody(const std::string& name, eng::Transform* parent, eng::Vector3 localPosition) {
+inline eng::GameObject* MakeBody(const std::string& name, eng::Transform* parent,
+                                 eng::Vector3 localPosition) {
     auto* go = eng::GameObject::Create(name, parent);
     go->transform()->SetLocalPosition(localPosition);
     go->AddComponent<eng::BoxCollider>()->SetSize({0.05f, 0.05f, 0.05f});
@@ -34,12 +85,13 @@ eng::GameObject* MakeBody(const std::string& name, eng::Transform* parent, eng::
     return go;
 }
 
-bool InteractableBaseRunsCreationHook() {
+// True when the interactable base runs the creation hook by itself.
+inline bool InteractableBaseRunsCreationHook() {
     static int answer = -1;
     if (answer < 0) {
         eng::BuildScope scope;
         auto* go = MakeBody("Probe", nullptr, {});
-        auto* probe = go->AddComponent<ProbeInteractable>();
+        auto* probe = go->AddComponent<rig_detail::ProbeInteractable>();
         eng::Designer<MachineRigTag>::SetType(*probe, VQType::CoffeeMachine_CoffeeMachine);
         go->SetActive(false);
         go->SetActive(true);
@@ -49,11 +101,12 @@ bool InteractableBaseRunsCreationHook() {
     return answer == 1;
 }
 
-void Wake(VQPfInteractableObjectBase* object) {
+// Runs the creation hooks that a finished interactable base runs by itself.
+inline void Wake(VQPfInteractableObjectBase* object) {
     if (object && !InteractableBaseRunsCreationHook()) object->_OnAwake();
 }
 
-void RegisterRecordingCups() {
+inline void RegisterRecordingCups() {
     using P = VQObjectPoolItemType;
     for (P p : {P::VQPfCustomerCupCoffee, P::VQPfCustomerCupCoffeeToGo, P::VQPfCustomerCupJuice,
                 P::VQPfCustomerCupJuiceToGo, P::VQPfCustomerCupSmoothie, P::VQPfCustomerCupSmoothieToGo}) {
@@ -67,7 +120,7 @@ void RegisterRecordingCups() {
     }
 }
 
-VQStaticDataAssets MachineTables() {
+inline VQStaticDataAssets MachineTables() {
     VQStaticDataAssets assets = WorldFixtureTables();
     using T = VQType;
     using R = VQRecipeType;
@@ -100,7 +153,8 @@ VQStaticDataAssets MachineTables() {
     return assets;
 }
 
-float StepUntil(const std::function<bool()>& done, float limit) {
+// Steps frames until `done` holds or `limit` seconds pass; answers the seconds stepped.
+inline float StepUntil(const std::function<bool()>& done, float limit = 20.f) {
     const float start = eng::Time::time();
     while (!done() && eng::Time::time() - start < limit)
         eng::Engine::Instance().Step(1.0 / 60.0);

@@ -1,0 +1,159 @@
+// Template 11003: the blender on its cabinet: a teal motor base with two fruit buttons, a clear jar
+// with the smoothie liquid, a lid that swings open and a blade that spins; the jar leaves its base
+// to pour into the cup on the tray beside it.
+#include "content/world/machines/MachineContent.h"
+#include "content/world/machines/MachineDesigner.h"
+#include "content/world/machines/MachineParts.h"
+#include "engine/anim/AnimationClip.h"
+#include "engine/anim/ClipPlayer.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Templates.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
+#include "game/core/hub/ObstacleRotationByOffset.h"
+#include "game/core/pool/ObjectPoolItemType.h"
+
+namespace cafe::content::machines {
+
+namespace {
+
+using P = eng::PrimitiveType;
+using T = VQInteractableType::VQType;
+using R = VQInteractableType::VQRecipeType;
+
+constexpr float kTop = 0.85f;
+constexpr float kBase = 0.16f;  // height of the motor base
+constexpr float kJarHeight = 0.24f;
+constexpr float kJarRadius = 0.075f;
+
+VQPfBlenderMachineLeverButton* AddButton(eng::Transform* r, const char* name, float x,
+                                         std::string_view colour, T ingredient, eng::Color stream) {
+    eng::Transform* pivot = Point(name, r, {x, kTop + 0.06f, 0.12f});
+    eng::Transform* cap =
+        Shape(P::Cylinder, "Cap", pivot, {}, {0.045f, 0.01f, 0.045f}, colour, {90, 0, 0})->transform();
+    VQPfEffectLiquidDrip* drip =
+        Stream("ButtonStream", r, {0.2f, kTop + 0.16f, 0.06f}, 0.12f, stream, 0.012f);
+    eng::Collider* collider = MakeTappableBody(pivot->gameObject(), {0.055f, 0.055f, 0.03f}, {});
+    auto* button = pivot->gameObject()->AddComponent<VQPfBlenderMachineLeverButton>();
+    SetInteractable(*button, T::Lever_Blender_Button, collider, false);
+    MachineDesigner::SetLever(*button, ingredient, drip, Point("HandPoint", pivot, {0, 0, 0.02f}));
+    MachineDesigner::SetButton(*button, cap);
+    return button;
+}
+
+VQPfBlenderMachineLiquid* AddLiquid(eng::Transform* jar) {
+    eng::GameObject* go = eng::PrimitiveMesh::CreatePrimitive(P::Cylinder, "Liquid", jar);
+    go->transform()->SetLocalPosition({0, kJarHeight * 0.5f, 0});
+    go->transform()->SetLocalScale({kJarRadius * 1.8f, kJarHeight * 0.48f, kJarRadius * 1.8f});
+    // The liquid copies this material for itself when it wakes.
+    eng::Material* shared = eng::Material::Create("Cafe/BlenderLiquid", "BlenderLiquid");
+    go->GetComponent<eng::Renderer>()->SetSharedMaterial(shared);
+    return go->AddComponent<VQPfBlenderMachineLiquid>();
+}
+
+void AddJarWalls(eng::Transform* jar) {
+    // Static colliders the pieces settle on: a floor and four walls inside the glass.
+    const float r = kJarRadius;
+    const float h = kJarHeight;
+    auto wall = [jar](const char* name, eng::Vector3 center, eng::Vector3 size) {
+        auto* box = eng::GameObject::Create(name, jar)->AddComponent<eng::BoxCollider>();
+        box->transform()->SetLocalPosition(center);
+        box->SetSize(size);
+    };
+    wall("JarFloor", {0, 0.01f, 0}, {2 * r, 0.02f, 2 * r});
+    wall("JarWallLeft", {-r, h * 0.5f, 0}, {0.01f, h, 2 * r});
+    wall("JarWallRight", {r, h * 0.5f, 0}, {0.01f, h, 2 * r});
+    wall("JarWallBack", {0, h * 0.5f, -r}, {2 * r, h, 0.01f});
+    wall("JarWallFront", {0, h * 0.5f, r}, {2 * r, h, 0.01f});
+}
+
+VQPfBlenderMachineBlade* AddBlade(eng::Transform* jar) {
+    eng::GameObject* go = eng::GameObject::Create("Blade", jar);
+    go->transform()->SetLocalPosition({0, 0.035f, 0});
+    Shape(P::Cube, "Wing1", go->transform(), {}, {0.1f, 0.004f, 0.018f}, "Metal", {0, 0, 8});
+    Shape(P::Cube, "Wing2", go->transform(), {}, {0.018f, 0.004f, 0.1f}, "Metal", {-8, 0, 0});
+    Shape(P::Cylinder, "Hub", go->transform(), {}, {0.02f, 0.01f, 0.02f}, "Dark");
+    // Rotation keys: a full turn every quarter second, looped.
+    auto clip = std::make_shared<eng::AnimationClip>();
+    clip->SetCurve(eng::AnimatedProperty::EulerY, eng::AnimationCurve::Linear(0, 0, 0.25f, 360));
+    clip->loop = true;
+    auto* player = go->AddComponent<eng::ClipPlayer>();
+    player->SetClip(clip);
+    go->AddComponent<ObstacleRotationByOffset>();
+    return go->AddComponent<VQPfBlenderMachineBlade>();
+}
+
+eng::GameObject* BuildBlender(eng::Transform* parent) {
+    eng::GameObject* root = eng::GameObject::Create("VQPfBlenderMachine", parent);
+    eng::Transform* r = root->transform();
+
+    Shape(P::Cube, "Cabinet", r, {0, kTop * 0.5f, 0}, {0.6f, kTop, 0.45f}, "WoodDark");
+    Shape(P::Cube, "CabinetTop", r, {0, kTop - 0.01f, 0}, {0.62f, 0.02f, 0.47f}, "Counter");
+    Shape(P::Cube, "MotorBase", r, {-0.05f, kTop + kBase * 0.5f, 0}, {0.24f, kBase, 0.22f}, "Accent");
+    Shape(P::Cube, "Collar", r, {-0.05f, kTop + kBase + 0.01f, 0}, {0.17f, 0.02f, 0.17f}, "Dark");
+    Shape(P::Cube, "DripTray", r, {0.2f, kTop + 0.012f, 0.06f}, {0.16f, 0.024f, 0.16f}, "Dark");
+
+    // The jar sits on the collar; its pivot is its bottom centre.
+    eng::GameObject* jarGo = eng::GameObject::Create("BodyCup", r);
+    eng::Transform* jar = jarGo->transform();
+    jar->SetLocalPosition({-0.05f, kTop + kBase + 0.02f, 0});
+    Shape(P::Cylinder, "Glass", jar, {0, kJarHeight * 0.5f, 0},
+          {kJarRadius * 2, kJarHeight * 0.5f, kJarRadius * 2}, "Glass");
+    Shape(P::Cube, "Handle", jar, {-kJarRadius - 0.02f, kJarHeight * 0.55f, 0}, {0.02f, 0.14f, 0.03f},
+          "Glass");
+    VQPfBlenderMachineLiquid* liquid = AddLiquid(jar);
+    VQPfEffectLiquidDrip* jarDrip =
+        Stream("JarStream", jar, {kJarRadius, kJarHeight, 0}, 0.16f, {1, 0.4f, 0.5f, 1});
+    AddJarWalls(jar);
+    VQPfBlenderMachineBlade* blade = AddBlade(jar);
+
+    // The lid swings up and back to its open-pose marker.
+    eng::Transform* lidT = Shape(P::Cylinder, "Lid", jar, {0, kJarHeight + 0.01f, 0},
+                                 {kJarRadius * 2.1f, 0.01f, kJarRadius * 2.1f}, "Dark")
+                               ->transform();
+    eng::Transform* lidOpen = Point("LidOpened", jar, {-0.07f, kJarHeight + 0.06f, 0}, {0, 0, 70});
+    auto* lid = lidT->gameObject()->AddComponent<VQPfBlenderMachineLid>();
+    MachineDesigner::SetLid(*lid, lidOpen);
+
+    auto* cup = jarGo->AddComponent<VQPfBlenderMachineCup>();
+    MachineDesigner::SetJar(
+        *cup, liquid, jarDrip,
+        {{R::Smoothie_Strawberry, {1.f, 0.72f, 0.78f, 1}, {0.84f, 0.12f, 0.2f, 1}, {0.9f, 0.28f, 0.38f, 1}},
+         {R::Smoothie_Mango, {1.f, 0.92f, 0.55f, 1}, {0.98f, 0.58f, 0.1f, 1}, {1.f, 0.72f, 0.2f, 1}}});
+
+    // Drops start above the open jar and end on its floor; the drip point holds the jar over the
+    // cup, its local rotation being the full tilt.
+    eng::Transform* drop = Point("PosIngredientDrop", r, {-0.05f, kTop + kBase + kJarHeight + 0.15f, 0});
+    eng::Transform* dropBottom = Point("PosIngredientDropBottom", r, {-0.05f, kTop + kBase + 0.06f, 0});
+    eng::Transform* drip = Point("PosBodyCupDrip", r, {0.08f, kTop + 0.26f, 0.06f}, {0, 0, -80});
+    eng::Transform* cupPoint = Point("PosCustomerCup", r, {0.2f, kTop + 0.024f, 0.06f});
+
+    auto* strawberry = AddButton(r, "LeverButtonSmoothieStrawberry", -0.1f, "Strawberry",
+                                 T::FoodIngredient_Strawberry, {0.9f, 0.28f, 0.38f, 1});
+    auto* mango = AddButton(r, "LeverButtonSmoothieMango", 0.0f, "Mango", T::FoodIngredient_Mango,
+                            {1.f, 0.72f, 0.2f, 1});
+
+    // The machine's own collider is its cabinet: the levers, cups and jar above stay tappable
+    // and nothing of the machine's inside collides with it.
+    eng::Collider* collider = MakeTappableBody(root, {0.62f, kTop, 0.47f}, {0, kTop * 0.5f, 0});
+    AddTapDetector(root);
+    auto* machine = root->AddComponent<VQPfBlenderMachine>();
+    SetInteractable(*machine, T::Blender_Blender, collider, true);
+    MachineDesigner::SetMachine(*machine, cupPoint, AddMenuTag(*machine, {0, kTop - 0.12f, 0.23f}));
+    MachineDesigner::SetBlender(*machine, strawberry, mango, cup, lid, blade, drop, dropBottom, drip);
+    AddFacilityParts(*machine, 0.23f, kTop + 0.2f);
+    AddObstacle(*machine, {0.64f, 1.35f, 0.5f});
+    MachineDesigner::StampItemType(*machine, VQObjectPoolItemType::VQPfBlenderMachine);
+    return root;
+}
+
+}  // namespace
+
+void RegisterBlenderMachineTemplate() {
+    eng::Templates::Register(ObjectPoolItemTypes::PathOf(VQObjectPoolItemType::VQPfBlenderMachine),
+                             BuildBlender);
+}
+
+}  // namespace cafe::content::machines

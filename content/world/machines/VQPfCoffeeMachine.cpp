@@ -1,0 +1,153 @@
+// Template 11001: the coffee machine on its cabinet, with a grinder handle, a steam knob and wand,
+// a water tap, a cinnamon shaker and a syrup bottle, and three shot cups on the drip tray.
+#include "content/world/machines/MachineContent.h"
+#include "content/world/machines/MachineDesigner.h"
+#include "content/world/machines/MachineParts.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Templates.h"
+#include "engine/core/Transform.h"
+#include "game/core/pool/ObjectPoolItemType.h"
+
+namespace cafe::content::machines {
+
+namespace {
+
+using P = eng::PrimitiveType;
+using T = VQInteractableType::VQType;
+
+constexpr float kTop = 0.85f;    // cabinet top, where the machine stands
+constexpr float kFront = 0.16f;  // front face of the machine body
+const eng::Color kCoffeeStream{0.30f, 0.17f, 0.09f, 1};
+const eng::Color kMilkStream{0.97f, 0.95f, 0.90f, 1};
+const eng::Color kWaterStream{0.75f, 0.88f, 0.97f, 0.8f};
+
+template <class L>
+L* AddLever(eng::Transform* pivot, T leverType, T ingredient, eng::Vector3 colliderSize,
+            eng::Vector3 colliderCenter, VQPfEffectLiquidDrip* drip) {
+    eng::GameObject* go = pivot->gameObject();
+    eng::Collider* collider = MakeTappableBody(go, colliderSize, colliderCenter);
+    L* lever = go->AddComponent<L>();
+    SetInteractable(*lever, leverType, collider, false);
+    MachineDesigner::SetLever(*lever, ingredient, drip, Point("HandPoint", pivot, colliderCenter));
+    return lever;
+}
+
+VQPfBeverageMachineShotCupBase* AddShotCup(eng::Transform* root, const char* name, eng::Vector3 rest,
+                                           eng::Vector3 pouringPos, eng::Vector3 pouringAngle,
+                                           eng::Color stream) {
+    // The cup rests at its pivot's origin and tips over the customer cup from there.
+    eng::Transform* pivot = Point(name, root, rest);
+    eng::GameObject* cup = eng::GameObject::Create("ShotCup", pivot);
+    Shape(P::Cylinder, "Glass", cup->transform(), {0, 0.03f, 0}, {0.045f, 0.03f, 0.045f}, "Glass");
+    Shape(P::Cube, "Handle", cup->transform(), {0.03f, 0.03f, 0}, {0.012f, 0.03f, 0.008f}, "Metal");
+    auto* shot = cup->AddComponent<VQPfBeverageMachineShotCupBase>();
+    VQPfEffectLiquidDrip* drip = Stream("Pour", cup->transform(), {0, 0.06f, 0}, 0.09f, stream, 0.008f);
+    MachineDesigner::SetShotCup(*shot, drip, pouringPos, pouringAngle);
+    return shot;
+}
+
+eng::GameObject* BuildCoffeeMachine(eng::Transform* parent) {
+    eng::GameObject* root = eng::GameObject::Create("VQPfCoffeeMachine", parent);
+    eng::Transform* r = root->transform();
+
+    // Cabinet and machine body: brushed steel with a red panel.
+    Shape(P::Cube, "Cabinet", r, {0, kTop * 0.5f, 0}, {0.62f, kTop, 0.5f}, "WoodDark");
+    Shape(P::Cube, "CabinetTop", r, {0, kTop - 0.01f, 0}, {0.64f, 0.02f, 0.52f}, "Counter");
+    Shape(P::Cube, "Body", r, {0, kTop + 0.22f, -0.04f}, {0.5f, 0.42f, 0.4f}, "Metal");
+    Shape(P::Cube, "Panel", r, {0, kTop + 0.34f, kFront + 0.005f}, {0.42f, 0.12f, 0.01f}, "Fabric");
+    Shape(P::Cube, "Gauge", r, {0.1f, kTop + 0.34f, kFront + 0.012f}, {0.05f, 0.05f, 0.006f}, "Light");
+    Shape(P::Cube, "DripTray", r, {0, kTop + 0.015f, 0.1f}, {0.44f, 0.03f, 0.16f}, "Dark");
+    Shape(P::Cylinder, "GroupHead", r, {0, kTop + 0.2f, 0.13f}, {0.07f, 0.02f, 0.07f}, "Metal");
+    Shape(P::Cube, "CupWarmer", r, {0, kTop + 0.435f, -0.04f}, {0.46f, 0.01f, 0.36f}, "Dark");
+
+    eng::Transform* cupPoint = Point("PosCustomerCup", r, {0, kTop + 0.03f, 0.1f});
+
+    // Grinder handle on the group head: a steel arm with a black grip.
+    eng::Transform* grinder = Point("LeverCoffee", r, {0, kTop + 0.17f, 0.13f});
+    Shape(P::Cube, "Arm", grinder, {0, 0, 0.09f}, {0.025f, 0.025f, 0.18f}, "Metal");
+    Shape(P::Capsule, "Grip", grinder, {0, 0, 0.2f}, {0.035f, 0.04f, 0.035f}, "Dark", {90, 0, 0});
+    auto* coffeeDrip = Stream("CoffeeStream", r, {0, kTop + 0.15f, 0.1f}, 0.1f, kCoffeeStream);
+    auto* coffee =
+        AddLever<VQPfCoffeeMachineLeverCoffee>(grinder, T::Lever_Coffee_Coffee, T::FoodIngredient_CoffeeBean,
+                                               {0.06f, 0.06f, 0.24f}, {0, 0, 0.12f}, coffeeDrip);
+    MachineDesigner::SetGrinder(*coffee, grinder);
+
+    // Steam knob on the right with its wand.
+    eng::Transform* steam = Point("LeverSteamMilk", r, {0.2f, kTop + 0.28f, kFront + 0.02f});
+    Shape(P::Cylinder, "Knob", steam, {0, 0, 0}, {0.05f, 0.015f, 0.05f}, "Dark", {90, 0, 0});
+    Shape(P::Cylinder, "Wand", r, {0.2f, kTop + 0.14f, kFront + 0.03f}, {0.012f, 0.08f, 0.012f}, "Metal");
+    eng::Transform* steamPoint = Point("PosEffectSteam", r, {0.2f, kTop + 0.06f, kFront + 0.03f});
+    auto* milkDrip = Stream("MilkStream", r, {0.05f, kTop + 0.15f, 0.1f}, 0.1f, kMilkStream);
+    auto* milk = AddLever<VQPfCoffeeMachineLeverSteamMilk>(
+        steam, T::Lever_Coffee_SteamMilk, T::FoodIngredient_Milk, {0.06f, 0.06f, 0.05f}, {}, milkDrip);
+    MachineDesigner::SetSteam(*milk, steamPoint);
+
+    // Water tap on the left.
+    eng::Transform* tap = Point("LeverWater", r, {-0.18f, kTop + 0.2f, kFront + 0.02f});
+    Shape(P::Cylinder, "Spout", tap, {0, -0.03f, 0}, {0.025f, 0.03f, 0.025f}, "Metal");
+    Shape(P::Cube, "Valve", tap, {0, 0.02f, 0}, {0.06f, 0.015f, 0.02f}, "Accent");
+    auto* waterDrip = Stream("WaterStream", r, {-0.05f, kTop + 0.15f, 0.1f}, 0.1f, kWaterStream);
+    auto* water = AddLever<VQPfCoffeeMachineLeverWater>(
+        tap, T::Lever_Coffee_Water, T::FreeFoodIngredient_Water, {0.07f, 0.08f, 0.05f}, {}, waterDrip);
+
+    // Cinnamon shaker and syrup bottle on the warmer, each resting at its pivot's origin.
+    eng::Transform* shakerPivot = Point("ShakerPivot", r, {0.12f, kTop + 0.44f, -0.02f});
+    eng::Transform* shaker = Point("LeverCinnamonPowder", shakerPivot, {});
+    Shape(P::Cylinder, "Jar", shaker, {0, 0.05f, 0}, {0.05f, 0.05f, 0.05f}, "Cinnamon");
+    Shape(P::Cylinder, "Cap", shaker, {0, 0.105f, 0}, {0.052f, 0.008f, 0.052f}, "Metal");
+    eng::Transform* shakerPour = Point("PouringPoint", shakerPivot, {-0.1f, -0.15f, 0.14f});
+    eng::Transform* powderPoint = Point("PosEffectPowder", shaker, {0, 0.12f, 0});
+    auto* shakerDrip =
+        Stream("PowderStream", r, {0.02f, kTop + 0.22f, 0.1f}, 0.12f, {0.62f, 0.36f, 0.18f, 0.6f});
+    auto* cinnamon = AddLever<VQPfCoffeeMachineLeverCinnamonPowder>(
+        shaker, T::Lever_Coffee_CinnamonPowder, T::FoodIngredient_CinnamonPowder, {0.06f, 0.12f, 0.06f},
+        {0, 0.055f, 0}, shakerDrip);
+    MachineDesigner::SetShaker(*cinnamon, shakerPour, powderPoint);
+
+    eng::Transform* bottlePivot = Point("BottlePivot", r, {-0.12f, kTop + 0.44f, -0.02f});
+    eng::Transform* bottle = Point("LeverChocoSyrup", bottlePivot, {});
+    Shape(P::Cylinder, "Bottle", bottle, {0, 0.07f, 0}, {0.055f, 0.07f, 0.055f}, "Syrup");
+    Shape(P::Cylinder, "Neck", bottle, {0, 0.16f, 0}, {0.02f, 0.025f, 0.02f}, "Syrup");
+    Shape(P::Cube, "Label", bottle, {0, 0.07f, 0.028f}, {0.04f, 0.05f, 0.004f}, "Light");
+    eng::Transform* syrupPour = Point("PouringPoint", bottlePivot, {0.1f, -0.12f, 0.14f});
+    eng::Transform* syrupPoint = Point("PosEffectSyrup", bottle, {0, 0.19f, 0});
+    auto* syrupDrip = Stream("SyrupStream", r, {-0.02f, kTop + 0.22f, 0.1f}, 0.12f, kCoffeeStream);
+    auto* syrup = AddLever<VQPfCoffeeMachineLeverChocoSyrup>(bottle, T::Lever_Coffee_ChocorateSyrup,
+                                                             T::FoodIngredient_ChocorateSyrup,
+                                                             {0.07f, 0.2f, 0.07f}, {0, 0.09f, 0}, syrupDrip);
+    MachineDesigner::SetSyrup(*syrup, syrupPour, syrupPoint);
+
+    // Shot cups on the tray; each lifts and tips towards the cup in the middle.
+    auto* shotCoffee = AddShotCup(r, "ShotCupCoffee", {-0.13f, kTop + 0.03f, 0.1f}, {0.07f, 0.09f, 0},
+                                  {0, 0, -110}, kCoffeeStream);
+    auto* shotMilk = AddShotCup(r, "ShotCupMilk", {0.13f, kTop + 0.03f, 0.1f}, {-0.07f, 0.09f, 0},
+                                {0, 0, 110}, kMilkStream);
+    auto* shotWater = AddShotCup(r, "ShotCupWater", {-0.19f, kTop + 0.03f, 0.05f}, {0.13f, 0.1f, 0.05f},
+                                 {0, 0, -115}, kWaterStream);
+
+    // The machine's own collider is its cabinet: the levers, cups and jar above stay tappable
+    // and nothing of the machine's inside collides with it.
+    eng::Collider* collider = MakeTappableBody(root, {0.62f, kTop, 0.52f}, {0, kTop * 0.5f, 0});
+    AddTapDetector(root);
+    auto* machine = root->AddComponent<VQPfCoffeeMachine>();
+    SetInteractable(*machine, T::CoffeeMachine_CoffeeMachine, collider, true);
+    MachineDesigner::SetMachine(*machine, cupPoint, AddMenuTag(*machine, {0, kTop - 0.12f, 0.255f}),
+                                {{T::FoodIngredient_CoffeeBean, shotCoffee},
+                                 {T::FoodIngredient_Milk, shotMilk},
+                                 {T::FreeFoodIngredient_Water, shotWater}});
+    MachineDesigner::SetCoffeeMachine(*machine, coffee, milk, water, cinnamon, syrup, shotCoffee, shotMilk,
+                                      shotWater);
+    AddFacilityParts(*machine, 0.26f, kTop + 0.2f);
+    AddObstacle(*machine, {0.66f, 1.3f, 0.56f});
+    MachineDesigner::StampItemType(*machine, VQObjectPoolItemType::VQPfCoffeeMachine);
+    return root;
+}
+
+}  // namespace
+
+void RegisterCoffeeMachineTemplate() {
+    eng::Templates::Register(ObjectPoolItemTypes::PathOf(VQObjectPoolItemType::VQPfCoffeeMachine),
+                             BuildCoffeeMachine);
+}
+
+}  // namespace cafe::content::machines
