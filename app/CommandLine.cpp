@@ -37,6 +37,7 @@ std::optional<int> ParseCommandLine(int argc, const char* const* argv, Options& 
     cli.add_option("--demo", opt.demoName,
                    "show a demo scene instead of the game: the rendering demo, or \"player\" for the player preview")
         ->expected(0, 1);
+    cli.add_option("--gallery", opt.gallery, "show one screen of the UI gallery (\"list\" names them)");
     try {
         cli.parse(argc, argv);
         opt.demo = cli.count("--demo") > 0;

@@ -5,6 +5,7 @@
 #include "content/director/tutorial/TutorialContent.h"
 #include "content/scenes/Scenes.h"
 #include "content/ui/UIContent.h"
+#include "content/ui/UIContentChecks.h"
 #include "content/world/WorldContent.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Engine.h"
@@ -52,6 +53,7 @@ void PrepareGame(const std::filesystem::path& dataDir) {
     RegisterCoreContent();
     ReportContentFindings(CheckCoreTemplates());
     ReportContentFindings(CheckLocalePatterns());
+    ReportContentFindings(CheckTableIcons());
     VQSceneManager::LoadSplash();
     eng::SceneManager::ProcessPendingLoad();
 }
