@@ -140,6 +140,10 @@ public:
     void Cleanup() override;
 
 private:
+    eng::OrderedMap<uint64_t, eng::Ref<VQPfBeverageMachineBase>>* _MachineCacheOf(VQType machineType);
+    void _ForgetCashierDesks();
+    void _ClearRegistryCaches();
+
     eng::Ref<eng::Transform> _rootInteractableObject;
     CashierDeskMap _cashierDesksCache;
     std::vector<eng::Ref<VQPfFrontDesk>> _frontDeskCache;

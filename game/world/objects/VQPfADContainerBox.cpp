@@ -1,45 +1,79 @@
 #include "game/world/objects/VQPfADContainerBox.h"
 
-#include <type_traits>
-
-// Placeholder bodies; the class's own source replaces this file.
-#pragma GCC diagnostic ignored "-Wunused-parameter"
+#include "engine/camera/Camera.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/WorldText.h"
+#include "game/core/helpers/AfxGlobal.h"
+#include "game/core/helpers/MyHelper.h"
 
 namespace cafe {
 
-void VQPfADContainerBox::ShowBox(VQType type, int count) {}
+void VQPfADContainerBox::_OnAwake() {
+    if (!_pivot || !_frameAD || !_textRemainedSecond) return;
+    if (InteractableType() != VQType::ADContainerBox) return;
+    _pivot->gameObject()->SetActive(_bShow);
+}
 
-void VQPfADContainerBox::SetRemainedTime(int seconds) {}
+void VQPfADContainerBox::Update() {
+    if (!_frameAD) return;
+    eng::Camera* camera = MyHelper::GetCamera();
+    if (!camera) return;
+    eng::Vector3 target = camera->transform()->position();
+    // Only the yaw follows the camera: the frame stays upright.
+    target.y = _frameAD->position().y;
+    _frameAD->LookAt(target);
+}
 
-void VQPfADContainerBox::ShowObject(bool bShow, bool withEffect) {}
+void VQPfADContainerBox::Cleanup() {
+    VQPfInteractableObjectBase::Cleanup();
+    _adProductType = VQType::None;
+    _adProductCount = 0;
+    ShowObject(false, false);
+    SetRemainedTime(0);
+}
 
-auto VQPfADContainerBox::IsBoxUsing() const -> bool {
+void VQPfADContainerBox::ShowBox(VQType type, int count) {
+    if (type == VQType::None || count <= 0) return;
+    _adProductType = type;
+    _adProductCount = count;
+    ShowObject(true, false);
+}
+
+void VQPfADContainerBox::SetRemainedTime(int seconds) {
+    if (seconds == _remainedSecond) return;
+    _remainedSecond = seconds;
+    if (_textRemainedSecond)
+        _textRemainedSecond->SetText(AfxGlobal::TimeToString(double(seconds), false, true));
+}
+
+void VQPfADContainerBox::ShowObject(bool bShow, bool /*withEffect*/) {
+    if (bShow == _bShow) return;
+    _bShow = bShow;
+    if (_pivot) _pivot->gameObject()->SetActive(bShow);
+}
+
+bool VQPfADContainerBox::IsBoxUsing() const {
+    return gameObject()->activeInHierarchy();
+}
+
+VQPfInteractableObjectBase::ActionList VQPfADContainerBox::GetInteractableActionsForHolding(
+    VQPfInteractableObjectBase* /*targetObject*/) {
     return {};
 }
 
-auto VQPfADContainerBox::_CanPlaceStockInStorage(VQType stockType, VQPfInteractableObjectBase* target) const
-    -> bool {
+VQPfInteractableObjectBase::ActionList VQPfADContainerBox::GetInteractableActionsForTarget(
+    VQPfInteractableObjectBase* holdingObject) {
+    // The crate is tapped, never carried: with empty hands it would offer a pick-up it refuses.
+    if (!holdingObject && CanPickUp()) return {VQInteractionType::CommonPickUp};
     return {};
 }
 
-void VQPfADContainerBox::_OnAwake() {}
-
-void VQPfADContainerBox::Cleanup() {}
-
-auto VQPfADContainerBox::GetInteractableActionsForHolding(VQPfInteractableObjectBase* targetObject)
-    -> ActionList {
-    return {};
+eng::Transform* VQPfADContainerBox::GetCenterPoint() {
+    return transform();
 }
 
-auto VQPfADContainerBox::GetInteractableActionsForTarget(VQPfInteractableObjectBase* holdingObject)
-    -> ActionList {
-    return {};
+bool VQPfADContainerBox::_CanPlaceStockInStorage(VQType stock, VQPfInteractableObjectBase* target) const {
+    return _InventoryAllowsStock(stock, target);
 }
-
-auto VQPfADContainerBox::GetCenterPoint() -> eng::Transform* {
-    return {};
-}
-
-void VQPfADContainerBox::Update() {}
 
 }  // namespace cafe

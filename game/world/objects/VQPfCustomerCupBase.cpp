@@ -1,48 +1,94 @@
 #include "game/world/objects/VQPfCustomerCupBase.h"
 
-#include <type_traits>
-
-// Placeholder bodies; the class's own source replaces this file.
-#pragma GCC diagnostic ignored "-Wunused-parameter"
+#include "engine/core/GameObject.h"
+#include "engine/tween/Tween.h"
+#include "game/core/hub/Managers.h"
 
 namespace cafe {
 
-void VQPfCustomerCupBase::DestroySelf(float delay, float durationEffect) {}
+namespace {
+// Hint number of the ready-drink tap hand, and how often a player sees it.
+constexpr int kTapDrinkToDeliverUIHand = 132;
+constexpr int kTapDrinkHintMaxCount = 3;
+}  // namespace
 
-void VQPfCustomerCupBase::_OnAwake() {}
-
-void VQPfCustomerCupBase::_KillTween() {}
-
-void VQPfCustomerCupBase::Cleanup() {}
-
-auto VQPfCustomerCupBase::_GetTutorialUIHandPoint() -> eng::Transform* {
-    return {};
+void VQPfCustomerCupBase::_OnAwake() {
+    _VerifyLid();
+    SetFillAmount(0.f);
+    if (_lid) _lid->gameObject()->SetActive(false);
 }
 
-void VQPfCustomerCupBase::TryToShowTutorialHandForClick() {}
-
-auto VQPfCustomerCupBase::HasLid() const -> bool {
-    return {};
+void VQPfCustomerCupBase::_VerifyLid() {
+    if (_verifiedLid || !_lid) return;
+    _lidOriginalScale = _lid->localScale();
+    _verifiedLid = true;
 }
 
-void VQPfCustomerCupBase::CloseLid(float duration) {}
-
-void VQPfCustomerCupBase::SetFillAmount(float fill) {}
-
-void VQPfCustomerCupBase::NotifyRecipe(VQRecipeType recipe) {}
-
-auto VQPfCustomerCupBase::GetPositionPouring() const -> eng::Vector3 {
-    return {};
+void VQPfCustomerCupBase::_KillTween() {
+    VQPfInteractableObjectBase::_KillTween();
+    if (_lid) eng::Tweens::Kill(_lid.Get());
 }
 
-auto VQPfCustomerCupBase::GetPositionTop() const -> eng::Vector3 {
-    return {};
+void VQPfCustomerCupBase::Cleanup() {
+    VQPfInteractableObjectBase::Cleanup();
+    _currentRecipe = VQRecipeType::None;
+    SetFillAmount(0.f);
+    if (_lid) _lid->gameObject()->SetActive(false);
 }
 
-auto VQPfCustomerCupBase::_EvaluateFillAmount(float fill) const -> float {
-    return {};
+void VQPfCustomerCupBase::DestroySelf(float /*delay*/, float /*durationEffect*/) {
+    // Cups always go straight back to the pool, whatever the pooling switch says.
+    if (Managers::HasInstance() && Managers::Instance()->ObjectPool()) {
+        Managers::Instance()->ObjectPool()->ReturnObject(this);
+    } else {
+        eng::Object::Destroy(gameObject());
+    }
 }
 
-void VQPfCustomerCupBase::_VerifyLid() {}
+eng::Transform* VQPfCustomerCupBase::_GetTutorialUIHandPoint() {
+    return _posTutorialUIHand ? _posTutorialUIHand.Get() : transform();
+}
+
+void VQPfCustomerCupBase::TryToShowTutorialHandForClick() {
+    _TryToShowTutorialHandForClick(_GetTutorialUIHandPoint(), kTapDrinkToDeliverUIHand,
+                                   kTapDrinkHintMaxCount);
+}
+
+bool VQPfCustomerCupBase::HasLid() const {
+    return bool(_lid);
+}
+
+void VQPfCustomerCupBase::CloseLid(float duration) {
+    if (!_lid) return;
+    _VerifyLid();
+    _lid->gameObject()->SetActive(true);
+    eng::Tweens::Kill(_lid.Get());
+    if (duration <= 0.f) {
+        _lid->SetLocalScale(_lidOriginalScale);
+        return;
+    }
+    _lid->SetLocalScale(eng::Vector3{0});
+    eng::Tweens::LocalScale(_lid.Get(), _lidOriginalScale, duration).SetEase(eng::Ease::OutQuad);
+}
+
+void VQPfCustomerCupBase::SetFillAmount(float fill) {
+    _fillAmount = fill;
+}
+
+void VQPfCustomerCupBase::NotifyRecipe(VQRecipeType recipe) {
+    _currentRecipe = recipe;
+}
+
+eng::Vector3 VQPfCustomerCupBase::GetPositionPouring() const {
+    return _posPouring ? _posPouring->position() : transform()->position();
+}
+
+eng::Vector3 VQPfCustomerCupBase::GetPositionTop() const {
+    return _posTop ? _posTop->position() : transform()->position();
+}
+
+float VQPfCustomerCupBase::_EvaluateFillAmount(float fill) const {
+    return _fillingPattern.length() == 0 ? fill : _fillingPattern.Evaluate(fill);
+}
 
 }  // namespace cafe

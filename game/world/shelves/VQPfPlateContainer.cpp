@@ -1,26 +1,50 @@
 #include "game/world/shelves/VQPfPlateContainer.h"
 
-#include <type_traits>
-
-// Placeholder bodies; the class's own source replaces this file.
-#pragma GCC diagnostic ignored "-Wunused-parameter"
+#include "engine/core/GameObject.h"
+#include "game/world/shelves/VQPfPlateBase.h"
 
 namespace cafe {
 
-auto VQPfPlateContainer::GetPlateOf(int index) const -> VQPfPlateBase* {
-    return {};
+void VQPfPlateContainer::_OnAwake() {
+    for (size_t i = 0; i < _plates.size(); ++i) {
+        VQPfPlateBase* plate = _plates[i].Get();
+        // Numbering stops at a gap: the saved stock addresses plates by index.
+        if (!plate) break;
+        plate->PlateContainerRef = this;
+        plate->PlateIndex = int(i);
+    }
 }
 
-auto VQPfPlateContainer::StaffPlacePoint() const -> eng::Transform* {
-    return {};
+eng::Transform* VQPfPlateContainer::StaffPlacePoint() const {
+    return _staffStockPlacePoint.Get();
 }
 
-void VQPfPlateContainer::ShowAllPlates(bool bShow) {}
+VQPfPlateBase* VQPfPlateContainer::GetPlateOf(int index) const {
+    if (index < 0 || index >= int(_plates.size())) return nullptr;
+    return _plates[size_t(index)].Get();
+}
 
-void VQPfPlateContainer::SetInteractable(bool interactable) {}
+void VQPfPlateContainer::ShowAllPlates(bool bShow) {
+    if (bShow == _isPlateShowing) return;
+    for (const auto& plate : _plates) {
+        if (plate) plate->ShowObject(bShow, false);
+    }
+    _isPlateShowing = bShow;
+}
 
-void VQPfPlateContainer::Cleanup() {}
+void VQPfPlateContainer::SetInteractable(bool interactable) {
+    VQPfInventoryItemBase::SetInteractable(interactable);
+    if (_rootRaycastBlocker) _rootRaycastBlocker->SetActive(interactable);
+    for (const auto& plate : _plates) {
+        if (plate) plate->SetInteractable(interactable);
+    }
+}
 
-void VQPfPlateContainer::_OnAwake() {}
+void VQPfPlateContainer::Cleanup() {
+    VQPfInventoryItemBase::Cleanup();
+    for (const auto& plate : _plates) {
+        if (plate) plate->Cleanup();
+    }
+}
 
 }  // namespace cafe

@@ -1,35 +1,57 @@
 #include "game/world/shelves/VQPfPriceTag.h"
 
-#include <type_traits>
-
-// Placeholder bodies; the class's own source replaces this file.
-#pragma GCC diagnostic ignored "-Wunused-parameter"
+#include "engine/core/GameObject.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/WorldText.h"
+#include "game/core/helpers/AfxGlobal.h"
+#include "game/core/helpers/VQLocaleHandler.h"
 
 namespace cafe {
 
-void VQPfPriceTag::SetPrice(float price) {}
-
-void VQPfPriceTag::ShowPriceWith(VQRecipeType sellingRecipe, float price) {}
-
-void VQPfPriceTag::HidePrice() {}
-
-auto VQPfPriceTag::IsVisible() const -> bool {
-    return {};
+void VQPfPriceTag::_OnAwake() {
+    _pivot = transform();
+    if (_textPriceFront && _textPriceRear) HidePrice();
 }
 
-auto VQPfPriceTag::ConnectedContainer() const -> VQPfInteractableObjectBase* {
-    return {};
+void VQPfPriceTag::Cleanup() {
+    VQPfInteractableObjectBase::Cleanup();
+    _sellingMenuType = VQRecipeType::None;
+    HidePrice();
 }
 
-auto VQPfPriceTag::_CanPlaceStockInStorage(VQPfInteractableObjectBase* stockItem,
-                                           VQPfInteractableObjectBase* target) const -> bool {
-    return {};
+void VQPfPriceTag::SetPrice(float price) {
+    const std::string text = price <= 0.f ? VQLocaleHandler::Instance()->GetLocalizedString("TextFree")
+                                          : AfxGlobal::PriceToString(price, false, true, true);
+    if (_textPriceFront) _textPriceFront->SetText(text);
+    if (_textPriceRear) _textPriceRear->SetText(text);
 }
 
-void VQPfPriceTag::EnableGravity(bool enable) {}
+void VQPfPriceTag::ShowPriceWith(VQRecipeType sellingRecipe, float price) {
+    if (!_pivot) return;
+    _sellingMenuType = sellingRecipe;
+    SetPrice(price);
+    if (!_pivot->gameObject()->activeSelf()) _pivot->gameObject()->SetActive(true);
+}
 
-void VQPfPriceTag::_OnAwake() {}
+void VQPfPriceTag::HidePrice() {
+    if (_pivot && _pivot->gameObject()->activeSelf()) _pivot->gameObject()->SetActive(false);
+}
 
-void VQPfPriceTag::Cleanup() {}
+bool VQPfPriceTag::IsVisible() const {
+    return _pivot && _pivot->gameObject()->activeSelf();
+}
+
+void VQPfPriceTag::EnableGravity(bool /*enable*/) {
+    if (eng::Rigidbody* body = _Rigidbody()) body->SetIsKinematic(true);
+}
+
+VQPfInteractableObjectBase* VQPfPriceTag::ConnectedContainer() const {
+    return _connectedContainer.Get();
+}
+
+bool VQPfPriceTag::_CanPlaceStockInStorage(VQPfInteractableObjectBase* stockItem,
+                                           VQPfInteractableObjectBase* target) const {
+    return stockItem && _InventoryAllowsStock(stockItem->InteractableType(), target);
+}
 
 }  // namespace cafe

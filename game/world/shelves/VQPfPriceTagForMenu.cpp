@@ -1,16 +1,22 @@
 #include "game/world/shelves/VQPfPriceTagForMenu.h"
 
-#include <type_traits>
-
-// Placeholder bodies; the class's own source replaces this file.
-#pragma GCC diagnostic ignored "-Wunused-parameter"
+#include "engine/core/GameObject.h"
 
 namespace cafe {
 
-void VQPfPriceTagForMenu::ShowPriceWith(VQRecipeType sellingRecipe, float price) {}
+void VQPfPriceTagForMenu::ShowPriceWith(VQRecipeType sellingRecipe, float /*price*/) {
+    // A menu tag only marks what the machine sells; it carries no price text.
+    if (!_pivot) return;
+    _sellingMenuType = sellingRecipe;
+    if (!_pivot->gameObject()->activeSelf()) _pivot->gameObject()->SetActive(true);
+}
 
-void VQPfPriceTagForMenu::HidePrice() {}
+void VQPfPriceTagForMenu::HidePrice() {
+    VQPfPriceTag::HidePrice();
+}
 
-void VQPfPriceTagForMenu::Cleanup() {}
+void VQPfPriceTagForMenu::Cleanup() {
+    VQPfPriceTag::Cleanup();
+}
 
 }  // namespace cafe

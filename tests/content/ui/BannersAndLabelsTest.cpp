@@ -82,6 +82,7 @@ TEST_F(BannersAndLabels, TheFirstBannerWinsAndOutlivesSceneLoads) {
     ASSERT_TRUE(VQPfUIPaymentErrorMessage::HasInstance());
     VQPfUIWhatToDo* first = VQPfUIWhatToDo::Instance();
     EXPECT_FALSE(first->IsShowing());
+    EXPECT_EQ(IVQPfUIWhatToDo::Instance(), static_cast<IVQPfUIWhatToDo*>(first)) << "the world's slot is filled";
     LoadBannerScene();
     LoadBannerScene();
     EXPECT_EQ(VQPfUIWhatToDo::Instance(), first);
@@ -155,7 +156,9 @@ TEST_F(BannersAndLabels, TheBoxLabelNamesCountAndPlace) {
         EXPECT_EQ(D::Icon(*label)->gameObject()->activeSelf(), c.iconShown);
         EXPECT_EQ(D::Food(*label)->activeSelf(), !c.hint.empty());
         EXPECT_EQ(D::Others(*label)->activeSelf(), c.hint.empty());
-        if (!c.hint.empty()) EXPECT_EQ(D::Storage(*label)->text(), c.hint);
+        if (!c.hint.empty()) {
+            EXPECT_EQ(D::Storage(*label)->text(), c.hint);
+        }
         label->DestroySelf(0, 0);
         EXPECT_EQ(D::Count(*label)->text(), "Empty box") << "cleaned on return";
         eng::Object::Destroy(VQStaticData::Instance()->gameObject());

@@ -78,7 +78,8 @@ namespace cafe::test {
 using ObjectsTestDesigner = eng::Designer<ObjectsTestTag>;
 
 // Inventory rows: beans in a 4x3 narrow layout on bean-shelf plates, chocolate cake 3x3 wide and
-// macarons in a circle on pastry plates, milk 4x2 medium in fridges; cheese cake has no row.
+// macarons in a circle on pastry plates, milk 4x2 medium in fridges, a potted plant packed alone;
+// cheese cake has no row.
 // Recipes: espresso from beans, the chocolate cake and the macaron sold as themselves.
 inline VQStaticDataAssets ObjectsTables() {
     using T = VQInteractableType::VQType;
@@ -97,6 +98,7 @@ inline VQStaticDataAssets ObjectsTables() {
                                    row(T::FoodIngredient_Milk, S::Space4x2Medium, T::Plate_Fridge),
                                    row(T::FoodCake_Chocolate, S::Space3x3Wide, T::Plate_Pastry),
                                    row(T::FoodMacaron_Macaron, S::SpaceCircle12Narrow, T::Plate_Pastry)});
+    assets.InventoryDecorator->SetRows({row(T::DecorationPlant_Small1, S::Space1x1, T::None)});
     auto recipe = [](R type, T item) {
         VQStaticDataRecipeInfo::Row r;
         r.RecipeType = type;
