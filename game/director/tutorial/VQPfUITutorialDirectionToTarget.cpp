@@ -10,6 +10,7 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/helpers/TagName.h"
+#include "game/world/objects/VQPfInteractableObjectBase.h"
 #include "game/director/tutorial/VQPoolReturn.h"
 #include "game/director/tutorial/VQTutorialScreenLine.h"
 
@@ -21,7 +22,7 @@ void VQPfUITutorialDirectionToTarget::Awake() {
     _imageAimCircle->SetColor(_aimCircleColorStart);
 }
 
-void VQPfUITutorialDirectionToTarget::ShowLineToTarget(InteractableObject* targetInteractable, eng::Transform* from,
+void VQPfUITutorialDirectionToTarget::ShowLineToTarget(VQPfInteractableObjectBase* targetInteractable, eng::Transform* from,
                                                        eng::Transform* target, float minDistance) {
     if (!eng::IsAlive(from) || !eng::IsAlive(target) || minDistance <= 0.f) return;
     _targetInteractableObject = targetInteractable;
@@ -42,6 +43,10 @@ void VQPfUITutorialDirectionToTarget::ShowLineToTarget(InteractableObject* targe
                         .SetEase(eng::Ease::InOutSine);
     }
     _flagStarted = true;
+}
+
+VQPfInteractableObjectBase* VQPfUITutorialDirectionToTarget::GetTargetObject() const {
+    return _targetInteractableObject.Get();
 }
 
 bool VQPfUITutorialDirectionToTarget::IsVisible() const {

@@ -7,7 +7,6 @@
 #include "game/core/pool/VQObjectPoolItemBase.h"
 
 namespace eng {
-class Component;
 class Image;
 class RawImage;
 class RectTransform;
@@ -15,18 +14,16 @@ class RectTransform;
 
 namespace cafe {
 
+class VQPfInteractableObjectBase;
+
 class VQPfUITutorialDirectionToTarget : public VQObjectPoolItemBase {
     ENG_DESIGNER_ACCESS;
 
 public:
-    // TODO(interactable base): take and return VQPfInteractableObjectBase once the world's
-    // interactable base is on main; until then the object is held as a plain component handle.
-    using InteractableObject = eng::Component;
-
     // Ignored without both ends or with a minimum distance of 0 or less.
-    void ShowLineToTarget(InteractableObject* targetInteractable, eng::Transform* from, eng::Transform* target,
+    void ShowLineToTarget(VQPfInteractableObjectBase* targetInteractable, eng::Transform* from, eng::Transform* target,
                           float minDistance);
-    InteractableObject* GetTargetObject() const { return _targetInteractableObject.Get(); }
+    VQPfInteractableObjectBase* GetTargetObject() const;
     void SetCanShow(bool canShow) { _canShow = canShow; }
     bool IsStarted() const { return _flagStarted; }
     bool IsVisible() const override;
@@ -55,7 +52,7 @@ private:
     float _lineUVBaseWidth = 5.f;
     eng::Ref<eng::Image> _imageEndCircle;
     bool _canShow = true;
-    eng::Ref<InteractableObject> _targetInteractableObject;
+    eng::Ref<VQPfInteractableObjectBase> _targetInteractableObject;
     eng::Ref<eng::Transform> _fromObject;
     eng::Ref<eng::Transform> _targetObject;
     float _minDistance = 0.f;

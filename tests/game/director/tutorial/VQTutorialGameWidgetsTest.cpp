@@ -4,6 +4,7 @@
 #include "engine/physics/Physics.h"
 #include "game/core/helpers/Define.h"
 #include "game/core/helpers/TagName.h"
+#include "game/world/objects/VQPfInteractableObjectBase.h"
 #include "tests/game/director/tutorial/TutorialTestKit.h"
 
 namespace cafe::test {
@@ -59,7 +60,12 @@ TEST_F(VQTutorialGameWidgetsTest, BubbleLineTurnsAndStretchesToItsDestination) {
     EXPECT_FALSE(ref.IsAlive());
 }
 
-struct FakeInteractable : eng::Component {};
+// The smallest interactable: nothing to do with it or on it.
+class PlainInteractable : public VQPfInteractableObjectBase {
+public:
+    ActionList GetInteractableActionsForHolding(VQPfInteractableObjectBase*) override { return {}; }
+    ActionList GetInteractableActionsForTarget(VQPfInteractableObjectBase*) override { return {}; }
+};
 
 class DirectionLineTest : public VQTutorialGameWidgetsTest {
 protected:
@@ -95,7 +101,7 @@ protected:
 };
 
 TEST_F(DirectionLineTest, ShowsOnlyWhenNearInFrontAndUnobstructed) {
-    auto* box = eng::GameObject::Create("Interactable")->AddComponent<FakeInteractable>();
+    auto* box = eng::GameObject::Create("Interactable")->AddComponent<PlainInteractable>();
     line->ShowLineToTarget(nullptr, from, target, 0.f);  // no distance: ignored
     EXPECT_FALSE(line->IsStarted());
     line->ShowLineToTarget(box, from, target, 5.f);
