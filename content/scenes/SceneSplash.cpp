@@ -4,6 +4,7 @@
 #include "content/core/SkinContent.h"
 #include "content/scenes/SceneDesigner.h"
 #include "content/world/WorldContentChecks.h"
+#include "content/world/objects/WorldObjectTemplates.h"
 #include "content/world/managers/WorldHubObject.h"
 #include "engine/core/AnimationCurve.h"
 #include "engine/core/GameObject.h"
@@ -34,7 +35,7 @@ void BuildHub() {
     auto* levels = hub->AddComponent<LevelManager>();
     hub->AddComponent<LevelDataAssetManager>();
     hub->AddComponent<ArchiveManager>();
-    hub->AddComponent<MaterialManager>();
+    AssignPlacementTints(*hub->AddComponent<MaterialManager>());
     hub->AddComponent<SpriteManager>();
     hub->AddComponent<ColorManager>();
     hub->AddComponent<PrefabManager>();
