@@ -2,9 +2,12 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <iostream>
 #include <string>
 
+#include "content/characters/CharacterContent.h"
 #include "content/core/CoreContent.h"
+#include "content/ui/gallery/UIGallery.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -48,15 +51,27 @@ bool OpenDataFolder(const std::filesystem::path& folder) {
     return true;
 }
 
-// The rendering demo, or the game from its splash scene.
-void PrepareRun(const std::string& dataDir, bool demo) {
+// A demo scene (the rendering demo or the player preview), a gallery screen, or the game from
+// its splash scene.
+void PrepareRun(const std::string& dataDir, bool demo, const std::string& demoName,
+                const std::string& gallery) {
     eng::Engine::Instance().RunStartupHooks();
     eng::UsePhysicsForParticleCollisions();
+    if (!gallery.empty()) {
+        content::UIGallery::Prepare(dataDir, gallery);
+        return;
+    }
     if (!demo) {
         content::PrepareGame(dataDir);
         return;
     }
     if (!dataDir.empty()) eng::DataFolder::SetPath(dataDir);
+    if (demoName == "player") {
+        content::RegisterCoreContent();
+        eng::SceneManager::LoadScene(content::kScenePlayerPreview);
+        eng::SceneManager::ProcessPendingLoad();
+        return;
+    }
     eng::render::RegisterRenderDemoScene();
     eng::SceneManager::LoadScene(eng::render::kRenderDemoSceneName);
     eng::SceneManager::ProcessPendingLoad();
@@ -77,13 +92,25 @@ int Run(const Options& opt) {
                                             : "no display is set"));
         return 2;
     }
+    if (!opt.gallery.empty()) {
+        content::UIGallery::RegisterKitEntries();
+        if (opt.gallery == "list") {
+            for (const std::string& name : content::UIGallery::Names())
+                std::cout << name << "\n";
+            return 0;
+        }
+        if (!content::UIGallery::Has(opt.gallery)) {
+            eng::Log::Error("no gallery entry \"" + opt.gallery + "\" (try --gallery list)");
+            return 2;
+        }
+    }
     if (opt.seed) eng::Random::InitState(*opt.seed);
     const std::filesystem::path folder =
         opt.dataDir.empty() ? eng::DataFolder::Path() : std::filesystem::path(opt.dataDir);
     const bool canSave = OpenDataFolder(folder);
     // From here on saves reach the disk on the writer thread; the frame never waits for them.
     eng::RecordWriter::Start();
-    PrepareRun(folder.string(), opt.demo);
+    PrepareRun(folder.string(), opt.demo, opt.demoName, opt.gallery);
     eng::Engine::Instance().AddHook(eng::Phase::SceneUnloading, 0, [] { eng::RecordWriter::Flush(); });
     // Quit has saved what it saves by the time the engine is gone; the writer then finishes.
     auto finish = [&](int rc, bool headlessRun) {

@@ -13,6 +13,9 @@ struct Options {
     std::string screenshot;
     std::string inputScript;
     bool demo = false;
+    std::string demoName;  // empty: the rendering demo; "player": the player preview
+    // A screen-gallery entry to show instead of the game; "list" prints the entries.
+    std::string gallery;
 };
 
 int Run(const Options& options);

@@ -34,9 +34,13 @@ std::optional<int> ParseCommandLine(int argc, const char* const* argv, Options& 
     cli.add_option("--seed", opt.seed, "seed of the random source");
     cli.add_option("--screenshot", opt.screenshot, "write the last frame to a PNG file (needs a window)");
     cli.add_option("--input", opt.inputScript, "scripted input file")->check(CLI::ExistingFile);
-    cli.add_flag("--demo", opt.demo, "show the rendering demo scene instead of the game");
+    cli.add_option("--demo", opt.demoName,
+                   "show a demo scene instead of the game: the rendering demo, or \"player\" for the player preview")
+        ->expected(0, 1);
+    cli.add_option("--gallery", opt.gallery, "show one screen of the UI gallery (\"list\" names them)");
     try {
         cli.parse(argc, argv);
+        opt.demo = cli.count("--demo") > 0;
     } catch (const CLI::ParseError& e) {
         return cli.exit(e, out, err);
     }

@@ -31,8 +31,12 @@ NavWorld::Instance* BuildLevel() {
     return NavWorld::Get().Find(NavMesh::AddNavMeshData(data).id);
 }
 
-Vector3 PathStart(int i) { return {-25, 0, float(i % 40) - 20.f}; }
-Vector3 PathEnd(int i) { return {25, 0, 20.f - float(i % 40)}; }
+Vector3 PathStart(int i) {
+    return {-25, 0, float(i % 40) - 20.f};
+}
+Vector3 PathEnd(int i) {
+    return {25, 0, 20.f - float(i % 40)};
+}
 
 void PathQuery(benchmark::State& state) {
     BuildLevel();
@@ -68,8 +72,8 @@ void PathQueryBare(benchmark::State& state) {
         const Ends& e = ends[size_t(i++ % 40)];
         int npolys = 0, ncorners = 0;
         inst->query->findPath(e.from, e.to, e.a, e.b, &filter, polys.data(), &npolys, 512);
-        inst->query->findStraightPath(e.a, e.b, polys.data(), npolys, corners.data(), nullptr, nullptr, &ncorners,
-                                      512);
+        inst->query->findStraightPath(e.a, e.b, polys.data(), npolys, corners.data(), nullptr, nullptr,
+                                      &ncorners, 512);
         benchmark::DoNotOptimize(ncorners);
     }
     Engine::Shutdown();
@@ -110,7 +114,8 @@ void CrowdUpdate(benchmark::State& state) {
         // One engine frame: the navigation pass advances the crowd and writes the transforms.
         Engine::Instance().Step(1.0 / 60.0);
         if (poll) {
-            for (auto* a : agents) sum += a->remainingDistance();
+            for (auto* a : agents)
+                sum += a->remainingDistance();
         }
         if (++frame % 600 == 0) {
             state.PauseTiming();
@@ -121,7 +126,12 @@ void CrowdUpdate(benchmark::State& state) {
     benchmark::DoNotOptimize(sum);
     Engine::Shutdown();
 }
-BENCHMARK(CrowdUpdate)->ArgNames({"agents", "poll"})->Args({25, 0})->Args({25, 1})->Args({100, 0})->Args({100, 1});
+BENCHMARK(CrowdUpdate)
+    ->ArgNames({"agents", "poll"})
+    ->Args({25, 0})
+    ->Args({25, 1})
+    ->Args({100, 0})
+    ->Args({100, 1});
 
 }  // namespace
 

@@ -15,7 +15,9 @@ constexpr int kTweens = 1000;
 std::array<float, kTweens> g_values{};
 
 // Durations spread a little so the legs do not all turn in the same frame.
-float Seconds(int i) { return 0.5f + float(i % 100) * 0.005f; }
+float Seconds(int i) {
+    return 0.5f + float(i % 100) * 0.005f;
+}
 
 void EngineTweens(benchmark::State& state) {
     eng::Engine::Reset();
@@ -53,7 +55,8 @@ void TweenyTweens(benchmark::State& state) {
         tweens.push_back(std::move(t));
     }
     for (auto _ : state) {
-        for (auto& t : tweens) t.step(int32_t(16667));
+        for (auto& t : tweens)
+            t.step(int32_t(16667));
         benchmark::ClobberMemory();
     }
     state.SetItemsProcessed(state.iterations() * kTweens);

@@ -2,10 +2,43 @@
 // Designer access for the character templates and the play scene's camera rig: the values a
 // designer sets on the player, its touch controls and crosshair, and the camera changer.
 #include "engine/camera/FreeLookCamera.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Joystick.h"
 #include "game/characters/camera/ControllerCameraChanger.h"
+#include "game/characters/input/VQPfUIAim.h"
+#include "game/characters/input/VQPfUIInputHandlerSimulator.h"
+#include "game/characters/player/VQPfCharacterPlayer.h"
+#include "game/core/util/VQPfUIProgressBarEx.h"
 
 template <>
 struct eng::Designer<struct CharacterContentTag> {
+    static void SetControls(cafe::VQPfUIInputHandlerSimulator& c, eng::Transform* pivot, eng::Joystick* stick,
+                            bool invokeTapEvent) {
+        c._pivot = pivot;
+        c._joystick = stick;
+        c._invokeTapEvent = invokeTapEvent;
+    }
+    static void SetAim(cafe::VQPfUIAim& a, eng::RectTransform* pivot, eng::Image* crosshair,
+                       cafe::VQPfUIProgressBarEx* hold) {
+        a._pivot = pivot;
+        a._imgAim = crosshair;
+        a._progressHolding = hold;
+    }
+    static void SetPlayer(cafe::VQPfCharacterPlayer& p, cafe::VQPfUIInputHandlerSimulator* controls,
+                          cafe::VQPfUIAim* aim, eng::VirtualCamera* camera, eng::Transform* lookAt,
+                          eng::Transform* eye, eng::Transform* waist) {
+        p._inputSimulator = controls;
+        p._aim = aim;
+        p._characterCamera = camera;
+        p._cameraLookAt = lookAt;
+        p._posEye = eye;
+        p._posWaist = waist;
+    }
+    // The action bar comes with the play HUD, which fills this slot.
+    static void SetActionBar(cafe::VQPfCharacterPlayer& p, cafe::IVQPfUIInteractableActions* bar) {
+        p._uiInteractableAction = bar;
+    }
+    static void SetMoveByNavMesh(cafe::VQPfCharacterPlayer& p, bool v) { p._moveByNavMesh = v; }
     static void SetCameraRig(cafe::ControllerCameraChanger& c, eng::FreeLookCamera* levelStart,
                              eng::FreeLookCamera* characterPlay, eng::FreeLookCamera* characterCustom,
                              eng::Transform* lookAtParent, eng::Transform* lookAtObject) {

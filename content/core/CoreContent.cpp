@@ -1,9 +1,11 @@
 #include "content/core/CoreContent.h"
 
+#include "content/characters/CharacterContent.h"
 #include "content/core/CoreContentChecks.h"
 #include "content/director/tutorial/TutorialContent.h"
 #include "content/scenes/Scenes.h"
 #include "content/ui/UIContent.h"
+#include "content/ui/UIContentChecks.h"
 #include "content/world/WorldContent.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Engine.h"
@@ -34,6 +36,7 @@ void RegisterCoreContent() {
     RegisterWorldContent();
     RegisterUIContent();
     RegisterTutorialContent();
+    RegisterCharacterContent();
     RegisterCorePrefabs();
     eng::SceneManager::Register(VQSceneManager::scene_splash, BuildSplash);
     eng::SceneManager::Register(VQSceneManager::scene_splash_loading, BuildSplashLoading);
@@ -50,6 +53,7 @@ void PrepareGame(const std::filesystem::path& dataDir) {
     RegisterCoreContent();
     ReportContentFindings(CheckCoreTemplates());
     ReportContentFindings(CheckLocalePatterns());
+    ReportContentFindings(CheckTableIcons());
     VQSceneManager::LoadSplash();
     eng::SceneManager::ProcessPendingLoad();
 }

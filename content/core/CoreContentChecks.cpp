@@ -33,7 +33,13 @@ std::vector<std::string> CheckCoreTemplates() {
         }
         eng::GameObject* go = eng::Templates::Instantiate(path, holder->transform());
         auto* item = go ? go->GetComponent<VQObjectPoolItemBase>() : nullptr;
-        if (!item) {
+        // The player and the city are created outside the pool and need no pooled base.
+        const bool unpooled =
+            type == VQObjectPoolItemType::VQPfMainCharacter1 || type == VQObjectPoolItemType::VQPfCity1;
+        if (!item && unpooled) {
+            if (go && go->name() != ObjectPoolItemTypes::NameOf(type))
+                out.push_back("pool template " + path + " is named \"" + go->name() + "\"");
+        } else if (!item) {
             out.push_back("pool template " + path + " has no pooled-object component");
         } else if (item->ObjectItemType() != type) {
             out.push_back("pool template " + path + " is stamped " +

@@ -2,6 +2,7 @@
 // Designer access for the start-up scene builders: the values a designer sets on the core
 // components, which the game keeps private.
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -29,10 +30,12 @@ struct eng::Designer<struct CoreScenesTag> {
         c._myCameraManager = manager;
         c._eventSystemInScene = eventSystem;
     }
-    static void SetSplashLogos(cafe::ControllerSplash& c, std::vector<eng::Image*> logos) {
+    // Each logo fades in from clear, along its curve when it has one.
+    static void SetSplashLogos(cafe::ControllerSplash& c,
+                               std::vector<std::pair<eng::Image*, std::optional<eng::AnimationCurve>>> logos) {
         c._imgLogo.clear();
-        for (eng::Image* img : logos)
-            c._imgLogo.push_back({img, eng::Color{1, 1, 1, 0}, eng::Color{1, 1, 1, 1}, std::nullopt});
+        for (auto& [img, curve] : logos)
+            c._imgLogo.push_back({img, eng::Color{1, 1, 1, 0}, eng::Color{1, 1, 1, 1}, std::move(curve)});
     }
     static void SetLoadingWidgets(cafe::ControllerSplashLoading& c, std::vector<eng::Image*> logos,
                                   eng::Slider* slider, cafe::VQPfUIProgressBarEx* progress) {

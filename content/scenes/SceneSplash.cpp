@@ -3,12 +3,16 @@
 #include "content/core/CoreContentChecks.h"
 #include "content/core/SkinContent.h"
 #include "content/scenes/SceneDesigner.h"
+#include "content/ui/registry/SpriteRegistryContent.h"
 #include "content/world/WorldContentChecks.h"
 #include "content/world/objects/WorldObjectTemplates.h"
 #include "content/world/managers/WorldHubObject.h"
 #include "engine/core/AnimationCurve.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/UIFactory.h"
 #include "game/core/hub/ADManagerBase.h"
 #include "game/core/hub/AnimationCurveManager.h"
@@ -36,7 +40,7 @@ void BuildHub() {
     hub->AddComponent<LevelDataAssetManager>();
     hub->AddComponent<ArchiveManager>();
     AssignPlacementTints(*hub->AddComponent<MaterialManager>());
-    hub->AddComponent<SpriteManager>();
+    AssignRegistrySprites(*hub->AddComponent<SpriteManager>());
     hub->AddComponent<ColorManager>();
     hub->AddComponent<PrefabManager>();
     auto* curves = hub->AddComponent<AnimationCurveManager>();
@@ -65,17 +69,45 @@ void BuildStaticData() {
 }
 }  // namespace
 
-eng::Image* Logo(eng::Canvas* canvas) {
-    return eng::UIFactory::CreateImage("Logo", canvas->transform(), {0, 80}, {640, 320});
+void Backdrop(eng::Canvas* canvas) {
+    eng::RectTransform* rt =
+        eng::UIFactory::CreateRect("Backdrop", canvas->transform(), {0, 0}, {1, 1}, {0, 0}, {0, 0});
+    auto* image = rt->gameObject()->AddComponent<eng::Image>();
+    image->SetColor(eng::Color{0.98f, 0.94f, 0.87f, 1});
+    image->SetRaycastTarget(false);
 }
+
+eng::Image* Logo(eng::Canvas* canvas, const char* name, const char* sprite, eng::Vector2 position,
+                 eng::Vector2 size) {
+    eng::Image* image = eng::UIFactory::CreateImage(name, canvas->transform(), position, size);
+    image->SetSprite(eng::Sprite::Load(sprite));
+    image->SetPreserveAspect(true);
+    image->SetRaycastTarget(false);
+    return image;
+}
+
+namespace {
+
+// Holds 0 until `from`, eases to 1 by `to` (of the splash's time), then holds.
+eng::AnimationCurve FadeBetween(float from, float to) {
+    return eng::AnimationCurve(
+        {eng::Keyframe{0, 0, 0, 0}, eng::Keyframe{from, 0, 0, 0}, eng::Keyframe{to, 1, 0, 0}, eng::Keyframe{1, 1, 0, 0}});
+}
+
+}  // namespace
+
 void BuildSplash(eng::Scene&) {
     BuildStaticData();
     BuildHub();
     ReportContentFindings(CheckWorldHub(BuildWorldHubObject()));
     auto* canvas = eng::UIFactory::CreateCanvas("Canvas");
     eng::UIFactory::EnsureEventSystem();
+    Backdrop(canvas);
+    // The studio first, then the game's own logo above it.
+    eng::Image* studio = Logo(canvas, "StudioLogo", kStudioLogoSprite, {0, -380}, {640, 160});
+    eng::Image* game = Logo(canvas, "GameLogo", kGameLogoSprite, {0, 70}, {1024, 512});
     auto* controller = eng::GameObject::Create("ControllerSplash");
     auto* splash = controller->AddComponent<ControllerSplash>();
-    SceneDesigner::SetSplashLogos(*splash, {Logo(canvas)});
+    SceneDesigner::SetSplashLogos(*splash, {{studio, FadeBetween(0.f, 0.35f)}, {game, FadeBetween(0.3f, 0.8f)}});
 }
 }  // namespace cafe::content

@@ -1,5 +1,7 @@
 #pragma once
 // The builders of the start-up scenes, one file each.
+#include "engine/core/Math.h"
+
 namespace eng {
 class Canvas;
 class Image;
@@ -13,7 +15,14 @@ void BuildSplashLoading(eng::Scene& scene);
 void BuildPlay(eng::Scene& scene);
 void BuildMain(eng::Scene& scene);
 
-// The studio logo image both start-up screens show.
-eng::Image* Logo(eng::Canvas* canvas);
+// The start-up screens' pictures, drawn by the image generator.
+inline constexpr const char* kGameLogoSprite = "Sprites/Splash/GameLogo";
+inline constexpr const char* kStudioLogoSprite = "Sprites/Splash/StudioLogo";
+
+// A warm backdrop over the whole canvas, behind everything else on it.
+void Backdrop(eng::Canvas* canvas);
+// A logo picture at a place and size in reference units (1920 x 1080, centre origin).
+eng::Image* Logo(eng::Canvas* canvas, const char* name, const char* sprite, eng::Vector2 position,
+                 eng::Vector2 size);
 
 }  // namespace cafe::content

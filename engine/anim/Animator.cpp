@@ -51,7 +51,8 @@ void Animator::AddTransition(int from, int to, std::vector<AnimatorCondition> co
     _transitions.push_back(Transition{from, to, std::move(conditions), canTransitionToSelf});
 }
 
-void Animator::AddExitTransition(int from, int to, float exitTime, std::vector<AnimatorCondition> conditions) {
+void Animator::AddExitTransition(int from, int to, float exitTime,
+                                 std::vector<AnimatorCondition> conditions) {
     if (from == kAnyState || !std::isfinite(exitTime)) return;  // exit time belongs to one state
     _transitions.push_back(Transition{from, to, std::move(conditions), true, std::max(0.f, exitTime)});
 }

@@ -46,7 +46,8 @@ public:
     void AddTransition(int from, int to, std::vector<AnimatorCondition> conditions, bool canTransitionToSelf = false);
     // Leaves `from` once it has played `exitTime` of its length (1: the whole clip; above 1 on
     // a looped state, several rounds) and every condition holds.
-    void AddExitTransition(int from, int to, float exitTime = 1.f, std::vector<AnimatorCondition> conditions = {});
+    void AddExitTransition(int from, int to, float exitTime = 1.f,
+                           std::vector<AnimatorCondition> conditions = {});
 
     void SetInteger(std::string_view name, int v) { SetInteger(StringToHash(name), v); }
     void SetInteger(int id, int v);

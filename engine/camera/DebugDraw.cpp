@@ -24,8 +24,9 @@ struct Store {
     std::vector<DebugDraw::Line> lines;
     std::vector<DebugDraw::Box> boxes;
     bool enabled = EnabledByDefault();
-    uint64_t context = 0;    // the engine context whose frames age the shapes
-    int64_t agedFrame = -1;  // the frame last ended, so a renderer's call and the frame start do not both age it
+    uint64_t context = 0;  // the engine context whose frames age the shapes
+    // The frame last ended, so a renderer's call and the frame start do not both age it.
+    int64_t agedFrame = -1;
 };
 Store& S() {
     static Store s;

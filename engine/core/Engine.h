@@ -20,7 +20,16 @@ namespace eng {
 
 // AfterUpdate runs right after the Update pass (behaviour trees tick there).
 // FrameStart runs before the clocks move, after the previous frame was presented by any backend.
-enum class Phase { FrameStart, Input, FixedStep, AfterUpdate, LateSystems, Render, EndOfFrame, SceneUnloading };
+enum class Phase {
+    FrameStart,
+    Input,
+    FixedStep,
+    AfterUpdate,
+    LateSystems,
+    Render,
+    EndOfFrame,
+    SceneUnloading
+};
 
 class Engine {
 public:

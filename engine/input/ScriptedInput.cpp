@@ -103,6 +103,7 @@ void ScriptedInput::SortSteps() {
 
 bool ScriptedInput::Parse(std::string_view text, std::string* error) {
     std::vector<Step> parsed;
+    bool referenceUnits = false;  // "units ui" until "units pixels"
     int lineNo = 0;
     auto fail = [&](const std::string& why) {
         if (error) *error = "line " + std::to_string(lineNo) + ": " + why;
@@ -118,6 +119,12 @@ bool ScriptedInput::Parse(std::string_view text, std::string* error) {
         if (const size_t hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);
         const auto w = Split(line);
         if (w.empty()) {
+            if (nl == text.size()) break;
+            continue;
+        }
+        if (w[0] == "units") {
+            if (w.size() != 2 || (w[1] != "ui" && w[1] != "pixels")) return fail("expected units ui or units pixels");
+            referenceUnits = w[1] == "ui";
             if (nl == text.size()) break;
             continue;
         }
@@ -174,7 +181,7 @@ bool ScriptedInput::Parse(std::string_view text, std::string* error) {
                 return fail("too many values");
             }
             if (e.kind != PointerKind::Mouse && e.phase != PointerPhase::Up) e.pressure = 1.f;
-            parsed.push_back({t, e});
+            parsed.push_back({t, e, referenceUnits});
         }
         if (nl == text.size()) break;
     }
@@ -239,6 +246,10 @@ void ScriptedInput::InjectDue(double elapsed) {
         } else {
             PointerEvent e = std::get<PointerEvent>(s.event);
             e.time = p.start + s.time;
+            // Scaled at injection, so a window resized since the script started is followed.
+            if (s.referenceUnits)
+                e.position = {e.position.x * float(Screen::width()) / kReferenceWidth,
+                              e.position.y * float(Screen::height()) / kReferenceHeight};
             Input::InjectPointer(e);
         }
     }

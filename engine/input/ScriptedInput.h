@@ -19,9 +19,14 @@ public:
         Key key = Key::None;
         bool down = true;
     };
+    // UI reference units: positions on a 1920 x 1080 screen, scaled to the window when injected.
+    static constexpr float kReferenceWidth = 1920.f;
+    static constexpr float kReferenceHeight = 1080.f;
+
     struct Step {
         double time = 0.0;  // seconds of unscaled time after the script starts
         std::variant<PointerEvent, KeyStep> event;
+        bool referenceUnits = false;  // the position is in UI reference units, not window pixels
     };
 
     // Parses the text format; on a bad line returns false and names the line in `error`.

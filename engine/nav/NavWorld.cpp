@@ -142,7 +142,9 @@ void NavWorld::ConfigureFilter(Instance& inst, int slot) {
 }
 
 int NavWorld::AcquireFilter(Instance& inst, const NavMeshAgent* a, int current) {
-    auto same = [a](const Instance::FilterSlot& s) { return s.mask == a->_areaMask && s.costs == a->_areaCosts; };
+    auto same = [a](const Instance::FilterSlot& s) {
+        return s.mask == a->_areaMask && s.costs == a->_areaCosts;
+    };
     auto take = [&](int slot) {
         if (current >= 0 && current != slot) --inst.filters[size_t(current)].users;
         if (current != slot) ++inst.filters[size_t(slot)].users;
@@ -492,8 +494,8 @@ bool NavWorld::RebuildStraightPath(const NavMeshAgent* a, const dtCrowdAgent* ag
     if (key == sp.corridorKey) return false;
     float straight[kMaxPath * 3];
     int ncorners = 0;
-    if (dtStatusFailed(inst->query->findStraightPath(c.getPos(), c.getTarget(), c.getPath(), n, straight, nullptr,
-                                                     nullptr, &ncorners, kMaxPath)) ||
+    if (dtStatusFailed(inst->query->findStraightPath(c.getPos(), c.getTarget(), c.getPath(), n, straight,
+                                                     nullptr, nullptr, &ncorners, kMaxPath)) ||
         ncorners == 0) {
         return false;
     }

@@ -53,7 +53,8 @@ public:
 
     // Nearest polygon within a sphere of radius r over every instance.
     bool Sample(Vector3 p, float r, int areaMask, Instance** inst, dtPolyRef* ref, Vector3* out, int* area);
-    bool CalculatePath(Instance& inst, Vector3 from, Vector3 to, const dtQueryFilter& filter, NavMeshPath& path);
+    bool CalculatePath(Instance& inst, Vector3 from, Vector3 to, const dtQueryFilter& filter,
+                       NavMeshPath& path);
     bool CalculatePath(Vector3 from, Vector3 to, int areaMask, NavMeshPath& path);
     // Built once per mask and cost change, not per query.
     const dtQueryFilter& Filter(int areaMask);

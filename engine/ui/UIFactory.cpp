@@ -92,10 +92,13 @@ Button* UIFactory::CreateButton(std::string name, Transform* parent, std::string
 Slider* UIFactory::CreateSlider(std::string name, Transform* parent, Vector2 pos, Vector2 size) {
     Image* bg = CreateImage(std::move(name), parent, pos, size, Color{0.3f, 0.3f, 0.3f, 1});
     Transform* root = bg->transform();
-    RectTransform* fillArea = CreateRect("Fill Area", root, {0, 0}, {1, 1}, {0, 0}, {0, 0});
+    // The handle (as wide as the track is high) travels between centres half its width in from
+    // each end, so at 0 and 1 it ends flush with the track; the fill ends under its centre.
+    const Vector2 inset{-size.y, 0};
+    RectTransform* fillArea = CreateRect("Fill Area", root, {0, 0}, {1, 1}, {0, 0}, inset);
     RectTransform* fill = CreateRect("Fill", fillArea, {0, 0}, {1, 1}, {0, 0}, {0, 0});
     fill->gameObject()->AddComponent<Image>()->SetColor(Color{0.2f, 0.6f, 1.f, 1});
-    RectTransform* handleArea = CreateRect("Handle Slide Area", root, {0, 0}, {1, 1}, {0, 0}, {0, 0});
+    RectTransform* handleArea = CreateRect("Handle Slide Area", root, {0, 0}, {1, 1}, {0, 0}, inset);
     RectTransform* handle = CreateRect("Handle", handleArea, {0, 0}, {0, 1}, {0, 0}, {size.y, 0});
     Image* handleImage = handle->gameObject()->AddComponent<Image>();
     Slider* s = root->gameObject()->AddComponent<Slider>();

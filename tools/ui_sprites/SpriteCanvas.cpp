@@ -160,6 +160,15 @@ void SpriteCanvas::Fill(const Sdf& shape, Rgba color) {
             Blend(x, y, color, Cover(shape(float(x) + 0.5f, float(y) + 0.5f)));
 }
 
+void SpriteCanvas::FillGradient(const Sdf& shape, Rgba top, Rgba bottom, float y0, float y1) {
+    for (int y = 0; y < _h; ++y) {
+        const float t = y1 > y0 ? Clamp01((float(y) + 0.5f - y0) / (y1 - y0)) : 0.f;
+        const Rgba c = Mix(top, bottom, t);
+        for (int x = 0; x < _w; ++x)
+            Blend(x, y, c, Cover(shape(float(x) + 0.5f, float(y) + 0.5f)));
+    }
+}
+
 void SpriteCanvas::DropShadow(const Sdf& shape, float dx, float dy, float softness, float alpha) {
     for (int y = 0; y < _h; ++y)
         for (int x = 0; x < _w; ++x) {

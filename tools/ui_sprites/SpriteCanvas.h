@@ -52,11 +52,17 @@ public:
 
     // Paints `shape` with a colour over what is there.
     void Fill(const Sdf& shape, Rgba color);
+    // Paints `shape` shaded from `top` at row y0 to `bottom` at row y1.
+    void FillGradient(const Sdf& shape, Rgba top, Rgba bottom, float y0, float y1);
     // Soft dark copy below and right of the shape.
     void DropShadow(const Sdf& shape, float dx = 0, float dy = 5, float softness = 4, float alpha = 0.35f);
     // The game's icon look: dark outline, flat fill, a light rim top-left and a shade rim
     // bottom-right.
     void Part(const Sdf& shape, Rgba color, float outline = 5, Rgba outlineColor = Hex("#2e2330"));
+    // Blends one pixel with a coverage of 0..1 (text glyphs come as coverage bitmaps).
+    void Paint(int x, int y, Rgba color, float coverage) {
+        if (x >= 0 && y >= 0 && x < _w && y < _h) Blend(x, y, color, coverage);
+    }
     // Straight-alpha RGBA8, top row first.
     std::vector<uint8_t> Pixels() const;
 

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "tools/ui_sprites/Motifs.h"
+#include "tools/ui_sprites/SplashArt.h"
 
 namespace uiart {
 
@@ -365,6 +366,19 @@ void UiArt(std::vector<SpriteEntry>& out) {
     });
 }
 
+void StartUpArt(std::vector<SpriteEntry>& out) {
+    const auto add = [&out](std::string path, int w, int h, Draw draw) {
+        SpriteEntry e;
+        e.path = std::move(path);
+        e.width = w;
+        e.height = h;
+        e.draw = std::move(draw);
+        out.push_back(std::move(e));
+    };
+    add("Sprites/Splash/GameLogo", kGameLogoWidth, kGameLogoHeight, GameLogo);
+    add("Sprites/Splash/StudioLogo", kStudioLogoWidth, kStudioLogoHeight, StudioLogo);
+}
+
 std::string FloatText(float v) {
     char buf[32];
     std::snprintf(buf, sizeof buf, "%.3g", double(v));
@@ -378,6 +392,7 @@ std::vector<SpriteEntry> Catalog() {
     TableIcons(out);
     RegistryIcons(out);
     UiArt(out);
+    StartUpArt(out);
     return out;
 }
 

@@ -1,4 +1,4 @@
-// Draws the UI art and icons into assets/Sprites with their manifest.
+// Draws the UI art, the icons and the start-up logos into assets/Sprites with their manifest.
 // Usage: make_ui_sprites [ASSETS_DIR]          writes the images and Sprites/ui.manifest.json
 //        make_ui_sprites --check [ASSETS_DIR]  fails when a committed image or the manifest
 //                                              differs from what the painter draws now

@@ -20,7 +20,7 @@ namespace cafe::content {
 void RegisterInformMessageTemplate() {
     RegisterUIPoolTemplate(VQObjectPoolItemType::VQPfUIEffectInformMessage, [](eng::Transform* parent) {
         eng::Canvas* canvas = eng::UIFactory::CreateCanvas("VQPfUIEffectInformMessage", parent, 900);
-        eng::Image* pill = eng::UIFactory::CreateImage("Pill", canvas->transform(), {0, 300}, {600, 96});
+        eng::Image* pill = eng::UIFactory::CreateImage("Pill", canvas->transform(), {0, 430}, {600, 96});
         pill->SetSprite(UIStyle::Sprite("Sprites/UI/Toast"));
         pill->SetType(eng::Image::Type::Sliced);
         pill->SetRaycastTarget(false);

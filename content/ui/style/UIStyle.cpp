@@ -110,6 +110,8 @@ const char* FaceSprite(UIStyle::Face face) {
             return "Sprites/UI/ButtonCancel";
         case UIStyle::Face::Round:
             return "Sprites/UI/ButtonRound";
+        case UIStyle::Face::Clear:
+            return "Sprites/UI/White";
     }
     return "Sprites/UI/ButtonPrimary";
 }
@@ -130,6 +132,10 @@ TButton* BuildButton(std::string name, eng::Transform* parent, UIStyle::Face fac
     auto* disabled = disabledImg->gameObject()->AddComponent<eng::Button>();
     disabled->SetTargetGraphic(disabledImg);
     disabledImg->gameObject()->SetActive(false);
+    if (face == UIStyle::Face::Clear) {
+        normalImg->SetColor(eng::Color::Clear());
+        disabledImg->SetColor(eng::Color::Clear());
+    }
 
     const bool light = face == UIStyle::Face::Round;
     const bool hasTitle = !title.empty();
@@ -157,6 +163,14 @@ TButton* BuildButton(std::string name, eng::Transform* parent, UIStyle::Face fac
 }
 
 }  // namespace
+
+void UIStyle::Fill(eng::Component* widget) {
+    if (eng::RectTransform* rt = eng::RectTransform::Of(widget->transform())) {
+        rt->SetAnchors({0, 0}, {1, 1});
+        rt->SetSizeDelta({0, 0});
+        rt->SetAnchoredPosition({0, 0});
+    }
+}
 
 eng::Sprite* UIStyle::Sprite(const std::string& path) {
     return eng::Sprite::Load(path);

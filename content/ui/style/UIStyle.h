@@ -52,7 +52,8 @@ public:
     static constexpr float kTextTitle = 56;
     static constexpr float kControlMin = 96;
 
-    enum class Face { Primary, Secondary, Cancel, Round };
+    // Clear: an invisible face over art drawn by its owner (tabs, cards).
+    enum class Face { Primary, Secondary, Cancel, Round, Clear };
 
     static eng::Sprite* Sprite(const std::string& path);
 
@@ -84,6 +85,8 @@ public:
                                     const std::string& icon = {});
     static VQUISimpleToggle* Toggle(std::string name, eng::Transform* parent, eng::Vector2 pos);
     static VQUISimpleTrippleToggle* TripleToggle(std::string name, eng::Transform* parent, eng::Vector2 pos);
+    // Stretches a built widget over its parent.
+    static void Fill(eng::Component* widget);
     static VQPfUIStarProgress* Stars(std::string name, eng::Transform* parent, eng::Vector2 pos, int count,
                                      float starSize);
 };

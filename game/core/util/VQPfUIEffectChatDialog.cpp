@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Canvas.h"
 #include "game/core/hub/Managers.h"
 
 namespace cafe {
@@ -25,9 +26,16 @@ void VQPfUIEffectChatDialog::SetPositionInCVUI(eng::Vector3 positionInUI) {
     _hasPendingPosition = true;
 }
 
+eng::Vector3 VQPfUIEffectChatDialog::SpeakingPoint() const {
+    const eng::RectTransform* pivot = _pivot.Get();
+    return pivot ? pivot->position() : transform()->position();
+}
+
 void VQPfUIEffectChatDialog::Update() {
     if (!_hasPendingPosition) return;
     _hasPendingPosition = false;
+    // A bubble taken from the pool may not have been fitted to the screen by a drawing frame yet.
+    if (eng::Canvas* canvas = GetComponentInParent<eng::Canvas>()) canvas->FitToScreen();
     eng::RectTransform* pivot = _pivot.Get();
     (pivot ? static_cast<eng::Transform*>(pivot) : transform())->SetPosition(_pendingPosition);
 }

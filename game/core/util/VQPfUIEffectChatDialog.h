@@ -28,6 +28,8 @@ public:
     void SetPositionInCVUI(eng::Vector3 positionInUI);
     void StartEffect(float delay, std::function<void()> onComplete);
     bool IsShowing() const { return _showing; }
+    // Where the bubble speaks from (its pivot), in UI space.
+    eng::Vector3 SpeakingPoint() const;
 
     void InitializeObjectPool() override;
     void CleanupObjectPool() override;

@@ -5,12 +5,12 @@
 
 #include "engine/core/AnimationCurve.h"
 #include "game/director/tutorial/VQTutorialBase.h"
+#include "game/world/links/IVQPfUITutorialTap.h"
 
 namespace cafe {
 
-// TODO(world link): also derive from IVQPfUITutorialTap (game/world/links/) once that interface is
-// on main, forwarding its calls to the members below.
-class VQPfUITutorialTap : public VQTutorialBase {
+// The world's objects reach it through IVQPfUITutorialTap.
+class VQPfUITutorialTap : public VQTutorialBase, public IVQPfUITutorialTap {
     ENG_DESIGNER_ACCESS;
 
 public:
@@ -18,10 +18,13 @@ public:
 
     VQPfUITutorialTap();
 
-    void SetTapTarget(eng::Transform* target);
+    void SetTapTarget(eng::Transform* target) override;
     void SetTapTarget(eng::Vector3 point);
     bool IsTargetInWorld() const { return _isTargetInWorld; }
-    void SetIsTargetInWorld(bool value) { _isTargetInWorld = value; }
+    void SetIsTargetInWorld(bool value) override { _isTargetInWorld = value; }
+    void SetDestroyOnMouseTouch(bool value) override { VQTutorialBase::SetDestroyOnMouseTouch(value); }
+    eng::Callback<>& OnExit() override { return VQTutorialBase::OnExit(); }
+    void ShowTutorial(bool bShow) override { VQTutorialBase::ShowTutorial(bShow); }
     // Sorting order of the canvas on the hint's own object, so the hand can draw above a dialog.
 
     void StartTutorial(float delay) override;

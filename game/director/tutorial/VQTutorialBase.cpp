@@ -55,9 +55,9 @@ void VQTutorialBase::_EndTutorial() {
     _ended = true;
     StopTutorial();
     // Taken first so a callback that reaches back here finds nothing to run twice.
-    auto onExit = std::move(OnExit);
-    OnExit = nullptr;
-    if (onExit) onExit();
+    eng::Callback<> onExit = std::move(_onExit);
+    _onExit.Clear();
+    onExit();
     if (eng::IsAlive(this)) eng::Object::Destroy(gameObject());
 }
 

@@ -8,7 +8,9 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
+#include "engine/core/Signal.h"
 #include "game/core/pool/VQObjectPoolItemBase.h"
+#include "game/data/vocabulary/VQTutorialID.h"
 
 namespace eng {
 class Transform;
@@ -20,9 +22,8 @@ class VQTutorialBase : public VQObjectPoolItemBase {
     ENG_DESIGNER_ACCESS;
 
 public:
-    // The hint's number in the tutorial record.
-    // TODO(tutorial ids): return VQTutorialID::TutorialID once the id vocabulary is on main.
-    int TutorialID() const { return _tutorialID; }
+    // The hint's key in the tutorial record.
+    VQTutorialID::TutorialID TutorialID() const { return _tutorialID; }
     bool DestroyOnMouseTouch() const { return _destroyOnMouseTouch; }
     void SetDestroyOnMouseTouch(bool value) { _destroyOnMouseTouch = value; }
     bool PauseTime() const { return _pauseTime; }
@@ -30,8 +31,8 @@ public:
     bool IsStarted() const { return _started; }
     bool IsStartedOrPending() const;
     // Raised when the hint ends by a press or by its auto-destroy time.
-    std::function<void()> OnExit;
-    void SetOnExit(std::function<void()> onExit) { OnExit = std::move(onExit); }
+    eng::Callback<>& OnExit() { return _onExit; }
+    void SetOnExit(std::function<void()> onExit) { _onExit = std::move(onExit); }
 
     virtual void Cleanup();
     void DestroySelf(float delay, float durationEffect) override;
@@ -64,7 +65,7 @@ protected:
     bool _IsPending() const;
 
     eng::Ref<eng::Transform> _pivot;
-    int _tutorialID = 0;
+    VQTutorialID::TutorialID _tutorialID = VQTutorialID::TutorialID::Unknown;
     bool _destroyOnMouseTouch = true;
     bool _autoStartTutorial = false;
     float _autoDestroyTime = 0.f;
@@ -78,6 +79,7 @@ private:
     void _BeginNow();
     eng::Routine _DelayedStart(float delay);
 
+    eng::Callback<> _onExit;
     eng::RoutineHandle _pendingStart;
     bool _ended = false;
 };

@@ -38,6 +38,7 @@ protected:
             _KillTweens(true);
             _DoFade(_alphaForHide, 0, true);
             _flagPendingHide = false;
+            _OnRegistered();
             // The root goes, so the banner's own canvas comes along.
             eng::SceneManager::DontDestroyOnLoad(transform()->root()->gameObject());
         } else if (Instance() != this) {
@@ -59,6 +60,8 @@ protected:
     }
 
     virtual eng::Text* _Label() const = 0;
+    // Lower subsystems' slots for this banner are filled here.
+    virtual void _OnRegistered() {}
 
     void _Show(const std::string& text, bool pop, bool textFirst) {
         if (!pop) _KillTweens(false);

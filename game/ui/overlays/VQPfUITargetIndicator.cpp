@@ -49,6 +49,8 @@ void VQPfUITargetIndicator::_Place() {
     eng::Canvas* canvas = _canvas.Get();
     eng::Camera* cam = MyHelper::GetCamera();
     if (!target || !arrow || !canvas || !cam) return;
+    // Taken from the pool, the canvas may not have been fitted to the screen by a drawing frame.
+    canvas->FitToScreen();
     eng::Vector3 p = cam->WorldToScreenPoint(target->position() + _targetOffset);
     const float w = float(eng::Screen::width()), h = float(eng::Screen::height());
     const bool inFront = p.z > 0;

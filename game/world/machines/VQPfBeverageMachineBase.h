@@ -102,6 +102,14 @@ protected:
     void _OnLeverMaking(VQPfBeverageMachineLeverBase* lever, float progress);
     void _VerifyWorkingDesks();
     VQPfBeverageMachineShotCupBase* _ShotCupOf(VQType ingredient) const;
+    // Runs the lever's own action on the lever and waits for its end.
+    eng::Routine _RunLeverAction(eng::Ref<VQPfBeverageMachineLeverBase> lever, float actionSpeed,
+                                 bool isByPlayer, bool playSfx);
+    bool _AreAllIngredientsComplete() const;
+    // Not asked for yet, or asked for again after it was made.
+    bool _IsFreshIngredient(VQType ingredient) const;
+    void _TapLever(VQPfBeverageMachineLeverBase* lever, bool isByPlayer);
+    void _TapCustomerCup();
 
     eng::Ref<eng::Transform> _posCustomerCup;
     std::vector<_VQIngredientShotCupPair> _shotCups;

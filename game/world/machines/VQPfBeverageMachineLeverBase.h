@@ -3,6 +3,9 @@
 // ingredient's drip time, reporting its progress.
 #include "engine/core/Routine.h"
 #include "engine/core/Signal.h"
+#include "game/core/hub/AudioManager.h"
+#include "game/core/pool/ObjectPoolItemType.h"
+#include "game/data/vocabulary/VQTutorialID.h"
 #include "game/world/objects/VQPfInteractableObjectBase.h"
 
 namespace cafe {
@@ -47,8 +50,21 @@ public:
     }
 
 protected:
+    // Seconds a pooled particle effect keeps playing after the lever's action ends.
+    static constexpr float kEffectReturnDelay = 0.5f;
+
     // The base lever action: start the flow, report progress each frame, end the flow.
     eng::Routine _BaseLeverAction(float actionSpeed);
+    // The hint text while its showings stay under three; each answer counts one showing.
+    std::string _CountedWhatToDo(VQTutorialID::TutorialID hint, std::string_view termKey);
+    void _TryToShowHandHint(VQTutorialID::TutorialID hint);
+    // Plays one of the hub's sounds when the hub is there.
+    static void _PlaySfx(void (AudioManager::*sound)());
+    // A pooled particle effect started under the point; null without the point or the pool.
+    VQObjectPoolItemBase* _PlayEffectAt(eng::Transform* point, VQObjectPoolItemType type);
+    // Bottles: move to the pouring point (in the bottle's own frame) and tilt; false without a point.
+    bool _TiltToPouringPoint(eng::Transform* pouringPoint, eng::Vector3 angle, float duration);
+    void _TiltBack(eng::Vector3 localPosition, eng::Vector3 angle, float duration);
 
     eng::Ref<VQPfEffectLiquidDrip> _effectLiquidDrip;
     eng::Ref<eng::Transform> _posTutorialUIHand;

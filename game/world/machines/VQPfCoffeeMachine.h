@@ -21,6 +21,9 @@ public:
     eng::Routine _ShowMixIngredient(float actionSpeed, bool isByPlayer) override;
 
 private:
+    // The shot cups of the complete ingredients, in completion order.
+    std::vector<VQPfBeverageMachineShotCupBase*> _CompleteShotCups() const;
+
     eng::Ref<VQPfCoffeeMachineLeverCoffee> _levelCoffee;
     eng::Ref<VQPfCoffeeMachineLeverSteamMilk> _leverSteamMilk;
     eng::Ref<VQPfCoffeeMachineLeverWater> _leverWater;

@@ -1,23 +1,35 @@
 #include "game/world/machines/VQPfCoffeeMachineLeverChocoSyrup.h"
 
-#include <type_traits>
-
-// Placeholder bodies; the class's own source replaces this file.
-#pragma GCC diagnostic ignored "-Wunused-parameter"
+#include "engine/tween/Tween.h"
+#include "game/core/helpers/VQLocaleHandler.h"
+#include "game/core/hub/Managers.h"
 
 namespace cafe {
 
-auto VQPfCoffeeMachineLeverChocoSyrup::GetDescriptionWhatToDo() -> std::string {
-    return {};
+void VQPfCoffeeMachineLeverChocoSyrup::_KillTween() {
+    VQPfBeverageMachineLeverBase::_KillTween();
+    eng::Tweens::Kill(transform());
 }
 
-void VQPfCoffeeMachineLeverChocoSyrup::TryToShowTutorialHandForClick() {}
-
-auto VQPfCoffeeMachineLeverChocoSyrup::StartLeverAction(float actionSpeed, bool isByPlayer, bool playSfx)
-    -> eng::Routine {
-    return {};
+std::string VQPfCoffeeMachineLeverChocoSyrup::GetDescriptionWhatToDo() {
+    return _CountedWhatToDo(VQTutorialID::TutorialID::LeverSyrup, VQLocaleHandler::WhatToDoLeverChocoSyrup);
 }
 
-void VQPfCoffeeMachineLeverChocoSyrup::_KillTween() {}
+void VQPfCoffeeMachineLeverChocoSyrup::TryToShowTutorialHandForClick() {
+    _TryToShowHandHint(VQTutorialID::TutorialID::LeverSyrup_UIHand);
+}
+
+eng::Routine VQPfCoffeeMachineLeverChocoSyrup::StartLeverAction(float actionSpeed, bool isByPlayer,
+                                                                bool playSfx) {
+    if (isByPlayer && playSfx) _PlaySfx(&AudioManager::PlaySfxLeverSyrupButtonClick);
+    if (_TiltToPouringPoint(_pouringPoint.Get(), _puringLocalAngle, _duration))
+        co_await eng::WaitForSeconds{_duration};
+    if (isByPlayer) _PlaySfx(&AudioManager::PlaySfxSyrupDripping);
+    eng::Ref<VQObjectPoolItemBase> effect =
+        _PlayEffectAt(_posEffectSyrup.Get(), VQObjectPoolItemType::VQPfEffectChocoSyrupDrip);
+    co_await _BaseLeverAction(actionSpeed);
+    if (VQObjectPoolItemBase* e = effect.Get()) e->DestroySelf(kEffectReturnDelay, 0.f);
+    _TiltBack(_posFromInLocal, _angleLocalFrom, _duration);
+}
 
 }  // namespace cafe

@@ -1,21 +1,29 @@
 #include "game/world/machines/VQPfCoffeeMachineLeverSteamMilk.h"
 
-#include <type_traits>
-
-// Placeholder bodies; the class's own source replaces this file.
-#pragma GCC diagnostic ignored "-Wunused-parameter"
+#include "game/core/helpers/VQLocaleHandler.h"
+#include "game/core/hub/Managers.h"
 
 namespace cafe {
 
-auto VQPfCoffeeMachineLeverSteamMilk::GetDescriptionWhatToDo() -> std::string {
-    return {};
+std::string VQPfCoffeeMachineLeverSteamMilk::GetDescriptionWhatToDo() {
+    return _CountedWhatToDo(VQTutorialID::TutorialID::LeverSteamMilk,
+                            VQLocaleHandler::WhatToDoLeverSteamMilk);
 }
 
-void VQPfCoffeeMachineLeverSteamMilk::TryToShowTutorialHandForClick() {}
+void VQPfCoffeeMachineLeverSteamMilk::TryToShowTutorialHandForClick() {
+    _TryToShowHandHint(VQTutorialID::TutorialID::LeverSteamMilk_UIHand);
+}
 
-auto VQPfCoffeeMachineLeverSteamMilk::StartLeverAction(float actionSpeed, bool isByPlayer, bool playSfx)
-    -> eng::Routine {
-    return {};
+eng::Routine VQPfCoffeeMachineLeverSteamMilk::StartLeverAction(float actionSpeed, bool isByPlayer,
+                                                               bool playSfx) {
+    if (isByPlayer && playSfx) {
+        _PlaySfx(&AudioManager::PlaySfxLeverSteamButtonClick);
+        _PlaySfx(&AudioManager::PlaySfxSteam);
+    }
+    eng::Ref<VQObjectPoolItemBase> effect =
+        _PlayEffectAt(_posEffectSteam.Get(), VQObjectPoolItemType::VQPfEffectSteamMilk);
+    co_await _BaseLeverAction(actionSpeed);
+    if (VQObjectPoolItemBase* e = effect.Get()) e->DestroySelf(kEffectReturnDelay, 0.f);
 }
 
 }  // namespace cafe

@@ -1,21 +1,24 @@
 #include "game/world/machines/VQPfCoffeeMachineLeverWater.h"
 
-#include <type_traits>
-
-// Placeholder bodies; the class's own source replaces this file.
-#pragma GCC diagnostic ignored "-Wunused-parameter"
+#include "game/core/helpers/VQLocaleHandler.h"
+#include "game/core/hub/Managers.h"
 
 namespace cafe {
 
-auto VQPfCoffeeMachineLeverWater::GetDescriptionWhatToDo() -> std::string {
-    return {};
+std::string VQPfCoffeeMachineLeverWater::GetDescriptionWhatToDo() {
+    return _CountedWhatToDo(VQTutorialID::TutorialID::LeverWater, VQLocaleHandler::WhatToDoLeverWater);
 }
 
-void VQPfCoffeeMachineLeverWater::TryToShowTutorialHandForClick() {}
+void VQPfCoffeeMachineLeverWater::TryToShowTutorialHandForClick() {
+    _TryToShowHandHint(VQTutorialID::TutorialID::LeverWater_UIHand);
+}
 
-auto VQPfCoffeeMachineLeverWater::StartLeverAction(float actionSpeed, bool isByPlayer, bool playSfx)
-    -> eng::Routine {
-    return {};
+eng::Routine VQPfCoffeeMachineLeverWater::StartLeverAction(float actionSpeed, bool isByPlayer, bool playSfx) {
+    if (isByPlayer && playSfx) {
+        _PlaySfx(&AudioManager::PlaySfxLeverWaterOutletButtonClick);
+        _PlaySfx(&AudioManager::PlaySfxLiquidDrip);
+    }
+    co_await _BaseLeverAction(actionSpeed);
 }
 
 }  // namespace cafe

@@ -59,8 +59,9 @@ void VQGameManagerDayAndNight::OnDestroy() {
 }
 
 void VQGameManagerDayAndNight::_OnStart() {
-    if (const VQStaticDataCafeOption* option = CafeOption())
-        _elapsedSecond = float(option->OpeningHour) * 3600.f;
+    // The tables' load-time check reports hours the day cannot run on (closing past 23, opening
+    // at or after closing).
+    if (const VQStaticDataCafeOption* option = CafeOption()) _elapsedSecond = float(option->OpeningHour) * 3600.f;
 }
 
 void VQGameManagerDayAndNight::_OnUpdate() {

@@ -95,15 +95,25 @@ TEST_F(BootFlowTest, SplashThenLoadingThenPlayWithFirstStartFiles) {
 
 TEST_F(BootFlowTest, LogosFadeInAndTheLoadingBarFillsBeforePlay) {
     Start();
-    auto* logo = eng::GameObject::Find("Logo")->GetComponent<eng::Image>();
-    ASSERT_NE(logo, nullptr);
-    EXPECT_FLOAT_EQ(logo->color().a, 0.f);
-    Frames(60);
-    EXPECT_NEAR(logo->color().a, 0.5f, 0.02f);  // linear over the 2 s splash
+    auto image = [](const char* name) {
+        eng::GameObject* go = eng::GameObject::Find(name);
+        return go ? go->GetComponent<eng::Image>() : nullptr;
+    };
+    eng::Image* studio = image("StudioLogo");
+    eng::Image* game = image("GameLogo");
+    ASSERT_TRUE(studio && game);
+    for (eng::Image* logo : {studio, game}) {
+        ASSERT_NE(logo->sprite(), nullptr) << "the generated picture is shipped";
+        EXPECT_FLOAT_EQ(logo->color().a, 0.f);
+    }
+    Frames(60);  // half of the 2 s splash: the studio is in, the game's logo on its way
+    EXPECT_NEAR(studio->color().a, 1.f, 1e-4f);
+    EXPECT_GT(game->color().a, 0.2f);
+    EXPECT_LT(game->color().a, 0.8f);
     while (ActiveScene() == "scene_splash")
         Frame();
 
-    auto* loadingLogo = eng::GameObject::Find("Logo")->GetComponent<eng::Image>();
+    eng::Image* loadingLogo = image("GameLogo");
     auto* slider = eng::FindObjectOfType<eng::Slider>();
     auto* bar = eng::FindObjectOfType<VQPfUIProgressBarEx>();
     auto* controller = eng::FindObjectOfType<ControllerSplashLoading>();

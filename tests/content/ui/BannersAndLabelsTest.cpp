@@ -82,6 +82,7 @@ TEST_F(BannersAndLabels, TheFirstBannerWinsAndOutlivesSceneLoads) {
     ASSERT_TRUE(VQPfUIPaymentErrorMessage::HasInstance());
     VQPfUIWhatToDo* first = VQPfUIWhatToDo::Instance();
     EXPECT_FALSE(first->IsShowing());
+    EXPECT_EQ(IVQPfUIWhatToDo::Instance(), static_cast<IVQPfUIWhatToDo*>(first)) << "the world's slot is filled";
     LoadBannerScene();
     LoadBannerScene();
     EXPECT_EQ(VQPfUIWhatToDo::Instance(), first);

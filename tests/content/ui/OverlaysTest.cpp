@@ -5,7 +5,6 @@
 #include "UIKitFixture.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/Time.h"
-#include "engine/ui/Canvas.h"
 #include "game/core/helpers/MyHelper.h"
 #include "game/ui/overlays/VQPfUISceneFadeInOut.h"
 #include "game/ui/overlays/VQPfUITargetIndicator.h"
@@ -43,11 +42,8 @@ protected:
         return go->transform();
     }
     VQPfUITargetIndicator* Arrow() {
-        auto* arrow =
-            hub->ObjectPool()->PopupObject<VQPfUITargetIndicator>(VQObjectPoolItemType::VQPfUITargetIndicator, nullptr);
-        // A drawing frame fits root canvases to the screen; headless frames draw nothing.
-        eng::Canvas::ForceUpdateCanvases();
-        return arrow;
+        return hub->ObjectPool()->PopupObject<VQPfUITargetIndicator>(VQObjectPoolItemType::VQPfUITargetIndicator,
+                                                                     nullptr);
     }
     eng::Camera* camera = nullptr;
 };

@@ -174,7 +174,8 @@ protected:
         anim->stateEntered().Add([this](int h) { entered.push_back(h); });
         idle = anim->AddState("Idle", sway);
         pay = anim->AddState("Pay", wave);
-        anim->AddTransition(Animator::kAnyState, pay, {{M::If, Animator::StringToHash("TriggerPaymentSuccess")}});
+        anim->AddTransition(Animator::kAnyState, pay,
+                            {{M::If, Animator::StringToHash("TriggerPaymentSuccess")}});
     }
     ClipPlayer* player() const { return go->GetComponent<ClipPlayer>(); }
     float x() const { return go->transform()->localPosition().x; }

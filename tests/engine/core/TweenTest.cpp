@@ -131,7 +131,9 @@ TEST_F(TweenTests, FloatTweensLoopStartFromAndCompleteLikeTheOthers) {
         SCOPED_TRACE(int(c.type));
         float v = -1.f;
         Transform* t = MakeT();
-        Tweens::Float(t, 0.f, 4.f, 0.5f, [&](float x) { v = x; }).SetEase(Ease::Linear).SetLoops(c.loops, c.type);
+        Tweens::Float(t, 0.f, 4.f, 0.5f, [&](float x) { v = x; })
+            .SetEase(Ease::Linear)
+            .SetLoops(c.loops, c.type);
         Frames(15);
         EXPECT_NEAR(v, 2.f, 1e-3f);
         Frames(15);

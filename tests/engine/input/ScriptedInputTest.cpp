@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -78,6 +79,37 @@ TEST_F(ScriptedInputTests, PlaysStepsWhenTheirTimeComesThroughTheDevicePath) {
     EXPECT_EQ(log[2].second - log[0].second, 12);
     EXPECT_TRUE(spaceSeen);
     EXPECT_FALSE(ScriptedInput::IsPlaying());
+}
+
+TEST_F(ScriptedInputTests, ReferenceUnitsLandOnTheSameSpotAtEveryWindowSize) {
+    ScriptedInput s;
+    std::string error;
+    ASSERT_TRUE(s.Parse("0 down 0 100 100\n"
+                        "units ui\n"
+                        "0 down 1 960 540\n"
+                        "0 down 2 1920 1080\n"
+                        "units pixels\n"
+                        "0 down 3 960 540\n",
+                        &error))
+        << error;
+    for (const Vector2 window : {Vector2{960, 540}, Vector2{1920, 1080}, Vector2{1280, 720}}) {
+        SCOPED_TRACE(window.x);
+        Engine::Reset();
+        Screen::SetSize(int(window.x), int(window.y));
+        std::vector<std::pair<int, Vector2>> downs;
+        Input::onFingerDown().Add([&](const Finger& f) { downs.push_back({f.index, f.screenPosition}); });
+        ScriptedInput::Play(s);
+        Frame();
+        ASSERT_EQ(downs.size(), 4u);
+        std::sort(downs.begin(), downs.end(), [](auto& a, auto& b) { return a.first < b.first; });
+        EXPECT_EQ(downs[0].second, (Vector2{100, 100})) << "pixels before the directive";
+        EXPECT_EQ(downs[1].second, window * 0.5f) << "the centre of the UI is the window's centre";
+        EXPECT_EQ(downs[2].second, window) << "the UI's top-right corner is the window's";
+        EXPECT_EQ(downs[3].second, (Vector2{960, 540})) << "pixels again after units pixels";
+    }
+    ScriptedInput bad;
+    EXPECT_FALSE(bad.Parse("units inches\n", &error));
+    EXPECT_NE(error.find("line 1"), std::string::npos);
 }
 
 TEST_F(ScriptedInputTests, LoadsAScriptFile) {

@@ -70,7 +70,8 @@ TEST_F(CrowdFilterTest, ACostlyAreaSendsAgentsRound) {
         float meshCost, agentCost;  // 0: not set
         bool round;
     };
-    for (Case c : {Case{1.f, 0.f, false}, Case{10.f, 0.f, true}, Case{1.f, 10.f, true}, Case{10.f, 1.f, false}}) {
+    for (Case c :
+         {Case{1.f, 0.f, false}, Case{10.f, 0.f, true}, Case{1.f, 10.f, true}, Case{10.f, 1.f, false}}) {
         SCOPED_TRACE(testing::Message() << "mesh " << c.meshCost << " agent " << c.agentCost);
         SetUp();
         auto* a = Agent({-6, 0, 0});

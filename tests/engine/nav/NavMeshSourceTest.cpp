@@ -23,7 +23,9 @@ protected:
         go->AddComponent<BoxCollider>()->SetSize({1, 2, 4});
         return go;
     }
-    static bool Bake() { return GameObject::Create("Surface")->AddComponent<NavMeshSurface>()->BuildNavMesh(); }
+    static bool Bake() {
+        return GameObject::Create("Surface")->AddComponent<NavMeshSurface>()->BuildNavMesh();
+    }
     static bool OnMesh(Vector3 p) {
         NavMeshHit hit;
         return NavMesh::SamplePosition(p, hit, 0.2f);
@@ -44,8 +46,8 @@ TEST_F(NavMeshSourceTest, FloorFromItsMeshFilterAndShelfFromItsCollider) {
     ASSERT_TRUE(Bake());
     EXPECT_TRUE(OnMesh({3, 0, 3}));
     EXPECT_TRUE(OnMesh({-4, 0, -4}));
-    EXPECT_FALSE(OnMesh({0, 0, 0}));  // under the shelf
-    EXPECT_FALSE(OnMesh({0, 2, 0}));  // nor on top of it
+    EXPECT_FALSE(OnMesh({0, 0, 0}));                     // under the shelf
+    EXPECT_FALSE(OnMesh({0, 2, 0}));                     // nor on top of it
     EXPECT_GT(PathLength({-3, 0, 0}, {3, 0, 0}), 6.5f);  // round the shelf
 }
 
@@ -56,7 +58,8 @@ TEST_F(NavMeshSourceTest, CollidersOfALevelAndItsChildrenAreGatheredOnce) {
     root->SetIncludeChildren(true);
     auto* floor = GameObject::Create("Floor");
     floor->transform()->SetParent(level->transform());
-    floor->AddComponent<MeshCollider>()->SetMesh({{-5, 0, -5}, {5, 0, -5}, {5, 0, 5}, {-5, 0, 5}}, {0, 2, 1, 0, 3, 2});
+    floor->AddComponent<MeshCollider>()->SetMesh({{-5, 0, -5}, {5, 0, -5}, {5, 0, 5}, {-5, 0, 5}},
+                                                 {0, 2, 1, 0, 3, 2});
     // A raised platform scaled from a unit box: its top is walkable at y = 0.5.
     auto* platform = GameObject::Create("Platform");
     platform->transform()->SetParent(level->transform());
@@ -95,7 +98,8 @@ TEST_F(NavMeshSourceTest, SourcesWithoutGeometryGiveNothingToBake) {
     bare->AddComponent<NavMeshSource>()->SetGeometry(NavMeshSource::Geometry::MeshFilter);
     auto* empty = GameObject::Create("Empty");
     empty->AddComponent<NavMeshSource>()->SetGeometry(NavMeshSource::Geometry::Colliders);
-    for (const auto& s : NavMeshSource::CollectAll()) EXPECT_TRUE(s.triangles.empty());
+    for (const auto& s : NavMeshSource::CollectAll())
+        EXPECT_TRUE(s.triangles.empty());
     EXPECT_FALSE(Bake());
 }
 

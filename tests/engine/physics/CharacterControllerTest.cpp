@@ -12,8 +12,8 @@
 namespace eng::test {
 namespace {
 
-// A capsule 2 m tall, radius 0.5, standing on a floor at y = 0 (resting its skin above it once moved) and walking towards +X with a
-// little gravity of the caller's in every move.
+// A capsule 2 m tall, radius 0.5, standing on a floor at y = 0 (resting its skin above it once moved) and
+// walking towards +X with a little gravity of the caller's in every move.
 class CharacterControllerTest : public EngineTest {
 protected:
     void SetUp() override {

@@ -48,7 +48,8 @@ TEST_F(WidgetTests, SliderFollowsThePointerAndMovesItsFill) {
     Slider* s = UIFactory::CreateSlider("S", root(), {0, 0}, {400, 40});
     float last = -1;
     s->onValueChanged().AddListener([&](float v) { last = v; });
-    Touch(PointerPhase::Down, 0, {960 - 100, 540});  // a quarter along
+    // The handle's travel is the 400 track less its 40 width: a quarter along is 90 in from its start.
+    Touch(PointerPhase::Down, 0, {960 - 90, 540});
     Frame();
     EXPECT_NEAR(s->value(), 0.25f, 1e-4f);
     EXPECT_NEAR(last, 0.25f, 1e-4f);
@@ -61,6 +62,28 @@ TEST_F(WidgetTests, SliderFollowsThePointerAndMovesItsFill) {
     s->SetInteractable(false);  // display-only
     Tap({960 - 100, 540});
     EXPECT_EQ(s->value(), 1.f);
+}
+
+TEST_F(WidgetTests, SliderHandleStaysOnItsTrackAtBothEnds) {
+    Slider* s = UIFactory::CreateSlider("S", root(), {0, 0}, {400, 40});
+    Vector3 track[4], handle[4];
+    RectTransform::Of(s->transform())->GetWorldCorners(track);
+    for (float v : {0.f, 0.5f, 1.f}) {
+        s->SetValue(v);
+        Frame();
+        s->handleRect()->GetWorldCorners(handle);
+        EXPECT_GE(handle[0].x, track[0].x - 1e-3f) << v;
+        EXPECT_LE(handle[2].x, track[2].x + 1e-3f) << v;
+        EXPECT_NEAR(handle[2].x - handle[0].x, 40.f, 1e-3f);
+    }
+    s->SetValue(0.f);
+    Frame();
+    s->handleRect()->GetWorldCorners(handle);
+    EXPECT_NEAR(handle[0].x, track[0].x, 1e-3f) << "flush with the start";
+    s->SetValue(1.f);
+    Frame();
+    s->handleRect()->GetWorldCorners(handle);
+    EXPECT_NEAR(handle[2].x, track[2].x, 1e-3f) << "flush with the end";
 }
 
 TEST_F(WidgetTests, ScrollViewDragMovesContentAndSpringsBackToTheElasticEnd) {

@@ -147,7 +147,9 @@ protected:
         _oldRoot = ArchivePaths::Root();
         ArchivePaths::SetRoot(dir.Path().string());
         RegisterWorldDoubleTemplates();
-        tables = BuildTestStaticData(WorldFixtureTables());
+        VQStaticDataAssets assets = WorldFixtureTables();
+        AdjustTables(assets);
+        tables = BuildTestStaticData(std::move(assets));
         services = BuildTestHub();
         if (buildWorldHub) world = BuildTestWorldHub();
     }
@@ -159,6 +161,9 @@ protected:
         ArchivePaths::SetRoot(_oldRoot);
         eng::Clock::SetUtcNow(std::nullopt);
     }
+
+    // A test's own changes to the fixture tables, made before the tables' hub wakes.
+    virtual void AdjustTables(VQStaticDataAssets& /*assets*/) {}
 
     ArchiveCityDataWrapper* Cafe() const {
         return services ? services->Archive()->CurrentCityData() : nullptr;

@@ -65,7 +65,7 @@ TEST_F(VQPfUITutorialHandsTest, TapHandWithoutIterationLimitTapsUntilAPress) {
     auto* tap = Kit::Tap(v);
     eng::Ref<VQPfUITutorialTap> ref = tap;
     int exits = 0;
-    tap->OnExit = [&] { ++exits; };
+    tap->OnExit() = [&] { ++exits; };
     tap->StartTutorial(0.f);
     RunTo(30.f);
     ASSERT_TRUE(ref.IsAlive());
@@ -98,6 +98,37 @@ TEST_F(VQPfUITutorialHandsTest, TapHandFollowsItsWorldTargetAndKeepsTheLastPoint
     eng::Object::Destroy(target);
     Frames(3);
     EXPECT_NEAR(tap->MoveObject()->position().x, moved.x, 0.01f);
+}
+
+TEST_F(VQPfUITutorialHandsTest, WorldObjectsDriveTheTapHandThroughTheirInterface) {
+    eng::Camera* camera = MainCamera();
+    Kit::TapValues v;
+    auto* tap = Kit::Tap(v);
+    eng::Ref<VQPfUITutorialTap> ref = tap;
+    auto* sign = eng::GameObject::Create("OpenSign");
+    sign->transform()->SetPosition({0, 1, 6});
+    IVQPfUITutorialTap* hint = tap;
+    int exits = 0;
+    hint->SetDestroyOnMouseTouch(false);
+    hint->SetIsTargetInWorld(true);
+    hint->SetTapTarget(sign->transform());
+    hint->OnExit() = [&] { ++exits; };
+    hint->StartTutorial(0.f);
+    Frame();
+    EXPECT_TRUE(tap->IsVisible());
+    EXPECT_NEAR(tap->MoveObject()->position().y, camera->WorldToScreenPoint({0, 1, 6}).y, 0.01f);
+    Pointer(eng::PointerKind::Touch, eng::PointerPhase::Down);
+    Frame();
+    EXPECT_TRUE(ref.IsAlive());  // the open sign keeps its hand through presses
+    hint->ShowTutorial(false);
+    EXPECT_FALSE(tap->IsVisible());
+    hint->SetDestroyOnMouseTouch(true);
+    Pointer(eng::PointerKind::Touch, eng::PointerPhase::Up);
+    Frame();
+    Pointer(eng::PointerKind::Touch, eng::PointerPhase::Down);
+    Frame();
+    EXPECT_FALSE(ref.IsAlive());
+    EXPECT_EQ(exits, 1);
 }
 
 TEST_F(VQPfUITutorialHandsTest, RestartingATapHandRestartsItsCycle) {

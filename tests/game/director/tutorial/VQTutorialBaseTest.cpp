@@ -105,7 +105,7 @@ TEST_F(VQTutorialBaseTest, AnyPressEndsTheHintWithOneExitEvenOverAButton) {
         auto* tap = Kit::Tap(v);
         eng::Ref<VQPfUITutorialTap> ref = tap;
         int exits = 0;
-        tap->OnExit = [&] { ++exits; };
+        tap->OnExit() = [&] { ++exits; };
         tap->StartTutorial(0.f);
         Frames(3);
         EXPECT_TRUE(ref.IsAlive());
@@ -128,7 +128,7 @@ TEST_F(VQTutorialBaseTest, HintWithoutPressToEndIgnoresPresses) {
     auto* tap = Kit::Tap(v);
     eng::Ref<VQPfUITutorialTap> ref = tap;
     int exits = 0;
-    tap->OnExit = [&] { ++exits; };
+    tap->OnExit() = [&] { ++exits; };
     tap->StartTutorial(0.f);
     Frame();
     Pointer(PointerKind::Mouse, PointerPhase::Down);
@@ -162,7 +162,7 @@ TEST_F(VQTutorialBaseTest, AutoDestroyCountsGameOrRealTime) {
         auto* tap = Kit::Tap(v);
         eng::Ref<VQPfUITutorialTap> ref = tap;
         int exits = 0;
-        tap->OnExit = [&] { ++exits; };
+        tap->OnExit() = [&] { ++exits; };
         tap->StartTutorial(0.f);
         eng::Time::SetTimeScale(c.timeScale);
         RunFor(0.9f, 0.1f);
@@ -180,7 +180,7 @@ TEST_F(VQTutorialBaseTest, PressAndAutoDestroyInOneFrameRaiseOneExit) {
     auto* tap = Kit::Tap(v);
     eng::Ref<VQPfUITutorialTap> ref = tap;
     int exits = 0;
-    tap->OnExit = [&] { ++exits; };
+    tap->OnExit() = [&] { ++exits; };
     tap->StartTutorial(0.f);
     RunFor(0.4f, 0.1f);
     Pointer(PointerKind::Mouse, PointerPhase::Down);
@@ -193,7 +193,7 @@ TEST_F(VQTutorialBaseTest, ExitCallbackThatStopsTheHintRunsOnce) {
     Kit::TapValues v;
     auto* tap = Kit::Tap(v);
     int exits = 0;
-    tap->OnExit = [&] {
+    tap->OnExit() = [&] {
         ++exits;
         tap->StopTutorial();
         tap->DestroySelf(0.f, 0.f);
@@ -211,7 +211,7 @@ TEST_F(VQTutorialBaseTest, DestroySelfRemovesTheHintWithoutExit) {
     auto* tap = Kit::Tap(v);
     eng::Ref<VQPfUITutorialTap> ref = tap;
     int exits = 0;
-    tap->OnExit = [&] { ++exits; };
+    tap->OnExit() = [&] { ++exits; };
     tap->StartTutorial(0.f);
     tap->DestroySelf(3.f, 1.f);
     EXPECT_FALSE(ref.IsAlive());

@@ -1,0 +1,15 @@
+#include "content/characters/CharacterContent.h"
+
+#include "engine/core/Scene.h"
+#include "engine/core/Templates.h"
+#include "game/core/pool/ObjectPoolItemType.h"
+
+namespace cafe::content {
+
+void RegisterCharacterContent() {
+    eng::Templates::Register(ObjectPoolItemTypes::PathOf(VQObjectPoolItemType::VQPfMainCharacter1),
+                             [](eng::Transform* parent) { return BuildMainCharacter1(parent); });
+    eng::SceneManager::Register(kScenePlayerPreview, BuildPlayerPreview);
+}
+
+}  // namespace cafe::content

@@ -1,0 +1,201 @@
+#pragma once
+// The player: a first-person body that walks with the on-screen stick, turns and tilts its view
+// with look drags and aims with the crosshair. This is the frame the action menu, carrying,
+// placement, the checkout and closing build on; its per-frame steps run in a fixed order.
+#include <cstdint>
+
+#include "engine/camera/VirtualCamera.h"
+#include "engine/core/Component.h"
+#include "engine/core/Transform.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "engine/physics/CharacterController.h"
+#include "game/characters/input/VQPfUIAim.h"
+#include "game/characters/input/VQPfUIInputHandlerSimulator.h"
+#include "game/characters/links/IVQPfUIInteractableActions.h"
+#include "game/characters/links/IVQTaskMyGameMain.h"
+#include "game/core/pool/VQObjectPoolItemBase.h"
+#include "game/world/links/IVQPfCharacterPlayer.h"
+
+namespace cafe {
+
+class ControllerGame;
+class IVQPfNPCStaffBase;
+class VQPfCashierDeskBase;
+class VQPfFurnitureInstallableArea;
+class VQPfInteractableObjectBase;
+
+class VQPfCharacterPlayer : public eng::Component, public IVQPfCharacterPlayer {
+public:
+    enum class VQPlayerStatus : int32_t {
+        Normal = 0,
+        Order_WaitCustomer = 1,
+        Order_WaitAccptOrder = 2,
+        Order_Start = 3,
+        Order_BeginIngredient = 4,
+        Order_WaitIngredientReady = 5,
+        Order_WaitIngredientComplete = 6,
+        Order_WaitIngredientMix = 7,
+        Order_WaitRecipe = 8,
+        Order_DeliverOrder = 9,
+        Order_CheckAllOrder = 10,
+        Order_WaitDeliverOrder = 11,
+        Checkout_WaitPayFromCustomer = 12,
+        Checkout_WaitPaymentComplete = 13,
+    };
+
+    static constexpr float _MoveDirectionNomalizeFactor = 0.70710653f;
+    static constexpr float _DampenFactor = 12.f;
+    static constexpr float _lastCheckTimePeriod = 0.075f;
+
+    ControllerGame* gameController() const;
+    void SetGameController(ControllerGame* controller);
+    IVQTaskMyGameMain* ParentTask() const { return _parentTask.Get(); }
+    void SetParentTask(IVQTaskMyGameMain* task) { _parentTask = task; }
+    void SetParentHand(eng::Transform* hand) { _parentHand = hand; }
+    eng::Transform* ParentHand() const { return _parentHand.Get(); }
+
+    void EnableInput(bool enabled);
+    void SetPosition(eng::Vector3 position);
+    eng::Vector3 GetPosition() const;
+    // Turns the body to face the point at its own height.
+    void SetLookAt(eng::Vector3 point);
+    void SetHorizontalRotateAngle(float angle);
+    eng::Transform* GetBodyEyePoint() const;
+    eng::Transform* GetBodyWaistPoint() const;
+    eng::VirtualCamera* GetCharacterCamera() const { return _characterCamera.Get(); }
+    // Starts the automatic turn towards the target; nothing for none.
+    void TryToShowCameraAtTarget(eng::Transform* target);
+    void DestroySelf();
+
+    void NotifyPaymentComplement() override;
+
+    // Read-outs of the state the frame drives.
+    VQPlayerStatus PlayerStatus() const { return _playerStatus; }
+    float CurrentSpeed() const { return _currentSpeed; }
+    float TargetRotateH() const { return _targetRotateH; }
+    float TargetCameraLookAtPos() const { return _targetCameraLootAtPos; }
+    float CameraLookAtMinPos() const { return _cameraLootAtMinPos; }
+    float CameraLookAtMaxPos() const { return _cameraLootAtMaxPos; }
+    float CameraLookAtMoveSpeed() const { return _cameraLookAtMoveSpeed; }
+    bool IsSimulatingInput() const { return _simulateInputFlag; }
+    float SimulateInputDuration() const { return _simulateInputDuration; }
+    float LastCheckTimeAiming() const { return _lastCheckTimeAiming; }
+    eng::CharacterController* CharacterController() const { return _characterController.Get(); }
+    eng::NavMeshAgent* NavAgent() const { return _navAgent.Get(); }
+    VQPfUIInputHandlerSimulator* InputSimulator() const { return _inputSimulator.Get(); }
+    VQPfUIAim* Aim() const { return _aim.Get(); }
+    eng::Transform* CameraLookAt() const { return _cameraLookAt.Get(); }
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+    void Update() override;
+
+private:
+    ENG_DESIGNER_ACCESS;
+    void _CacheComponents();
+    void _CalculateLookRange();
+    // Step 1: walking, yaw and pitch.
+    void _UpdateForMove(float dt);
+    void _UpdateForRotateH(float dt);
+    void _UpdateForRotateV(float dt);
+    // Steps 2 to 5, filled in by the aiming, placement, checkout and closing code.
+    void _UpdateForAimingStaff() {}
+    void _UpdateForAimingInteractable() {}
+    void _UpdateForAimingInstallableArea() {}
+    void _UpdateForPositionOfInstallableItem() {}
+    void _UpdateForCheckout() {}
+    void _UpdateForWaitForClosingCafe() {}
+    // Step 6: the automatic turn.
+    void _UpdateForSimulateInput(float dt);
+
+    void _OnRotatingDelta(float dx, float dy);
+    void _OnTouchHoldBegin(VQPfInteractableObjectBase*) {}
+    void _OnTouchHolding(VQPfInteractableObjectBase*, float) {}
+    void _OnTouchHoldEnd(VQPfInteractableObjectBase*, bool) {}
+    void _OnTouchHoldStaffBegin(IVQPfNPCStaffBase*) {}
+    void _OnTouchHoldingStaff(IVQPfNPCStaffBase*, float) {}
+    void _OnTouchHoldStaffEnd(IVQPfNPCStaffBase*, bool) {}
+    void _OnTapObject(VQPfInteractableObjectBase*) {}
+    void _OnTapStaff(IVQPfNPCStaffBase*) {}
+    void _OnInvokeInteractionType(eng::Component*, VQInteractableType::VQInteractionType, int32_t) {}
+    void _OnCafeClosing() {}
+    void _UnregisterCafeClosing();
+    void _SetLookAtHeight(float height);
+
+    // Designer references and tuning.
+    eng::Ref<VQPfUIInputHandlerSimulator> _inputSimulator;
+    eng::Ref<VQPfUIAim> _aim;
+    eng::Ref<IVQPfUIInteractableActions> _uiInteractableAction;
+    eng::Ref<eng::VirtualCamera> _characterCamera;
+    eng::Ref<eng::Transform> _cameraLookAt;
+    float _minVerticalAngle = -45.f;
+    float _maxVerticalAngle = 60.f;
+    float _horizontalRotateSensitiveness = 10.f;
+    bool _inverseRotateHorizontally = false;
+    float _verticalRotateSensitiveness = 10.f;
+    bool _inverseRotateVertically = false;
+    eng::Ref<eng::Transform> _posEye;
+    eng::Ref<eng::Transform> _posWaist;
+    float _moveSpeed = 5.f;
+    float _gravity = -9.8f;
+    float _accelaration = 10.f;
+    bool _moveByNavMesh = true;
+    float _furnitureDefaultDistance = 8.f;
+    int _layerToCheckInstallable = -1;
+
+    // Set by the director.
+    eng::Ref<ControllerGame> _gameController;
+    eng::Ref<IVQTaskMyGameMain> _parentTask;
+    eng::Ref<eng::Transform> _parentHand;
+
+    // Run time.
+    VQPlayerStatus _playerStatus = VQPlayerStatus::Normal;
+    eng::Ref<VQPfCashierDeskBase> _currentCashierDesk;
+    float _currentSpeed = 0.f;
+    eng::Ref<eng::CharacterController> _characterController;
+    eng::Ref<eng::NavMeshAgent> _navAgent;
+    eng::Vector2 _inputMove{0};
+    float _targetRotateH = 0.f;
+    float _targetCameraLootAtPos = 0.f;
+    bool _flagRotateH = false;
+    bool _flagRotateV = false;
+    float _cameraLootAtMinPos = 0.f;
+    float _cameraLootAtMaxPos = 0.f;
+    float _cameraLookAtMoveSpeed = 1.f;
+    eng::Ref<VQPfInteractableObjectBase> _currentTargetInteractable;
+    eng::Ref<IVQPfNPCStaffBase> _currentTargetStaff;
+    eng::Ref<VQPfInteractableObjectBase> _currentHoldingInteractable;
+    eng::Ref<VQPfInteractableObjectBase> _currentInstallableFurniture;
+    eng::Ref<VQPfFurnitureInstallableArea> _currentFurnitureInstallableArea;
+    eng::Ref<VQObjectPoolItemBase> _dlgQueryRecipePrice;
+    eng::Ref<VQObjectPoolItemBase> _dlgQueryHireStaff;
+    eng::Ref<VQObjectPoolItemBase> _dlgQueryBaristaWorkstation;
+    eng::Ref<VQObjectPoolItemBase> _uiPaymentMethod;
+    bool _waitForShowingCloseCafe = false;
+    eng::Ref<VQObjectPoolItemBase> _uiCloseCafe;
+    eng::Ref<VQObjectPoolItemBase> _uiDailyReport;
+    eng::Ref<VQObjectPoolItemBase> _uiQueryCollectTipBox;
+    eng::Ref<VQObjectPoolItemBase> _uiPendingCircle;
+    eng::Ref<VQObjectPoolItemBase> _uiContainerBoxItemCount;
+    eng::Ref<VQObjectPoolItemBase> _uiContainerBoxContents;
+    eng::Ref<VQObjectPoolItemBase> _uiTipBoxContents;
+    eng::Ref<VQObjectPoolItemBase> _tutorialDirectionToTarget;
+    eng::Ref<VQObjectPoolItemBase> _uiTutorialCheckoutChatDialog;
+    bool _simulateInputFlag = false;
+    float _simulateInputSpeedH = 180.f;
+    eng::Quaternion _simulateInputHStart = eng::Math::Identity();
+    eng::Quaternion _simulateInputHEnd = eng::Math::Identity();
+    float _simulateInputElapsed = 0.f;
+    float _simulateInputDuration = 0.01f;
+    float _simulateInputVStart = 0.f;
+    float _simulateInputVEnd = 0.f;
+    float _lastCheckTimeAiming = 0.f;
+    bool _inputOffAtCreation = false;
+    bool _inputSwitchedByOwner = false;
+};
+
+}  // namespace cafe
