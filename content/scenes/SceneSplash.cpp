@@ -5,6 +5,7 @@
 #include "content/scenes/SceneDesigner.h"
 #include "content/ui/registry/SpriteRegistryContent.h"
 #include "content/world/WorldContentChecks.h"
+#include "content/world/objects/WorldObjectTemplates.h"
 #include "content/world/managers/WorldHubObject.h"
 #include "engine/core/AnimationCurve.h"
 #include "engine/core/GameObject.h"
@@ -38,7 +39,7 @@ void BuildHub() {
     auto* levels = hub->AddComponent<LevelManager>();
     hub->AddComponent<LevelDataAssetManager>();
     hub->AddComponent<ArchiveManager>();
-    hub->AddComponent<MaterialManager>();
+    AssignPlacementTints(*hub->AddComponent<MaterialManager>());
     AssignRegistrySprites(*hub->AddComponent<SpriteManager>());
     hub->AddComponent<ColorManager>();
     hub->AddComponent<PrefabManager>();
