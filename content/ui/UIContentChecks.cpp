@@ -20,7 +20,8 @@ bool HasImage(const std::string& path) {
     return eng::Assets::Exists(path + ".png") || eng::Sprite::Load(path) != nullptr;
 }
 
-void CheckObject(const nlohmann::json& obj, const std::string& file, long row, std::vector<std::string>& out) {
+void CheckObject(const nlohmann::json& obj, const std::string& file, long row,
+                 std::vector<std::string>& out) {
     for (auto it = obj.begin(); it != obj.end(); ++it) {
         if (!it.value().is_string() || !IsIconField(it.key())) continue;
         const std::string path = it.value().get<std::string>();
@@ -56,7 +57,8 @@ std::vector<std::string> CheckTableIcons(std::string_view folder) {
 
 std::vector<std::string> CheckTemplateSprites() {
     for (VQObjectPoolItemType type : ObjectPoolItemTypes::All()) {
-        if (eng::GameObject* go = eng::Templates::Instantiate(ObjectPoolItemTypes::PathOf(type))) eng::Object::Destroy(go);
+        if (eng::GameObject* go = eng::Templates::Instantiate(ObjectPoolItemTypes::PathOf(type)))
+            eng::Object::Destroy(go);
     }
     std::vector<std::string> findings;
     for (const std::string& miss : eng::Sprite::LoadMisses())

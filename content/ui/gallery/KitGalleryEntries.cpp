@@ -52,14 +52,16 @@ void Widgets(eng::Transform* canvas) {
     eng::Transform* p = panel->transform();
     S::Header(p, "Widget kit");
     auto* bar = TabBar::Build("Tabs", p, {-380, 300}, {860, 140},
-                              {TabBar::Type::Store, TabBar::Type::Manage, TabBar::Type::Staff, TabBar::Type::Service,
-                               TabBar::Type::Bank});
+                              {TabBar::Type::Store, TabBar::Type::Manage, TabBar::Type::Staff,
+                               TabBar::Type::Service, TabBar::Type::Bank});
     bar->LockTabMenuItem(TabBar::Type::Bank, true);
     bar->SetActiveMenuItem(TabBar::Type::Store, false);
     bar->ShowTabMenuItemBadge(TabBar::Type::Staff, true);
 
-    S::Label("ButtonsTitle", p, "Buttons", S::kTextBody, {-600, 170}, {400, 48}, S::kInk, true, eng::TextAnchor::MiddleLeft);
-    auto* ok = S::Button("Primary", p, S::Face::Primary, "Collect", {-620, 80}, {300, 112}, "Sprites/Icons/Currency/Money");
+    S::Label("ButtonsTitle", p, "Buttons", S::kTextBody, {-600, 170}, {400, 48}, S::kInk, true,
+             eng::TextAnchor::MiddleLeft);
+    auto* ok = S::Button("Primary", p, S::Face::Primary, "Collect", {-620, 80}, {300, 112},
+                         "Sprites/Icons/Currency/Money");
     auto* label = S::Label("Clicks", p, "Tap a button", S::kTextBody, {-380, -340}, {700, 56}, S::kMuted);
     auto clicks = std::make_shared<int>(0);
     auto count = [label, clicks](const std::string& what) {
@@ -71,16 +73,20 @@ void Widgets(eng::Transform* canvas) {
     info->OnButtonClicked = [count](VQPfUISimpleButton*) { count("Details pressed"); };
     info->ShowBadge(true);
     info->Badge()->SetBadgeCount(3);
-    auto* cancel = S::Button("Cancel", p, S::Face::Cancel, "Close", {-620, -50}, {300, 112}, "Sprites/UI/Symbols/Close");
+    auto* cancel =
+        S::Button("Cancel", p, S::Face::Cancel, "Close", {-620, -50}, {300, 112}, "Sprites/UI/Symbols/Close");
     cancel->OnButtonClicked = [count](VQPfUISimpleButton*) { count("Close pressed"); };
-    auto* locked = S::Button("Disabled", p, S::Face::Primary, "Locked", {-290, -50}, {300, 112}, "Sprites/UI/Symbols/Lock");
+    auto* locked = S::Button("Disabled", p, S::Face::Primary, "Locked", {-290, -50}, {300, 112},
+                             "Sprites/UI/Symbols/Lock");
     locked->SetEnabled(false);
     locked->OnButtonClickedOnDisable = [count](VQPfUISimpleButton*) { count("Not yet"); };
-    auto* plus = S::ContinuousButton("Hold", p, S::Face::Round, "", {-30, 80}, {112, 112}, "Sprites/UI/Symbols/Plus");
+    auto* plus =
+        S::ContinuousButton("Hold", p, S::Face::Round, "", {-30, 80}, {112, 112}, "Sprites/UI/Symbols/Plus");
     plus->OnButtonClicked = [count](VQPfUISimpleContinuousButton*) { count("Hold to repeat"); };
     S::Button("Gear", p, S::Face::Round, "", {-30, -50}, {112, 112}, "Sprites/UI/Symbols/Gear");
 
-    S::Label("CountersTitle", p, "Counters and bars", S::kTextBody, {200, 170}, {480, 48}, S::kInk, true, eng::TextAnchor::MiddleLeft);
+    S::Label("CountersTitle", p, "Counters and bars", S::kTextBody, {200, 170}, {480, 48}, S::kInk, true,
+             eng::TextAnchor::MiddleLeft);
     S::Counter("Money", p, "Sprites/Icons/Currency/Money", {330, 80}, true)->SetMoney(12500);
     S::Counter("Energy", p, "Sprites/Icons/Currency/Energy", {680, 80}, false)->SetMoney(24);
     auto* level = S::Bar("Level", p, {400, -40}, {520, 48}, "Sprites/UI/StarFull");
@@ -89,9 +95,11 @@ void Widgets(eng::Transform* canvas) {
     auto* stars = S::Stars("Stars", p, {400, -160}, 5, 112);
     stars->ShowProgress(3.5f, 0);
 
-    S::Label("TogglesTitle", p, "Sound", S::kTextBody, {60, -300}, {200, 48}, S::kInk, true, eng::TextAnchor::MiddleLeft);
+    S::Label("TogglesTitle", p, "Sound", S::kTextBody, {60, -300}, {200, 48}, S::kInk, true,
+             eng::TextAnchor::MiddleLeft);
     S::Toggle("Sound", p, {260, -300});
-    S::Label("QualityTitle", p, "Quality", S::kTextBody, {440, -300}, {200, 48}, S::kInk, true, eng::TextAnchor::MiddleLeft);
+    S::Label("QualityTitle", p, "Quality", S::kTextBody, {440, -300}, {200, 48}, S::kInk, true,
+             eng::TextAnchor::MiddleLeft);
     S::TripleToggle("Quality", p, {690, -300})->SetCustomText("HIGH");
 }
 
@@ -113,7 +121,8 @@ void Icons(eng::Transform* canvas) {
     eng::Image* panel = S::Panel("Panel", canvas, {0, -10}, {1840, 1040});
     S::Header(panel->transform(), "Icons");
     eng::BuildScope scope;
-    auto* grid = eng::UIFactory::CreateRect("Grid", panel->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 390}, {1760, 860});
+    auto* grid = eng::UIFactory::CreateRect("Grid", panel->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 390},
+                                            {1760, 860});
     for (const std::string& path : IconPaths()) {
         eng::Image* icon = S::Icon(path, grid, path, {0, 0}, {96, 96});
         icon->gameObject()->SetName(path);
@@ -138,7 +147,8 @@ void Overlays(eng::Transform* canvas) {
     auto* confirm = S::Button("Confirm", canvas, S::Face::Primary, "Open cafe", {620, -400}, {340, 120});
     if (auto* hand = Pop<VQPfUIHandClick>(VQObjectPoolItemType::VQPfUIHandClick, canvas))
         hand->StartHandClick(confirm->GetCenterPoint());
-    if (auto* box = Pop<VQPfUIContainerBoxItemCount>(VQObjectPoolItemType::VQPfUIContainerBoxItemCount, canvas)) {
+    if (auto* box =
+            Pop<VQPfUIContainerBoxItemCount>(VQObjectPoolItemType::VQPfUIContainerBoxItemCount, canvas)) {
         box->SetContentCount(VQInteractableType::VQType::FoodIngredient_Milk, 6);
         box->transform()->SetLocalPosition({-560, 60, 0});
     }
@@ -152,7 +162,8 @@ void Overlays(eng::Transform* canvas) {
     }
     if (auto* bubble = Pop<VQPfUIEffectChatDialog>(VQObjectPoolItemType::VQPfUIEffectChatDialog, nullptr)) {
         bubble->SetMessage("COMING SOON");
-        bubble->SetPositionInCVUI({float(eng::Screen::width()) * 0.7f, float(eng::Screen::height()) * 0.72f, 0});
+        bubble->SetPositionInCVUI(
+            {float(eng::Screen::width()) * 0.7f, float(eng::Screen::height()) * 0.72f, 0});
         bubble->StartEffect(0, nullptr);
     }
     if (Managers::HasInstance()) Managers::Instance()->UtilShowInformMessage("Not enough money");

@@ -59,16 +59,20 @@ void Backdrop() {
     point->SetColor({1, 0.85f, 0.65f, 1});
     point->SetRange(9);
     using P = eng::PrimitiveType;
-    auto* floor = eng::PrimitiveMesh::CreatePrimitive(P::Plane, "Floor", nullptr, Paint("Floor", {0.72f, 0.55f, 0.40f, 1}));
+    auto* floor = eng::PrimitiveMesh::CreatePrimitive(P::Plane, "Floor", nullptr,
+                                                      Paint("Floor", {0.72f, 0.55f, 0.40f, 1}));
     floor->transform()->SetLocalScale({2, 1, 2});
-    auto* wall = eng::PrimitiveMesh::CreatePrimitive(P::Cube, "Wall", nullptr, Paint("Wall", {0.98f, 0.91f, 0.80f, 1}));
+    auto* wall = eng::PrimitiveMesh::CreatePrimitive(P::Cube, "Wall", nullptr,
+                                                     Paint("Wall", {0.98f, 0.91f, 0.80f, 1}));
     wall->transform()->SetPosition({0, 2.5f, 5});
     wall->transform()->SetLocalScale({20, 5, 0.2f});
-    auto* counter = eng::PrimitiveMesh::CreatePrimitive(P::Cube, "Counter", nullptr, Paint("Counter", {0.55f, 0.35f, 0.22f, 1}));
+    auto* counter = eng::PrimitiveMesh::CreatePrimitive(P::Cube, "Counter", nullptr,
+                                                        Paint("Counter", {0.55f, 0.35f, 0.22f, 1}));
     counter->transform()->SetPosition({-2.5f, 0.5f, 3});
     counter->transform()->SetLocalScale({4, 1, 1});
     for (float x : {1.5f, 3.5f}) {
-        auto* table = eng::PrimitiveMesh::CreatePrimitive(P::Cylinder, "Table", nullptr, Paint("Table", {0.85f, 0.62f, 0.42f, 1}));
+        auto* table = eng::PrimitiveMesh::CreatePrimitive(P::Cylinder, "Table", nullptr,
+                                                          Paint("Table", {0.85f, 0.62f, 0.42f, 1}));
         table->transform()->SetPosition({x, 0.4f, 2});
         table->transform()->SetLocalScale({1.2f, 0.4f, 1.2f});
     }

@@ -60,7 +60,8 @@ void AssignRegistrySprites(SpriteManager& sprites) {
 std::vector<std::string> CheckRegistrySprites(const SpriteManager& sprites) {
     std::vector<std::string> findings;
     for (const auto& slot : Registry::Slots())
-        if (!(sprites.*(slot.field)).Get()) findings.push_back(std::string("SpriteManager: slot ") + slot.name + " is unset");
+        if (!(sprites.*(slot.field)).Get())
+            findings.push_back(std::string("SpriteManager: slot ") + slot.name + " is unset");
     return findings;
 }
 

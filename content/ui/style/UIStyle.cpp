@@ -27,8 +27,8 @@ struct eng::Designer<struct UIStyleTag> {
         b._textBadgeCount = count;
     }
     template <class TButton, class TFace>
-    static void Button(TButton& b, eng::Transform* pivot, TFace* normal, eng::Button* disabled, eng::Text* title,
-                       eng::Image* icon, VQPfUIBadge* badge, eng::RectTransform* center) {
+    static void Button(TButton& b, eng::Transform* pivot, TFace* normal, eng::Button* disabled,
+                       eng::Text* title, eng::Image* icon, VQPfUIBadge* badge, eng::RectTransform* center) {
         b._pivot = pivot;
         b._btnNormal = normal;
         b._btnDisabled = disabled;
@@ -59,8 +59,8 @@ struct eng::Designer<struct UIStyleTag> {
         t._imageHandleOn = handleOn;
         t._imageHandleOff = handleOff;
     }
-    static void Triple(VQUISimpleTrippleToggle& t, eng::Image* bg, eng::Image* frame, eng::Image* h1, eng::Image* h2,
-                       eng::Image* h3, eng::Text* text) {
+    static void Triple(VQUISimpleTrippleToggle& t, eng::Image* bg, eng::Image* frame, eng::Image* h1,
+                       eng::Image* h2, eng::Image* h3, eng::Text* text) {
         t._imageBackground = bg;
         t._imageFrame = frame;
         t._imageHandle1 = h1;
@@ -68,7 +68,9 @@ struct eng::Designer<struct UIStyleTag> {
         t._imageHandle3 = h3;
         t._textCustom = text;
     }
-    static void Stars(VQPfUIStarProgress& s, std::vector<eng::Ref<eng::Image>> images) { s._images = std::move(images); }
+    static void Stars(VQPfUIStarProgress& s, std::vector<eng::Ref<eng::Image>> images) {
+        s._images = std::move(images);
+    }
 };
 
 namespace cafe::content {
@@ -92,7 +94,8 @@ eng::Image* SlicedImage(std::string name, eng::Transform* parent, const std::str
     return img;
 }
 
-eng::Image* StretchedImage(std::string name, eng::Transform* parent, const std::string& sprite, float inset = 0) {
+eng::Image* StretchedImage(std::string name, eng::Transform* parent, const std::string& sprite,
+                           float inset = 0) {
     eng::RectTransform* rt = Stretch(std::move(name), parent, inset);
     auto* img = rt->gameObject()->AddComponent<eng::Image>();
     img->SetSprite(UIStyle::Sprite(sprite));
@@ -120,14 +123,15 @@ template <class TButton, class TFace>
 TButton* BuildButton(std::string name, eng::Transform* parent, UIStyle::Face face, std::string_view title,
                      eng::Vector2 pos, eng::Vector2 size, const std::string& icon) {
     eng::BuildScope scope;  // designer values first, then creation callbacks
-    eng::RectTransform* root = eng::UIFactory::CreateRect(name, parent, {0.5f, 0.5f}, {0.5f, 0.5f}, pos, size);
+    eng::RectTransform* root =
+        eng::UIFactory::CreateRect(name, parent, {0.5f, 0.5f}, {0.5f, 0.5f}, pos, size);
     eng::RectTransform* pivot = Stretch("Pivot", root);
     eng::Image* normalImg = StretchedImage("Normal", pivot, FaceSprite(face));
     auto* normal = normalImg->gameObject()->AddComponent<TFace>();
     normal->SetTargetGraphic(normalImg);
-    eng::Image* disabledImg = StretchedImage("Disabled", pivot,
-                                             face == UIStyle::Face::Round ? "Sprites/UI/ButtonRound"
-                                                                          : "Sprites/UI/ButtonDisabled");
+    eng::Image* disabledImg =
+        StretchedImage("Disabled", pivot,
+                       face == UIStyle::Face::Round ? "Sprites/UI/ButtonRound" : "Sprites/UI/ButtonDisabled");
     if (face == UIStyle::Face::Round) disabledImg->SetColor({0.75f, 0.72f, 0.75f, 1});
     auto* disabled = disabledImg->gameObject()->AddComponent<eng::Button>();
     disabled->SetTargetGraphic(disabledImg);
@@ -142,14 +146,16 @@ TButton* BuildButton(std::string name, eng::Transform* parent, UIStyle::Face fac
     eng::Image* iconImg = nullptr;
     if (!icon.empty()) {
         const float side = std::min(size.y - 24, 96.f);
-        const eng::Vector2 at = hasTitle ? eng::Vector2{-size.x * 0.5f + side * 0.5f + 20, -4} : eng::Vector2{0, -4};
+        const eng::Vector2 at =
+            hasTitle ? eng::Vector2{-size.x * 0.5f + side * 0.5f + 20, -4} : eng::Vector2{0, -4};
         iconImg = UIStyle::Icon("Icon", pivot, icon, at, {side, side});
     }
     eng::Text* label = nullptr;
     if (hasTitle || icon.empty()) {
         const float left = iconImg ? std::min(size.y - 24, 96.f) + 16 : 0;
-        label = UIStyle::Label("Title", pivot, title, UIStyle::kTextButton, {left * 0.5f, -4}, {size.x - 32 - left, size.y - 16},
-                               light ? UIStyle::kInk : UIStyle::kWhite, true, eng::TextAnchor::MiddleCenter, !light);
+        label = UIStyle::Label("Title", pivot, title, UIStyle::kTextButton, {left * 0.5f, -4},
+                               {size.x - 32 - left, size.y - 16}, light ? UIStyle::kInk : UIStyle::kWhite,
+                               true, eng::TextAnchor::MiddleCenter, !light);
         label->SetResizeTextForBestFit(true);
         label->SetResizeTextRange(UIStyle::kTextSmall, UIStyle::kTextButton);
     }
@@ -185,7 +191,8 @@ eng::Image* UIStyle::Inset(std::string name, eng::Transform* parent, eng::Vector
 }
 
 eng::Text* UIStyle::Header(eng::Transform* panel, std::string_view title, float height) {
-    auto* band = eng::UIFactory::CreateRect("Header", panel, {0, 1}, {1, 1}, {0, -height * 0.5f}, {0, height});
+    auto* band =
+        eng::UIFactory::CreateRect("Header", panel, {0, 1}, {1, 1}, {0, -height * 0.5f}, {0, height});
     auto* img = band->gameObject()->AddComponent<eng::Image>();
     img->SetSprite(Sprite("Sprites/UI/PanelHeader"));
     img->SetType(eng::Image::Type::Sliced);
@@ -198,9 +205,11 @@ eng::Text* UIStyle::Header(eng::Transform* panel, std::string_view title, float 
     return t;
 }
 
-eng::Text* UIStyle::Label(std::string name, eng::Transform* parent, std::string_view text, float size, eng::Vector2 pos,
-                          eng::Vector2 box, eng::Color color, bool bold, eng::TextAnchor anchor, bool outlined) {
-    eng::Text* t = eng::UIFactory::CreateText(std::move(name), parent, text, size < kTextSmall ? kTextSmall : size, pos, box);
+eng::Text* UIStyle::Label(std::string name, eng::Transform* parent, std::string_view text, float size,
+                          eng::Vector2 pos, eng::Vector2 box, eng::Color color, bool bold,
+                          eng::TextAnchor anchor, bool outlined) {
+    eng::Text* t = eng::UIFactory::CreateText(std::move(name), parent, text,
+                                              size < kTextSmall ? kTextSmall : size, pos, box);
     t->SetFont(eng::Font::Get(bold ? kFontBold : kFont));
     t->SetColor(color);
     t->SetAlignment(anchor);
@@ -213,8 +222,8 @@ eng::Text* UIStyle::Label(std::string name, eng::Transform* parent, std::string_
     return t;
 }
 
-eng::Image* UIStyle::Icon(std::string name, eng::Transform* parent, const std::string& sprite, eng::Vector2 pos,
-                          eng::Vector2 size) {
+eng::Image* UIStyle::Icon(std::string name, eng::Transform* parent, const std::string& sprite,
+                          eng::Vector2 pos, eng::Vector2 size) {
     eng::Image* img = eng::UIFactory::CreateImage(std::move(name), parent, pos, size);
     img->SetSprite(Sprite(sprite));
     img->SetPreserveAspect(true);
@@ -238,27 +247,29 @@ VQPfUIBadge* UIStyle::Badge(eng::Transform* parent, eng::Vector2 pos) {
     return badge;
 }
 
-VQPfUISimpleButton* UIStyle::Button(std::string name, eng::Transform* parent, Face face, std::string_view title,
-                                    eng::Vector2 pos, eng::Vector2 size, const std::string& icon) {
-    return BuildButton<VQPfUISimpleButton, eng::Button>(std::move(name), parent, face, title, pos, size, icon);
+VQPfUISimpleButton* UIStyle::Button(std::string name, eng::Transform* parent, Face face,
+                                    std::string_view title, eng::Vector2 pos, eng::Vector2 size,
+                                    const std::string& icon) {
+    return BuildButton<VQPfUISimpleButton, eng::Button>(std::move(name), parent, face, title, pos, size,
+                                                        icon);
 }
 
 VQPfUISimpleContinuousButton* UIStyle::ContinuousButton(std::string name, eng::Transform* parent, Face face,
-                                                        std::string_view title, eng::Vector2 pos, eng::Vector2 size,
-                                                        const std::string& icon) {
-    return BuildButton<VQPfUISimpleContinuousButton, VQContinuousButton>(std::move(name), parent, face, title, pos,
-                                                                         size, icon);
+                                                        std::string_view title, eng::Vector2 pos,
+                                                        eng::Vector2 size, const std::string& icon) {
+    return BuildButton<VQPfUISimpleContinuousButton, VQContinuousButton>(std::move(name), parent, face, title,
+                                                                         pos, size, icon);
 }
 
-VQPfUIMoney* UIStyle::Counter(std::string name, eng::Transform* parent, const std::string& icon, eng::Vector2 pos,
-                              bool withAdd) {
+VQPfUIMoney* UIStyle::Counter(std::string name, eng::Transform* parent, const std::string& icon,
+                              eng::Vector2 pos, bool withAdd) {
     eng::BuildScope scope;  // designer values first, then creation callbacks
     const eng::Vector2 size{withAdd ? 340.f : 280.f, 96};
     eng::Image* back = SlicedImage(std::move(name), parent, "Sprites/UI/BarBack", pos, size);
     back->SetColor({1, 1, 1, 0.92f});
     eng::Image* iconImg = Icon("Icon", back->transform(), icon, {-size.x * 0.5f + 40, 0}, {104, 104});
-    eng::Text* value = Label("Value", back->transform(), "0", kTextButton, {withAdd ? -6.f : 24.f, 0}, {160, 80}, kWhite,
-                             true, eng::TextAnchor::MiddleCenter, true);
+    eng::Text* value = Label("Value", back->transform(), "0", kTextButton, {withAdd ? -6.f : 24.f, 0},
+                             {160, 80}, kWhite, true, eng::TextAnchor::MiddleCenter, true);
     VQPfUISimpleButton* add = nullptr;
     if (withAdd)
         add = Button("Add", back->transform(), Face::Primary, "", {size.x * 0.5f - 44, 0}, {96, 96},
@@ -268,8 +279,8 @@ VQPfUIMoney* UIStyle::Counter(std::string name, eng::Transform* parent, const st
     return money;
 }
 
-VQPfUIProgressBarEx* UIStyle::Bar(std::string name, eng::Transform* parent, eng::Vector2 pos, eng::Vector2 size,
-                                  const std::string& icon) {
+VQPfUIProgressBarEx* UIStyle::Bar(std::string name, eng::Transform* parent, eng::Vector2 pos,
+                                  eng::Vector2 size, const std::string& icon) {
     eng::BuildScope scope;  // designer values first, then creation callbacks
     eng::Image* back = SlicedImage(std::move(name), parent, "Sprites/UI/BarBack", pos, size);
     eng::Image* fill = StretchedImage("Fill", back->transform(), "Sprites/UI/BarFill", 6);
@@ -277,9 +288,10 @@ VQPfUIProgressBarEx* UIStyle::Bar(std::string name, eng::Transform* parent, eng:
     fill->SetFillMethod(eng::Image::FillMethod::Horizontal);
     fill->SetFillAmount(0);
     eng::Image* iconImg = nullptr;
-    if (!icon.empty()) iconImg = Icon("Icon", back->transform(), icon, {-size.x * 0.5f, 0}, {size.y + 40, size.y + 40});
-    eng::Text* text = Label("Text", back->transform(), "", kTextSmall, {0, 0}, {size.x - 40, size.y + 8}, kWhite, true,
-                            eng::TextAnchor::MiddleCenter, true);
+    if (!icon.empty())
+        iconImg = Icon("Icon", back->transform(), icon, {-size.x * 0.5f, 0}, {size.y + 40, size.y + 40});
+    eng::Text* text = Label("Text", back->transform(), "", kTextSmall, {0, 0}, {size.x - 40, size.y + 8},
+                            kWhite, true, eng::TextAnchor::MiddleCenter, true);
     auto* bar = back->gameObject()->AddComponent<VQPfUIProgressBarEx>();
     D::Bar(*bar, back->rectTransform(), fill, iconImg, text);
     return bar;
@@ -311,8 +323,8 @@ VQUISimpleTrippleToggle* UIStyle::TripleToggle(std::string name, eng::Transform*
     frame->SetRaycastTarget(false);
     eng::Image* h[3];
     for (int i = 0; i < 3; ++i)
-        h[i] = Icon("Handle" + std::to_string(i + 1), bg->transform(), "Sprites/UI/ToggleHandle", {-96.f + 96.f * i, 0},
-                    {80, 80});
+        h[i] = Icon("Handle" + std::to_string(i + 1), bg->transform(), "Sprites/UI/ToggleHandle",
+                    {-96.f + 96.f * i, 0}, {80, 80});
     eng::Text* text = Label("Text", bg->transform(), "", kTextSmall, {0, -80}, {288, 48}, kInk, true);
     auto* toggle = bg->gameObject()->AddComponent<VQUISimpleTrippleToggle>();
     D::Triple(*toggle, bg, frame, h[0], h[1], h[2], text);
@@ -324,12 +336,15 @@ VQPfUIStarProgress* UIStyle::Stars(std::string name, eng::Transform* parent, eng
     eng::BuildScope scope;  // designer values first, then creation callbacks
     const float gap = starSize * 0.15f;
     const float width = count * starSize + (count - 1) * gap;
-    auto* row = eng::UIFactory::CreateRect(std::move(name), parent, {0.5f, 0.5f}, {0.5f, 0.5f}, pos, {width, starSize});
+    auto* row = eng::UIFactory::CreateRect(std::move(name), parent, {0.5f, 0.5f}, {0.5f, 0.5f}, pos,
+                                           {width, starSize});
     std::vector<eng::Ref<eng::Image>> fills;
     for (int i = 0; i < count; ++i) {
         const float x = -width * 0.5f + starSize * 0.5f + i * (starSize + gap);
-        eng::Image* empty = Icon("Star" + std::to_string(i + 1), row, "Sprites/UI/StarEmpty", {x, 0}, {starSize, starSize});
-        eng::Image* full = Icon("Full", empty->transform(), "Sprites/UI/StarFull", {0, 0}, {starSize, starSize});
+        eng::Image* empty =
+            Icon("Star" + std::to_string(i + 1), row, "Sprites/UI/StarEmpty", {x, 0}, {starSize, starSize});
+        eng::Image* full =
+            Icon("Full", empty->transform(), "Sprites/UI/StarFull", {0, 0}, {starSize, starSize});
         full->SetType(eng::Image::Type::Filled);
         full->SetFillMethod(eng::Image::FillMethod::Horizontal);
         full->SetFillAmount(0);

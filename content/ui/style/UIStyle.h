@@ -33,10 +33,10 @@ namespace cafe::content {
 class UIStyle {
 public:
     // Palette.
-    static constexpr eng::Color kInk{0.18f, 0.14f, 0.19f, 1};         // text on light panels
-    static constexpr eng::Color kPaper{1.f, 0.973f, 0.933f, 1};      // panel body
+    static constexpr eng::Color kInk{0.18f, 0.14f, 0.19f, 1};    // text on light panels
+    static constexpr eng::Color kPaper{1.f, 0.973f, 0.933f, 1};  // panel body
     static constexpr eng::Color kWhite{1, 1, 1, 1};
-    static constexpr eng::Color kAccent{0.96f, 0.60f, 0.24f, 1};     // headers, highlights
+    static constexpr eng::Color kAccent{0.96f, 0.60f, 0.24f, 1};  // headers, highlights
     static constexpr eng::Color kGood{0.36f, 0.78f, 0.35f, 1};
     static constexpr eng::Color kBad{0.94f, 0.35f, 0.35f, 1};
     static constexpr eng::Color kMuted{0.45f, 0.40f, 0.45f, 1};
@@ -65,24 +65,25 @@ public:
     static eng::Text* Label(std::string name, eng::Transform* parent, std::string_view text, float size,
                             eng::Vector2 pos, eng::Vector2 box, eng::Color color = kInk, bool bold = false,
                             eng::TextAnchor anchor = eng::TextAnchor::MiddleCenter, bool outlined = false);
-    static eng::Image* Icon(std::string name, eng::Transform* parent, const std::string& sprite, eng::Vector2 pos,
-                            eng::Vector2 size);
+    static eng::Image* Icon(std::string name, eng::Transform* parent, const std::string& sprite,
+                            eng::Vector2 pos, eng::Vector2 size);
     // A full-screen dimmed image that takes every touch behind a dialog.
     static eng::Image* Blocker(eng::Transform* parent);
 
     static VQPfUIBadge* Badge(eng::Transform* parent, eng::Vector2 pos);
     // A button with a normal and a greyed disabled face, a title, an optional icon, a badge and
     // the press bounce.
-    static VQPfUISimpleButton* Button(std::string name, eng::Transform* parent, Face face, std::string_view title,
-                                      eng::Vector2 pos, eng::Vector2 size, const std::string& icon = {});
+    static VQPfUISimpleButton* Button(std::string name, eng::Transform* parent, Face face,
+                                      std::string_view title, eng::Vector2 pos, eng::Vector2 size,
+                                      const std::string& icon = {});
     static VQPfUISimpleContinuousButton* ContinuousButton(std::string name, eng::Transform* parent, Face face,
                                                           std::string_view title, eng::Vector2 pos,
                                                           eng::Vector2 size, const std::string& icon = {});
     // A currency counter: icon, value and an optional add button.
-    static VQPfUIMoney* Counter(std::string name, eng::Transform* parent, const std::string& icon, eng::Vector2 pos,
-                                bool withAdd);
-    static VQPfUIProgressBarEx* Bar(std::string name, eng::Transform* parent, eng::Vector2 pos, eng::Vector2 size,
-                                    const std::string& icon = {});
+    static VQPfUIMoney* Counter(std::string name, eng::Transform* parent, const std::string& icon,
+                                eng::Vector2 pos, bool withAdd);
+    static VQPfUIProgressBarEx* Bar(std::string name, eng::Transform* parent, eng::Vector2 pos,
+                                    eng::Vector2 size, const std::string& icon = {});
     static VQUISimpleToggle* Toggle(std::string name, eng::Transform* parent, eng::Vector2 pos);
     static VQUISimpleTrippleToggle* TripleToggle(std::string name, eng::Transform* parent, eng::Vector2 pos);
     // Stretches a built widget over its parent.

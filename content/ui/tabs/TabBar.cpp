@@ -14,7 +14,8 @@ struct eng::Designer<struct TabBarTag> {
         cafe::VQPfUIBadge* badge;
         cafe::VQPfUISimpleButton* button;
     };
-    static void Tab(cafe::VQPfUITabMenuItem& t, cafe::VQPfUITabMenuItem::VQTabMenuItemType type, const Looks& l) {
+    static void Tab(cafe::VQPfUITabMenuItem& t, cafe::VQPfUITabMenuItem::VQTabMenuItemType type,
+                    const Looks& l) {
         t._tabMenuItemType = type;
         t._pivot = l.pivot;
         t._center = l.center;
@@ -29,7 +30,8 @@ struct eng::Designer<struct TabBarTag> {
         t._badge = l.badge;
         t._rootUpgradeText = l.upgrade;
     }
-    static void Bar(cafe::VQPfUITabMenuControl& c, std::vector<cafe::VQPfUITabMenuControl::_VQTabMenuItemPair> pairs) {
+    static void Bar(cafe::VQPfUITabMenuControl& c,
+                    std::vector<cafe::VQPfUITabMenuControl::_VQTabMenuItemPair> pairs) {
         c._menuItems = std::move(pairs);
     }
 };
@@ -49,7 +51,8 @@ eng::Image* Look(const char* name, eng::Transform* parent, const char* sprite) {
 
 VQPfUITabMenuItem* BuildTab(eng::Transform* bar, TabBar::Type type, int index) {
     using Looks = eng::Designer<TabBarTag>::Looks;
-    auto* root = eng::UIFactory::CreateRect("Tab" + std::to_string(index), bar, {0, 1}, {0, 1}, {0, 0}, {128, 128});
+    auto* root =
+        eng::UIFactory::CreateRect("Tab" + std::to_string(index), bar, {0, 1}, {0, 1}, {0, 0}, {128, 128});
     auto* pivot = eng::UIFactory::CreateRect("Pivot", root, {0, 0}, {1, 1}, {0, 0}, {0, 0});
     Looks l{};
     l.pivot = pivot;
@@ -82,8 +85,8 @@ VQPfUITabMenuItem* BuildTab(eng::Transform* bar, TabBar::Type type, int index) {
 
 }  // namespace
 
-VQPfUITabMenuControl* TabBar::Build(std::string name, eng::Transform* parent, eng::Vector2 pos, eng::Vector2 size,
-                                    const std::vector<Type>& types) {
+VQPfUITabMenuControl* TabBar::Build(std::string name, eng::Transform* parent, eng::Vector2 pos,
+                                    eng::Vector2 size, const std::vector<Type>& types) {
     eng::BuildScope scope;  // designer values first, then creation callbacks
     auto* bar = eng::UIFactory::CreateRect(std::move(name), parent, {0.5f, 0.5f}, {0.5f, 0.5f}, pos, size);
     std::vector<VQPfUITabMenuControl::_VQTabMenuItemPair> pairs;

@@ -16,8 +16,8 @@ namespace cafe::content {
 class TabBar {
 public:
     using Type = VQPfUITabMenuControl::VQTabMenuItemType;
-    static VQPfUITabMenuControl* Build(std::string name, eng::Transform* parent, eng::Vector2 pos, eng::Vector2 size,
-                                       const std::vector<Type>& types);
+    static VQPfUITabMenuControl* Build(std::string name, eng::Transform* parent, eng::Vector2 pos,
+                                       eng::Vector2 size, const std::vector<Type>& types);
 };
 
 }  // namespace cafe::content

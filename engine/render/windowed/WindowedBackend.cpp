@@ -20,9 +20,10 @@ std::string Env(const char* name) {
     return v ? std::string(v) : std::string();
 }
 
-// Only the drivers that show a window are tried. Left to itself SDL goes on to its off-screen
-// drivers when no display server answers, and the game would run in a window nobody can see; a
-// driver named in SDL_VIDEODRIVER is still honoured.
+// Only the drivers that show a window on the display named in DISPLAY or WAYLAND_DISPLAY are
+// tried: left to itself SDL goes on to its off-screen drivers when no display server answers, and
+// the game would run in a window nobody can see. A driver named in SDL_VIDEODRIVER (say
+// "offscreen") is still honoured.
 bool PickVideoDriver(std::string& error) {
     const std::string display = "DISPLAY=" + Env("DISPLAY") + ", WAYLAND_DISPLAY=" + Env("WAYLAND_DISPLAY");
     if (!Env("SDL_VIDEODRIVER").empty()) {
@@ -40,7 +41,8 @@ bool PickVideoDriver(std::string& error) {
         reasons += std::string(reasons.empty() ? "" : "; ") + driver + ": " + SDL_GetError();
     }
     SDL_SetHint(SDL_HINT_VIDEODRIVER, nullptr);
-    error = "no display server answers (" + display + ")" + (reasons.empty() ? "" : ": " + reasons);
+    error = candidates.empty() ? std::string("no display is set (DISPLAY and WAYLAND_DISPLAY are empty)")
+                               : "no display server answers (" + display + "): " + reasons;
     return false;
 }
 

@@ -64,8 +64,10 @@ protected:
     virtual void _OnRegistered() {}
 
     void _Show(const std::string& text, bool pop, bool textFirst) {
-        if (!pop) _KillTweens(false);
-        else _KillTweens(true);
+        if (!pop)
+            _KillTweens(false);
+        else
+            _KillTweens(true);
         _shownText = text;
         eng::Text* label = _Label();
         if (textFirst && label) label->SetText(text);
@@ -73,7 +75,9 @@ protected:
         if (!textFirst && label) label->SetText(text);
         if (pop)
             if (eng::Image* frame = _imgFrameBackground.Get())
-                eng::Tweens::LocalScale(frame->transform(), 1.f, 0.5f).From(eng::Vector3{0}).SetEase(eng::Ease::OutBack);
+                eng::Tweens::LocalScale(frame->transform(), 1.f, 0.5f)
+                    .From(eng::Vector3{0})
+                    .SetEase(eng::Ease::OutBack);
         _DoFade(_alphaForShow, _fadeInDuration, false);
         _flagPendingHide = _durationShowing > 0;
         _remainedTimeToHide = _durationShowing > 0 ? _durationShowing : std::numeric_limits<float>::max();
@@ -113,8 +117,10 @@ protected:
             }
         }
         if (eng::Text* label = _Label()) {
-            if (duration > 0) eng::Tweens::Fade(label, alpha, duration);
-            else label->SetAlpha(alpha);
+            if (duration > 0)
+                eng::Tweens::Fade(label, alpha, duration);
+            else
+                label->SetAlpha(alpha);
         }
     }
 

@@ -10,7 +10,9 @@ std::vector<VQTextureGradientMakerBase::VQGradientInfo> VQTextureGradientMakerBa
     const size_t n = c.size();
     if (n == 0) return out;
     auto solid = [&](float a, float b, eng::Color col) { out.push_back({a, b, col, col, false}); };
-    auto blend = [&](float a, float b, eng::Color from, eng::Color to) { out.push_back({a, b, from, to, true}); };
+    auto blend = [&](float a, float b, eng::Color from, eng::Color to) {
+        out.push_back({a, b, from, to, true});
+    };
     const float h = s * 0.5f;
     if (s <= 0) {
         for (size_t i = 0; i < n; ++i)
@@ -44,14 +46,15 @@ eng::Color VQTextureGradientMakerBase::ColorAt(const std::vector<VQGradientInfo>
         if (!g.isGradient) return g.colStart;
         const float span = g.endOffset - g.startOffset;
         const float t = span > 0 ? eng::Math::Clamp01((p - g.startOffset) / span) : 1.f;
-        return {g.colStart.r + (g.colEnd.r - g.colStart.r) * t, g.colStart.g + (g.colEnd.g - g.colStart.g) * t,
-                g.colStart.b + (g.colEnd.b - g.colStart.b) * t, g.colStart.a + (g.colEnd.a - g.colStart.a) * t};
+        return {
+            g.colStart.r + (g.colEnd.r - g.colStart.r) * t, g.colStart.g + (g.colEnd.g - g.colStart.g) * t,
+            g.colStart.b + (g.colEnd.b - g.colStart.b) * t, g.colStart.a + (g.colEnd.a - g.colStart.a) * t};
     }
     return eng::Color::White();
 }
 
-void VQTextureGradientMakerBase::ApplyGradient(const std::vector<VQGradientColorItem>& colors, VQShaderKind shaderKind,
-                                               bool vertical) {
+void VQTextureGradientMakerBase::ApplyGradient(const std::vector<VQGradientColorItem>& colors,
+                                               VQShaderKind shaderKind, bool vertical) {
     if (colors.empty()) return;
     const auto segments = BuildSegments(colors, _spread);
     const auto [w, h] = _GetTextureSize(vertical);

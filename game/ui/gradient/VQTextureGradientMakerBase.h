@@ -18,7 +18,12 @@ class VQTextureGradientMakerBase : public eng::Component {
     ENG_DESIGNER_ACCESS;
 
 public:
-    enum class VQShaderKind : int32_t { None = -1, ShaderWaterElemental = 0, ShaderToonLit = 1, ShaderSprite = 2 };
+    enum class VQShaderKind : int32_t {
+        None = -1,
+        ShaderWaterElemental = 0,
+        ShaderToonLit = 1,
+        ShaderSprite = 2
+    };
     struct VQGradientInfo {
         float startOffset = 0, endOffset = 0;
         eng::Color colStart, colEnd;
@@ -26,11 +31,13 @@ public:
     };
 
     // An empty list does nothing.
-    void ApplyGradient(const std::vector<VQGradientColorItem>& colors, VQShaderKind shaderKind, bool vertical);
+    void ApplyGradient(const std::vector<VQGradientColorItem>& colors, VQShaderKind shaderKind,
+                       bool vertical);
     void Revert() { _RevertTexture(); }
 
     // The segments the items make with a spread.
-    static std::vector<VQGradientInfo> BuildSegments(const std::vector<VQGradientColorItem>& colors, float spread);
+    static std::vector<VQGradientInfo> BuildSegments(const std::vector<VQGradientColorItem>& colors,
+                                                     float spread);
     // The colour at position p (0..1) of a segment list; white outside every segment.
     static eng::Color ColorAt(const std::vector<VQGradientInfo>& segments, float p);
 
@@ -39,7 +46,9 @@ protected:
     void Start() override { _MyStart(); }
     virtual void _MyAwake() {}
     virtual void _MyStart() {}
-    virtual std::pair<int, int> _GetTextureSize(bool vertical) const { return vertical ? std::pair{1, 256} : std::pair{256, 1}; }
+    virtual std::pair<int, int> _GetTextureSize(bool vertical) const {
+        return vertical ? std::pair{1, 256} : std::pair{256, 1};
+    }
     virtual float _GetAlphaValueOfTexture(int /*x*/, int /*y*/) const { return 1.f; }
     virtual void _RevertTexture() {}
     virtual void _ApplyGradientTexture(eng::Texture2D* /*texture*/, VQShaderKind /*kind*/) {}

@@ -4,7 +4,8 @@
 
 namespace cafe {
 
-eng::Color VQTextureGradientMakerBaseByGradient::Evaluate(const std::vector<VQGradientColorItem>& c, float p) {
+eng::Color VQTextureGradientMakerBaseByGradient::Evaluate(const std::vector<VQGradientColorItem>& c,
+                                                          float p) {
     if (c.empty()) return eng::Color::White();
     if (p <= c.front().offsetFrom) return c.front().gradientColor;
     for (size_t i = 1; i < c.size(); ++i) {
@@ -17,14 +18,16 @@ eng::Color VQTextureGradientMakerBaseByGradient::Evaluate(const std::vector<VQGr
     return c.back().gradientColor;
 }
 
-void VQTextureGradientMakerBaseByGradient::ApplyGradient(const std::vector<VQGradientColorItem>& colors, bool vertical) {
+void VQTextureGradientMakerBaseByGradient::ApplyGradient(const std::vector<VQGradientColorItem>& colors,
+                                                         bool vertical) {
     if (colors.empty()) return;
     const auto [w, h] = _GetTextureSize(vertical);
     eng::Texture2D* tex = eng::Texture2D::Create(w, h, eng::TextureFormat::ARGB32, false);
     if (!tex) return;
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
-            eng::Color col = Evaluate(colors, eng::Math::Clamp01(vertical ? float(y) / float(h) : float(x) / float(w)));
+            eng::Color col =
+                Evaluate(colors, eng::Math::Clamp01(vertical ? float(y) / float(h) : float(x) / float(w)));
             col.a = _GetAlphaValueOfTexture(x, y);
             tex->SetPixel(x, y, col);
         }

@@ -27,7 +27,9 @@ protected:
     void Start() override { _MyStart(); }
     virtual void _MyAwake() {}
     virtual void _MyStart() {}
-    virtual std::pair<int, int> _GetTextureSize(bool vertical) const { return vertical ? std::pair{1, 256} : std::pair{256, 1}; }
+    virtual std::pair<int, int> _GetTextureSize(bool vertical) const {
+        return vertical ? std::pair{1, 256} : std::pair{256, 1};
+    }
     virtual float _GetAlphaValueOfTexture(int /*x*/, int /*y*/) const { return 1.f; }
     virtual void _RevertTexture() {}
     virtual void _ApplyGradientTexture(eng::Texture2D* /*texture*/) {}

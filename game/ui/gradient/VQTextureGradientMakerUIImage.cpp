@@ -28,9 +28,10 @@ void VQTextureGradientMakerUIImage::_ApplyGradientTexture(eng::Texture2D* textur
     eng::Image* img = _image.Get();
     if (!img) return;
     const eng::Sprite* original = _spriteOriginal.Get();
-    eng::Sprite* s = original ? eng::TextureResolver::CreateSprite(texture, original->rect(), original->pivot(),
-                                                                    original->pixelsPerUnit(), original->border())
-                              : eng::TextureResolver::CreateSprite(texture, {}, {0.5f, 0.5f});
+    eng::Sprite* s = original
+                         ? eng::TextureResolver::CreateSprite(texture, original->rect(), original->pivot(),
+                                                              original->pixelsPerUnit(), original->border())
+                         : eng::TextureResolver::CreateSprite(texture, {}, {0.5f, 0.5f});
     img->SetSprite(s);
     img->SetColor(eng::Color::White());
 }

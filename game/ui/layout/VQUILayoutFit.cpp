@@ -30,8 +30,10 @@ void VQUILayoutFit::ForceLayout() {
         const float h = horizontal ? ih * o.RatioOfTheOtherDirection : share;
         child->SetLocalPosition({x + w * 0.5f, y - h * 0.5f, 0});
         child->SetSizeDelta({w, h});
-        if (horizontal) x += w + _gap;
-        else y -= h + _gap;
+        if (horizontal)
+            x += w + _gap;
+        else
+            y -= h + _gap;
     }
     _previousSize = size;
 }

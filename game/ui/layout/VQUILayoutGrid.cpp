@@ -20,19 +20,24 @@ void VQUILayoutGrid::RefreshLayout() {
     const float bw = w * cols + _gapX * (cols - 1), bh = h * rows + _gapY * (rows - 1);
     _layoutSize = {bw, bh};
     float sy = 0;
-    if (_verticalAlignment == _VQLayoutVerticalAlign::Center) sy = bh * 0.5f;
-    else if (_verticalAlignment == _VQLayoutVerticalAlign::Bottom) sy = bh;
+    if (_verticalAlignment == _VQLayoutVerticalAlign::Center)
+        sy = bh * 0.5f;
+    else if (_verticalAlignment == _VQLayoutVerticalAlign::Bottom)
+        sy = bh;
     float sx = -bw * 0.5f;
     if (const eng::RectTransform* own = _rectLayout.Get()) {
         const float rw = own->rect().width;
         // Right mirrors Left: the block's right edge half the rectangle's width right of the pivot.
-        if (_horizontlAlignment == _VQLayoutHorizontalAlign::Left) sx = -rw * 0.5f;
-        else if (_horizontlAlignment == _VQLayoutHorizontalAlign::Right) sx = rw * 0.5f - bw;
+        if (_horizontlAlignment == _VQLayoutHorizontalAlign::Left)
+            sx = -rw * 0.5f;
+        else if (_horizontlAlignment == _VQLayoutHorizontalAlign::Right)
+            sx = rw * 0.5f - bw;
     }
     for (int k = 0; k < n; ++k) {
         const int row = k / p, col = k % p;
         items[size_t(k)]->SetSizeDelta({w, h});
-        items[size_t(k)]->SetLocalPosition({sx + col * (w + _gapX) + w * 0.5f, sy - row * (h + _gapY) - h * 0.5f, 0});
+        items[size_t(k)]->SetLocalPosition(
+            {sx + col * (w + _gapX) + w * 0.5f, sy - row * (h + _gapY) - h * 0.5f, 0});
     }
 }
 

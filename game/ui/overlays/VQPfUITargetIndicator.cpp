@@ -70,7 +70,8 @@ void VQPfUITargetIndicator::_Place() {
     }
     WidgetShow::Set(arrow, true);
     if (!inFront) p = -p;
-    _targetAnchoredPos = LocalIn(arrow, canvas, eng::Math::Clamp(p.x, _gap, w - _gap), eng::Math::Clamp(p.y, _gap, h - _gap));
+    _targetAnchoredPos =
+        LocalIn(arrow, canvas, eng::Math::Clamp(p.x, _gap, w - _gap), eng::Math::Clamp(p.y, _gap, h - _gap));
     const float dx = p.x - float(eng::Screen::width() / 2), dy = p.y - float(eng::Screen::height() / 2);
     const float angle = (dx == 0 && dy == 0) ? 0.f : std::atan2(dy, dx) * 57.29577951308232f;
     _targetRotation = eng::Math::Euler(0, 0, angle);
@@ -84,7 +85,8 @@ void VQPfUITargetIndicator::Update() {
     const float f = MyHelper::DampenFactor(kDampening, eng::Time::deltaTime());
     const eng::Vector2 pos = arrow->anchoredPosition();
     const float k = eng::Math::Clamp01(f);
-    arrow->SetAnchoredPosition({pos.x + (_targetAnchoredPos.x - pos.x) * k, pos.y + (_targetAnchoredPos.y - pos.y) * k});
+    arrow->SetAnchoredPosition(
+        {pos.x + (_targetAnchoredPos.x - pos.x) * k, pos.y + (_targetAnchoredPos.y - pos.y) * k});
     arrow->SetRotation(eng::Math::Slerp(arrow->rotation(), _targetRotation, k));
 }
 

@@ -57,7 +57,8 @@ void VQPfUITabMenuControl::SetActiveMenuItem(int index, bool withChangeEffect) {
     _Verify();
     if (index < 0 || index >= int(_menuItems.size()) || index == _activeItemIndex) return;
     if (_activeItemIndex >= 0 && _activeItemIndex < int(_menuItems.size()))
-        if (VQPfUITabMenuItem* old = _menuItems[size_t(_activeItemIndex)].MenuItem.Get()) old->SetActiveMenuItem(false);
+        if (VQPfUITabMenuItem* old = _menuItems[size_t(_activeItemIndex)].MenuItem.Get())
+            old->SetActiveMenuItem(false);
     if (VQPfUITabMenuItem* now = _menuItems[size_t(index)].MenuItem.Get()) now->SetActiveMenuItem(true);
     _activeItemIndex = index;
     Layout(withChangeEffect);
@@ -130,10 +131,12 @@ void VQPfUITabMenuControl::Layout(bool withEffect) {
     eng::Vector2 normal{0, 0};
     if (horizontal) {
         const float L = _fixedSize ? _fixedLength * n : W - _gap * (n - 1) - _leftSpace - _rightSpace;
-        normal = {_fixedSize ? _fixedLength : (hasActive ? L / (m.x - 1 + n) : L / n), H - _topSpace - _bottomSpace};
+        normal = {_fixedSize ? _fixedLength : (hasActive ? L / (m.x - 1 + n) : L / n),
+                  H - _topSpace - _bottomSpace};
     } else if (vertical) {
         const float L = _fixedSize ? _fixedLength * n : H - _gap * (n - 1) - _topSpace - _bottomSpace;
-        normal = {W - _leftSpace - _rightSpace, _fixedSize ? _fixedLength : (hasActive ? L / (m.y - 1 + n) : L / n)};
+        normal = {W - _leftSpace - _rightSpace,
+                  _fixedSize ? _fixedLength : (hasActive ? L / (m.y - 1 + n) : L / n)};
     }
     const eng::Vector2 active = hasActive ? eng::Vector2{normal.x * m.x, normal.y * m.y} : normal;
     // A margin moves the first tab in from the bar's top-left corner (y points up).

@@ -1,26 +1,78 @@
 #include "game/world/desks/VQPfCustomerTrayTrash.h"
 
-#include <type_traits>
-
-// Placeholder bodies; the class's own source replaces this file.
-#pragma GCC diagnostic ignored "-Wunused-parameter"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "game/core/hub/Managers.h"
+#include "game/data/archive/ArchiveManager.h"
+#include "game/world/links/IVQPfUITutorialTap.h"
+#include "game/world/tables/VQPfTableBase.h"
 
 namespace cafe {
 
-void VQPfCustomerTrayTrash::ShowTrashCoffeeCup(bool show) {}
+namespace {
+constexpr int kTrashHintTutorialID = 402;  // tap the used tray away
 
-void VQPfCustomerTrayTrash::ShowTrashGlassCup(bool show) {}
+void ShowModel(eng::Transform* model, bool show) {
+    if (model) model->gameObject()->SetActive(show);
+}
+}  // namespace
 
-void VQPfCustomerTrayTrash::SetCashTip(float amount) {}
+void VQPfCustomerTrayTrash::ShowTrashCoffeeCup(bool show) {
+    ShowModel(_trashCoffeeCup.Get(), show);
+}
 
-void VQPfCustomerTrayTrash::TryToShowTutorialHandForClick() {}
+void VQPfCustomerTrayTrash::ShowTrashGlassCup(bool show) {
+    ShowModel(_trashGlassCup.Get(), show);
+}
 
-void VQPfCustomerTrayTrash::TryToClearTutorialHandForClick() {}
+void VQPfCustomerTrayTrash::SetCashTip(float amount) {
+    _cashTip = amount;
+    ShowModel(_rootCash.Get(), amount > 0);
+}
+
+void VQPfCustomerTrayTrash::TryToShowTutorialHandForClick() {
+    if (_tutorialTap || !Managers::HasInstance()) return;
+    Managers* hub = Managers::Instance();
+    ArchiveManager* archive = hub->Archive();
+    if (!archive || !hub->ObjectPool()) return;
+    if (archive->Tutorial().GetTutorialShowCountForTutorialID(kTrashHintTutorialID) != 0) return;
+    auto* tap =
+        hub->ObjectPool()->CreateObject<IVQPfUITutorialTap>(VQObjectPoolItemType::VQPfUITutorialTap, nullptr);
+    if (!tap) return;
+    _tutorialTap = tap;
+    tap->SetDestroyOnMouseTouch(false);
+    tap->SetIsTargetInWorld(true);
+    tap->SetTapTarget(transform());
+    eng::Ref<VQPfCustomerTrayTrash> self(this);
+    tap->OnExit() = [self] {
+        if (self) self->_tutorialTap = nullptr;
+    };
+    tap->StartTutorial(0.f);
+    archive->Tutorial().AddTutorialShowCountForTutorialID(kTrashHintTutorialID, 1);
+    archive->Tutorial().Save();
+}
+
+void VQPfCustomerTrayTrash::TryToClearTutorialHandForClick() {
+    if (auto* widget = dynamic_cast<eng::Component*>(_tutorialTap.Get())) eng::Object::Destroy(widget->gameObject());
+    _tutorialTap = nullptr;
+}
 
 void VQPfCustomerTrayTrash::_OnAwake() {}
 
-void VQPfCustomerTrayTrash::Cleanup() {}
+void VQPfCustomerTrayTrash::Cleanup() {
+    VQPfInteractableObjectBase::Cleanup();
+    ParentTable = nullptr;
+    ParentChairIndex = -1;
+    ShowTrashCoffeeCup(false);
+    ShowTrashGlassCup(false);
+    SetCashTip(0);
+    TryToClearTutorialHandForClick();
+}
 
-void VQPfCustomerTrayTrash::Update() {}
+void VQPfCustomerTrayTrash::Update() {
+    // The hint points at the trash only while the player aims at it.
+    if (IVQPfUITutorialTap* tap = _tutorialTap.Get()) tap->ShowTutorial(IsOutlingShowing());
+}
 
 }  // namespace cafe

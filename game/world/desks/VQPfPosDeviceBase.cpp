@@ -1,18 +1,15 @@
 #include "game/world/desks/VQPfPosDeviceBase.h"
 
-#include <type_traits>
-
-// Placeholder bodies; the class's own source replaces this file.
-#pragma GCC diagnostic ignored "-Wunused-parameter"
+#include "engine/core/Transform.h"
 
 namespace cafe {
 
-auto VQPfPosDeviceBase::GetMoneyGuidePoint_Total() -> eng::Transform* {
-    return {};
+eng::Transform* VQPfPosDeviceBase::GetMoneyGuidePoint_Total() {
+    return transform();
 }
 
-auto VQPfPosDeviceBase::GetMoneyGuidePoint_Change() -> eng::Transform* {
-    return {};
+eng::Transform* VQPfPosDeviceBase::GetMoneyGuidePoint_Change() {
+    return transform();
 }
 
 }  // namespace cafe

@@ -1,14 +1,11 @@
 #include "game/world/desks/VQPfPosDeviceDelivery.h"
 
-#include <type_traits>
-
-// Placeholder bodies; the class's own source replaces this file.
-#pragma GCC diagnostic ignored "-Wunused-parameter"
+#include "game/world/desks/VQPfDeliveryOrderScreen.h"
 
 namespace cafe {
 
-auto VQPfPosDeviceDelivery::OrderScreen() const -> VQPfDeliveryOrderScreen* {
-    return {};
+VQPfDeliveryOrderScreen* VQPfPosDeviceDelivery::OrderScreen() const {
+    return _orderScreen.Get();
 }
 
 }  // namespace cafe

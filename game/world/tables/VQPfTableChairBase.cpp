@@ -1,26 +1,42 @@
 #include "game/world/tables/VQPfTableChairBase.h"
 
-#include <type_traits>
-
-// Placeholder bodies; the class's own source replaces this file.
-#pragma GCC diagnostic ignored "-Wunused-parameter"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/nav/NavMeshObstacle.h"
+#include "engine/physics/Collider.h"
 
 namespace cafe {
 
-auto VQPfTableChairBase::GetSittingPoint() const -> eng::Transform* {
-    return {};
+void VQPfTableChairBase::Awake() {
+    if (_sittingPoint && _cleaningPoint) _VerifyAwake();
 }
 
-auto VQPfTableChairBase::GetCleaningPoint() const -> eng::Transform* {
-    return {};
+void VQPfTableChairBase::_VerifyAwake() {
+    if (_awakeVerified) return;
+    _collider = GetComponent<eng::Collider>();
+    if (eng::Transform* root = _rootNavMeshObstacle.Get()) {
+        for (eng::NavMeshObstacle* obstacle : root->gameObject()->GetComponentsInChildren<eng::NavMeshObstacle>(true))
+            _navMeshObstacleCache.Add(obstacle);
+    }
+    _awakeVerified = true;
 }
 
-void VQPfTableChairBase::SetInteractable(bool interactable) {}
+eng::Transform* VQPfTableChairBase::GetSittingPoint() const {
+    return _sittingPoint.Get();
+}
 
-void VQPfTableChairBase::TurnOfAllNavMeshObstacles(bool turnOn) {}
+eng::Transform* VQPfTableChairBase::GetCleaningPoint() const {
+    return _cleaningPoint.Get();
+}
 
-void VQPfTableChairBase::Awake() {}
+void VQPfTableChairBase::SetInteractable(bool interactable) {
+    _VerifyAwake();
+    if (eng::Collider* collider = _collider.Get()) collider->SetEnabled(interactable);
+}
 
-void VQPfTableChairBase::_VerifyAwake() {}
+void VQPfTableChairBase::TurnOfAllNavMeshObstacles(bool turnOn) {
+    _VerifyAwake();
+    for (eng::NavMeshObstacle* obstacle : _navMeshObstacleCache.ToList()) obstacle->SetEnabled(turnOn);
+}
 
 }  // namespace cafe

@@ -1,16 +1,29 @@
 #include "game/world/trash/VQPfTrashCan.h"
 
-#include <type_traits>
-
-// Placeholder bodies; the class's own source replaces this file.
-#pragma GCC diagnostic ignored "-Wunused-parameter"
+#include "game/world/mechanics/VQRotatingDoor.h"
 
 namespace cafe {
 
-void VQPfTrashCan::OpenTrashCan(bool withEffect) {}
+void VQPfTrashCan::OpenTrashCan(bool withEffect) {
+    VQRotatingDoor* lid = _lid.Get();
+    if (_isOpened || !lid) return;
+    lid->OpenDoor(withEffect);
+    _isOpened = true;
+}
 
-void VQPfTrashCan::CloseTrashCan(bool withEffect) {}
+void VQPfTrashCan::CloseTrashCan(bool withEffect) {
+    VQRotatingDoor* lid = _lid.Get();
+    if (!_isOpened || !lid) return;
+    lid->CloseDoor(withEffect);
+    _isOpened = false;
+}
 
-void VQPfTrashCan::_OnAwake() {}
+void VQPfTrashCan::_OnAwake() {
+    VQPfTrashCanBase::_OnAwake();
+    if (!_lid) return;
+    // Shut whatever state the scene left the lid in.
+    _isOpened = true;
+    CloseTrashCan(false);
+}
 
 }  // namespace cafe

@@ -1,26 +1,50 @@
 #include "game/world/trash/VQPfTrashCanBase.h"
 
-#include <type_traits>
-
-// Placeholder bodies; the class's own source replaces this file.
-#pragma GCC diagnostic ignored "-Wunused-parameter"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Collision.h"
+#include "engine/tween/Tween.h"
+#include "game/core/util/UtilComponentFinder.h"
+#include "game/world/objects/VQPfContainerBox.h"
 
 namespace cafe {
 
-void VQPfTrashCanBase::SetAcceptableObject(VQPfInteractableObjectBase* object) {}
-
-auto VQPfTrashCanBase::AcceptableObject() const -> VQPfInteractableObjectBase* {
-    return {};
+void VQPfTrashCanBase::SetAcceptableObject(VQPfInteractableObjectBase* object) {
+    _acceptableObject = object;
 }
 
-void VQPfTrashCanBase::_OnAwake() {}
+VQPfInteractableObjectBase* VQPfTrashCanBase::AcceptableObject() const {
+    return _acceptableObject.Get();
+}
 
-void VQPfTrashCanBase::_OnDestroy() {}
+void VQPfTrashCanBase::_OnAwake() {
+    VQPfStaffOccupyFacilityBase::_OnAwake();
+    CloseTrashCan(false);
+}
 
-void VQPfTrashCanBase::OnTriggerEnter(eng::Collider* other) {}
+void VQPfTrashCanBase::_OnDestroy() {
+    VQPfStaffOccupyFacilityBase::_OnDestroy();
+    _KillTween();
+}
 
-void VQPfTrashCanBase::OnCollisionEnter(const eng::Collision& collision) {}
+void VQPfTrashCanBase::OnTriggerEnter(eng::Collider* other) {
+    _OnSomethingEntered(other);
+}
 
-void VQPfTrashCanBase::_OnSomethingEntered(eng::Collider* other) {}
+void VQPfTrashCanBase::OnCollisionEnter(const eng::Collision& collision) {
+    _OnSomethingEntered(collision.collider());
+}
+
+void VQPfTrashCanBase::_OnSomethingEntered(eng::Collider* other) {
+    VQPfInteractableObjectBase* accepted = _acceptableObject.Get();
+    if (!other || !accepted) return;
+    auto* box = UtilComponentFinder::FindComponent<VQPfContainerBox>(other->gameObject());
+    // Only the box being thrown counts, and only once: the pool may hand that object to a new
+    // delivery later.
+    if (!box || box != accepted) return;
+    _acceptableObject = nullptr;
+    _OnHandleThrowAway(this, accepted);
+}
 
 }  // namespace cafe

@@ -50,18 +50,18 @@ protected:
     }
     // Terms of a small fixture language and one food row with a plate.
     void UseFixtureData(const std::string& itemCountFormat) {
-        eng::Localization::SetData({{"English", "en", true}},
-                                   {{"en",
-                                     {{"TextNoItemInBox", "Empty box"},
-                                      {"TextItemCountFormat", itemCountFormat},
-                                      {"TextCountFormat", "x{0}"},
-                                      {"TextPlaceInFormat", "Goes on: {0}"},
-                                      {"FoodMilk", "Milk"},
-                                      {"PlateFridge", "Fridge"}}}});
+        eng::Localization::SetData({{"English", "en", true}}, {{"en",
+                                                                {{"TextNoItemInBox", "Empty box"},
+                                                                 {"TextItemCountFormat", itemCountFormat},
+                                                                 {"TextCountFormat", "x{0}"},
+                                                                 {"TextPlaceInFormat", "Goes on: {0}"},
+                                                                 {"FoodMilk", "Milk"},
+                                                                 {"PlateFridge", "Fridge"}}}});
         VQLocaleHandler::Instance();
         VQStaticDataAssets assets;
         VQStaticDataReport report;
-        ASSERT_TRUE(VQStaticDataLoader::LoadTable(assets, VQStaticDataLoader::kInventoryFoodFile, R"({"_inventoryItems": [
+        ASSERT_TRUE(VQStaticDataLoader::LoadTable(assets, VQStaticDataLoader::kInventoryFoodFile,
+                                                  R"({"_inventoryItems": [
             {"Inventory": "FoodIngredient_Milk", "PlateTypes": "Plate_Fridge",
              "InventoryIcon": "Sprites/Icons/Inventory/FoodIngredient_Milk"}]})",
                                                   report));
@@ -82,7 +82,8 @@ TEST_F(BannersAndLabels, TheFirstBannerWinsAndOutlivesSceneLoads) {
     ASSERT_TRUE(VQPfUIPaymentErrorMessage::HasInstance());
     VQPfUIWhatToDo* first = VQPfUIWhatToDo::Instance();
     EXPECT_FALSE(first->IsShowing());
-    EXPECT_EQ(IVQPfUIWhatToDo::Instance(), static_cast<IVQPfUIWhatToDo*>(first)) << "the world's slot is filled";
+    EXPECT_EQ(IVQPfUIWhatToDo::Instance(), static_cast<IVQPfUIWhatToDo*>(first))
+        << "the world's slot is filled";
     LoadBannerScene();
     LoadBannerScene();
     EXPECT_EQ(VQPfUIWhatToDo::Instance(), first);

@@ -42,8 +42,8 @@ protected:
         return go->transform();
     }
     VQPfUITargetIndicator* Arrow() {
-        return hub->ObjectPool()->PopupObject<VQPfUITargetIndicator>(VQObjectPoolItemType::VQPfUITargetIndicator,
-                                                                     nullptr);
+        return hub->ObjectPool()->PopupObject<VQPfUITargetIndicator>(
+            VQObjectPoolItemType::VQPfUITargetIndicator, nullptr);
     }
     eng::Camera* camera = nullptr;
 };
@@ -98,7 +98,8 @@ TEST_F(Overlays, ATargetBehindTheCameraShowsTheArrowMirrored) {
     const eng::Vector3 raw = camera->WorldToScreenPoint(go->transform()->position());
     ASSERT_LT(raw.z, 0);
     const float expected = std::atan2(-raw.y - 540, -raw.x - 960) * 57.2957795f;
-    EXPECT_NEAR(std::fmod(eng::Math::ToEuler(arrow->TargetRotation()).z - expected + 720.f, 360.f), 0.f, 0.1f);
+    EXPECT_NEAR(std::fmod(eng::Math::ToEuler(arrow->TargetRotation()).z - expected + 720.f, 360.f), 0.f,
+                0.1f);
 }
 
 TEST_F(Overlays, TheArrowEasesTowardItsGoalAndStopsWithoutACamera) {
@@ -116,7 +117,8 @@ TEST_F(Overlays, TheArrowEasesTowardItsGoalAndStopsWithoutACamera) {
 }
 
 TEST_F(Overlays, TheFadeCoversClearsInOneSecondAndReturnsToThePool) {
-    auto* fade = hub->ObjectPool()->PopupObject<VQPfUISceneFadeInOut>(VQObjectPoolItemType::VQPfUISceneFadeInOut, nullptr);
+    auto* fade = hub->ObjectPool()->PopupObject<VQPfUISceneFadeInOut>(
+        VQObjectPoolItemType::VQPfUISceneFadeInOut, nullptr);
     ASSERT_NE(fade, nullptr);
     eng::Image* img = D::Fade(*fade);
     fade->StartEffect(true);
@@ -136,7 +138,8 @@ TEST_F(Overlays, TheFadeCoversClearsInOneSecondAndReturnsToThePool) {
 }
 
 TEST_F(Overlays, AFadeWithoutDurationsStillReturnsAfterATenthOfASecond) {
-    auto* fade = hub->ObjectPool()->PopupObject<VQPfUISceneFadeInOut>(VQObjectPoolItemType::VQPfUISceneFadeInOut, nullptr);
+    auto* fade = hub->ObjectPool()->PopupObject<VQPfUISceneFadeInOut>(
+        VQObjectPoolItemType::VQPfUISceneFadeInOut, nullptr);
     D::Instant(*fade);
     fade->StartEffect(true);
     EXPECT_EQ(D::Fade(*fade)->color().a, 0.f);

@@ -44,8 +44,9 @@ TEST_F(UIContentChecks, AnIconWithoutAnImageIsReportedWithFileRowAndField) {
     const auto findings = content::CheckTableIcons();
     eng::Assets::SetRoot(old);
     eng::Sprite::ResetLoadCache();
-    EXPECT_EQ(findings, (std::vector<std::string>{"tables/menu.json, field TipBoxIcon: no Sprites/Icons/Jar image",
-                                                  "tables/menu.json, row 2, field RecipeIcon: no Sprites/Icons/Gone image"}));
+    EXPECT_EQ(findings, (std::vector<std::string>{
+                            "tables/menu.json, field TipBoxIcon: no Sprites/Icons/Jar image",
+                            "tables/menu.json, row 2, field RecipeIcon: no Sprites/Icons/Gone image"}));
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "CharacterTestKit.h"
+
 #include "engine/camera/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
@@ -20,10 +22,6 @@
 #include "game/world/objects/VQPfInteractableObjectBase.h"
 #include "support/EngineFixture.h"
 
-namespace cafe {
-class AimTestInteractable;
-}
-
 template <>
 struct eng::Designer<struct AimTestTag> {
     static void Aim(cafe::VQPfUIAim& a, eng::RectTransform* pivot, eng::Image* crosshair) {
@@ -40,29 +38,18 @@ struct eng::Designer<struct AimTestTag> {
 };
 
 namespace cafe {
-
-class AimTestInteractable : public VQPfInteractableObjectBase {
-public:
-    ActionList GetInteractableActionsForHolding(VQPfInteractableObjectBase*) override { return {}; }
-    ActionList GetInteractableActionsForTarget(VQPfInteractableObjectBase*) override { return {}; }
-};
-
 namespace {
 
 using VQType = VQInteractableType::VQType;
 using Designer = eng::Designer<AimTestTag>;
 constexpr int kObstacleLayer = 10;
 
-class AimTest : public eng::test::EngineTest {
+class AimTest : public test::CharacterInputTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
-        MyHelper::ResetCamera();
+        CharacterInputTest::SetUp();
         eng::LayerMask::SetLayerName(kObstacleLayer, TagName::LayerObstacle);
         TagName::ResetCache();
-        auto* cam = eng::GameObject::Create("Main Camera");
-        cam->SetTag("MainCamera");
-        cam->AddComponent<eng::Camera>();
         eng::Canvas* canvas = eng::UIFactory::CreateCanvas("Overlay");
         eng::RectTransform* pivot =
             eng::UIFactory::CreateRect("Aim", canvas->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 100});
@@ -82,9 +69,9 @@ protected:
         eng::Physics::SyncTransforms();
         return box;
     }
-    AimTestInteractable* Object(const char* name, float distance, VQType type) {
+    test::TestInteractable* Object(const char* name, float distance, VQType type) {
         eng::BoxCollider* box = Slab(name, distance);
-        auto* o = box->gameObject()->AddComponent<AimTestInteractable>();
+        auto* o = box->gameObject()->AddComponent<test::TestInteractable>();
         Designer::Type(*o, type);
         return o;
     }
@@ -102,7 +89,7 @@ protected:
 };
 
 TEST_F(AimTest, ObstacleLayerBlocksButOtherCollidersInFrontDoNot) {
-    AimTestInteractable* target = Object("Target", 3.f, VQType::PriceTag_PriceTag);
+    test::TestInteractable* target = Object("Target", 3.f, VQType::PriceTag_PriceTag);
     eng::BoxCollider* glass = Slab("Glass", 2.f);
     EXPECT_EQ(aim->GetInteractableObject(), target);
     glass->gameObject()->SetLayer(kObstacleLayer);
@@ -114,7 +101,7 @@ TEST_F(AimTest, ObstacleLayerBlocksButOtherCollidersInFrontDoNot) {
 
 TEST_F(AimTest, OnlyObjectsWithinFiveMetresCount) {
     for (float d : {4.9f, 5.1f}) {
-        AimTestInteractable* o = Object("Far", d, VQType::PriceTag_PriceTag);
+        test::TestInteractable* o = Object("Far", d, VQType::PriceTag_PriceTag);
         EXPECT_EQ(aim->GetInteractableObject() == o, d < 5.f) << d;
         eng::Object::Destroy(o->gameObject());
         eng::Physics::SyncTransforms();
@@ -122,8 +109,8 @@ TEST_F(AimTest, OnlyObjectsWithinFiveMetresCount) {
 }
 
 TEST_F(AimTest, PriorityTableChoosesAndEqualPrioritiesGoByDistance) {
-    AimTestInteractable* tag = Object("PriceTag", 1.f, VQType::PriceTag_PriceTag);
-    AimTestInteractable* shelf = Object("Shelf", 2.f, VQType::PlateContainerProductShelf_Shelf);
+    test::TestInteractable* tag = Object("PriceTag", 1.f, VQType::PriceTag_PriceTag);
+    test::TestInteractable* shelf = Object("Shelf", 2.f, VQType::PlateContainerProductShelf_Shelf);
     // No table: every type is unlisted, so the nearer wins.
     EXPECT_EQ(aim->GetInteractableObject(), tag);
     PriorityTable({VQType::PlateContainerProductShelf_Shelf, VQType::PriceTag_PriceTag});
@@ -140,7 +127,7 @@ TEST_F(AimTest, PriorityTableChoosesAndEqualPrioritiesGoByDistance) {
 }
 
 TEST_F(AimTest, ColliderOfAChildCountsForItsDelegator) {
-    AimTestInteractable* owner = Object("Owner", 4.f, VQType::PriceTag_PriceTag);
+    test::TestInteractable* owner = Object("Owner", 4.f, VQType::PriceTag_PriceTag);
     eng::BoxCollider* part = Slab("Part", 1.f);
     Designer::Delegate(*part->gameObject()->AddComponent<UtilComponentFinder>(), owner->gameObject());
     const std::vector<VQPfUIAim::Candidate> c = aim->CollectCandidates(nullptr);

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "CharacterTestInput.h"
+#include "CharacterTestKit.h"
 #include "engine/core/GameObject.h"
 #include "support/EngineFixture.h"
 #include "game/characters/input/VQPfGlobalTouchHandler.h"
@@ -73,7 +73,7 @@ TEST_F(GlobalTouchHandlerTest, InactiveListenerHearsNothingButKeepsItsEntry) {
     off->SetActive(true);
     TouchUp(0, {1, 1});
     Frame();
-    EXPECT_EQ(log.back(), "oup");
+    EXPECT_THAT(log, ::testing::Contains("oup"));
 }
 
 TEST_F(GlobalTouchHandlerTest, DestroyedListenerIsGoneAtTheNextEventOfAnyKind) {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "CharacterTestInput.h"
+#include "CharacterTestKit.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
@@ -20,16 +20,10 @@ namespace {
 using test::TouchDown;
 using test::TouchUp;
 
-class InputHandler3DClickTest : public eng::test::EngineTest {
+class InputHandler3DClickTest : public test::CharacterInputTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
-        MyHelper::ResetCamera();
-        eng::UIFactory::EnsureEventSystem();
-        eng::GameObject::Create("Router")->AddComponent<VQPfGlobalTouchHandler>();
-        auto* cam = eng::GameObject::Create("Main Camera");
-        cam->SetTag("MainCamera");
-        camera = cam->AddComponent<eng::Camera>();
+        CharacterInputTest::SetUp();
         a = Box("A", {0, 0, 5});
         b = Box("B", {3, 0, 5});
         eng::Physics::SyncTransforms();
@@ -46,7 +40,6 @@ protected:
         const eng::Vector3 s = camera->WorldToScreenPoint(c->transform()->position());
         return {s.x, s.y};
     }
-    eng::Camera* camera = nullptr;
     eng::BoxCollider *a = nullptr, *b = nullptr;
     VQInputHandler3DClick* click = nullptr;
     std::vector<eng::Collider*> clicked;

@@ -4,7 +4,7 @@
 // own tests.
 #include <gtest/gtest.h>
 
-#include "CharacterTestInput.h"
+#include "CharacterTestKit.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
@@ -74,9 +74,6 @@ constexpr float kStickRadius = 120.f;
 
 inline PlayerParts BuildTestPlayer(const PlayerOptions& o = {}) {
     PlayerParts parts;
-    eng::UIFactory::EnsureEventSystem();
-    if (!VQPfGlobalTouchHandler::HasInstance())
-        eng::GameObject::Create("Router")->AddComponent<VQPfGlobalTouchHandler>();
     eng::BuildScope scope;
     auto* root = eng::GameObject::Create("Player");
     root->transform()->SetPosition(o.position);
@@ -126,15 +123,8 @@ inline PlayerParts BuildTestPlayer(const PlayerOptions& o = {}) {
     return parts;
 }
 
-class PlayerTestBase : public eng::test::EngineTest {
+class PlayerTestBase : public CharacterInputTest {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        MyHelper::ResetCamera();
-        auto* cam = eng::GameObject::Create("Main Camera");
-        cam->SetTag("MainCamera");
-        cam->AddComponent<eng::Camera>();
-    }
     // Holds the stick at (x, y) of its radius: press at the centre, then drag.
     static void HoldStick(eng::Vector2 deflection, int finger = 5) {
         TouchDown(finger, kStickCentre);

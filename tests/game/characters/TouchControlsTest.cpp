@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "CharacterTestInput.h"
+#include "CharacterTestKit.h"
 #include "TestHub.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/GameObject.h"
@@ -36,12 +36,6 @@ struct eng::Designer<struct TouchControlsTestTag> {
 
 namespace cafe {
 
-class TouchTestInteractable : public VQPfInteractableObjectBase {
-public:
-    ActionList GetInteractableActionsForHolding(VQPfInteractableObjectBase*) override { return {}; }
-    ActionList GetInteractableActionsForTarget(VQPfInteractableObjectBase*) override { return {}; }
-};
-
 namespace {
 
 using test::TouchDown;
@@ -49,20 +43,11 @@ using test::TouchMove;
 using test::TouchUp;
 const eng::Vector2 kCentre{960, 540};
 
-class TouchControlsTest : public eng::test::EngineTest {
+class TouchControlsTest : public test::CharacterInputTest {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        MyHelper::ResetCamera();
-        eng::UIFactory::EnsureEventSystem();
-        eng::GameObject::Create("Router")->AddComponent<VQPfGlobalTouchHandler>();
-        auto* cam = eng::GameObject::Create("Main Camera");
-        cam->SetTag("MainCamera");
-        camera = cam->AddComponent<eng::Camera>();
-    }
     void TearDown() override {
         eng::Screen::SetSize(1920, 1080);
-        EngineTest::TearDown();
+        CharacterInputTest::TearDown();
     }
     // The controls over the whole screen with a stick in the bottom-left 480 x 480 px.
     VQPfUIInputHandlerSimulator* Controls(bool invokeTap = true) {
@@ -102,12 +87,11 @@ protected:
         eng::Physics::SyncTransforms();
         return box->gameObject();
     }
-    TouchTestInteractable* Interactable(float z = 3.f) {
-        return Box("Object", z)->AddComponent<TouchTestInteractable>();
+    test::TestInteractable* Interactable(float z = 3.f) {
+        return Box("Object", z)->AddComponent<test::TestInteractable>();
     }
     int Count(const std::string& entry) const { return int(std::count(log.begin(), log.end(), entry)); }
 
-    eng::Camera* camera = nullptr;
     std::vector<eng::Vector2> deltas;
     std::vector<std::string> log;
     float lastProgress = -1.f;

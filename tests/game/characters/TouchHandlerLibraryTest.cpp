@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "CharacterTestInput.h"
+#include "CharacterTestKit.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"

@@ -58,9 +58,15 @@ TEST_F(GradientMaker, SegmentColoursAlongTheTexture) {
     const std::vector<VQGradientColorItem> redBlue = {{0, kRed}, {0.5f, kBlue}};
     const std::vector<VQGradientColorItem> late = {{0.2f, kRed}, {0.6f, kBlue}};
     const std::vector<Case> cases = {
-        {0.1f, redBlue, 0.f, kRed},   {0.1f, redBlue, 0.44f, kRed},           {0.1f, redBlue, 0.5f, {0.5f, 0, 0.5f, 1}},
-        {0.1f, redBlue, 0.56f, kBlue}, {0.1f, redBlue, 0.99f, kBlue},          {0.f, late, 0.1f, eng::Color::White()},
-        {0.f, late, 0.3f, kRed},      {0.f, late, 0.7f, kBlue},               {0.1f, {{0, kBlue}}, 0.7f, kBlue},
+        {0.1f, redBlue, 0.f, kRed},
+        {0.1f, redBlue, 0.44f, kRed},
+        {0.1f, redBlue, 0.5f, {0.5f, 0, 0.5f, 1}},
+        {0.1f, redBlue, 0.56f, kBlue},
+        {0.1f, redBlue, 0.99f, kBlue},
+        {0.f, late, 0.1f, eng::Color::White()},
+        {0.f, late, 0.3f, kRed},
+        {0.f, late, 0.7f, kBlue},
+        {0.1f, {{0, kBlue}}, 0.7f, kBlue},
     };
     for (const Case& c : cases) {
         const eng::Color got = G::ColorAt(G::BuildSegments(c.items, c.spread), c.p);
@@ -79,10 +85,10 @@ TEST_F(GradientMaker, AUIImageGetsTheBandsWithItsSpritesAlphaAndRevertsExactly) 
     ASSERT_NE(tex, nullptr);
     EXPECT_EQ(tex->width(), 256);
     EXPECT_EQ(img->color(), eng::Color::White());
-    EXPECT_NEAR(tex->GetPixel(100, 0).r, 1.f, 1e-2f);   // 0.39: red
-    EXPECT_NEAR(tex->GetPixel(100, 0).a, 1.f, 1e-2f);   // the sprite's opaque half
-    EXPECT_NEAR(tex->GetPixel(200, 3).b, 1.f, 1e-2f);   // 0.78: blue
-    EXPECT_NEAR(tex->GetPixel(200, 3).a, 0.f, 1e-2f);   // the sprite's clear half
+    EXPECT_NEAR(tex->GetPixel(100, 0).r, 1.f, 1e-2f);  // 0.39: red
+    EXPECT_NEAR(tex->GetPixel(100, 0).a, 1.f, 1e-2f);  // the sprite's opaque half
+    EXPECT_NEAR(tex->GetPixel(200, 3).b, 1.f, 1e-2f);  // 0.78: blue
+    EXPECT_NEAR(tex->GetPixel(200, 3).a, 0.f, 1e-2f);  // the sprite's clear half
     maker->Revert();
     EXPECT_EQ(img->sprite(), original);
     EXPECT_EQ(img->color(), (eng::Color{0.5f, 0.5f, 0.5f, 1}));

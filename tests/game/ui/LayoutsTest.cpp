@@ -7,7 +7,8 @@
 
 template <>
 struct eng::Designer<struct LayoutsTestTag> {
-    static void Fit(cafe::VQUILayoutFit& f, float gap, std::vector<cafe::VQUILayoutFit::_VQLayoutOption> options) {
+    static void Fit(cafe::VQUILayoutFit& f, float gap,
+                    std::vector<cafe::VQUILayoutFit::_VQLayoutOption> options) {
         f._gap = gap;
         f._layoutOptions = std::move(options);
     }

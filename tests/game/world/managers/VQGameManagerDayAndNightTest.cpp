@@ -8,9 +8,18 @@
 #include "engine/core/Time.h"
 #include "engine/io/FileUtil.h"
 #include "engine/render/Light.h"
+#include "engine/render/Material.h"
 #include "engine/render/RenderSettings.h"
 #include "game/data/archive/ArchiveCityDataDayAndNight.h"
 #include "world/WorldFixture.h"
+
+template <>
+struct eng::Designer<struct DayClockTestTag> {
+    static void UseSky(cafe::VQGameManagerDayAndNight& c, bool sky, bool ambient) {
+        c._useSkyboxExposure = sky;
+        c._useAbmientColor = ambient;
+    }
+};
 
 namespace cafe {
 namespace {
@@ -235,6 +244,20 @@ TEST_F(DayClockTest, UnregisteringAnotherCallbackLeavesTheListenerAndCleanupDrop
     Frame();
     EXPECT_EQ(listener->calls, 1);
     EXPECT_EQ(other->calls, 0);
+}
+
+TEST_F(DayClockTest, TheSkyExposureFollowsTheDimmingWhenAskedAndTheAmbientStaysWhenNot) {
+    eng::Designer<DayClockTestTag>::UseSky(*Clock(), true, false);
+    eng::Material* sky = eng::Material::Create("Cafe/Skybox", "Sky");
+    eng::RenderSettings::SetSkybox(sky);
+    eng::RenderSettings::SetAmbientSkyColor({0.1f, 0.2f, 0.3f, 1});
+    eng::GameObject::Create("Directional Light")->AddComponent<eng::Light>();
+    Frame();
+    Clock()->ResetToStartingTime(17.5f * 3600.f);
+    Frame();
+    EXPECT_NEAR(sky->GetFloat("_Exposure"), 0.6f, 1e-5f);  // 1 to 0.2, half-way
+    EXPECT_EQ(eng::RenderSettings::ambientSkyColor(), eng::Color(0.1f, 0.2f, 0.3f, 1));
+    eng::RenderSettings::SetSkybox(nullptr);
 }
 
 }  // namespace
