@@ -16,6 +16,7 @@
 #include "engine/render/OutlineHighlight.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/WorldText.h"
+#include "game/characters/input/VQInputHandler3DClick.h"
 #include "game/core/helpers/TagName.h"
 
 namespace cafe::content::machines {
@@ -176,7 +177,10 @@ void SetTapDetectorFactory(std::function<void(eng::GameObject*)> factory) {
 }
 
 void AddTapDetector(eng::GameObject* machine) {
-    if (TapDetectorFactory()) TapDetectorFactory()(machine);
+    if (TapDetectorFactory())
+        TapDetectorFactory()(machine);
+    else
+        machine->AddComponent<VQInputHandler3DClick>();
 }
 
 }  // namespace cafe::content::machines

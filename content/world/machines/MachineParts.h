@@ -61,8 +61,8 @@ VQPfPriceTag* AddMenuTag(VQPfInteractableObjectBase& machine, eng::Vector3 local
 // The footprint carve of the navigation mesh, switched off while the machine is moved.
 void AddObstacle(VQPfInteractableObjectBase& machine, eng::Vector3 size);
 
-// The tap detector is a component of the input layer; it hands the machines theirs through this
-// slot (none until it is set, and the machines then stay inert).
+// Each machine carries the input layer's tap detector; a scripted one can stand in through the
+// factory slot (empty: the real detector).
 void SetTapDetectorFactory(std::function<void(eng::GameObject*)> factory);
 void AddTapDetector(eng::GameObject* machine);
 
