@@ -54,7 +54,9 @@ TEST_F(ContentChecksTest, ShippedCoreContentHasNoFindings) {
 
 TEST_F(ContentChecksTest, MisstampedAndMissingTemplatesAreNamed) {
     using T = VQObjectPoolItemType;
-    // A cup template stamped as its to-go sibling: it would be handed out for the wrong request.
+    RegisterCoreContent();
+    // Over the shipped templates: a cup template stamped as its to-go sibling would be handed out
+    // for the wrong request.
     eng::Templates::Register(
         ObjectPoolItemTypes::PathOf(T::VQPfCustomerCupCoffee), [](eng::Transform* parent) {
             auto* go = eng::GameObject::Create(ObjectPoolItemTypes::NameOf(T::VQPfCustomerCupCoffee), parent);
@@ -65,7 +67,6 @@ TEST_F(ContentChecksTest, MisstampedAndMissingTemplatesAreNamed) {
     eng::Templates::Register(ObjectPoolItemTypes::PathOf(T::VQPfCashItem), [](eng::Transform* parent) {
         return eng::GameObject::Create("VQPfCashItem", parent);
     });
-    RegisterCoreContent();
     const auto findings = CheckCoreTemplates();
     ASSERT_EQ(findings.size(), 2u);
     EXPECT_NE(findings[0].find("VQPfCashItem has no pooled-object component"), std::string::npos)
