@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include "game/data/archive/ArchiveCityDataWrapper.h"
+#include "game/world/trash/VQPfTrashCanIndoor.h"
+#include "world/WorldFixture.h"
+
+namespace cafe::test {
+namespace {
+
+using S = DescriptorElement::VQStaffType;
+using Status = IVQPfNPCStaffBase::VQStaffStatus;
+
+class StaffRosterTest : public WorldTest {
+protected:
+    VQGameManagerStaff* Roster() const { return world->Staff(); }
+    eng::Transform* Point(const char* name, eng::Vector3 at = {}) {
+        auto* t = eng::GameObject::Create(name)->transform();
+        t->SetPosition(at);
+        return t;
+    }
+    VQPfTrashCanBase* Can(eng::Vector3 at) {
+        auto* go = eng::GameObject::Create("TrashCan");
+        go->transform()->SetPosition(at);
+        return go->AddComponent<VQPfTrashCanIndoor>();
+    }
+};
+
+TEST_F(StaffRosterTest, OneCharacterPerTypeStandingAtItsSpawnPoint) {
+    eng::Transform* spawn = Point("Spawn", {3, 0, 4});
+    eng::Transform* ready = Point("Ready");
+    Cafe()->Staff().HireStaffPermanantly(S::StockClerk1, false);
+    IVQPfNPCStaffBase* clerk = Roster()->CreateStaffAt(S::StockClerk1, spawn, ready);
+    ASSERT_NE(clerk, nullptr);
+    EXPECT_EQ(Roster()->FindStaff(S::StockClerk1), clerk);
+    EXPECT_EQ(clerk->StaffStatus(), Status::Common_MoveToReadyPoint);
+    auto* recording = dynamic_cast<RecordingNPCStaff*>(clerk);
+    ASSERT_NE(recording, nullptr);
+    EXPECT_NEAR(eng::Math::Distance(recording->transform()->position(), spawn->position()), 0, 1e-5);
+    EXPECT_EQ(recording->ready.Get(), ready);
+
+    EXPECT_EQ(Roster()->CreateStaffAt(S::StockClerk1, spawn, ready), nullptr);
+    EXPECT_EQ(Roster()->FindStaff(S::StockClerk1), clerk);
+}
+
+TEST_F(StaffRosterTest, OnlyABaristaMayComeWithoutAReadyPoint) {
+    eng::Transform* spawn = Point("Spawn");
+    IVQPfNPCStaffBase* barista = Roster()->CreateStaffAt(S::Barista1, spawn, nullptr);
+    ASSERT_NE(barista, nullptr);
+    EXPECT_EQ(barista->StaffStatus(), Status::Common_Ready);
+    EXPECT_EQ(Roster()->CreateStaffAt(S::StockClerk2, spawn, nullptr), nullptr);
+    EXPECT_EQ(Roster()->CreateStaffAt(S::Busser1, spawn, nullptr), nullptr);
+    EXPECT_EQ(Roster()->CreateStaffAt(S::Busser1, nullptr, spawn), nullptr);
+}
+
+TEST_F(StaffRosterTest, JobSeekersAreFoundPerGroup) {
+    eng::Transform* spawn = Point("Spawn");
+    IVQPfNPCStaffBase* busser = Roster()->CreateStaffAt(S::Busser2, spawn, spawn);
+    ASSERT_NE(busser, nullptr);
+    EXPECT_FALSE(Roster()->IsJobSeekerBusserInMap());
+    busser->SetHiringStatus(IVQPfNPCStaffBase::VQHiringStatus::JobSeeking);
+    EXPECT_TRUE(Roster()->IsJobSeekerBusserInMap());
+    EXPECT_FALSE(Roster()->IsJobSeekerBaristaInMap());
+    EXPECT_FALSE(Roster()->IsJobSeekerStockClerkInMap());
+    Roster()->RemoveStaff(busser);
+    EXPECT_EQ(Roster()->FindStaff(S::Busser2), nullptr);
+    EXPECT_FALSE(Roster()->IsJobSeekerBusserInMap());
+}
+
+TEST_F(StaffRosterTest, TheNearestCanWinsAndTiesGoOutdoors) {
+    VQPfTrashCanBase* outdoor = Can({2, 0, 0});
+    VQPfTrashCanBase* indoor = Can({-2, 0, 0});
+    VQPfTrashCanBase* far = Can({5, 0, 0});
+    Roster()->RegisterOutdoorTrashCan({far, outdoor, nullptr});
+    Roster()->RegisterIndoorTrashCan(indoor);
+    EXPECT_EQ(Roster()->FindNearestTrashCan({0, 0, 0}, true, true), outdoor);
+    EXPECT_EQ(Roster()->FindNearestTrashCan({0, 0, 0}, false, true), indoor);
+    EXPECT_EQ(Roster()->FindNearestTrashCan({4, 0, 0}, true, false), far);
+    EXPECT_EQ(Roster()->FindNearestTrashCan({0, 0, 0}, false, false), nullptr);
+    Roster()->Cleanup();
+    EXPECT_EQ(Roster()->FindNearestTrashCan({0, 0, 0}, true, true), nullptr);
+}
+
+}  // namespace
+}  // namespace cafe::test
