@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "DeskRig.h"
+#include "world/DeskRig.h"
 #include "game/core/helpers/AfxGlobal.h"
 #include "engine/physics/Collider.h"
 #include "game/data/archive/ArchiveManager.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "../desks/DeskRig.h"
+#include "world/DeskRig.h"
 #include "game/data/archive/ArchiveCityDataWrapper.h"
 #include "game/world/tables/VQPfTableBase.h"
 #include "game/world/tables/VQPfTableChairBase.h"

@@ -17,8 +17,8 @@
 #include "game/world/desks/VQPfFrontDesk.h"
 #include "game/world/desks/VQPfPosDevice.h"
 #include "game/world/desks/VQPfTipBox.h"
+#include "world/MachineRig.h"
 #include "world/WorldFixture.h"
-#include "../machines/MachineRig.h"
 
 template <>
 struct eng::Designer<struct DeskRigTag> {
