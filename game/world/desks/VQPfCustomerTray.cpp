@@ -3,15 +3,16 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
 #include "engine/tween/Tween.h"
 #include "game/core/hub/Managers.h"
 #include "game/core/util/UtilComponentFinder.h"
-#include "game/data/vocabulary/VQInteractableType.h"
-#include "engine/physics/Collider.h"
 #include "game/data/archive/ArchiveManager.h"
+#include "game/data/vocabulary/VQInteractableType.h"
 #include "game/world/links/IVQInputHandler3DClick.h"
 #include "game/world/links/IVQPfUITutorialTap.h"
 #include "game/world/objects/VQPfInteractableObjectBase.h"
+#include "game/world/objects/VQWorldTapHint.h"
 
 namespace cafe {
 
@@ -113,7 +114,8 @@ std::vector<VQPfInteractableObjectBase*> VQPfCustomerTray::PopupAllFoods() {
 VQPfInteractableObjectBase* VQPfCustomerTray::PopupRandomFood() {
     std::vector<VQPfInteractableObjectBase*> foods;
     for (VQPfInteractableObjectBase* item : _items.ToList()) {
-        if (!VQInteractableType::IsInteractableKindInventoryItem(item->InteractableType())) foods.push_back(item);
+        if (!VQInteractableType::IsInteractableKindInventoryItem(item->InteractableType()))
+            foods.push_back(item);
     }
     if (foods.empty()) return nullptr;
     VQPfInteractableObjectBase* food = foods[size_t(eng::Random::Range(0, int(foods.size())))];
@@ -144,20 +146,8 @@ void VQPfCustomerTray::ShowShowupEffect() {
 }
 
 void VQPfCustomerTray::TryToShowTutorialHandForClick() {
-    if (!Managers::HasInstance()) return;
-    Managers* hub = Managers::Instance();
-    ArchiveManager* archive = hub->Archive();
-    if (!archive || !hub->ObjectPool()) return;
-    if (archive->Tutorial().GetTutorialShowCountForTutorialID(kTrayHintTutorialID) >= kTrayHintMaxShows) return;
-    auto* tap =
-        hub->ObjectPool()->CreateObject<IVQPfUITutorialTap>(VQObjectPoolItemType::VQPfUITutorialTap, nullptr);
-    if (!tap) return;
-    tap->SetDestroyOnMouseTouch(true);
-    tap->SetIsTargetInWorld(true);
-    tap->SetTapTarget(_posTutorialHandClick ? _posTutorialHandClick.Get() : transform());
-    tap->StartTutorial(0.f);
-    archive->Tutorial().AddTutorialShowCountForTutorialID(kTrayHintTutorialID, 1);
-    archive->Tutorial().Save();
+    VQWorldTapHint::Show(_posTutorialHandClick ? _posTutorialHandClick.Get() : transform(),
+                         kTrayHintTutorialID, kTrayHintMaxShows, true);
 }
 
 void VQPfCustomerTray::_KillTween() {
@@ -174,7 +164,8 @@ void VQPfCustomerTray::Cleanup() {
     _isClicked = false;
     std::vector<VQPfInteractableObjectBase*> items = _items.ToList();
     _items.Clear();
-    for (VQPfInteractableObjectBase* item : items) item->DestroySelf(0.f, 0.f);
+    for (VQPfInteractableObjectBase* item : items)
+        item->DestroySelf(0.f, 0.f);
 }
 
 }  // namespace cafe

@@ -6,6 +6,7 @@
 #include "game/core/hub/Managers.h"
 #include "game/data/archive/ArchiveManager.h"
 #include "game/world/links/IVQPfUITutorialTap.h"
+#include "game/world/objects/VQWorldTapHint.h"
 #include "game/world/tables/VQPfTableBase.h"
 
 namespace cafe {
@@ -32,29 +33,19 @@ void VQPfCustomerTrayTrash::SetCashTip(float amount) {
 }
 
 void VQPfCustomerTrayTrash::TryToShowTutorialHandForClick() {
-    if (_tutorialTap || !Managers::HasInstance()) return;
-    Managers* hub = Managers::Instance();
-    ArchiveManager* archive = hub->Archive();
-    if (!archive || !hub->ObjectPool()) return;
-    if (archive->Tutorial().GetTutorialShowCountForTutorialID(kTrashHintTutorialID) != 0) return;
-    auto* tap =
-        hub->ObjectPool()->CreateObject<IVQPfUITutorialTap>(VQObjectPoolItemType::VQPfUITutorialTap, nullptr);
+    if (_tutorialTap) return;
+    IVQPfUITutorialTap* tap = VQWorldTapHint::Show(transform(), kTrashHintTutorialID, 1, false);
     if (!tap) return;
     _tutorialTap = tap;
-    tap->SetDestroyOnMouseTouch(false);
-    tap->SetIsTargetInWorld(true);
-    tap->SetTapTarget(transform());
     eng::Ref<VQPfCustomerTrayTrash> self(this);
     tap->OnExit() = [self] {
         if (self) self->_tutorialTap = nullptr;
     };
-    tap->StartTutorial(0.f);
-    archive->Tutorial().AddTutorialShowCountForTutorialID(kTrashHintTutorialID, 1);
-    archive->Tutorial().Save();
 }
 
 void VQPfCustomerTrayTrash::TryToClearTutorialHandForClick() {
-    if (auto* widget = dynamic_cast<eng::Component*>(_tutorialTap.Get())) eng::Object::Destroy(widget->gameObject());
+    if (auto* widget = dynamic_cast<eng::Component*>(_tutorialTap.Get()))
+        eng::Object::Destroy(widget->gameObject());
     _tutorialTap = nullptr;
 }
 

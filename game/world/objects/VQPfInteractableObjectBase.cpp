@@ -21,6 +21,7 @@
 #include "game/world/mechanics/VQCustomerWaitLine.h"
 #include "game/world/mechanics/VQPfInstallArea.h"
 #include "game/world/mechanics/VQPfUnInstallableArea.h"
+#include "game/world/objects/VQWorldTapHint.h"
 
 namespace cafe {
 
@@ -373,20 +374,7 @@ bool VQPfInteractableObjectBase::_InventoryAllowsStock(VQType stockType, VQPfInt
 
 void VQPfInteractableObjectBase::_TryToShowTutorialHandForClick(eng::Transform* tapObject, int tutorialID,
                                                                 int maxCount) {
-    if (tutorialID == 0 || !tapObject || !Managers::HasInstance()) return;
-    Managers* hub = Managers::Instance();
-    ArchiveManager* archive = hub->Archive();
-    if (!archive || !hub->ObjectPool()) return;
-    if (archive->Tutorial().GetTutorialShowCountForTutorialID(tutorialID) >= maxCount) return;
-    auto* tap =
-        hub->ObjectPool()->CreateObject<IVQPfUITutorialTap>(VQObjectPoolItemType::VQPfUITutorialTap, nullptr);
-    if (!tap) return;
-    tap->SetDestroyOnMouseTouch(true);
-    tap->SetIsTargetInWorld(true);
-    tap->SetTapTarget(tapObject);
-    tap->StartTutorial(0.f);
-    archive->Tutorial().AddTutorialShowCountForTutorialID(tutorialID, 1);
-    archive->Tutorial().Save();
+    VQWorldTapHint::Show(tapObject, tutorialID, maxCount, true);
 }
 
 }  // namespace cafe

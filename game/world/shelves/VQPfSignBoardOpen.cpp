@@ -7,6 +7,7 @@
 #include "game/core/hub/Managers.h"
 #include "game/data/archive/ArchiveManager.h"
 #include "game/world/links/IVQPfUITutorialTap.h"
+#include "game/world/objects/VQWorldTapHint.h"
 
 namespace cafe {
 
@@ -78,25 +79,14 @@ std::string VQPfSignBoardOpen::GetDescriptionWhatToDo() {
 }
 
 void VQPfSignBoardOpen::TryToShowTutorialHandForClick() {
-    if (!Managers::HasInstance() || _tutorialTap) return;
-    Managers* hub = Managers::Instance();
-    ArchiveManager* archive = hub->Archive();
-    if (!archive || !hub->ObjectPool()) return;
-    if (archive->Tutorial().GetTutorialShowCountForTutorialID(kTapCafeOpenSign) > 0) return;
-    auto* tap =
-        hub->ObjectPool()->CreateObject<IVQPfUITutorialTap>(VQObjectPoolItemType::VQPfUITutorialTap, nullptr);
+    if (_tutorialTap) return;
+    IVQPfUITutorialTap* tap = VQWorldTapHint::Show(transform(), kTapCafeOpenSign, 1, false);
     if (!tap) return;
     _tutorialTap = tap;
-    tap->SetDestroyOnMouseTouch(false);
-    tap->SetIsTargetInWorld(true);
-    tap->SetTapTarget(transform());
     eng::Ref<VQPfSignBoardOpen> self(this);
     tap->OnExit() = [self] {
         if (self) self->_tutorialTap = nullptr;
     };
-    tap->StartTutorial(0.f);
-    archive->Tutorial().AddTutorialShowCountForTutorialID(kTapCafeOpenSign, 1);
-    archive->Tutorial().Save();
 }
 
 bool VQPfSignBoardOpen::IsVisible() const {
