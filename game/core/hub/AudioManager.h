@@ -38,6 +38,15 @@ public:
     virtual void PlaySfxButtonClick() {}
     // An upgrade confirmed in a dialog or the order app.
     virtual void PlaySfxUpgraded() {}
+    // The player's carrying and placing.
+    virtual void PlaySfxPickupBox() {}
+    virtual void PlaySfxDropBox() {}
+    virtual void PlaySfxPlaceStock() {}
+    virtual void PlaySfxHoldFurniture() {}
+    virtual void PlaySfxFailedToPlaceFurniture() {}
+    virtual void PlaySfxRepackFurniture() {}
+    virtual void PlaySfxTapTrayTrash() {}
+    virtual void PlaySfxCashCollected() {}
 
 protected:
     virtual void _OnStarted() {}
