@@ -168,3 +168,24 @@ TEST_F(TrayTrashTest, WithoutARecordEntryOnlyTheTrayGoes) {
 
 }  // namespace
 }  // namespace cafe::test
+
+namespace cafe::test {
+namespace {
+
+TEST_F(PlayerActionMenuTest, AtARunDeskAcceptingTheOrderComesBeforeLeaving) {
+    DeskRig rig = BuildTestDesk();
+    ASSERT_TRUE(rig.desk->Occupy(static_cast<IVQPfCharacterPlayer*>(player)));
+    ASSERT_TRUE(rig.desk->PendingOrder_MakeNewOrder(IT::VQRecipeType::CoffeeEspresso, 0));
+    PlayerActions::Desk(*player, rig.desk);
+    PlayerActions::Target(*player, rig.desk);
+    const int32_t desk = int32_t(rig.desk->InteractableType());
+    PlayerActions::Status(*player, VQPfCharacterPlayer::VQPlayerStatus::Order_WaitAccptOrder);
+    EXPECT_EQ(PlayerActions::Actions(*player),
+              (Entries{{Action::Order_AcceptOrder, int32_t(IT::VQRecipeType::CoffeeEspresso)},
+                       {Action::CashierDesk_StopCheckout, desk}}));
+    PlayerActions::Status(*player, VQPfCharacterPlayer::VQPlayerStatus::Order_WaitCustomer);
+    EXPECT_EQ(PlayerActions::Actions(*player), (Entries{{Action::CashierDesk_StopCheckout, desk}}));
+}
+
+}  // namespace
+}  // namespace cafe::test

@@ -10,6 +10,7 @@
 
 #include "engine/core/Layers.h"
 #include "engine/events/EventBus.h"
+#include "engine/nav/NavMeshObstacle.h"
 #include "engine/physics/Physics.h"
 #include "game/characters/PlayerFixture.h"
 #include "game/core/helpers/TagName.h"
@@ -102,6 +103,7 @@ struct eng::Designer<struct PlayerActionsTag> {
     static void Area(P& p, cafe::VQPfFurnitureInstallableArea* a) { p._currentFurnitureInstallableArea = a; }
     static void Desk(P& p, cafe::VQPfCashierDeskBase* d) { p._currentCashierDesk = d; }
     static void Turning(P& p, bool on) { p._simulateInputFlag = on; }
+    static void Status(P& p, cafe::VQPfCharacterPlayer::VQPlayerStatus s) { p._playerStatus = s; }
     static Entries Actions(const P& p) { return p._GetCurrentAvailableInteractionActions(); }
     static std::optional<Entries> Taps(const P& p) {
         return p._GetCurrentAvailableInteractionActionsForTap();
@@ -139,6 +141,10 @@ struct eng::Designer<struct PlayerActionsTag> {
         o._installArea = area;
         o._rootUninstallableArea = noInstallRoot;
         o._isRotatable = true;
+    }
+    static void SetConnectedDesks(cafe::VQPfFurnitureInstallableArea& a,
+                                  std::vector<cafe::VQInteractableType::VQType> d) {
+        a._connectedCashierDeskType = std::move(d);
     }
     static void SetTable(cafe::VQPfTableBase& t, std::vector<cafe::VQPfTableBase::_VQChairPair> chairs) {
         t._interactableType = cafe::VQInteractableType::VQType::Table_TableAnd2Chair;
@@ -337,12 +343,14 @@ protected:
         PlayerActions::SetPlacement(*object, installArea, nullptr);
     }
 
-    // A two-chair table with id `id` at `position`.
+    // A two-chair table with id `id` at `position`, with a carving obstacle under its root.
     VQPfTableBase* Table(eng::Vector3 position, uint64_t id) {
         auto* go = eng::GameObject::Create("Table", world->Stock()->RootInteractableObject());
         go->SetActive(false);
         go->transform()->SetPosition(position);
         AddInteractableParts(go, {0.8f, 0.75f, 0.8f}, true);
+        auto* obstacles = eng::GameObject::Create("Obstacles", go->transform());
+        eng::GameObject::Create("Obstacle", obstacles->transform())->AddComponent<eng::NavMeshObstacle>();
         std::vector<VQPfTableBase::_VQChairPair> pairs;
         for (int i = 0; i < 2; ++i) {
             auto* chairGo = eng::GameObject::Create("Chair" + std::to_string(i), go->transform());
@@ -353,6 +361,7 @@ protected:
         }
         auto* table = go->AddComponent<VQPfTableBase>();
         PlayerActions::SetTable(*table, std::move(pairs));
+        ObjectsTestDesigner::SetObstacles(*table, obstacles->transform());
         go->SetActive(true);
         Wake(table);
         table->SetID(id);

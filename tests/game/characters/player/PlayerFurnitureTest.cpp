@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 
 #include "PlayerActionsKit.h"
 #include "game/world/city/VQPfCafeSection.h"
+#include "game/world/machines/VQPfJuiceMachine.h"
 
 namespace cafe::test {
 namespace {
+
+using Entries = IVQPfUIInteractableActions::ActionEntries;
 
 class PlayerFurnitureTest : public PlayerActionsTest {
 protected:
@@ -144,6 +148,118 @@ TEST_F(PlayerFurnitureTest, RepackWithoutTheGhostsEntryChangesNothing) {
     EXPECT_EQ(Cafe()->StockContainerBox().GetAllStocks().Count(), boxesBefore);
     EXPECT_EQ(player->CurrentInstallableFurniture(), shelf);
     EXPECT_TRUE(eng::IsAlive(shelf->gameObject()));
+}
+
+}  // namespace
+}  // namespace cafe::test
+
+namespace cafe::test {
+namespace {
+
+class PlayerMachinePlacementTest : public PlayerFurnitureTest {
+protected:
+    VQPfBeverageMachineBase* Machine(eng::Vector3 position, uint64_t id) {
+        auto* go = eng::GameObject::Create("Juicer", world->Stock()->RootInteractableObject());
+        go->SetActive(false);
+        go->transform()->SetPosition(position);
+        AddInteractableParts(go, {0.5f, 0.6f, 0.4f}, true);
+        auto* machine = go->AddComponent<VQPfJuiceMachine>();
+        ObjectsTestDesigner::Stamp(*machine, VQObjectPoolItemType::None, IT::VQType::Juicer_Juicer, true,
+                                   false);
+        AddFloorEdges(machine, {0.5f, 0.4f});
+        go->SetActive(true);
+        Wake(machine);
+        machine->SetID(id);
+        auto entry = std::make_shared<VQDataTypeInteractableInfo>();
+        entry->ItemID = id;
+        entry->SelfType = IT::VQType::Juicer_Juicer;
+        Cafe()->StockEtc().AddOrUpdateStock(entry, true);
+        eng::Physics::SyncTransforms();
+        return machine;
+    }
+};
+
+TEST_F(PlayerMachinePlacementTest, AnOccupiedMachineRefusesToLift) {
+    VQPfBeverageMachineBase* machine = Machine({0, 0, 2}, 4001);
+    ASSERT_TRUE(machine->Occupy(static_cast<IVQPfNPCStaffBase*>(
+        eng::GameObject::Create("Barista")->AddComponent<RecordingNPCStaff>())));
+    Lift(machine);
+    EXPECT_EQ(player->CurrentInstallableFurniture(), nullptr);
+    EXPECT_EQ(Toasts(), std::vector<std::string>{Text("MessageCantReplaceBeverageMachine")});
+}
+
+TEST_F(PlayerMachinePlacementTest, AMachineOnAnAreaTiedToTheDriveThroughServesItAndTheRecordKeepsIt) {
+    VQPfFurnitureInstallableArea* tied = FloorArea({IT::VQType::Juicer_Juicer});
+    PlayerActions::SetConnectedDesks(*tied, {IT::VQType::CashierDesk_DriveThru1, IT::VQType::SignBoard_Open});
+    VQPfBeverageMachineBase* machine = Machine({0, 0, 2}, 4001);
+    Lift(machine);
+    PlayerActions::Area(*player, tied);
+    ASSERT_TRUE(PlayerActions::Place(*player));
+    EXPECT_TRUE(machine->CashierDesk_CanWork(IT::VQType::CashierDesk_DriveThru1));
+    ArchiveCityDataStocks reloaded;
+    ASSERT_TRUE(reloaded.Load(Cafe()->StockEtc().FilePath()));
+    const auto* desks = reloaded.BeverageMachine_GetAllWorkingCashierDesk(4001);
+    ASSERT_NE(desks, nullptr);
+    EXPECT_TRUE(desks->Contains(IT::VQType::CashierDesk_DriveThru1));
+    EXPECT_FALSE(desks->Contains(IT::VQType::SignBoard_Open));
+}
+
+TEST_F(PlayerFurnitureTest, ARelocatedTableStopsCarvingUntilPlaced) {
+    VQPfTableBase* table = Table({0, 0, 2}, 1503);
+    AddFloorEdges(table, {0.8f, 0.8f});
+    auto* obstacle = table->GetComponentInChildren<eng::NavMeshObstacle>(true);
+    ASSERT_NE(obstacle, nullptr);
+    ASSERT_TRUE(obstacle->enabled());
+    Lift(table);
+    EXPECT_FALSE(obstacle->enabled());
+    PlayerActions::Area(*player, area);
+    ASSERT_TRUE(PlayerActions::Place(*player));
+    EXPECT_TRUE(obstacle->enabled());
+}
+
+TEST_F(PlayerFurnitureTest, AnOpenedFurnitureBoxGhostFollowsTheAimAndPlacesItsTopItem) {
+    // A box holding one table, carried open, the crosshair on the floor area 3 m ahead.
+    eng::GameObject* go = nullptr;
+    {
+        eng::BuildScope scope;
+        go = BuildTestBox(world->Stock()->RootInteractableObject(),
+                          VQObjectPoolItemType::VQPfContainerBoxFurnitureSmall,
+                          IT::VQType::ContainerBox_BoxFurnitureSmall);
+    }
+    auto* box = go->GetComponent<VQPfContainerBox>();
+    Wake(box);
+    box->SetID(2101);
+    box->ContainerSpace()->SetSpaceType(IT::VQContainerSpaceType::Space1x1);
+    VQPfTableBase* table = Table({0, 0.3f, 0.5f}, 1600);
+    AddFloorEdges(table, {0.8f, 0.8f});
+    ASSERT_TRUE(box->ContainerSpace()->TryToPushInventoryItem(table, false));
+    auto entry = std::make_shared<VQDataTypeInteractableInfo>();
+    entry->ItemID = 2101;
+    entry->SelfType = IT::VQType::ContainerBox_BoxFurnitureSmall;
+    entry->ChildType = IT::VQType::Table_TableAnd2Chair;
+    entry->PushChildID(1600);
+    Cafe()->StockContainerBox().AddNewStock(entry, true);
+    box->OpenBox(false);
+    PlayerActions::Target(*player, box);
+    ASSERT_TRUE(PlayerActions::PickUp(*player));
+    player->SetHorizontalRotateAngle(0.f);
+    for (auto* camera : eng::FindObjectsOfType<eng::Camera>())
+        camera->transform()->SetEulerAngles({30, 0, 0});
+    player->EnableInput(true);
+    Frames(30);
+    ASSERT_EQ(player->CurrentInstallableFurniture(), table);
+    ASSERT_EQ(player->CurrentFurnitureInstallableArea(), area);
+    EXPECT_NEAR(table->transform()->position().z, 1.6f / std::tan(30.f * 3.14159265f / 180.f), 0.05f);
+    EXPECT_EQ(bar->shown, (Entries{{Action::PlaceFurniture_Place, 0},
+                                   {Action::PlaceFurniture_Rotate, 0},
+                                   {Action::BoxClose, 0}}));
+    PlayerActions::Invoke(*player, Action::PlaceFurniture_Place);
+    EXPECT_EQ(player->CurrentInstallableFurniture(), nullptr);
+    EXPECT_TRUE(box->ContainerSpace()->IsEmpty());
+    EXPECT_EQ(Cafe()->StockContainerBox().GetChildCount(2101), 0);
+    ASSERT_NE(Cafe()->StockEtc().StockOf(1600), nullptr);
+    EXPECT_EQ(world->Stock()->GetInteractableOf(1600), table);
+    EXPECT_EQ(table->transform()->parent(), world->Stock()->RootInteractableObject());
 }
 
 }  // namespace
