@@ -10,11 +10,13 @@
 #include "engine/camera/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "game/characters/player/VQPfCharacterPlayer.h"
 #include "game/core/helpers/MyHelper.h"
 #include "game/core/pool/ObjectPoolItemType.h"
 #include "game/data/archive/ArchivePaths.h"
+#include "game/world/mechanics/VQPfFurnitureInstallableArea.h"
 #include "game/world/objects/VQPfContainerBox.h"
 #include "support/EngineFixture.h"
 #include "support/TempDir.h"
@@ -26,6 +28,14 @@ struct eng::Designer<struct PlayerCarryContentTag> {
     }
     static bool PickUp(cafe::VQPfCharacterPlayer& p) { return p._HandleInteractableActionPickUp(); }
     static bool Drop(cafe::VQPfCharacterPlayer& p) { return p._HandleInteractableActionDrop(); }
+    static bool Fits(const cafe::VQPfCharacterPlayer& p, cafe::VQPfInteractableObjectBase* o,
+                     cafe::VQPfFurnitureInstallableArea* a) {
+        return p._IsFurnitureInstallable(o, a);
+    }
+    static void Accept(cafe::VQPfFurnitureInstallableArea& a, cafe::VQInteractableType::VQType type) {
+        a._attachAreaType = cafe::VQInteractableType::VQAttachAreaType::Floor;
+        a._accetableTypes = {type};
+    }
 };
 
 namespace cafe {
@@ -115,6 +125,26 @@ TEST_F(PlayerCarryContentTest, ABoxIntoTheNorthWallIsRefusedAndOneStepBackIsThro
     Frames(180);
     EXPECT_NEAR(box->transform()->position().y, 0.f, 0.05f);
     EXPECT_LT(box->transform()->position().z, 9.6f);
+}
+
+TEST_F(PlayerCarryContentTest, TheRealBeanShelfFitsOnAFloorAreaUntilACornerHangsOver) {
+    auto* floor = eng::GameObject::Create("FloorArea");
+    floor->SetActive(false);
+    floor->transform()->SetPosition({0, -0.05f, 0});
+    floor->AddComponent<eng::BoxCollider>()->SetSize({4, 0.1f, 4});
+    auto* area = floor->AddComponent<VQPfFurnitureInstallableArea>();
+    Access::Accept(*area, VQInteractableType::VQType::PlateContainerBeanShelf_BeanShelf);
+    floor->SetActive(true);
+    eng::GameObject* go = eng::Templates::Instantiate(
+        ObjectPoolItemTypes::PathOf(VQObjectPoolItemType::VQPfPlateContainerBeanShelf), nullptr);
+    ASSERT_NE(go, nullptr);
+    auto* shelf = go->GetComponent<VQPfInteractableObjectBase>();
+    go->transform()->SetPosition({0, 0, 0});
+    eng::Physics::SyncTransforms();
+    EXPECT_TRUE(Access::Fits(*player, shelf, area));
+    go->transform()->SetPosition({1.9f, 0, 0});
+    eng::Physics::SyncTransforms();
+    EXPECT_FALSE(Access::Fits(*player, shelf, area));
 }
 
 }  // namespace
