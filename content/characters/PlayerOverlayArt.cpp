@@ -39,8 +39,7 @@ eng::Sprite* Draw(int size, const std::function<float(float x, float y, float r)
 PlayerOverlayArt Build() {
     PlayerOverlayArt art;
     // A light disc with a stronger rim, so the stick reads on bright and dark floors.
-    art.stickRing =
-        Draw(128, [](float, float, float r) { return 0.25f * Ring(r, 0, 60) + 0.6f * Ring(r, 56, 62); });
+    art.stickRing = Draw(128, [](float, float, float r) { return 0.25f * Ring(r, 0, 60) + 0.6f * Ring(r, 56, 62); });
     art.stickKnob = Draw(64, [](float, float, float r) { return Ring(r, 0, 30); });
     // A dot in an open ring: the gaps keep what is aimed at visible.
     art.crosshair = Draw(64, [](float x, float y, float r) {

@@ -12,15 +12,9 @@
 
 namespace cafe::content {
 
-void PlayerPreviewDirector::SetCameraManager(ControllerCameraManager* manager) {
-    _cameraManager = manager;
-}
-VQPfCharacterPlayer* PlayerPreviewDirector::Player() const {
-    return _player.Get();
-}
-ControllerCameraManager* PlayerPreviewDirector::CameraManager() const {
-    return _cameraManager.Get();
-}
+void PlayerPreviewDirector::SetCameraManager(ControllerCameraManager* manager) { _cameraManager = manager; }
+VQPfCharacterPlayer* PlayerPreviewDirector::Player() const { return _player.Get(); }
+ControllerCameraManager* PlayerPreviewDirector::CameraManager() const { return _cameraManager.Get(); }
 
 ObjectPoolManager* PlayerPreviewDirector::_Pool() {
     if (Managers::HasInstance())
@@ -40,8 +34,8 @@ void PlayerPreviewDirector::Awake() {
     ObjectPoolManager* pool = _Pool();
     if (!pool) return;
     eng::BuildScope scope;  // the player wakes once its action slot is filled
-    _player = pool->CreatePlayerCharacter<VQPfCharacterPlayer>(
-        DescriptorElement::VQCharacterType::PlayerCharacter1, nullptr);
+    _player = pool->CreatePlayerCharacter<VQPfCharacterPlayer>(DescriptorElement::VQCharacterType::PlayerCharacter1,
+                                                               nullptr);
     VQPfCharacterPlayer* player = _player.Get();
     if (!player) return;
     CharacterDesigner::SetActionBar(*player, player->gameObject()->AddComponent<PlayerPreviewActions>());
@@ -54,8 +48,7 @@ void PlayerPreviewDirector::Start() {
     if (!player) return;
     player->SetPosition(kStartPoint);
     player->SetParentHand(_parentHand.Get());
-    if (ControllerCameraManager* manager = _cameraManager.Get())
-        manager->ActivateNewCamera(player->GetCharacterCamera());
+    if (ControllerCameraManager* manager = _cameraManager.Get()) manager->ActivateNewCamera(player->GetCharacterCamera());
     player->EnableInput(true);
 }
 

@@ -25,10 +25,8 @@ eng::Material* Tinted(const char* name, eng::Color color) {
 }
 
 // A solid box that the navigation bake reads from its collider.
-eng::GameObject* Block(const char* name, eng::Vector3 center, eng::Vector3 size, int area,
-                       eng::Material* material) {
-    eng::GameObject* go =
-        eng::PrimitiveMesh::CreatePrimitive(eng::PrimitiveType::Cube, name, nullptr, material);
+eng::GameObject* Block(const char* name, eng::Vector3 center, eng::Vector3 size, int area, eng::Material* material) {
+    eng::GameObject* go = eng::PrimitiveMesh::CreatePrimitive(eng::PrimitiveType::Cube, name, nullptr, material);
     go->transform()->SetPosition(center);
     go->transform()->SetLocalScale(size);
     go->AddComponent<eng::BoxCollider>();
@@ -41,8 +39,7 @@ eng::GameObject* Block(const char* name, eng::Vector3 center, eng::Vector3 size,
 void BuildRoom() {
     using D = PlayerPreviewDirector;
     const float h = D::kFloorHalfSize, t = D::kWallThickness;
-    Block("Floor", {0, -0.1f, 0}, {2 * h, 0.2f, 2 * h}, kAreaWalkable,
-          Tinted("PreviewFloor", {0.78f, 0.72f, 0.62f, 1}));
+    Block("Floor", {0, -0.1f, 0}, {2 * h, 0.2f, 2 * h}, kAreaWalkable, Tinted("PreviewFloor", {0.78f, 0.72f, 0.62f, 1}));
     eng::Material* wall = Tinted("PreviewWall", {0.93f, 0.9f, 0.84f, 1});
     const int obstacle = eng::LayerMask::NameToLayer(TagName::LayerObstacle);
     struct Side {

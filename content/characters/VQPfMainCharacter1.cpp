@@ -37,8 +37,7 @@ eng::GameObject* BuildBody(eng::GameObject* root) {
     // The player turns itself; the agent only carries it over the mesh.
     agent->SetUpdateRotation(false);
     // The capsule shows in views from outside; in first person its renderer stays off.
-    eng::GameObject* body =
-        eng::PrimitiveMesh::CreatePrimitive(eng::PrimitiveType::Capsule, "Body", root->transform());
+    eng::GameObject* body = eng::PrimitiveMesh::CreatePrimitive(eng::PrimitiveType::Capsule, "Body", root->transform());
     body->transform()->SetLocalPosition({0, kBodyHeight * 0.5f, 0});
     body->transform()->SetLocalScale({kBodyRadius * 2.f, kBodyHeight * 0.5f, kBodyRadius * 2.f});
     if (auto* r = body->GetComponent<eng::MeshRenderer>()) r->SetEnabled(false);
@@ -78,8 +77,8 @@ Overlay BuildOverlay(eng::Transform* root) {
     stick->SetDeadZone(0.05f);
     CharacterDesigner::SetControls(*o.controls, surface, stick, true);
 
-    eng::RectTransform* aimPivot = eng::UIFactory::CreateRect("Aim", canvas->transform(), {0.5f, 0.5f},
-                                                              {0.5f, 0.5f}, {0, 0}, {120, 120});
+    eng::RectTransform* aimPivot =
+        eng::UIFactory::CreateRect("Aim", canvas->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {120, 120});
     // The aim answers queries while its crosshair is hidden, so it sits above the pivot.
     o.aim = canvas->gameObject()->AddComponent<VQPfUIAim>();
     // Off as a target, so a tap in the middle of the screen reaches the world.
@@ -103,8 +102,7 @@ Overlay BuildOverlay(eng::Transform* root) {
 }  // namespace
 
 eng::GameObject* BuildMainCharacter1(eng::Transform* parent) {
-    auto* root = eng::GameObject::Create(
-        ObjectPoolItemTypes::NameOf(VQObjectPoolItemType::VQPfMainCharacter1), parent);
+    auto* root = eng::GameObject::Create(ObjectPoolItemTypes::NameOf(VQObjectPoolItemType::VQPfMainCharacter1), parent);
     root->SetTag(TagName::TagPlayer);
     BuildBody(root);
     auto* eye = eng::GameObject::Create("Eye", root->transform())->transform();

@@ -100,8 +100,7 @@ TEST_F(PlayerContentTest, PlaySceneCarriesTheCameraRigAndTheTouchRouter) {
     EXPECT_NE(dynamic_cast<ControllerCameraManager*>(game->MyCameraManager()), nullptr);
     auto* changer = dynamic_cast<ControllerCameraChanger*>(game->MyCameraChanger());
     ASSERT_NE(changer, nullptr);
-    for (eng::FreeLookCamera* cam :
-         {changer->CamLevelStart(), changer->CamCharacterPlay(), changer->CamCharacterCustom()}) {
+    for (eng::FreeLookCamera* cam : {changer->CamLevelStart(), changer->CamCharacterPlay(), changer->CamCharacterCustom()}) {
         ASSERT_NE(cam, nullptr);
         EXPECT_FLOAT_EQ(cam->fieldOfView(), 40.f);
         EXPECT_FLOAT_EQ(cam->yAxisValue(), 0.5f);
@@ -154,8 +153,7 @@ TEST_F(PlayerPlayTest, HoldingTheStickForwardStopsAtTheWallsEdgeOfTheMesh) {
     Scene::AddStickHold(script, 0.5, {0, 1}, 8.0);
     eng::ScriptedInput::Play(script);
     Frames(9 * 60);
-    const float wallFace =
-        content::PlayerPreviewDirector::kFloorHalfSize - content::PlayerPreviewDirector::kWallThickness;
+    const float wallFace = content::PlayerPreviewDirector::kFloorHalfSize - content::PlayerPreviewDirector::kWallThickness;
     const float z = player->GetPosition().z;
     EXPECT_LT(z, wallFace - 0.2f);
     EXPECT_GT(z, wallFace - 0.6f);
