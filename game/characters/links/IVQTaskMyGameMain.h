@@ -17,8 +17,7 @@ public:
     virtual ~IVQTaskMyGameMain() = default;
 
     // Reporters pass 0 for the targets they do not fill and -1 as the extra value.
-    virtual void UserTask_ProcessComplete(VQTaskType::VQTask type,
-                                          VQInteractableType::VQType targetInteractable,
+    virtual void UserTask_ProcessComplete(VQTaskType::VQTask type, VQInteractableType::VQType targetInteractable,
                                           VQInteractableType::VQRecipeType targetRecipe,
                                           DescriptorElement::VQStaffType targetStaff,
                                           DescriptorElement::VQOrderAppServiceType targetService,

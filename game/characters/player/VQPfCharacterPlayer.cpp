@@ -19,18 +19,12 @@ namespace {
 constexpr float kRestSqrMagnitude = 9.99999944e-11f;
 constexpr float kYawSnapDegrees = 0.1f;
 
-eng::Quaternion YawRotation(float degrees) {
-    return eng::Math::Euler(0.f, degrees, 0.f);
-}
+eng::Quaternion YawRotation(float degrees) { return eng::Math::Euler(0.f, degrees, 0.f); }
 
 }  // namespace
 
-ControllerGame* VQPfCharacterPlayer::gameController() const {
-    return _gameController.Get();
-}
-void VQPfCharacterPlayer::SetGameController(ControllerGame* controller) {
-    _gameController = controller;
-}
+ControllerGame* VQPfCharacterPlayer::gameController() const { return _gameController.Get(); }
+void VQPfCharacterPlayer::SetGameController(ControllerGame* controller) { _gameController = controller; }
 
 void VQPfCharacterPlayer::Awake() {
     VQPfUIInputHandlerSimulator* controls = _inputSimulator.Get();
@@ -66,8 +60,8 @@ void VQPfCharacterPlayer::Awake() {
     };
     IVQPfUIInteractableActions* bar = _uiInteractableAction.Get();
     if (!_aim || !bar) return;
-    bar->OnInvokeInteractionType() = [self](eng::Component* button,
-                                            VQInteractableType::VQInteractionType type, int32_t parameter) {
+    bar->OnInvokeInteractionType() = [self](eng::Component* button, VQInteractableType::VQInteractionType type,
+                                            int32_t parameter) {
         if (auto* p = self.Get()) p->_OnInvokeInteractionType(button, type, parameter);
     };
     if (!_characterCamera || !_cameraLookAt || !_posEye || !_posWaist) return;
@@ -83,8 +77,7 @@ void VQPfCharacterPlayer::Start() {
     // off until the owner asks for it.
     if (_inputOffAtCreation && !_inputSwitchedByOwner) EnableInput(false);
     if (eng::NavMeshAgent* agent = _navAgent.Get()) agent->SetEnabled(_moveByNavMesh);
-    if (eng::CharacterController* controller = _characterController.Get())
-        controller->SetEnabled(!_moveByNavMesh);
+    if (eng::CharacterController* controller = _characterController.Get()) controller->SetEnabled(!_moveByNavMesh);
 }
 
 void VQPfCharacterPlayer::OnEnable() {
@@ -93,12 +86,8 @@ void VQPfCharacterPlayer::OnEnable() {
         clock->RegisterEvent_CafeClosing({this, &VQPfCharacterPlayer::_OnCafeClosing});
 }
 
-void VQPfCharacterPlayer::OnDisable() {
-    _UnregisterCafeClosing();
-}
-void VQPfCharacterPlayer::OnDestroy() {
-    _UnregisterCafeClosing();
-}
+void VQPfCharacterPlayer::OnDisable() { _UnregisterCafeClosing(); }
+void VQPfCharacterPlayer::OnDestroy() { _UnregisterCafeClosing(); }
 
 void VQPfCharacterPlayer::_UnregisterCafeClosing() {
     if (!VQGameManager::HasInstance()) return;
@@ -139,8 +128,7 @@ void VQPfCharacterPlayer::SetPosition(eng::Vector3 position) {
     if (!controller) return;
     controller->transform()->SetPosition(position);
     // An agent on the mesh would put the body back where it stood.
-    if (eng::NavMeshAgent* agent = _navAgent.Get(); agent && agent->isActiveAndEnabled())
-        agent->Warp(position);
+    if (eng::NavMeshAgent* agent = _navAgent.Get(); agent && agent->isActiveAndEnabled()) agent->Warp(position);
 }
 
 eng::Vector3 VQPfCharacterPlayer::GetPosition() const {
@@ -186,17 +174,14 @@ void VQPfCharacterPlayer::TryToShowCameraAtTarget(eng::Transform* target) {
 
 void VQPfCharacterPlayer::DestroySelf() {
     if (VQPfInteractableObjectBase* held = _currentHoldingInteractable.Get()) {
-        if (VQGameManager::HasInstance())
-            VQGameManager::Instance()->ContainerBox_SetUnheldByStaff(held->ID());
+        if (VQGameManager::HasInstance()) VQGameManager::Instance()->ContainerBox_SetUnheldByStaff(held->ID());
         held->DestroySelf(0.f, 0.f);
         _currentHoldingInteractable = nullptr;
     }
     eng::Object::Destroy(gameObject());
 }
 
-void VQPfCharacterPlayer::NotifyPaymentComplement() {
-    _playerStatus = VQPlayerStatus::Order_WaitCustomer;
-}
+void VQPfCharacterPlayer::NotifyPaymentComplement() { _playerStatus = VQPlayerStatus::Order_WaitCustomer; }
 
 void VQPfCharacterPlayer::Update() {
     const float dt = eng::Time::deltaTime();
@@ -285,9 +270,8 @@ void VQPfCharacterPlayer::_OnRotatingDelta(float dx, float dy) {
 void VQPfCharacterPlayer::_UpdateForSimulateInput(float dt) {
     if (!_simulateInputFlag) return;
     _simulateInputElapsed += dt;
-    const float a = _simulateInputDuration > 0.f
-                        ? eng::Math::Clamp01(_simulateInputElapsed / _simulateInputDuration)
-                        : 1.f;
+    const float a =
+        _simulateInputDuration > 0.f ? eng::Math::Clamp01(_simulateInputElapsed / _simulateInputDuration) : 1.f;
     transform()->SetRotation(eng::Math::Nlerp(_simulateInputHStart, _simulateInputHEnd, a));
     _SetLookAtHeight(_simulateInputVStart + a * (_simulateInputVEnd - _simulateInputVStart));
     if (a < 1.f) return;
