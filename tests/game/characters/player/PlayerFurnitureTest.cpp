@@ -189,6 +189,9 @@ TEST_F(PlayerMachinePlacementTest, AnOccupiedMachineRefusesToLift) {
 }
 
 TEST_F(PlayerMachinePlacementTest, AMachineOnAnAreaTiedToTheDriveThroughServesItAndTheRecordKeepsIt) {
+    // The only surface under the machine: an edge ray keeps the first area it meets.
+    eng::Object::Destroy(area->gameObject());
+    Frame();
     VQPfFurnitureInstallableArea* tied = FloorArea({IT::VQType::Juicer_Juicer});
     PlayerActions::SetConnectedDesks(*tied, {IT::VQType::CashierDesk_DriveThru1, IT::VQType::SignBoard_Open});
     VQPfBeverageMachineBase* machine = Machine({0, 0, 2}, 4001);
