@@ -29,6 +29,10 @@ struct eng::Designer<struct CityRigTag> {
     static void SetId(cafe::VQPfInteractableObjectBase& o, uint64_t id) { o._id = id; }
     static void SetTipBox(cafe::VQPfCashierDeskBase& d, cafe::VQPfTipBox* tip) { d._tipBox = tip; }
     static void SetSection(cafe::VQPfCafeSection& s, eng::Transform* root) { s._rootShow = root; }
+    static void SetSignFaces(cafe::VQPfSignBoardOpen& s, eng::Transform* opened, eng::Transform* closed) {
+        s._rootOpened = opened;
+        s._rootClosed = closed;
+    }
     static void SetCafe(cafe::VQPfCafe& c, std::vector<eng::Ref<cafe::VQPfCafeSection>> sections,
                         cafe::VQPfSignBoardOpen* sign, eng::Transform* door, cafe::VQPfFrontDesk* front,
                         cafe::VQPfDriveThruDesk* drive, cafe::VQPfDeliveryDesk* delivery,
@@ -129,6 +133,7 @@ struct CityRig {
             refs.emplace_back(s);
         }
         sign = eng::GameObject::Create("Sign", root->transform())->AddComponent<VQPfSignBoardOpen>();
+        D::SetSignFaces(*sign, Point("Open", {}, sign->transform()), Point("Closed", {}, sign->transform()));
         front = MakeDesk<VQPfFrontDesk>("FrontDesk", VQType::CashierDesk_FrontDesk1);
         driveThru = MakeDesk<VQPfDriveThruDesk>("DriveThruDesk", VQType::CashierDesk_DriveThru1);
         delivery = MakeDesk<VQPfDeliveryDesk>("DeliveryDesk", VQType::CashierDesk_Delivery1);
