@@ -38,6 +38,9 @@ public:
     virtual void PlaySfxButtonClick() {}
     // An upgrade confirmed in a dialog or the order app.
     virtual void PlaySfxUpgraded() {}
+    // A walk-in customer's voice after its payment was judged.
+    virtual void PlaySfxCustomer_PaymentResult(bool /*success*/, bool /*isFemale*/) {}
+    virtual void PlaySfxCustomer_PaymentResultWithJoy(bool /*isFemale*/) {}
 
 protected:
     virtual void _OnStarted() {}
