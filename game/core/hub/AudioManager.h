@@ -23,6 +23,10 @@ public:
     virtual void PlaySfxTapCustomerCup() {}
     virtual void PlaySfxPaymentCorrect() {}
     virtual void PlaySfxCashCentButtonClick() {}
+    virtual void PlaySfxCashBillButtonClick() {}
+    virtual void PlaySfxCardButtonClick() {}
+    virtual void PlaySfxStartCardCheckout() {}
+    virtual void PlaySfxStartCashCheckout() {}
     virtual void PlaySfxLiquidDrip() {}
     virtual void PlaySfxBlenderWorking() {}
     virtual void PlaySfxIceCollision() {}
@@ -38,6 +42,9 @@ public:
     virtual void PlaySfxButtonClick() {}
     // An upgrade confirmed in a dialog or the order app.
     virtual void PlaySfxUpgraded() {}
+    // The main music: started only while the music option is on.
+    virtual void StopBackgroundMusic() {}
+    virtual void PlayBackgroundMusicMain() {}
 
 protected:
     virtual void _OnStarted() {}
