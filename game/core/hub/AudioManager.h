@@ -38,6 +38,11 @@ public:
     virtual void PlaySfxButtonClick() {}
     // An upgrade confirmed in a dialog or the order app.
     virtual void PlaySfxUpgraded() {}
+    // Ordered stock arrived as boxes in the delivery area.
+    virtual void PlaySfxOrderDelivered() {}
+    // A box thrown into an outdoor trash can.
+    virtual void PlaySfxTrashBox() {}
+    virtual void StopLoopSfxRun() {}
 
 protected:
     virtual void _OnStarted() {}
