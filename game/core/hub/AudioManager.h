@@ -48,6 +48,11 @@ public:
     // The main music: started only while the music option is on.
     virtual void StopBackgroundMusic() {}
     virtual void PlayBackgroundMusicMain() {}
+    // Ordered stock arrived as boxes in the delivery area.
+    virtual void PlaySfxOrderDelivered() {}
+    // A box thrown into an outdoor trash can.
+    virtual void PlaySfxTrashBox() {}
+    virtual void StopLoopSfxRun() {}
 
 protected:
     virtual void _OnStarted() {}
