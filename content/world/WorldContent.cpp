@@ -1,5 +1,6 @@
 #include "content/world/WorldContent.h"
 
+#include "content/world/city/CityTemplates.h"
 #include "content/world/machines/MachineContent.h"
 #include "content/world/objects/WorldObjectTemplates.h"
 
@@ -9,6 +10,7 @@ void RegisterWorldContent() {
     // World templates replace the core placeholders of their pool types.
     machines::RegisterMachineTemplates();
     RegisterWorldObjectTemplates();
+    city::RegisterCityTemplates();
 }
 
 }  // namespace cafe::content

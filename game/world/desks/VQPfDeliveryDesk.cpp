@@ -8,7 +8,7 @@
 namespace cafe {
 
 auto VQPfDeliveryDesk::GetDeliveryManPoint() const -> eng::Transform* {
-    return {};
+    return _deliveryManWorkingPoint.Get();
 }
 
 void VQPfDeliveryDesk::DeliveryWaitLine_CreateNewItem(const VQDataTypeDeliveryOrderInfo* order) {}
