@@ -72,22 +72,22 @@ VQPfDeliveryOrderTV* BuildTV(eng::Transform* parent) {
 
     auto* orderPage = eng::GameObject::Create("CurrentOrderInfo", face);
     eng::WorldText* title = ScreenText(orderPage->transform(), "Title", {left, kScreenHeight * 0.5f - 0.08f, 0}, 40);
-    // The rows' images live on a world-space canvas laid over the panel.
-    auto* canvasObject = eng::GameObject::Create("RowCanvas", orderPage->transform());
-    canvasObject->transform()->SetLocalScale(eng::Vector3{1.f / kUnitsPerMetre});
-    canvasObject->AddComponent<eng::Canvas>()->SetRenderMode(eng::Canvas::RenderMode::WorldSpace);
     std::vector<eng::Ref<VQPfDeliveryOrderScreenItemRecipe>> recipes;
     for (int i = 0; i < kRecipeRows; ++i) {
         const float y = kScreenHeight * 0.5f - 0.17f - 0.075f * float(i);
         auto* rowObject = eng::GameObject::Create("ItemRecipe_" + std::to_string(i), orderPage->transform());
-        eng::Image* back = eng::UIFactory::CreateImage("Rectangle_" + std::to_string(i), canvasObject->transform(),
-                                                       {0, y * kUnitsPerMetre}, {(kScreenWidth - 0.08f) * kUnitsPerMetre, 26});
+        // Each row's images sit on its own world-space canvas, so hiding the row hides them too.
+        auto* canvasObject = eng::GameObject::Create("RowCanvas", rowObject->transform());
+        canvasObject->transform()->SetLocalPosition({0, y, 0.002f});
+        canvasObject->transform()->SetLocalScale(eng::Vector3{1.f / kUnitsPerMetre});
+        canvasObject->AddComponent<eng::Canvas>()->SetRenderMode(eng::Canvas::RenderMode::WorldSpace);
+        eng::Image* back = eng::UIFactory::CreateImage("Rectangle", canvasObject->transform(), {0, 0},
+                                                       {(kScreenWidth - 0.08f) * kUnitsPerMetre, 26});
         back->SetSprite(UIStyle::Sprite("Sprites/UI/White"));
-        back->transform()->SetLocalPosition({0, y * kUnitsPerMetre, 1});
-        eng::Image* check = eng::UIFactory::CreateImage("Checkmark_" + std::to_string(i), canvasObject->transform(),
-                                                        {0, 0}, {26, 26});
+        back->transform()->SetLocalPosition({0, 0, 1});
+        eng::Image* check = eng::UIFactory::CreateImage("Checkmark", canvasObject->transform(), {0, 0}, {26, 26});
         check->SetSprite(UIStyle::Sprite("Sprites/UI/Symbols/Check"));
-        check->transform()->SetLocalPosition({(kScreenWidth * 0.5f - 0.06f) * kUnitsPerMetre, y * kUnitsPerMetre, 0});
+        check->transform()->SetLocalPosition({(kScreenWidth * 0.5f - 0.06f) * kUnitsPerMetre, 0, 0});
         eng::WorldText* name = ScreenText(rowObject->transform(), "Name", {left + 0.02f, y, -0.002f}, 26);
         auto* row = rowObject->AddComponent<VQPfDeliveryOrderScreenItemRecipe>();
         DeliveryDesigner::SetRecipeRow(*row, name, back, check);
