@@ -81,10 +81,11 @@ VQPfDeliveryOrderTV* BuildTV(eng::Transform* parent) {
         canvasObject->transform()->SetLocalPosition({0, y, 0.002f});
         canvasObject->transform()->SetLocalScale(eng::Vector3{1.f / kUnitsPerMetre});
         canvasObject->AddComponent<eng::Canvas>()->SetRenderMode(eng::Canvas::RenderMode::WorldSpace);
+        // The row's rule under its name, white or green with the name.
         eng::Image* back = eng::UIFactory::CreateImage("Rectangle", canvasObject->transform(), {0, 0},
-                                                       {(kScreenWidth - 0.08f) * kUnitsPerMetre, 26});
+                                                       {(kScreenWidth - 0.08f) * kUnitsPerMetre, 4});
         back->SetSprite(UIStyle::Sprite("Sprites/UI/White"));
-        back->transform()->SetLocalPosition({0, 0, 1});
+        back->transform()->SetLocalPosition({0, -14, 1});
         eng::Image* check = eng::UIFactory::CreateImage("Checkmark", canvasObject->transform(), {0, 0}, {26, 26});
         check->SetSprite(UIStyle::Sprite("Sprites/UI/Symbols/Check"));
         check->transform()->SetLocalPosition({(kScreenWidth * 0.5f - 0.06f) * kUnitsPerMetre, 0, 0});
