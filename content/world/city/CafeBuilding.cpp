@@ -8,6 +8,7 @@
 #include "content/world/city/CityLayout.h"
 #include "content/world/city/CityShapes.h"
 #include "content/world/delivery/DeliveryCorner.h"
+#include "content/world/desks/DeskTemplates.h"
 #include "content/world/objects/ObjectsDesigner.h"
 #include "content/world/objects/WorldObjectTemplates.h"
 #include "engine/core/GameObject.h"
@@ -282,7 +283,6 @@ VQPfCafe* BuildCafeBuilding(eng::Transform* cityRoot, eng::SplinePath* lane) {
     VQPfFurnitureInstallableArea* area31 = MachineArea(counters, "MachineArea31_41", kDeliveryDesk41.west,
                                                        kDriveThruDeskWestX - 0.1f,
                                                        {VQType::CashierDesk_DriveThru1, VQType::CashierDesk_Delivery1});
-    (void)area31;
 
     // Service roots: what the drive-through and the delivery corner show opened or not.
     auto* driveThruOpened = eng::GameObject::Create("RootDriveThruOpened", root);
@@ -317,8 +317,8 @@ VQPfCafe* BuildCafeBuilding(eng::Transform* cityRoot, eng::SplinePath* lane) {
     }
 
     // Section contents: level 1 an indoor can, level 2 desk 12, level 3 desk 13 and a second can.
-    VQPfTrashCanBase* can1 = PlaceTrashCan(root, false, kCounterWestEnd.Centre(), -0.2f, 180);
-    VQPfTrashCanBase* can3 = PlaceTrashCan(root, false, -11.5f, -0.2f, 180);
+    VQPfTrashCanBase* can1 = PlaceTrashCan(root, false, kCounterWestEnd.Centre(), -0.2f, 0);
+    VQPfTrashCanBase* can3 = PlaceTrashCan(root, false, -11.5f, -0.2f, 0);
     parts.contents = {Contents{1, nullptr, can1}, Contents{2, desk12, nullptr}, Contents{3, desk13, can3}};
 
     // Default furniture, IDs 1 to 4 under one parent.
@@ -339,7 +339,7 @@ VQPfCafe* BuildCafeBuilding(eng::Transform* cityRoot, eng::SplinePath* lane) {
     auto* floorAreas = eng::GameObject::Create("InstallAreasFloor", root)->transform();
     FloorArea(floorAreas, "InstallAreaFloorEast", 3.0f, 5.8f, -4.8f, -2.6f);
     NoInstall(floorAreas, "NoInstallDoorway", {-1.6f, 0, kInteriorFrontZ}, {1.6f, 0.02f, -3.f});
-    NoInstall(floorAreas, "NoInstallRiderWay", {0, 0, kInteriorFrontZ}, {2.6f, 0.02f, kCounterFrontZ});
+    NoInstall(floorAreas, "NoInstallRiderWay", {0, 0, kInteriorFrontZ}, {2.8f, 0.02f, kCounterFrontZ});
     NoInstall(floorAreas, "NoInstallLine11", {kFrontDesk11.west, 0, -2.6f}, {kFrontDesk11.east, 0.02f, kCounterFrontZ});
     NoInstall(floorAreas, "NoInstallStaffWay", {kStaffWayWestX - 0.4f, 0, -2.6f}, {kInteriorEastX, 0.02f, kCounterBackZ});
     NoInstall(floorAreas, "NoInstallSelfService", {-5.9f, 0, -4.9f}, {-2.2f, 0.02f, -1.9f});
@@ -354,12 +354,16 @@ VQPfCafe* BuildCafeBuilding(eng::Transform* cityRoot, eng::SplinePath* lane) {
                         StaffPoint{S::Busser3, Point("ReadyBusser3", root, kBusserReady + eng::Vector3{-1.6f, 0, 0}, 180)}};
     parts.furnitureCandidate = Point("FurnitureInstallCandidate", root, kFurnitureCandidate, 0);
 
+    // Machines placed on an area serve the desks it is tied to.
+    if (frontDesk) ConnectMachineAreas(*frontDesk, {area11});
+    if (desk12) ConnectMachineAreas(*desk12, areas12);
+    if (desk13) ConnectMachineAreas(*desk13, areas13);
+    if (parts.driveThruDesk) ConnectMachineAreas(*parts.driveThruDesk, {area31});
+    if (parts.deliveryDesk) ConnectMachineAreas(*parts.deliveryDesk, {area31});
+
     cafeObject->AddComponent<VQLightmapApplier>();
     auto* cafe = cafeObject->AddComponent<VQPfCafe>();
     CityDesigner::SetCafe(*cafe, std::move(parts));
-    (void)area11;
-    (void)areas12;
-    (void)areas13;
     return cafe;
 }
 

@@ -33,9 +33,9 @@ struct Span {
     constexpr float Width() const { return east - west; }
 };
 inline constexpr Span kFrontDesk11 = {-5.f, -1.f};
-inline constexpr Span kDeliveryDesk41 = {1.2f, 2.4f};
-inline constexpr Span kBagShelf = {2.4f, 3.4f};
-inline constexpr Span kCounterEastEnd = {3.4f, kStaffWayWestX};
+inline constexpr Span kDeliveryDesk41 = {1.2f, 2.6f};
+inline constexpr Span kBagShelf = {2.6f, 3.6f};
+inline constexpr Span kCounterEastEnd = {3.6f, kStaffWayWestX};
 inline constexpr Span kCounterWestEnd = {-6.f, -5.f};
 inline constexpr Span kFrontDesk12 = {-8.f, -6.f};
 inline constexpr Span kFrontDesk13 = {-11.f, -9.f};

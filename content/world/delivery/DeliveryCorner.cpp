@@ -6,6 +6,7 @@
 #include "content/world/city/CityLayout.h"
 #include "content/world/city/CityShapes.h"
 #include "content/world/delivery/DeliveryDesigner.h"
+#include "content/world/desks/CashierDeskTemplate.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Transform.h"
@@ -122,18 +123,18 @@ VQPfDeliveryWaitLine* BuildShelf(eng::Transform* parent) {
 }  // namespace
 
 VQPfDeliveryDesk* BuildDeliveryCorner(eng::Transform* counters, eng::Transform* openedRoot) {
-    auto* go = eng::GameObject::Create("CashierDesk_Delivery1", counters);
+    // The same counter, terminal and stand points as every cashier desk; no line, riders come one by one.
+    eng::GameObject* go = BuildCashierDesk(
+        counters, {VQInteractableType::VQType::CashierDesk_Delivery1, kDeliveryDesk41.Width(), 0},
+        [](eng::GameObject* g) -> VQPfCashierDeskBase* { return g->AddComponent<VQPfDeliveryDesk>(); });
+    if (!go) return nullptr;
     eng::Transform* desk = go->transform();
-    const float depth = kCounterBackZ - kCounterFrontZ, half = kDeliveryDesk41.Width() * 0.5f;
     desk->SetLocalPosition({kDeliveryDesk41.Centre(), 0, (kCounterFrontZ + kCounterBackZ) * 0.5f});
-    Solid("Counter", desk, {-half, 0, -depth * 0.5f}, {half, kCounterHeight - 0.04f, depth * 0.5f}, "CounterDark");
-    Slab("CounterTop", desk, {-half, kCounterHeight - 0.04f, -depth * 0.5f - 0.03f},
-         {half, kCounterHeight, depth * 0.5f + 0.03f}, "CounterTop");
     // A green band marks the pick-up counter for the riders.
-    Slab("PickUpBand", desk, {-half, 0.5f, -depth * 0.5f - 0.01f}, {half, 0.7f, -depth * 0.5f}, "FrameGreen");
-    Slab("Terminal", desk, {-0.15f, kCounterHeight, 0.05f}, {0.15f, kCounterHeight + 0.22f, 0.2f}, "Dark");
+    const float depth = kCounterBackZ - kCounterFrontZ, half = kDeliveryDesk41.Width() * 0.5f;
+    Slab("PickUpBand", desk, {-half, 0.5f, -depth * 0.5f - 0.03f}, {half, 0.7f, -depth * 0.5f - 0.02f}, "FrameGreen");
     eng::Transform* riderPoint = Point("DeliveryManWorkingPoint", counters, kRiderPoint, 0);
-    auto* component = go->AddComponent<VQPfDeliveryDesk>();
+    auto* component = go->GetComponent<VQPfDeliveryDesk>();
     // The shelf's counter body is part of the counter line; the rack is shown with the service.
     Solid("ShelfCounter", counters, {kBagShelf.west, 0, kCounterFrontZ}, {kBagShelf.east, kCounterHeight - 0.04f, kCounterBackZ},
           "CounterDark");
@@ -141,7 +142,7 @@ VQPfDeliveryDesk* BuildDeliveryCorner(eng::Transform* counters, eng::Transform* 
          {kBagShelf.east, kCounterHeight, kCounterBackZ + 0.03f}, "CounterTop");
     VQPfDeliveryWaitLine* shelf = BuildShelf(openedRoot);
     VQPfDeliveryOrderTV* tv = BuildTV(openedRoot);
-    DeliveryDesigner::SetDesk(*component, tv, shelf, riderPoint);
+    if (component) DeliveryDesigner::SetDesk(*component, tv, shelf, riderPoint);
     return component;
 }
 
