@@ -333,6 +333,11 @@ void UiArt(std::vector<SpriteEntry>& out) {
         c.DropShadow(plus);
         c.Part(plus, Hex("#5cc65a"), 5);
     });
+    Add(out, sym + "Check", [=](SpriteCanvas& c) {
+        auto tick = Union(Capsule(26, 66, 52, 92, 12), Capsule(52, 92, 102, 36, 12));
+        c.DropShadow(tick);
+        c.Part(tick, Hex("#5cc65a"), 5);
+    });
     Add(out, sym + "Close", [=](SpriteCanvas& c) {
         auto x = Union(Capsule(32, 32, 96, 96, 13), Capsule(96, 32, 32, 96, 13));
         c.DropShadow(x);
