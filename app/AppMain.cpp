@@ -5,6 +5,7 @@
 #include <iostream>
 #include <string>
 
+#include "app/RunSummary.h"
 #include "content/characters/CharacterContent.h"
 #include "content/core/CoreContent.h"
 #include "content/ui/gallery/UIGallery.h"
@@ -13,6 +14,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Time.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/io/FileUtil.h"
 #include "engine/io/RecordWriter.h"
@@ -76,6 +78,26 @@ void PrepareRun(const std::string& dataDir, bool demo, const std::string& demoNa
     eng::SceneManager::LoadScene(eng::render::kRenderDemoSceneName);
     eng::SceneManager::ProcessPendingLoad();
 }
+
+// Takes the run's summary after its last frame, while the scene still stands (quitting clears it).
+class SummarisingBackend : public eng::HeadlessBackend {
+public:
+    explicit SummarisingBackend(int64_t maxFrames) : _maxFrames(maxFrames) {}
+    void EndFrame() override {
+        ++_frames;
+        if (eng::Application::quitRequested() || (_maxFrames > 0 && _frames >= _maxFrames))
+            _summary = DescribeRun(_frames);
+    }
+    const std::string& Summary() {
+        if (_summary.empty()) _summary = DescribeRun(_frames);
+        return _summary;
+    }
+
+private:
+    int64_t _maxFrames;
+    int64_t _frames = 0;
+    std::string _summary;
+};
 
 }  // namespace
 
@@ -146,8 +168,9 @@ int Run(const Options& opt) {
 #else
     if (!opt.headless) eng::Log::Info("this build has no window backend; running headless");
 #endif
-    eng::HeadlessBackend backend;
+    SummarisingBackend backend(opt.frames);
     eng::FrameDriver::Run(backend, opt.frames);
+    std::cout << backend.Summary() << std::endl;
     return finish(0, true);
 }
 
