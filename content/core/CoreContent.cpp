@@ -1,6 +1,7 @@
 #include "content/core/CoreContent.h"
 
 #include "content/characters/CharacterContent.h"
+#include "content/characters/customer/CustomerContent.h"
 #include "content/core/CoreContentChecks.h"
 #include "content/director/tutorial/TutorialContent.h"
 #include "content/scenes/Scenes.h"
@@ -54,6 +55,7 @@ void PrepareGame(const std::filesystem::path& dataDir) {
     ReportContentFindings(CheckCoreTemplates());
     ReportContentFindings(CheckLocalePatterns());
     ReportContentFindings(CheckTableIcons());
+    ReportContentFindings(CheckCustomerContent());
     VQSceneManager::LoadSplash();
     eng::SceneManager::ProcessPendingLoad();
 }
