@@ -175,6 +175,7 @@ void UIGallery::RegisterKitEntries() {
     Register("widgets", Widgets);
     Register("icons", Icons);
     Register("overlays", Overlays);
+    RegisterScreenEntries();
 }
 
 }  // namespace cafe::content
