@@ -1,6 +1,7 @@
 #include "content/ui/UIContent.h"
 
 #include "content/ui/banners/BannerTemplates.h"
+#include "content/ui/hud/HudTemplates.h"
 #include "content/ui/overlays/OverlayTemplates.h"
 #include "content/ui/widgets/WidgetTemplates.h"
 
@@ -16,6 +17,7 @@ void RegisterUIContent() {
     RegisterTipBoxContentsTemplate();
     RegisterTargetIndicatorTemplate();
     RegisterSceneFadeTemplate();
+    RegisterHudTemplates();
 }
 
 }  // namespace cafe::content
