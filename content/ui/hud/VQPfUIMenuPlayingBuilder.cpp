@@ -217,7 +217,7 @@ VQPfUIMenuPlaying* BuildPlayHud(eng::Transform* parent) {
     VQPfUIMoney* energy = Counter("Energy", top, "Sprites/Icons/Currency/Energy", {0, 0}, true);
     VQPfUIMoney* gem = Counter("Gem", top, "Sprites/Icons/Currency/Gem", {step, 0}, false);
     // The level-game template's label: kept, hidden, so the set-up chain runs to its end.
-    eng::Text* level = Outlined("LevelText", top, "LEVEL 1", S::kTextBody, {0, -80}, {300, 48},
+    eng::Text* level = Outlined("LevelText", top, "", S::kTextBody, {0, -80}, {300, 48},
                                 eng::TextAnchor::MiddleCenter);
     level->gameObject()->SetActive(false);
 
