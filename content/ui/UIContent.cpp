@@ -1,6 +1,7 @@
 #include "content/ui/UIContent.h"
 
 #include "content/ui/banners/BannerTemplates.h"
+#include "content/ui/checkout/CheckoutTemplates.h"
 #include "content/ui/hud/HudTemplates.h"
 #include "content/ui/overlays/OverlayTemplates.h"
 #include "content/ui/widgets/WidgetTemplates.h"
@@ -17,6 +18,9 @@ void RegisterUIContent() {
     RegisterTipBoxContentsTemplate();
     RegisterTargetIndicatorTemplate();
     RegisterSceneFadeTemplate();
+    RegisterCheckoutCardTemplate();
+    RegisterCheckoutCashTemplate();
+    RegisterCashItemTemplate();
     RegisterHudTemplates();
 }
 
