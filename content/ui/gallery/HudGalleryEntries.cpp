@@ -1,7 +1,10 @@
-// The play HUD's gallery entries: the HUD with a mid-morning of fixture values, the action menu
+// The play HUD's gallery entries: the HUD with an afternoon of fixture values, the action menu
 // with a hand on one action, and the skin-event dialog. With a save manager in the hub the
 // entries read and write real records, so the order panel counts down a real delivery.
 #include "content/ui/gallery/UIGallery.h"
+
+#include <memory>
+
 #include "content/ui/hud/HudTemplates.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/GameObject.h"
@@ -9,9 +12,12 @@
 #include "game/core/hub/Managers.h"
 #include "game/core/pool/ObjectPoolManager.h"
 #include "game/data/archive/ArchiveManager.h"
+#include "game/data/archive/VQDataTypeOrderInfo.h"
 #include "game/ui/hud/VQPfUIDialogSpecialSkinEvent.h"
 #include "game/ui/hud/VQPfUIInteractableActions.h"
 #include "game/ui/hud/VQPfUIMenuPlaying.h"
+#include "game/world/managers/VQGameManager.h"
+#include "game/world/managers/VQGameManagerOrder.h"
 
 namespace cafe::content {
 
@@ -19,12 +25,48 @@ namespace {
 
 using Action = VQInteractableType::VQInteractionType;
 
+// Stands in for the delivery desk: a handed-over order is announced with a toast.
+class GalleryDeliveries : public eng::Component {
+public:
+    void OnHandle(VQDataTypeOrderInfo* /*order*/, int /*count*/) {
+        if (Managers::HasInstance()) Managers::Instance()->UtilShowInformMessage("Your delivery has arrived");
+    }
+};
+
+// The saved currencies match the shown ones, and one box of coffee beans is on its way, handed
+// over by an order manager of its own when the player speeds it up.
+void LiveRecords() {
+    if (!Managers::HasInstance() || !Managers::Instance()->Archive()) return;
+    ArchiveItems& items = Managers::Instance()->Archive()->Items();
+    items.SetMoney(1234);
+    items.SetEnergy(87);
+    items.SetGem(5);
+    ArchiveCityDataWrapper* cafe = Managers::Instance()->Archive()->CurrentCityData();
+    if (!cafe || cafe->Order().GetFirstDeliveryOrder()) return;
+    auto order = std::make_shared<VQDataTypeOrderInfo>();
+    order->OrderID = 1;
+    order->OrderItems = {VQInteractableType::VQType::FoodIngredient_CoffeeBean};
+    order->OrderTime = eng::Clock::UtcNow();
+    order->DeliveryBaseTime = eng::Clock::UtcNow();
+    order->DeliveryDuration = 65.5f;
+    cafe->Order().AddNewOrder(order, false);
+    if (VQGameManager::HasInstance()) return;
+    auto* go = eng::GameObject::Create("VQGameManager");
+    go->SetActive(false);
+    auto* orders = go->AddComponent<VQGameManagerOrder>();
+    go->AddComponent<VQGameManager>();
+    auto* deliveries = go->AddComponent<GalleryDeliveries>();
+    go->SetActive(true);
+    orders->OnHandleOrder.Set(deliveries, &GalleryDeliveries::OnHandle);
+}
+
 ArchiveCityDataWrapper* GalleryCafe() {
     if (!Managers::HasInstance() || !Managers::Instance()->Archive()) return nullptr;
     return Managers::Instance()->Archive()->CurrentCityData();
 }
 
 VQPfUIMenuPlaying* ShownHud(eng::Transform* canvas) {
+    LiveRecords();
     VQPfUIMenuPlaying* hud = BuildPlayHud(canvas);
     hud->ShowAllUI(true);
     if (VQPfUIDayAndTime* day = hud->UIDayAndTime()) {

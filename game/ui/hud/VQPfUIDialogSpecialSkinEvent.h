@@ -14,13 +14,14 @@
 #include "game/core/pool/VQObjectPoolItemBase.h"
 #include "game/core/util/VQPfUIProgressBarEx.h"
 #include "game/data/vocabulary/DescriptorElement.h"
+#include "game/director/links/IVQPfUIDialogSpecialSkinEvent.h"
 #include "game/ui/widgets/VQPfUISimpleButton.h"
 
 namespace cafe {
 
 class VQSpecialSkinEventInfo;
 
-class VQPfUIDialogSpecialSkinEvent : public VQObjectPoolItemBase {
+class VQPfUIDialogSpecialSkinEvent : public VQObjectPoolItemBase, public IVQPfUIDialogSpecialSkinEvent {
     ENG_DESIGNER_ACCESS;
 
 public:
