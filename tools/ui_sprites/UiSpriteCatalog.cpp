@@ -363,6 +363,18 @@ void UiArt(std::vector<SpriteEntry>& out) {
         c.Fill(Capsule(64, 76, 64, 90, 5), kInk);
     });
     Add(out, sym + "Energy", [](SpriteCanvas& c) { Bolt(c); });
+    Add(out, sym + "Box", [](SpriteCanvas& c) { CardboardBox(c, 0); });
+    // A paint roller: the skins repaint the cafe.
+    Add(out, sym + "Skin", [=](SpriteCanvas& c) {
+        auto roller = Box(58, 34, 42, 18, 9);
+        auto frame = Union({Capsule(104, 34, 112, 34, 5), Capsule(112, 34, 112, 62, 5), Capsule(112, 62, 64, 62, 5)});
+        auto handle = Capsule(64, 62, 64, 114, 9);
+        c.DropShadow(Union({roller, frame, handle}));
+        c.Part(frame, Hex("#8a93a0"), 4);
+        c.Part(handle, Hex("#3b3340"), 4);
+        c.Part(roller, Hex("#ff7eb6"), 5);
+        c.Fill(Box(48, 28, 24, 5, 3), WithAlpha(w, 0.45f));
+    });
     Add(out, sym + "Ad", [=](SpriteCanvas& c) {
         auto screen = Box(64, 64, 52, 38, 10);
         c.DropShadow(screen);
