@@ -1,6 +1,7 @@
 #include "content/ui/UIContent.h"
 
 #include "content/ui/banners/BannerTemplates.h"
+#include "content/ui/checkout/CheckoutTemplates.h"
 #include "content/ui/overlays/OverlayTemplates.h"
 #include "content/ui/widgets/WidgetTemplates.h"
 
@@ -16,6 +17,9 @@ void RegisterUIContent() {
     RegisterTipBoxContentsTemplate();
     RegisterTargetIndicatorTemplate();
     RegisterSceneFadeTemplate();
+    RegisterCheckoutCardTemplate();
+    RegisterCheckoutCashTemplate();
+    RegisterCashItemTemplate();
 }
 
 }  // namespace cafe::content

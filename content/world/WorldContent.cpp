@@ -1,7 +1,9 @@
 #include "content/world/WorldContent.h"
 
+#include "content/world/desks/DeskTemplates.h"
 #include "content/world/machines/MachineContent.h"
 #include "content/world/objects/WorldObjectTemplates.h"
+#include "content/world/tables/TableTemplate.h"
 
 namespace cafe::content {
 
@@ -9,6 +11,8 @@ void RegisterWorldContent() {
     // World templates replace the core placeholders of their pool types.
     machines::RegisterMachineTemplates();
     RegisterWorldObjectTemplates();
+    RegisterDeskTemplates();
+    RegisterTableTemplates();
 }
 
 }  // namespace cafe::content
