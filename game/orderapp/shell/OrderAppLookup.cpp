@@ -4,6 +4,8 @@
 #include "game/data/archive/ArchiveCityDataWrapper.h"
 #include "game/data/archive/ArchiveItems.h"
 #include "game/data/archive/ArchiveManager.h"
+#include "game/data/static/VQStaticData.h"
+#include "game/data/static/VQStaticDataTaskInfo.h"
 
 namespace cafe {
 
@@ -22,6 +24,14 @@ ArchiveCityDataWrapper* OrderAppLookup::City() {
 int OrderAppLookup::CafeLevel() {
     const ArchiveCityDataWrapper* city = City();
     return city ? city->GlobalData().CafeLevel_GetCurrentLevel() : 0;
+}
+
+const VQStaticTaskInfoData* OrderAppLookup::CurrentTask() {
+    if (!VQStaticData::HasInstance() || !Managers::HasInstance()) return nullptr;
+    const VQStaticDataTaskInfo* tasks = VQStaticData::Instance()->TaskInfo();
+    ArchiveCityDataWrapper* city = City();
+    if (!tasks || !city || city->Task().IsAllTaskCleared()) return nullptr;
+    return tasks->TaskOf(city->Task().GetCurrentWorkingTaskIndex());
 }
 
 std::string OrderAppLookup::Term(std::string_view key) {

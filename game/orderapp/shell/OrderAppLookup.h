@@ -14,6 +14,7 @@ namespace cafe {
 
 class ArchiveCityDataWrapper;
 class ArchiveItems;
+struct VQStaticTaskInfoData;
 
 struct OrderAppLookup {
     template <class T>
@@ -30,6 +31,8 @@ struct OrderAppLookup {
     static ArchiveCityDataWrapper* City();
     // The current cafe level; 0 without records.
     static int CafeLevel();
+    // The current task row, or null: no hubs, no cafe records, or every task cleared.
+    static const VQStaticTaskInfoData* CurrentTask();
     // The localised term; the key itself without the localisation front end.
     static std::string Term(std::string_view key);
     // An inform message of a localised key, shown for `seconds`.

@@ -225,11 +225,7 @@ void VQPfUIOrderAppPageBase::_RelayCityChanged(VQPfUIOrderAppPageBase* page, VQC
 // --- task hint -------------------------------------------------------------------------------
 
 const VQStaticTaskInfoData* VQPfUIOrderAppPageBase::_GetCurrentWorkingTask() {
-    if (!VQStaticData::HasInstance() || !Managers::HasInstance()) return nullptr;
-    const VQStaticDataTaskInfo* tasks = VQStaticData::Instance()->TaskInfo();
-    ArchiveCityDataWrapper* city = OrderAppLookup::City();
-    if (!tasks || !city || city->Task().IsAllTaskCleared()) return nullptr;
-    return tasks->TaskOf(city->Task().GetCurrentWorkingTaskIndex());
+    return OrderAppLookup::CurrentTask();
 }
 
 eng::Routine VQPfUIOrderAppPageBase::_ShowTabHintNextFrame() {
