@@ -2,6 +2,8 @@
 
 #include "content/characters/CharacterContent.h"
 #include "content/scenes/SceneDesigner.h"
+#include "content/ui/hud/HudTemplates.h"
+#include "game/ui/hud/VQPfUIMenuPlaying.h"
 #include "content/ui/UIContent.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
@@ -26,7 +28,7 @@ void BuildPlay(eng::Scene&) {
     auto* canvas = eng::GameObject::Create("Canvas");
     canvas->SetLayer(eng::LayerMask::kUI);
     auto* menuMain = eng::GameObject::Create("VQPfUIMenuMain", canvas->transform());
-    auto* menuPlaying = eng::GameObject::Create("VQPfUIMenuPlaying", canvas->transform());
+    eng::GameObject* menuPlaying = BuildPlayHud(canvas->transform())->gameObject();
     auto* menuSuccess = eng::GameObject::Create("VQPfUIMenuPlayResultSuccess", canvas->transform());
     auto* menuFail = eng::GameObject::Create("VQPfUIMenuPlayResultFail", canvas->transform());
     auto* ui = controller->AddComponent<ControllerUI>();

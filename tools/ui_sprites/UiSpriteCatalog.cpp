@@ -309,6 +309,12 @@ void UiArt(std::vector<SpriteEntry>& out) {
         c.Part(Box(48, 56, 42, 44, 26), Hex("#e3c9a8"), 4);
         c.Fill(Box(48, 88, 42, 10), Hex("#e3c9a8"));
     });
+    AddSliced(out, ui + "PhoneBezel", 128, 128, 56, [](SpriteCanvas& c) {
+        c.Fill(Box(64, 66, 62, 60, 48), WithAlpha(Hex("#1a1020"), 0.35f));
+        c.Fill(Box(64, 64, 60, 60, 46), Hex("#241c2b"));
+        c.Fill(Box(64, 64, 56, 56, 42), Hex("#3a3142"));
+        c.Fill(Box(64, 64, 50, 50, 36), Hex("#16111b"));
+    });
     AddSliced(out, ui + "Blocker", 16, 16, 0, [](SpriteCanvas& c) { c.Fill(Box(8, 8, 9, 9), Hex("#140c1ab3")); });
 
     const std::string sym = "Sprites/UI/Symbols/";
@@ -332,6 +338,11 @@ void UiArt(std::vector<SpriteEntry>& out) {
         auto plus = Union(Box(64, 64, 44, 14, 7), Box(64, 64, 14, 44, 7));
         c.DropShadow(plus);
         c.Part(plus, Hex("#5cc65a"), 5);
+    });
+    Add(out, sym + "Check", [=](SpriteCanvas& c) {
+        auto tick = Union(Capsule(26, 66, 52, 92, 12), Capsule(52, 92, 102, 36, 12));
+        c.DropShadow(tick);
+        c.Part(tick, Hex("#5cc65a"), 5);
     });
     Add(out, sym + "Close", [=](SpriteCanvas& c) {
         auto x = Union(Capsule(32, 32, 96, 96, 13), Capsule(96, 32, 32, 96, 13));
@@ -357,12 +368,113 @@ void UiArt(std::vector<SpriteEntry>& out) {
         c.Part(body, Hex("#ffc83a"), 5);
         c.Fill(Capsule(64, 76, 64, 90, 5), kInk);
     });
+    Add(out, sym + "Cart", [=](SpriteCanvas& c) {
+        auto basket = Polygon({{22, 38}, {108, 38}, {96, 84}, {36, 84}});
+        auto handle = Capsule(10, 26, 26, 40, 6);
+        c.DropShadow(Union(basket, handle));
+        c.Part(handle, Hex("#8a93a0"), 4);
+        c.Part(basket, Hex("#4aa3f0"), 5);
+        c.Fill(Capsule(48, 50, 48, 72, 4), w);
+        c.Fill(Capsule(66, 50, 66, 72, 4), w);
+        c.Fill(Capsule(84, 50, 84, 72, 4), w);
+        c.Part(Circle(44, 102, 10), kInk, 3);
+        c.Part(Circle(90, 102, 10), kInk, 3);
+    });
+    Add(out, sym + "Filter", [=](SpriteCanvas& c) {
+        auto funnel = Polygon({{16, 24}, {112, 24}, {74, 68}, {74, 106}, {54, 96}, {54, 68}});
+        c.DropShadow(funnel);
+        c.Part(funnel, Hex("#ffb444"), 5);
+    });
+    Add(out, sym + "Tick", [=](SpriteCanvas& c) {
+        auto tick = Union(Capsule(24, 66, 52, 94, 12), Capsule(52, 94, 106, 34, 12));
+        c.DropShadow(tick);
+        c.Part(tick, Hex("#5cc65a"), 5);
+    });
+    Add(out, sym + "Minus", [=](SpriteCanvas& c) {
+        auto minus = Box(64, 64, 44, 14, 7);
+        c.DropShadow(minus);
+        c.Part(minus, Hex("#ef5a5a"), 5);
+    });
+    Add(out, sym + "Trash", [=](SpriteCanvas& c) {
+        auto lid = Box(64, 30, 40, 8, 4);
+        auto bin = Polygon({{32, 42}, {96, 42}, {88, 110}, {40, 110}});
+        c.DropShadow(Union(lid, bin));
+        c.Part(lid, Hex("#8a93a0"), 4);
+        c.Part(bin, Hex("#b4bcc8"), 5);
+        c.Fill(Capsule(52, 56, 54, 96, 4), Hex("#6b7280"));
+        c.Fill(Capsule(76, 56, 74, 96, 4), Hex("#6b7280"));
+    });
     Add(out, sym + "Energy", [](SpriteCanvas& c) { Bolt(c); });
+    Add(out, sym + "Box", [](SpriteCanvas& c) { CardboardBox(c, 0); });
+    // A paint roller: the skins repaint the cafe.
+    Add(out, sym + "Skin", [=](SpriteCanvas& c) {
+        auto roller = Box(58, 34, 42, 18, 9);
+        auto frame = Union({Capsule(104, 34, 112, 34, 5), Capsule(112, 34, 112, 62, 5), Capsule(112, 62, 64, 62, 5)});
+        auto handle = Capsule(64, 62, 64, 114, 9);
+        c.DropShadow(Union({roller, frame, handle}));
+        c.Part(frame, Hex("#8a93a0"), 4);
+        c.Part(handle, Hex("#3b3340"), 4);
+        c.Part(roller, Hex("#ff7eb6"), 5);
+        c.Fill(Box(48, 28, 24, 5, 3), WithAlpha(w, 0.45f));
+    });
     Add(out, sym + "Ad", [=](SpriteCanvas& c) {
         auto screen = Box(64, 64, 52, 38, 10);
         c.DropShadow(screen);
         c.Part(screen, Hex("#ef5a5a"), 5);
         c.Fill(Polygon({{52, 42}, {88, 64}, {52, 86}}), w);
+    });
+}
+
+// The checkout, settings and closing screens' own faces and symbols.
+void ScreenArt(std::vector<SpriteEntry>& out) {
+    const std::string ui = "Sprites/UI/";
+    const std::string sym = "Sprites/UI/Symbols/";
+    const Rgba w = Hex("#ffffff");
+    AddSliced(out, ui + "ButtonWarm", 96, 96, 40, ButtonFace(Hex("#f59a3c")));
+    Add(out, sym + "Sound", [=](SpriteCanvas& c) {
+        auto speaker = Union(Box(36, 64, 14, 18, 3), Polygon({{44, 46}, {74, 22}, {74, 106}, {44, 82}}));
+        c.DropShadow(speaker);
+        c.Part(speaker, Hex("#4aa3f0"), 5);
+        c.Part(Subtract(Ring(74, 64, 26, 8), Box(50, 64, 24, 40)), w, 4);
+        c.Part(Subtract(Ring(74, 64, 44, 8), Box(50, 64, 24, 60)), w, 4);
+    });
+    Add(out, sym + "Music", [=](SpriteCanvas& c) {
+        auto note = Union({Ellipse(40, 96, 18, 14), Ellipse(92, 84, 18, 14), Box(55, 60, 5, 36), Box(107, 48, 5, 36),
+                           Polygon({{50, 24}, {112, 12}, {112, 30}, {50, 42}})});
+        c.DropShadow(note);
+        c.Part(note, Hex("#b36ae0"), 5);
+    });
+    Add(out, sym + "Vibration", [=](SpriteCanvas& c) {
+        auto phone = Box(64, 64, 26, 44, 8);
+        c.DropShadow(phone);
+        c.Part(phone, Hex("#3b3340"), 5);
+        c.Fill(Box(64, 60, 18, 32, 3), Hex("#8fd0ff"));
+        for (float side : {-1.f, 1.f}) {
+            c.Part(Capsule(64 + side * 40, 40, 64 + side * 48, 52, 4), Hex("#ffc83a"), 3);
+            c.Part(Capsule(64 + side * 48, 52, 64 + side * 40, 64, 4), Hex("#ffc83a"), 3);
+            c.Part(Capsule(64 + side * 40, 64, 64 + side * 48, 76, 4), Hex("#ffc83a"), 3);
+            c.Part(Capsule(64 + side * 48, 76, 64 + side * 40, 88, 4), Hex("#ffc83a"), 3);
+        }
+    });
+    Add(out, sym + "Home", [=](SpriteCanvas& c) {
+        auto house = Union(Polygon({{64, 18}, {112, 60}, {16, 60}}), Box(64, 82, 34, 28, 4));
+        c.DropShadow(house);
+        c.Part(house, Hex("#f59a3c"), 5);
+        c.Fill(Box(64, 92, 10, 18, 3), Hex("#7a4a22"));
+    });
+    Add(out, sym + "Privacy", [=](SpriteCanvas& c) {
+        auto shield = Union(Box(64, 50, 40, 30, 8), Polygon({{24, 56}, {104, 56}, {64, 114}}));
+        c.DropShadow(shield);
+        c.Part(shield, Hex("#5cc65a"), 5);
+        c.Fill(Union(Capsule(46, 62, 60, 78, 6), Capsule(60, 78, 86, 46, 6)), w);
+    });
+    Add(out, sym + "ClosedSign", [=](SpriteCanvas& c) {
+        c.Part(Capsule(34, 30, 64, 10, 3), Hex("#8a93a0"), 3);
+        c.Part(Capsule(94, 30, 64, 10, 3), Hex("#8a93a0"), 3);
+        auto board = Box(64, 70, 54, 34, 10);
+        c.DropShadow(board);
+        c.Part(board, Hex("#ef5a5a"), 5);
+        c.Fill(Box(64, 70, 40, 6, 3), w);
     });
 }
 
@@ -392,6 +504,7 @@ std::vector<SpriteEntry> Catalog() {
     TableIcons(out);
     RegistryIcons(out);
     UiArt(out);
+    ScreenArt(out);
     StartUpArt(out);
     return out;
 }
