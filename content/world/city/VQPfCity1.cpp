@@ -1,5 +1,6 @@
 #include <string>
 
+#include "content/scenes/Scenes.h"
 #include "content/world/city/CafeBuilding.h"
 #include "content/world/city/CafeDeskStands.h"
 #include "content/world/city/CityDesigner.h"
@@ -10,6 +11,7 @@
 #include "content/world/delivery/DeliveryCorner.h"
 #include "engine/camera/SplinePath.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Transform.h"
 #include "engine/nav/NavMesh.h"
@@ -124,6 +126,7 @@ eng::GameObject* BuildVQPfCity1(eng::Transform* parent) {
 
 void RegisterCityTemplates() {
     eng::Templates::Register(ObjectPoolItemTypes::PathOf(VQObjectPoolItemType::VQPfCity1), BuildVQPfCity1);
+    eng::SceneManager::Register(kSceneWorldPreview, BuildWorldPreview);
     delivery::RegisterDeliveryTemplates();
 }
 

@@ -6,6 +6,11 @@
 #include "content/core/CoreContent.h"
 #include "content/world/city/CityContentChecks.h"
 #include "content/world/city/CityLayout.h"
+#include "content/world/city/WorldPreviewDirector.h"
+#include "content/scenes/Scenes.h"
+#include "engine/camera/Camera.h"
+#include "engine/core/Scene.h"
+#include "engine/nav/NavMeshAgent.h"
 #include "engine/camera/SplinePath.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
@@ -281,6 +286,30 @@ TEST_F(CityNavigationTest, EveryStandAndWaitPointLiesOnTheMesh) {
         EXPECT_TRUE(eng::NavMesh::SamplePosition(p, hit, 0.25f)) << p.x << ", " << p.z;
         EXPECT_EQ(p.y, 0.f);
     }
+}
+
+// The preview scene: the city with walkers that come in from the pavements and queue.
+class WorldPreviewTest : public eng::test::EngineTest {};
+
+TEST_F(WorldPreviewTest, WalkersComeFromTheStreetTowardsTheLines) {
+    content::RegisterCoreContent();
+    eng::SceneManager::LoadScene(content::kSceneWorldPreview);
+    eng::SceneManager::ProcessPendingLoad();
+    Frame();
+    auto* director = eng::FindObjectOfType<content::city::WorldPreviewDirector>();
+    ASSERT_NE(director, nullptr);
+    ASSERT_NE(eng::Camera::main(), nullptr);
+    const int queued = director->WalkerCount();
+    EXPECT_GE(queued, 4);
+    Frames(240);
+    EXPECT_GT(director->WalkerCount(), queued);
+    // Every walker that came from the street is off its spawn point and heading in.
+    int moving = 0;
+    for (eng::NavMeshAgent* agent : eng::FindObjectsOfType<eng::NavMeshAgent>()) {
+        const eng::Vector3 p = agent->transform()->position();
+        if (std::abs(p.x) < kWalkEndX - 1.f && std::abs(p.x) > kInteriorEastX + 1.f) ++moving;
+    }
+    EXPECT_GE(moving, 1);
 }
 
 }  // namespace
