@@ -26,6 +26,7 @@
 #include "game/world/city/VQPfCafe.h"
 #include "game/world/city/VQPfCity.h"
 #include "game/world/desks/VQPfDeliveryDesk.h"
+#include "game/world/desks/VQPfFrontDesk.h"
 #include "game/world/mechanics/VQCustomerWaitLine.h"
 #include "game/world/objects/VQPfInteractableObjectBase.h"
 #include "support/EngineFixture.h"
@@ -268,6 +269,14 @@ TEST_F(CityNavigationTest, RidersAndStaffReachTheirPoints) {
                                          {kFrontDesk13.Centre(), 0, 2.2f}, {kDeliveryDesk41.Centre(), 0, 2.2f},
                                          {kDriveThruDeskWestX - 0.5f, 0, 3.3f}, {-3.f, 0, 3.7f}};
     for (eng::Vector3 p : Positions("Ready")) working.push_back(p);
+    // Each desk's own stand point for its worker.
+    VQPfCafe* cafe = city->Cafe();
+    for (VQPfCashierDeskBase* desk : {static_cast<VQPfCashierDeskBase*>(cafe->FrontDesk()), cafe->GetCashierDeskOfSection(2),
+                                      cafe->GetCashierDeskOfSection(3), static_cast<VQPfCashierDeskBase*>(cafe->DeliveryDesk())}) {
+        ASSERT_NE(desk, nullptr);
+        ASSERT_NE(desk->GetStaffWorkingPoint(), nullptr);
+        working.push_back(desk->GetStaffWorkingPoint()->position());
+    }
     ExpectPaths({city->Cafe()->GetStaffSpawnPoint(DescriptorElement::VQStaffType::Barista1)->position()}, working,
                 "staff");
 }
