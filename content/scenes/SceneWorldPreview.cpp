@@ -57,7 +57,7 @@ void BuildWorldPreview(eng::Scene&) {
         eng::NavMesh::RemoveAllNavMeshData();
         eng::NavMesh::AddNavMeshData(city->navMeshData());
         for (eng::Transform* t : root->GetComponentsInChildren<eng::Transform>())
-            if (t->gameObject()->name().rfind("Spawn_", 0) == 0) spawns.push_back(t->position());
+            if (t->gameObject()->name().rfind("PavementEnd", 0) == 0) spawns.push_back(t->position());
         for (VQCustomerWaitLine* line : root->GetComponentsInChildren<VQCustomerWaitLine>())
             for (int i = 0; i < line->GetWaitPointCount(); ++i) targets.push_back(line->GetWaitPointAt(i)->position());
     }

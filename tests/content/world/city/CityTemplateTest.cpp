@@ -248,7 +248,7 @@ protected:
 };
 
 TEST_F(CityNavigationTest, CustomersReachTheDoorEveryLineTheCansAndTheCrate) {
-    const std::vector<eng::Vector3> spawns = Positions("Spawn_");
+    const std::vector<eng::Vector3> spawns = Positions("PavementEnd");
     ASSERT_EQ(spawns.size(), 4u);
     std::vector<eng::Vector3> targets = WaitPoints();
     ASSERT_GE(targets.size(), 4u + 3 + 3 + 3 + 3);
@@ -283,7 +283,7 @@ TEST_F(CityNavigationTest, RidersAndStaffReachTheirPoints) {
 
 TEST_F(CityNavigationTest, EveryStandAndWaitPointLiesOnTheMesh) {
     std::vector<eng::Vector3> points = WaitPoints();
-    for (const char* prefix : {"Spawn_", "Exit_", "Ready", "StaffSpawn", "StartPosition", "DeliveryPoint",
+    for (const char* prefix : {"PavementEnd", "Ready", "StaffSpawn", "StartPosition", "DeliveryPoint",
                                "DeliveryManWorkingPoint", "DeliveryManSpawnPoint", "DeliveryManHomePoint",
                                "ADContainerBoxSpawnPoint", "FurnitureInstallCandidate"}) {
         const auto found = Positions(prefix);
