@@ -6,6 +6,7 @@
 
 #include "content/core/CoreContent.h"
 #include "engine/core/Scene.h"
+#include "game/core/pool/VQObjectPoolItemBase.h"
 #include "engine/device/PlayerPrefs.h"
 #include "engine/locale/Localization.h"
 #include "engine/ui/Image.h"
@@ -75,7 +76,11 @@ TEST_F(BootFlowTest, SplashThenLoadingThenPlayWithFirstStartFiles) {
     EXPECT_EQ(ActiveScene(), "scene_play");
     Frames(10);
     auto* pool = Managers::Instance()->ObjectPool();
-    EXPECT_EQ(pool->IdleCount(VQObjectPoolItemType::VQPfInventoryItemIngredientCoffeeBean), 12u);
+    // Twelve beans were made ahead, idle or by now in the first day's delivered box.
+    size_t beans = 0;
+    for (const VQObjectPoolItemBase* item : eng::FindObjectsOfType<VQObjectPoolItemBase>(true))
+        beans += item->ObjectItemType() == VQObjectPoolItemType::VQPfInventoryItemIngredientCoffeeBean;
+    EXPECT_GE(beans, 12u);
     EXPECT_EQ(pool->IdleCount(VQObjectPoolItemType::VQPfUITutorialDirectionToTarget), 2u);
     EXPECT_EQ(pool->IdleCount(VQObjectPoolItemType::VQPfNPCCustomer6), 2u);
     auto* game = eng::FindObjectOfType<ControllerGame>();

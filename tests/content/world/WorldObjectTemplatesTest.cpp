@@ -2,6 +2,7 @@
 
 #include <iostream>
 #include <memory>
+#include <set>
 #include <sstream>
 
 #include "content/core/CoreContent.h"
@@ -111,8 +112,10 @@ TEST_F(WorldObjectTemplatesTest, TheStockBoxFloorHoldsTheWidestLayouts) {
 
 TEST_F(WorldObjectTemplatesTest, WalkersGoRoundAShelfUntilItIsBeingMoved) {
     Boot();
+    // Well away from the city the play scene stands on, whose mesh is placed too.
+    const eng::Vector3 here{100, 0, 100};
     auto* floor = eng::GameObject::Create("NavFloor");
-    floor->transform()->SetPosition({0, -0.1f, 0});
+    floor->transform()->SetPosition(here + eng::Vector3{0, -0.1f, 0});
     auto* source = floor->AddComponent<eng::NavMeshSource>();
     source->SetBox({12, 0.2f, 12});
     source->SetArea(eng::NavMesh::kWalkable);
@@ -122,12 +125,12 @@ TEST_F(WorldObjectTemplatesTest, WalkersGoRoundAShelfUntilItIsBeingMoved) {
         eng::NavMeshPath path;
         return eng::NavMesh::CalculatePath(a, b, eng::NavMesh::AllAreas, path) ? path.length() : -1.f;
     };
-    const eng::Vector3 from{0, 0, -2}, to{0, 0, 2};
+    const eng::Vector3 from = here + eng::Vector3{0, 0, -2}, to = here + eng::Vector3{0, 0, 2};
     EXPECT_NEAR(length(from, to), 4.f, 0.1f);
 
     auto* shelf = Pool()->PopupObject<VQPfPlateContainer>(P::VQPfPlateContainerPastryCase, nullptr);
     ASSERT_NE(shelf, nullptr);
-    shelf->transform()->SetPosition({0, 0, 0});
+    shelf->transform()->SetPosition(here);
     Frames(2);
     eng::NavMesh::UpdateObstacles();
     EXPECT_GT(length(from, to), 4.5f);
@@ -199,8 +202,11 @@ TEST_F(WorldObjectTemplatesTest, TheMorningDemoRebuildsASavedCafe) {
     }
 
     std::ostringstream report;
+    // Only the records written here: the city's own furniture and first delivery have theirs too.
+    const std::set<uint64_t> written = {1101, 1102, 1201, 1202, 1301, 1302};
     auto check = [&](const ArchiveCityDataStocks& stocks) {
         for (const auto& [id, info] : stocks.GetAllStocks()) {
+            if (!written.count(id)) continue;
             VQPfInteractableObjectBase* o = registry->GetInteractableOf(id);
             ASSERT_NE(o, nullptr) << id;
             report << id << " " << int(o->InteractableType()) << " at " << o->transform()->position().x << ","
