@@ -176,6 +176,7 @@ public:
         if (!customer) return;
         if (desk->PendingOrder() != VQInteractableType::VQRecipeType::None) {
             customer->FrontRecipe_SetComplete(desk->PendingOrderIndex());
+            drinks.push_back(desk->PendingOrder());
             customer->AddPurchasedRecipe(desk->PendingOrder());
             desk->ClearCustomer();
             ++drinksServed;
@@ -183,6 +184,7 @@ public:
         }
         if (customer == _asked.Get()) {
             if (!customer->DidPaymentComplete()) {
+                paidFor.push_back(customer->GetAllPurchasedRecipes());
                 customer->SetDidPaymentComplete(true);
                 customer->TryToLeaveCashierDeskTip(desk, true);
                 ++payments;
@@ -198,6 +200,9 @@ public:
     }
     int drinksServed = 0;
     int payments = 0;
+    std::vector<VQInteractableType::VQRecipeType> drinks;
+    // What each paying customer had got by then.
+    std::vector<std::vector<VQInteractableType::VQRecipeType>> paidFor;
 
 private:
     eng::Ref<VQPfCashierDeskBase> _desk;

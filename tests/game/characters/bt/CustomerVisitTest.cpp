@@ -1,0 +1,178 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+#include "characters/CustomerRig.h"
+#include "engine/core/Random.h"
+#include "engine/nav/FakeNavigation.h"
+#include "game/characters/bt/VQBTRegistry.h"
+#include "game/core/pool/ObjectPoolManager.h"
+#include "game/data/archive/ArchiveCityDataWrapper.h"
+#include "game/data/archive/VQDataTypeInteractableInfo.h"
+#include "game/world/managers/VQGameManagerCustomer.h"
+#include "game/world/objects/ObjectsTestKit.h"
+#include "world/CityRig.h"
+#include "world/DeskRig.h"
+
+template <>
+struct eng::Designer<struct CustomerVisitTestTag> {
+    static void Tune(cafe::VQGameManagerCustomer& c, float delay, float interval) {
+        c._customerInitialSpawningDelay = delay;
+        c._customerSpawningIntervalRange = {interval, interval};
+    }
+    static void SetPurchasable(cafe::VQGameManagerStock& s) {
+        s._availableEtcRecipesCache.clear();
+        s._availableEtcRecipesCache.push_back(cafe::VQInteractableType::VQRecipeType::CakeChocolate);
+    }
+};
+
+namespace cafe {
+namespace {
+
+using R = VQInteractableType::VQRecipeType;
+using T = VQInteractableType::VQType;
+using D = eng::Designer<CustomerVisitTestTag>;
+
+// Whole visits of customers from the real spawner, driven by the shipped customer graph, on fake
+// navigation in a small city: a pastry case of cakes with its line, the front desk with its line,
+// and a scripted server at the desk.
+class CustomerVisitTest : public test::ObjectsTest {
+protected:
+    void SetUp() override {
+        ObjectsTest::SetUp();
+        eng::Random::InitState(7);
+        VQBTRegistry::RegisterAll();
+        eng::FakeNavigation::Enable();
+        test::RegisterTestBubble();
+        test::RegisterTestTray(4);
+        using P = VQObjectPoolItemType;
+        for (P p : {P::VQPfNPCCustomer1, P::VQPfNPCCustomer2, P::VQPfNPCCustomer3, P::VQPfNPCCustomer4,
+                    P::VQPfNPCCustomer5, P::VQPfNPCCustomer6})
+            test::RegisterTestCustomerTemplate(p);
+        city.Build();
+        city.AddSpawnPair({-16, 0, -8}, {16, 0, -8});
+        deskLine = test::AddTestWaitLine(city.front, {0, 0, -2}, 3);
+        Registry()->CashierDesk_Register(city.front);
+        Customers()->RegisterCity(city.city);
+        Cafe()->GlobalData().SetCafeOpened(true, false);
+        Clock()->ResetToStartingTime(9 * 3600.f);
+        D::Tune(*Customers(), 0.5f, 1000.f);
+    }
+    void TearDown() override {
+        eng::FakeNavigation::Disable();
+        ObjectsTest::TearDown();
+    }
+    VQGameManagerCustomer* Customers() const { return world->Customer(); }
+    static VQDataTypeInteractableInfo PastryCase(uint64_t id, const std::vector<uint64_t>& cakes) {
+        VQDataTypeInteractableInfo info;
+        info.ItemID = id;
+        info.SelfType = T::PlateContainerPastryCase_PastryCase;
+        auto plate = std::make_shared<VQDataTypeInteractableInfo>();
+        plate->SelfType = T::Plate_Pastry;
+        plate->StockInPlate = T::FoodCake_Chocolate;
+        for (uint64_t cake : cakes)
+            plate->PushChildID(cake);
+        info.AddNewPlateItemInfo(0, plate);
+        return info;
+    }
+    // A pastry case near the door with `cakes` cakes on its first plate and a two-point line.
+    VQPfPlateContainer* AddPastryCase(int cakes) {
+        std::vector<uint64_t> ids;
+        for (int i = 0; i < cakes; ++i)
+            ids.push_back(6001 + uint64_t(i));
+        VQPfPlateContainer* pastry =
+            Registry()->CreateOrAddPlateContainerAt(PastryCase(2001, ids), {3, 0, -1}, eng::Math::Identity(), false);
+        if (pastry) test::AddTestWaitLine(pastry, {3, 0, -2}, 2, false);
+        return pastry;
+    }
+    // Each new walker wants one cake and one espresso from the front desk.
+    void GiveOrders() {
+        for (IVQPfNPCCustomer* c : Customers()->AllCustomers()) {
+            auto* customer = dynamic_cast<VQPfNPCCustomer*>(c);
+            if (!customer || customer->IsObjectPooled() || ordered.count(customer)) continue;
+            ordered.insert(customer);
+            customer->SetPurchaseRecipes(std::make_shared<std::vector<R>>(std::vector<R>{R::CakeChocolate}));
+            customer->SetPurchaseFrontRecipes({R::CoffeeEspresso});
+            customer->SetTargetCashierDeskType(T::CashierDesk_FrontDesk1);
+        }
+    }
+    // Runs frames until `done` or `limit` game seconds; false on the limit.
+    template <class F>
+    bool RunUntil(F done, float limit, test::ScriptedServer* server = nullptr) {
+        for (float t = 0; t < limit; t += 1.f / 60.f) {
+            D::SetPurchasable(*Registry());
+            GiveOrders();
+            if (server) server->Step(10.f);
+            if (done()) return true;
+            Frame();
+        }
+        return false;
+    }
+    VQPfNPCCustomer* First() const {
+        for (IVQPfNPCCustomer* c : Customers()->AllCustomers())
+            if (auto* customer = dynamic_cast<VQPfNPCCustomer*>(c)) return customer;
+        return nullptr;
+    }
+
+    test::CityRig city;
+    VQCustomerWaitLine* deskLine = nullptr;
+    std::set<VQPfNPCCustomer*> ordered;
+};
+
+TEST_F(CustomerVisitTest, AWalkInBuysACakeAndAnEspressoPaysAndGoesBackToThePool) {
+    ASSERT_NE(AddPastryCase(2), nullptr);
+    world->StartGame();
+    test::ScriptedServer server(city.front);
+    ASSERT_TRUE(RunUntil([&] { return First() != nullptr; }, 3, &server));
+    VQPfNPCCustomer* customer = First();
+    ASSERT_TRUE(RunUntil([&] { return customer->IsObjectPooled(); }, 120, &server)) << customer->BehaviorTree()->DebugText();
+    EXPECT_EQ(server.drinks, std::vector<R>{R::CoffeeEspresso});
+    ASSERT_EQ(server.paidFor.size(), 1u);
+    std::vector<R> got = server.paidFor.front();
+    std::sort(got.begin(), got.end());
+    EXPECT_EQ(got, (std::vector<R>{R::CoffeeEspresso, R::CakeChocolate}));
+    EXPECT_EQ(Customers()->GetCustomerCountInCafe(), 0);
+    EXPECT_EQ(city.front->PendingCustomer(), nullptr) << "the desk is free for the next customer";
+    EXPECT_EQ(deskLine->GetCurrentOccuypingPointCount(), 0);
+    EXPECT_EQ(Registry()->GetInteractableOf(2001)->GetComponent<VQPfPlateContainer>()->GetPlateOf(0)->GetContainingStockCount(), 1);
+}
+
+TEST_F(CustomerVisitTest, ACustomerWhoseOnlyPlateWentGivesUpAndStillLeaves) {
+    VQPfPlateContainer* pastry = AddPastryCase(1);
+    ASSERT_NE(pastry, nullptr);
+    world->StartGame();
+    ASSERT_TRUE(RunUntil([&] { return First() != nullptr; }, 3));
+    VQPfNPCCustomer* customer = First();
+    // The case goes once the customer is on its way in: no cake, and nobody serves the drink.
+    ASSERT_TRUE(RunUntil([&] { return customer->CurrentStatus() == VQCustomerStatus::PurchaseStock; }, 30));
+    eng::Object::Destroy(pastry->gameObject());
+    ASSERT_TRUE(RunUntil([&] { return customer->IsObjectPooled(); }, 150)) << customer->BehaviorTree()->DebugText();
+    EXPECT_EQ(Customers()->GetCustomerCountInCafe(), 0);
+    EXPECT_EQ(city.front->PendingCustomer(), nullptr);
+}
+
+TEST_F(CustomerVisitTest, ARecycledCustomerStrollsAFreshThirtySeconds) {
+    world->StartGame();
+    Cafe()->GlobalData().SetCafeOpened(false, false);
+    // Set walking by hand towards a far exit, so the stroll timer is what sends it home.
+    auto* spawn = city.Point("FarSpawn", {0, 0, -20});
+    auto* exit = city.Point("FarExit", {400, 0, -20});
+    ObjectPoolManager* pool = services->ObjectPool();
+    auto* customer = pool->PopupObject<VQPfNPCCustomer>(VQObjectPoolItemType::VQPfNPCCustomer1, nullptr);
+    ASSERT_NE(customer, nullptr);
+    customer->SetPosition(spawn->position());
+    customer->StartMoving(spawn, exit);
+    ASSERT_TRUE(RunUntil([&] { return customer->CurrentStatus() == VQCustomerStatus::GoHome; }, 31));
+    ASSERT_TRUE(RunUntil([&] { return customer->IsObjectPooled(); }, 70)) << "the walk home times out";
+    auto* again = pool->PopupObject<VQPfNPCCustomer>(VQObjectPoolItemType::VQPfNPCCustomer1, nullptr);
+    ASSERT_EQ(again, customer);
+    customer->SetPosition(spawn->position());
+    customer->StartMoving(spawn, exit);
+    Frames(120);
+    EXPECT_EQ(customer->CurrentStatus(), VQCustomerStatus::Stroll) << "a fresh tree strolls from 0 s";
+    EXPECT_TRUE(customer->NavAgent()->enabled());
+}
+
+}  // namespace
+}  // namespace cafe
