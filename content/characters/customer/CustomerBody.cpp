@@ -80,9 +80,10 @@ void BuildBodyAnimator(eng::Animator* a) {
                                            {6, pass},  {7, passEnd}, {11, high},   {12, middle}, {13, low}};
     for (auto [value, state] : byValue)
         a->AddTransition(kAny, state, {Is(v, value)});
+    // Values stay set, so only the payments (entered from value 0) return by themselves; the sit
+    // and the pick-ups hold their last pose until the next value.
     for (int s : {paid, failed, joy})
         a->AddExitTransition(s, idle);
-    a->AddExitTransition(sit, idleSit);
 }
 
 // The right arm follows "AnimUpperValue": down, holding a tray, eating, drinking.
