@@ -11,6 +11,8 @@
 #include "game/data/archive/ArchiveCityDataWrapper.h"
 #include "game/data/archive/VQDataTypeInteractableInfo.h"
 #include "game/world/managers/VQGameManagerCustomer.h"
+#include "game/world/tables/VQPfTableBase.h"
+#include "game/world/tables/VQPfTableChairBase.h"
 #include "game/world/objects/ObjectsTestKit.h"
 #include "world/CityRig.h"
 #include "world/DeskRig.h"
@@ -20,6 +22,14 @@ struct eng::Designer<struct CustomerVisitTestTag> {
     static void Tune(cafe::VQGameManagerCustomer& c, float delay, float interval) {
         c._customerInitialSpawningDelay = delay;
         c._customerSpawningIntervalRange = {interval, interval};
+    }
+    static void SetTable(cafe::VQPfTableBase& t, std::vector<cafe::VQPfTableBase::_VQChairPair> chairs) {
+        t._interactableType = cafe::VQInteractableType::VQType::Table_TableAnd4Chair;
+        t._allChairs = std::move(chairs);
+    }
+    static void SetChair(cafe::VQPfTableChairBase& c, eng::Transform* sit, eng::Transform* clean) {
+        c._sittingPoint = sit;
+        c._cleaningPoint = clean;
     }
     static void SetPurchasable(cafe::VQGameManagerStock& s) {
         s._availableEtcRecipesCache.clear();
@@ -46,6 +56,7 @@ protected:
         eng::FakeNavigation::Enable();
         test::RegisterTestBubble();
         test::RegisterTestTray(4);
+        test::RegisterTestTrayTrash();
         using P = VQObjectPoolItemType;
         for (P p : {P::VQPfNPCCustomer1, P::VQPfNPCCustomer2, P::VQPfNPCCustomer3, P::VQPfNPCCustomer4,
                     P::VQPfNPCCustomer5, P::VQPfNPCCustomer6})
@@ -86,6 +97,28 @@ protected:
         if (pastry) test::AddTestWaitLine(pastry, {3, 0, -2}, 2, false);
         return pastry;
     }
+    // A one-chair table by the window, registered like placed furniture.
+    VQPfTableBase* AddTable() {
+        auto* go = eng::GameObject::Create("Table");
+        go->SetActive(false);
+        go->transform()->SetPosition({6, 0, 3});
+        go->AddComponent<eng::BoxCollider>();
+        auto* chairGo = eng::GameObject::Create("Chair", go->transform());
+        chairGo->transform()->SetLocalPosition({0, 0, -0.6f});
+        auto* sit = eng::GameObject::Create("_sittingPoint", chairGo->transform())->transform();
+        auto* clean = eng::GameObject::Create("_cleaningPoint", chairGo->transform())->transform();
+        auto* chair = chairGo->AddComponent<VQPfTableChairBase>();
+        D::SetChair(*chair, sit, clean);
+        auto* food = eng::GameObject::Create("FoodPoint", go->transform())->transform();
+        food->SetLocalPosition({0, 0.75f, -0.25f});
+        auto* table = go->AddComponent<VQPfTableBase>();
+        D::SetTable(*table, {{food, chair}});
+        go->SetActive(true);
+        test::Wake(table);
+        table->SetID(3001);
+        Registry()->AddOrUpdateInstallableInventoryItem(table, true, false);
+        return table;
+    }
     // Each new walker wants one cake and one espresso from the front desk.
     void GiveOrders() {
         for (IVQPfNPCCustomer* c : Customers()->AllCustomers()) {
@@ -120,8 +153,9 @@ protected:
     std::set<VQPfNPCCustomer*> ordered;
 };
 
-TEST_F(CustomerVisitTest, AWalkInBuysACakeAndAnEspressoPaysAndGoesBackToThePool) {
+TEST_F(CustomerVisitTest, AWalkInBuysACakeAndAnEspressoPaysEatsAndGoesBackToThePool) {
     ASSERT_NE(AddPastryCase(2), nullptr);
+    VQPfTableBase* table = AddTable();
     world->StartGame();
     test::ScriptedServer server(city.front);
     ASSERT_TRUE(RunUntil([&] { return First() != nullptr; }, 3, &server));
@@ -135,6 +169,9 @@ TEST_F(CustomerVisitTest, AWalkInBuysACakeAndAnEspressoPaysAndGoesBackToThePool)
     EXPECT_EQ(Customers()->GetCustomerCountInCafe(), 0);
     EXPECT_EQ(city.front->PendingCustomer(), nullptr) << "the desk is free for the next customer";
     EXPECT_EQ(deskLine->GetCurrentOccuypingPointCount(), 0);
+    ASSERT_TRUE(table->HasTrayTrash(0)) << "the used tray stays as trash";
+    EXPECT_FLOAT_EQ(table->PeekTrayTrash(0)->CashTip(), 2.f) << "the table tip of a 10 total";
+    EXPECT_FALSE(table->IsChairOccupiedByCustomer(0));
     EXPECT_EQ(Registry()->GetInteractableOf(2001)->GetComponent<VQPfPlateContainer>()->GetPlateOf(0)->GetContainingStockCount(), 1);
 }
 
