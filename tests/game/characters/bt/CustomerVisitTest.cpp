@@ -211,5 +211,19 @@ TEST_F(CustomerVisitTest, ARecycledCustomerStrollsAFreshThirtySeconds) {
     EXPECT_TRUE(customer->NavAgent()->enabled());
 }
 
+TEST_F(CustomerVisitTest, HeldGoodsGoBackOntoPlatesAndTheRecordForgetsTheCustomer) {
+    VQPfPlateContainer* pastry = AddPastryCase(1);
+    ASSERT_NE(pastry, nullptr);
+    auto* customer =
+        services->ObjectPool()->PopupObject<VQPfNPCCustomer>(VQObjectPoolItemType::VQPfNPCCustomer2, nullptr);
+    ASSERT_NE(customer, nullptr);
+    customer->SetID(901);
+    ASSERT_TRUE(Cafe()->StockInCustomer().AddStockOfCustomer(901, T::FoodCake_Chocolate, 2, false));
+    customer->ReturnHoldingStocks();
+    EXPECT_EQ(pastry->GetPlateOf(0)->GetContainingStockCount(), 3);
+    EXPECT_EQ(Cafe()->StockInCustomer().GetPendingStocksOf(901), nullptr);
+    EXPECT_EQ(customer->InventoryManager()->GetInteractableObjectCount(), 0);
+}
+
 }  // namespace
 }  // namespace cafe

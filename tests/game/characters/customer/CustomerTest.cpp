@@ -9,6 +9,7 @@
 #include "engine/core/Layers.h"
 #include "game/core/helpers/MyHelper.h"
 #include "game/characters/customer/VQPfChatDialogRecipe.h"
+#include "game/characters/customer/VQPfNPCCustomerDummy.h"
 #include "game/core/pool/ObjectPoolManager.h"
 #include "game/data/archive/ArchiveCityDataWrapper.h"
 #include "game/data/archive/ArchiveManager.h"
@@ -273,6 +274,25 @@ TEST_F(CustomerTest, TheDeskTipIsGivenOnceAndOnlyIntoAVisibleTipBox) {
     rig.customer->TryToLeaveCashierDeskTip(desk.desk, true);
     EXPECT_TRUE(rig.customer->TipOnCashierDeskHandled());
     EXPECT_FLOAT_EQ(Cafe()->TipBox().GetTip(VQType::CashierDesk_FrontDesk2), 3.f);
+}
+
+TEST_F(CustomerTest, TheDeliveryDesksCustomerPaysThroughTheDeskWithoutShowingAnything) {
+    auto desk = test::BuildTestDesk();
+    auto* go = eng::GameObject::Create("Dummy");
+    go->AddComponent<VQPfNPCHandManager>();
+    auto* dummy = go->AddComponent<VQPfNPCCustomerDummy>();
+    dummy->SetPurchaseFrontRecipes({R::CoffeeLatte});
+    dummy->FrontRecipe_SetComplete(0);
+    dummy->ShowChatDialogRecipeWith(R::CoffeeLatte);
+    EXPECT_EQ(dummy->ChatDialogRecipe(), nullptr);
+    EXPECT_EQ(dummy->GetParentHandOfPaymentMethod(), go->transform());
+    dummy->RequestPayment(12.f, desk.desk, true);
+    EXPECT_NE(desk.desk->PendingPaymentType(), Pay::None);
+    EXPECT_FLOAT_EQ(desk.desk->PendingPaymentTotalPrice(), 12.f);
+    static_cast<IVQPfNPCCustomerDummy*>(dummy)->Cleanup();
+    EXPECT_TRUE(dummy->PurchaseFrontRecipes().empty());
+    EXPECT_FALSE(dummy->FrontRecipe_IsCompleted(0));
+    EXPECT_FLOAT_EQ(dummy->TipOnTable(), 0.f);
 }
 
 }  // namespace
