@@ -4,6 +4,7 @@
 #include <set>
 
 #include "characters/CustomerRig.h"
+#include "engine/bt/BehaviorGraphLoader.h"
 #include "engine/core/Random.h"
 #include "engine/nav/FakeNavigation.h"
 #include "game/characters/bt/VQBTRegistry.h"
@@ -223,6 +224,87 @@ TEST_F(CustomerVisitTest, HeldGoodsGoBackOntoPlatesAndTheRecordForgetsTheCustome
     EXPECT_EQ(pastry->GetPlateOf(0)->GetContainingStockCount(), 3);
     EXPECT_EQ(Cafe()->StockInCustomer().GetPendingStocksOf(901), nullptr);
     EXPECT_EQ(customer->InventoryManager()->GetInteractableObjectCount(), 0);
+}
+
+// A tree of one task (or decorator) on a customer, started at once.
+eng::bt::BehaviorTree* RunOn(VQPfNPCCustomer* customer, const std::string& body, const std::string& variables) {
+    auto loaded = eng::bt::BehaviorGraphLoader::LoadText(
+        "<BehaviorTree name=\"T\"><Variables>" + variables + "</Variables>" + body + "</BehaviorTree>", "t.xml");
+    EXPECT_TRUE(loaded.ok());
+    auto* tree = customer->gameObject()->AddComponent<eng::bt::BehaviorTree>();
+    tree->SetGraph(loaded.graph);
+    tree->StartBehavior();
+    return tree;
+}
+
+TEST_F(CustomerVisitTest, PickingUpAGoodTakesItsStepsAndOnlyARealPickUpAdvances) {
+    VQPfPlateContainer* pastry = AddPastryCase(1);
+    ASSERT_NE(pastry, nullptr);
+    VQPfPlateBase* plate = pastry->GetPlateOf(0);
+    auto rig = test::BuildTestCustomer();
+    rig.customer->SetID(77);
+    const std::string vars = R"(<Variable name="Plate" type="VQSharedInteractableObject"/>
+        <Variable name="Goods" type="VQSharedRecipeTypeList" value="{GOODS}"/><Variable name="Index" type="int"/>)";
+    const std::string task =
+        R"(<VQBTPickupStockItem TargetPlate="{Plate}" PurchaseRecipes="{Goods}" CurrentRecipe="{Index}"/>)";
+    auto start = [&](const char* goods) {
+        std::string v = vars;
+        v.replace(v.find("{GOODS}"), 7, goods);
+        auto* tree = RunOn(rig.customer, task, v);
+        tree->SetVariableValue<eng::Object*>("Plate", plate);
+        return tree;
+    };
+    // Macarons are not what this plate holds: done after the first half second, nothing taken.
+    auto* tree = start("MacaronMacaron");
+    Frames(27);
+    EXPECT_EQ(tree->state(), eng::bt::BehaviorTree::State::Running);
+    Frames(6);
+    EXPECT_EQ(tree->result(), eng::bt::TaskStatus::Success);
+    EXPECT_EQ(tree->GetVariableValue<int>("Index"), 0);
+    EXPECT_EQ(plate->GetContainingStockCount(), 1);
+    eng::Object::Destroy(tree);
+
+    tree = start("CakeChocolate");
+    Frames(27);
+    EXPECT_FALSE(rig.hands->IsRightHandFull());
+    Frames(6);
+    EXPECT_TRUE(rig.hands->IsRightHandFull()) << "taken at 0.5 s";
+    EXPECT_EQ(plate->GetContainingStockCount(), 0);
+    Frames(60 + 66);
+    EXPECT_TRUE(rig.hands->IsRightHandFull());
+    Frames(6);
+    EXPECT_FALSE(rig.hands->IsRightHandFull()) << "into a left slot 1.0 s and 1.2 s later";
+    EXPECT_EQ(rig.hands->GetInteractableObjectCount(), 1);
+    Frames(84);
+    EXPECT_EQ(tree->state(), eng::bt::BehaviorTree::State::Running);
+    Frames(6);
+    EXPECT_EQ(tree->result(), eng::bt::TaskStatus::Success) << "and on after the pause";
+    EXPECT_EQ(tree->GetVariableValue<int>("Index"), 1);
+    const auto* held = Cafe()->StockInCustomer().GetPendingStocksOf(77);
+    ASSERT_NE(held, nullptr);
+    EXPECT_EQ(*held->Find(T::FoodCake_Chocolate), 1);
+}
+
+TEST_F(CustomerVisitTest, AFullPlateLineKeepsTheCustomerWaiting) {
+    VQPfPlateContainer* pastry = AddPastryCase(1);
+    ASSERT_NE(pastry, nullptr);
+    VQCustomerWaitLine* line = pastry->WaitLine();
+    auto* a = eng::GameObject::Create("A");
+    auto* b = eng::GameObject::Create("B");
+    ASSERT_TRUE(line->OccupyPoint(a) && line->OccupyPoint(b));
+    auto rig = test::BuildTestCustomer();
+    auto* tree = RunOn(rig.customer, R"(<VQBTCustomerLimitedWaitLine CurrentPurchasePlate="{Plate}">
+          <SetSharedBool targetValue="true" targetVariable="{Ran}"/>
+        </VQBTCustomerLimitedWaitLine>)",
+                       R"(<Variable name="Plate" type="VQSharedPlate"/><Variable name="Ran" type="bool"/>)");
+    tree->SetVariableValue<eng::Object*>("Plate", pastry->GetPlateOf(0));
+    Frames(120);
+    EXPECT_EQ(tree->state(), eng::bt::BehaviorTree::State::Running);
+    EXPECT_FALSE(tree->GetVariableValue<bool>("Ran"));
+    line->UnoccupyPoint(a);
+    Frames(3);
+    EXPECT_EQ(tree->result(), eng::bt::TaskStatus::Success);
+    EXPECT_EQ(line->GetOccupyedPointIndex(rig.customer->gameObject()), -1) << "its point is given back at the end";
 }
 
 }  // namespace
