@@ -3,6 +3,7 @@
 #include "content/characters/CharacterContent.h"
 #include "content/characters/customer/CustomerContent.h"
 #include "content/core/CoreContentChecks.h"
+#include "content/director/DirectorContent.h"
 #include "content/director/tutorial/TutorialContent.h"
 #include "content/scenes/Scenes.h"
 #include "content/ui/UIContent.h"
@@ -37,6 +38,7 @@ void RegisterCoreContent() {
     RegisterWorldContent();
     RegisterUIContent();
     RegisterTutorialContent();
+    RegisterDirectorContent();
     RegisterCharacterContent();
     RegisterCorePrefabs();
     eng::SceneManager::Register(VQSceneManager::scene_splash, BuildSplash);
@@ -53,6 +55,7 @@ void PrepareGame(const std::filesystem::path& dataDir) {
     eng::PlayerPrefs::SetFilePath(folder / eng::PlayerPrefs::kFileName);
     RegisterCoreContent();
     ReportContentFindings(CheckCoreTemplates());
+    ReportContentFindings(CheckDirectorLevel());
     ReportContentFindings(CheckLocalePatterns());
     ReportContentFindings(CheckTableIcons());
     ReportContentFindings(CheckCustomerContent());
