@@ -51,21 +51,23 @@ TEST_F(CustomerContentTest, EachCustomerTemplateIsAWholeCustomerInItsOwnColours)
         ASSERT_NE(customer->BehaviorTree(), nullptr);
         EXPECT_EQ(customer->BehaviorTree()->state(), eng::bt::BehaviorTree::State::Stopped);
         ASSERT_NE(customer->InventoryManager(), nullptr);
-        EXPECT_EQ(customer->InventoryManager()->GetTotalHandCount(), 4) << "three left slots and the right hand";
+        EXPECT_EQ(customer->InventoryManager()->GetTotalHandCount(), 4)
+            << "three left slots and the right hand";
         EXPECT_NE(customer->PaymentMethod(), nullptr);
         ASSERT_NE(customer->Anim(), nullptr);
         ASSERT_NE(customer->Anim()->Animator(), nullptr);
         eng::Transform* torso = go->transform()->Find("Pivot/Torso");
         ASSERT_NE(torso, nullptr);
-        const eng::Color shirt = torso->GetComponent<eng::Renderer>()->sharedMaterial()->GetColor("_BaseColor");
+        const eng::Color shirt =
+            torso->GetComponent<eng::Renderer>()->sharedMaterial()->GetColor("_BaseColor");
         shirts.insert({shirt.r, shirt.g, shirt.b});
     }
     EXPECT_EQ(shirts.size(), 6u) << "one colour per customer type";
 }
 
 TEST_F(CustomerContentTest, TheBodyAnimatorFollowsTheRequestsAndReturnsFromAPayment) {
-    eng::GameObject* go =
-        eng::Templates::Instantiate(ObjectPoolItemTypes::PathOf(VQObjectPoolItemType::VQPfNPCCustomer3), nullptr);
+    eng::GameObject* go = eng::Templates::Instantiate(
+        ObjectPoolItemTypes::PathOf(VQObjectPoolItemType::VQPfNPCCustomer3), nullptr);
     auto* customer = go->GetComponent<VQPfNPCCustomer>();
     eng::Animator* body = customer->Anim()->Animator();
     customer->InvokeAnim(VQNPCAnimType::Customer_Walk);

@@ -46,7 +46,9 @@ struct eng::Designer<struct CustomerRigTag> {
         b._imageIcon = icon;
         b._objectItemType = cafe::VQObjectPoolItemType::VQPfChatDialogRecipe;
     }
-    static void SetWaitLine(cafe::VQPfInteractableObjectBase& o, cafe::VQCustomerWaitLine* line) { o._waitLine = line; }
+    static void SetWaitLine(cafe::VQPfInteractableObjectBase& o, cafe::VQCustomerWaitLine* line) {
+        o._waitLine = line;
+    }
 };
 
 namespace cafe::test {
@@ -101,7 +103,8 @@ inline CustomerRig BuildTestCustomer(eng::Transform* parent = nullptr, CustomerR
     using PT = eng::AnimatorControllerParameterType;
     rig.animator->AddParameter("AnimValue", PT::Int);
     rig.animator->AddParameter("AnimUpperValue", PT::Int);
-    for (const char* trigger : {"TriggerPaymentSuccess", "TriggerPaymentFail", "TriggerPaymentSuccessWithJoy"})
+    for (const char* trigger :
+         {"TriggerPaymentSuccess", "TriggerPaymentFail", "TriggerPaymentSuccessWithJoy"})
         rig.animator->AddParameter(trigger, PT::Trigger);
     rig.anim = go->AddComponent<VQAnimCustomer>();
     D::SetAnimator(*rig.anim, rig.animator);

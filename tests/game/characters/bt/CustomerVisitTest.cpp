@@ -12,9 +12,9 @@
 #include "game/data/archive/ArchiveCityDataWrapper.h"
 #include "game/data/archive/VQDataTypeInteractableInfo.h"
 #include "game/world/managers/VQGameManagerCustomer.h"
+#include "game/world/objects/ObjectsTestKit.h"
 #include "game/world/tables/VQPfTableBase.h"
 #include "game/world/tables/VQPfTableChairBase.h"
-#include "game/world/objects/ObjectsTestKit.h"
 #include "world/CityRig.h"
 #include "world/DeskRig.h"
 
@@ -93,8 +93,8 @@ protected:
         std::vector<uint64_t> ids;
         for (int i = 0; i < cakes; ++i)
             ids.push_back(6001 + uint64_t(i));
-        VQPfPlateContainer* pastry =
-            Registry()->CreateOrAddPlateContainerAt(PastryCase(2001, ids), {3, 0, -1}, eng::Math::Identity(), false);
+        VQPfPlateContainer* pastry = Registry()->CreateOrAddPlateContainerAt(
+            PastryCase(2001, ids), {3, 0, -1}, eng::Math::Identity(), false);
         if (pastry) test::AddTestWaitLine(pastry, {3, 0, -2}, 2, false);
         return pastry;
     }
@@ -161,7 +161,8 @@ TEST_F(CustomerVisitTest, AWalkInBuysACakeAndAnEspressoPaysEatsAndGoesBackToTheP
     test::ScriptedServer server(city.front);
     ASSERT_TRUE(RunUntil([&] { return First() != nullptr; }, 3, &server));
     VQPfNPCCustomer* customer = First();
-    ASSERT_TRUE(RunUntil([&] { return customer->IsObjectPooled(); }, 120, &server)) << customer->BehaviorTree()->DebugText();
+    ASSERT_TRUE(RunUntil([&] { return customer->IsObjectPooled(); }, 120, &server))
+        << customer->BehaviorTree()->DebugText();
     EXPECT_EQ(server.drinks, std::vector<R>{R::CoffeeEspresso});
     ASSERT_EQ(server.paidFor.size(), 1u);
     std::vector<R> got = server.paidFor.front();
@@ -173,7 +174,12 @@ TEST_F(CustomerVisitTest, AWalkInBuysACakeAndAnEspressoPaysEatsAndGoesBackToTheP
     ASSERT_TRUE(table->HasTrayTrash(0)) << "the used tray stays as trash";
     EXPECT_FLOAT_EQ(table->PeekTrayTrash(0)->CashTip(), 2.f) << "the table tip of a 10 total";
     EXPECT_FALSE(table->IsChairOccupiedByCustomer(0));
-    EXPECT_EQ(Registry()->GetInteractableOf(2001)->GetComponent<VQPfPlateContainer>()->GetPlateOf(0)->GetContainingStockCount(), 1);
+    EXPECT_EQ(Registry()
+                  ->GetInteractableOf(2001)
+                  ->GetComponent<VQPfPlateContainer>()
+                  ->GetPlateOf(0)
+                  ->GetContainingStockCount(),
+              1);
 }
 
 TEST_F(CustomerVisitTest, ACustomerWhoseOnlyPlateWentGivesUpAndStillLeaves) {
@@ -185,7 +191,8 @@ TEST_F(CustomerVisitTest, ACustomerWhoseOnlyPlateWentGivesUpAndStillLeaves) {
     // The case goes once the customer is on its way in: no cake, and nobody serves the drink.
     ASSERT_TRUE(RunUntil([&] { return customer->CurrentStatus() == VQCustomerStatus::PurchaseStock; }, 30));
     eng::Object::Destroy(pastry->gameObject());
-    ASSERT_TRUE(RunUntil([&] { return customer->IsObjectPooled(); }, 150)) << customer->BehaviorTree()->DebugText();
+    ASSERT_TRUE(RunUntil([&] { return customer->IsObjectPooled(); }, 150))
+        << customer->BehaviorTree()->DebugText();
     EXPECT_EQ(Customers()->GetCustomerCountInCafe(), 0);
     EXPECT_EQ(city.front->PendingCustomer(), nullptr);
 }
@@ -227,9 +234,11 @@ TEST_F(CustomerVisitTest, HeldGoodsGoBackOntoPlatesAndTheRecordForgetsTheCustome
 }
 
 // A tree of one task (or decorator) on a customer, started at once.
-eng::bt::BehaviorTree* RunOn(VQPfNPCCustomer* customer, const std::string& body, const std::string& variables) {
+eng::bt::BehaviorTree* RunOn(VQPfNPCCustomer* customer, const std::string& body,
+                             const std::string& variables) {
     auto loaded = eng::bt::BehaviorGraphLoader::LoadText(
-        "<BehaviorTree name=\"T\"><Variables>" + variables + "</Variables>" + body + "</BehaviorTree>", "t.xml");
+        "<BehaviorTree name=\"T\"><Variables>" + variables + "</Variables>" + body + "</BehaviorTree>",
+        "t.xml");
     EXPECT_TRUE(loaded.ok());
     auto* tree = customer->gameObject()->AddComponent<eng::bt::BehaviorTree>();
     tree->SetGraph(loaded.graph);
@@ -304,7 +313,8 @@ TEST_F(CustomerVisitTest, AFullPlateLineKeepsTheCustomerWaiting) {
     line->UnoccupyPoint(a);
     Frames(3);
     EXPECT_EQ(tree->result(), eng::bt::TaskStatus::Success);
-    EXPECT_EQ(line->GetOccupyedPointIndex(rig.customer->gameObject()), -1) << "its point is given back at the end";
+    EXPECT_EQ(line->GetOccupyedPointIndex(rig.customer->gameObject()), -1)
+        << "its point is given back at the end";
 }
 
 }  // namespace
