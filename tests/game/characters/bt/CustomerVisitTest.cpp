@@ -6,6 +6,7 @@
 #include "characters/CustomerRig.h"
 #include "engine/bt/BehaviorGraphLoader.h"
 #include "engine/core/Random.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/nav/FakeNavigation.h"
 #include "game/characters/bt/VQBTRegistry.h"
 #include "game/core/pool/ObjectPoolManager.h"
@@ -104,6 +105,8 @@ protected:
         go->SetActive(false);
         go->transform()->SetPosition({6, 0, 3});
         go->AddComponent<eng::BoxCollider>();
+        // The interactable base runs its creation hook only on a collider with a body.
+        go->AddComponent<eng::Rigidbody>()->SetIsKinematic(true);
         auto* chairGo = eng::GameObject::Create("Chair", go->transform());
         chairGo->transform()->SetLocalPosition({0, 0, -0.6f});
         auto* sit = eng::GameObject::Create("_sittingPoint", chairGo->transform())->transform();
@@ -115,7 +118,6 @@ protected:
         auto* table = go->AddComponent<VQPfTableBase>();
         D::SetTable(*table, {{food, chair}});
         go->SetActive(true);
-        test::Wake(table);
         table->SetID(3001);
         Registry()->AddOrUpdateInstallableInventoryItem(table, true, false);
         return table;
