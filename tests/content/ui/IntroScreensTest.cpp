@@ -28,7 +28,8 @@ protected:
 };
 
 TEST_F(IntroScreens, TheWelcomeCardLeavesOnAPressEvenWhileScalingIn) {
-    auto* card = Create<VQPfUIInitialIntroductionScreen>(VQObjectPoolItemType::VQPfUIInitialIntroductionScreen);
+    auto* card =
+        Create<VQPfUIInitialIntroductionScreen>(VQObjectPoolItemType::VQPfUIInitialIntroductionScreen);
     ASSERT_NE(card, nullptr);
     eng::Ref<VQPfUIInitialIntroductionScreen> ref(card);
     card->ShowScreen([this] { ++exits; });
@@ -44,18 +45,21 @@ TEST_F(IntroScreens, TheWelcomeCardLeavesOnAPressEvenWhileScalingIn) {
 }
 
 TEST_F(IntroScreens, ScreensWithoutAnExitCallbackLeaveAtOnce) {
-    auto* card = Create<VQPfUIInitialIntroductionScreen>(VQObjectPoolItemType::VQPfUIInitialIntroductionScreen);
+    auto* card =
+        Create<VQPfUIInitialIntroductionScreen>(VQObjectPoolItemType::VQPfUIInitialIntroductionScreen);
     eng::Ref<VQPfUIInitialIntroductionScreen> a(card);
     card->ShowScreen(nullptr);
     EXPECT_FALSE(a);
-    auto* task = Create<VQPfUIInitialIntroductionTaskScreen>(VQObjectPoolItemType::VQPfUIInitialIntroductionTaskScreen);
+    auto* task = Create<VQPfUIInitialIntroductionTaskScreen>(
+        VQObjectPoolItemType::VQPfUIInitialIntroductionTaskScreen);
     eng::Ref<VQPfUIInitialIntroductionTaskScreen> b(task);
     task->ShowScreen({0, 0, 0}, nullptr);
     EXPECT_FALSE(b);
 }
 
 TEST_F(IntroScreens, TheTaskIntroWaitsForItsTextThenFliesItsPanelAndLeavesOnce) {
-    auto* task = Create<VQPfUIInitialIntroductionTaskScreen>(VQObjectPoolItemType::VQPfUIInitialIntroductionTaskScreen);
+    auto* task = Create<VQPfUIInitialIntroductionTaskScreen>(
+        VQObjectPoolItemType::VQPfUIInitialIntroductionTaskScreen);
     ASSERT_NE(task, nullptr);
     eng::Ref<VQPfUIInitialIntroductionTaskScreen> ref(task);
     EXPECT_FALSE(task->RootTextTapToContinue()->gameObject()->activeSelf());
@@ -87,7 +91,8 @@ TEST_F(IntroScreens, TheTaskIntroWaitsForItsTextThenFliesItsPanelAndLeavesOnce) 
 }
 
 TEST_F(IntroScreens, ATaskIntroWithoutItsPanelStillLeaves) {
-    auto* task = Create<VQPfUIInitialIntroductionTaskScreen>(VQObjectPoolItemType::VQPfUIInitialIntroductionTaskScreen);
+    auto* task = Create<VQPfUIInitialIntroductionTaskScreen>(
+        VQObjectPoolItemType::VQPfUIInitialIntroductionTaskScreen);
     ASSERT_NE(task, nullptr);
     eng::Ref<VQPfUIInitialIntroductionTaskScreen> ref(task);
     eng::Designer<IntroTestTag>::NoPanel(*task);
