@@ -3,6 +3,7 @@
 #include "content/ui/banners/BannerTemplates.h"
 #include "content/ui/checkout/CheckoutTemplates.h"
 #include "content/ui/dialogs/DialogTemplates.h"
+#include "content/ui/hud/HudTemplates.h"
 #include "content/ui/intro/IntroTemplates.h"
 #include "content/ui/overlays/OverlayTemplates.h"
 #include "content/ui/settings/SettingsTemplates.h"
@@ -27,6 +28,7 @@ void RegisterUIContent() {
     RegisterSettingTemplate();
     RegisterInitialIntroductionScreenTemplate();
     RegisterInitialIntroductionTaskScreenTemplate();
+    RegisterHudTemplates();
 }
 
 }  // namespace cafe::content

@@ -86,7 +86,7 @@ void Hub() {
     AssignRegistrySprites(*hub->AddComponent<SpriteManager>());
     hub->AddComponent<AudioManager>();
     hub->AddComponent<ObjectPoolManager>();
-    // The records the settings screen and the first-run hints read, in the run's data folder.
+    // Records in the gallery's own data folder, for the screens that show saved state.
     hub->AddComponent<ArchiveManager>();
     hub->AddComponent<Managers>();
     VQLocaleHandler::Instance();

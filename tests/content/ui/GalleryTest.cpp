@@ -18,7 +18,7 @@ class Gallery : public eng::test::EngineTest {};
 
 TEST_F(Gallery, EveryKitEntryBuildsItsScreenWithEveryPicture) {
     content::UIGallery::RegisterKitEntries();
-    const std::vector<std::string> kit{"icons", "overlays", "widgets"};
+    const std::vector<std::string> kit{"hud", "hud_actions", "icons", "overlays", "skin_event", "widgets"};
     const std::vector<std::string> names = content::UIGallery::Names();
     for (const std::string& name : kit)
         EXPECT_NE(std::find(names.begin(), names.end(), name), names.end()) << name;

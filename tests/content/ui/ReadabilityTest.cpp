@@ -19,9 +19,9 @@ class Readability : public eng::test::EngineTest {};
 // every button is at least 96 x 96.
 TEST_F(Readability, TextsAreLargeEnoughAndFitAndControlsAreBigEnoughToTouch) {
     content::UIGallery::RegisterKitEntries();
-    for (const char* name :
-         {"widgets", "overlays", "checkout_card", "checkout_cash", "settings", "close_cafe", "energy_guide",
-          "intro", "intro_task", "dialog_apply_skin", "dialog_tip_box"}) {
+    for (const char* name : {"widgets", "overlays", "hud", "hud_actions", "skin_event", "checkout_card",
+                             "checkout_cash", "settings", "close_cafe", "energy_guide", "intro", "intro_task",
+                             "dialog_apply_skin", "dialog_tip_box"}) {
         SCOPED_TRACE(name);
         TempDir dir;
         ASSERT_TRUE(content::UIGallery::Prepare(dir.Path().string(), name));
