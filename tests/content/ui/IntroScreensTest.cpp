@@ -37,6 +37,7 @@ TEST_F(IntroScreens, TheWelcomeCardLeavesOnAPressEvenWhileScalingIn) {
     const float scale = card->ScaleObject()->localScale().x;
     EXPECT_GT(scale, 0.f);
     EXPECT_LT(scale, 1.f) << "still scaling in";
+    EXPECT_EQ(exits, 0) << "nothing was pressed yet";
     Tap({100, 100});
     EXPECT_EQ(exits, 1);
     EXPECT_FALSE(ref);
@@ -67,6 +68,7 @@ TEST_F(IntroScreens, TheTaskIntroWaitsForItsTextThenFliesItsPanelAndLeavesOnce) 
     task->ShowScreen(hud, [this] { ++exits; });
     Frames(5);
     ASSERT_TRUE(task->TextEffect()->IsPlaying());
+    EXPECT_TRUE(ref);
     Tap({960, 540});
     EXPECT_EQ(task->Status(), Status::None) << "a press before the text ends is ignored";
     Seconds(3);
