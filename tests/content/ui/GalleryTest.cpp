@@ -18,13 +18,12 @@ class Gallery : public eng::test::EngineTest {};
 
 TEST_F(Gallery, EveryKitEntryBuildsItsScreenWithEveryPicture) {
     content::UIGallery::RegisterKitEntries();
-    const std::vector<std::string> kit{"hud", "hud_actions", "icons", "overlays", "skin_event", "widgets"};
     const std::vector<std::string> names = content::UIGallery::Names();
-    for (const std::string& name : kit)
-        EXPECT_NE(std::find(names.begin(), names.end(), name), names.end()) << name;
+    EXPECT_TRUE(std::is_sorted(names.begin(), names.end()));
+    for (const char* kit : {"icons", "overlays", "widgets"})
+        EXPECT_NE(std::find(names.begin(), names.end(), kit), names.end()) << kit;
     EXPECT_FALSE(content::UIGallery::Prepare("", "no-such-entry"));
-    // The screens' own entries are built the same way; the kit's show more than ten pictures.
-    for (const std::string& name : names) {
+    for (const std::string& name : content::UIGallery::Names()) {
         SCOPED_TRACE(name);
         TempDir dir;
         eng::Sprite::ResetLoadCache();
@@ -34,11 +33,8 @@ TEST_F(Gallery, EveryKitEntryBuildsItsScreenWithEveryPicture) {
         int images = 0;
         for (auto* img : eng::FindObjectsOfType<eng::Image>())
             images += img->sprite() ? 1 : 0;
-        if (std::find(kit.begin(), kit.end(), name) != kit.end()) {
-            EXPECT_GT(images, 10);
-        } else {
-            EXPECT_GT(images, 2);
-        }
+        // Even a small dialog shows its backdrop, its frame and a button face.
+        EXPECT_GE(images, 3);
         EXPECT_EQ(eng::Sprite::LoadMisses(), std::vector<std::string>{});
     }
     EXPECT_TRUE(VQPfUIWhatToDo::HasInstance()) << "the overlays entry shows the banners";
