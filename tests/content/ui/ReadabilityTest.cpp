@@ -35,8 +35,12 @@ TEST_F(Readability, TextsAreLargeEnoughAndFitAndControlsAreBigEnoughToTouch) {
             EXPECT_LE(l.blockSize.x, box.x + 1) << who;
             EXPECT_LE(l.blockSize.y, box.y + 1) << who;
             size_t visible = 0;
-            for (char c : t->text())
-                visible += std::isspace(static_cast<unsigned char>(c)) ? 0 : 1;
+            bool inTag = false;  // rich-text markup draws no glyphs
+            for (char c : t->text()) {
+                if (t->supportRichText() && c == '<') inTag = true;
+                if (!inTag) visible += std::isspace(static_cast<unsigned char>(c)) ? 0 : 1;
+                if (c == '>') inTag = false;
+            }
             EXPECT_GE(l.glyphs.size(), visible) << who << " is cut off";
             ++checked;
         }
