@@ -23,7 +23,6 @@ void BuildPlay(eng::Scene&) {
     eventSystem->AddComponent<VQEventSystemSingleton>();
     auto* mapRoot = eng::GameObject::Create("MapRoot");
     auto* controller = eng::GameObject::Create("Controller");
-    auto* hand = eng::GameObject::Create("ParentHand", controller->transform());
     const PlayCameraRig rig = BuildPlayCameraRig(controller);
     eng::GameObject::Create("VQPfGlobalTouchHandler")->AddComponent<VQPfGlobalTouchHandler>();
     auto* canvas = eng::GameObject::Create("Canvas");
@@ -35,7 +34,7 @@ void BuildPlay(eng::Scene&) {
     auto* ui = controller->AddComponent<ControllerUI>();
     SceneDesigner::SetMenus(*ui, menuMain, menuPlaying, menuSuccess, menuFail);
     auto* game = controller->AddComponent<ControllerGame>();
-    game->ParentHand = hand->transform();
+    game->ParentHand = rig.hand;
     SceneDesigner::SetController(*game, light->transform(), mapRoot->transform(), rig.changer, rig.manager,
                                  eventSystem);
     BuildPlayBanners();

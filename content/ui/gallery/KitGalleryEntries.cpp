@@ -176,6 +176,7 @@ void UIGallery::RegisterKitEntries() {
     Register("widgets", Widgets);
     Register("icons", Icons);
     Register("overlays", Overlays);
+    RegisterScreenEntries();
     RegisterHudGalleryEntries();
 }
 

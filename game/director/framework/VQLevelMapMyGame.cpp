@@ -8,6 +8,9 @@
 
 namespace cafe {
 
+ControllerGame* VQLevelMapMyGame::gameController() const { return _controller.Get(); }
+void VQLevelMapMyGame::SetController(ControllerGame* controller) { _controller = controller; }
+
 IVQPfUIMenuPlaying* VQLevelMapMyGame::MenuPlaying() const {
     ControllerGame* controller = _controller.Get();
     ControllerUI* ui = controller ? controller->UI() : nullptr;

@@ -25,8 +25,8 @@ public:
     bool IsDifficultLevel() const { return _isDifficultLevel; }
     bool DoesOverrideAngle() const { return _overrideLight; }
     eng::Vector3 GetDirectionalLightAngle() const { return _directionalLightAngle; }
-    ControllerGame* gameController() const { return _controller.Get(); }
-    void SetController(ControllerGame* controller) { _controller = controller; }
+    ControllerGame* gameController() const;
+    void SetController(ControllerGame* controller);
     const std::vector<_VQNavMeshData>& NavMeshData() const { return _navMeshData; }
 
     // The HUD at the end of the chain controller, UI controller, Playing menu; null when broken.
