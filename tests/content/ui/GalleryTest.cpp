@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "EngineFixture.h"
 #include "TempDir.h"
 #include "content/ui/gallery/UIGallery.h"
@@ -16,8 +18,11 @@ class Gallery : public eng::test::EngineTest {};
 
 TEST_F(Gallery, EveryKitEntryBuildsItsScreenWithEveryPicture) {
     content::UIGallery::RegisterKitEntries();
-    EXPECT_EQ(content::UIGallery::Names(), (std::vector<std::string>{"hud", "hud_actions", "icons", "overlays",
-                                                                      "skin_event", "widgets"}));
+    // Every screen adds its own entries; these must be among them.
+    const std::vector<std::string> names = content::UIGallery::Names();
+    for (const char* must : {"icons", "overlays", "widgets", "hud", "hud_actions", "skin_event"}) {
+        EXPECT_NE(std::find(names.begin(), names.end(), must), names.end()) << must;
+    }
     EXPECT_FALSE(content::UIGallery::Prepare("", "no-such-entry"));
     for (const std::string& name : content::UIGallery::Names()) {
         SCOPED_TRACE(name);
