@@ -20,7 +20,8 @@ TEST_F(Gallery, EveryKitEntryBuildsItsScreenWithEveryPicture) {
     content::UIGallery::RegisterKitEntries();
     // Every screen adds its own entries; these must be among them.
     const std::vector<std::string> names = content::UIGallery::Names();
-    for (const char* must : {"icons", "overlays", "widgets", "hud", "hud_actions", "skin_event"}) {
+    const std::vector<std::string> full = {"icons", "overlays", "widgets", "hud", "hud_actions", "skin_event"};
+    for (const std::string& must : full) {
         EXPECT_NE(std::find(names.begin(), names.end(), must), names.end()) << must;
     }
     EXPECT_FALSE(content::UIGallery::Prepare("", "no-such-entry"));
@@ -34,7 +35,9 @@ TEST_F(Gallery, EveryKitEntryBuildsItsScreenWithEveryPicture) {
         int images = 0;
         for (auto* img : eng::FindObjectsOfType<eng::Image>())
             images += img->sprite() ? 1 : 0;
-        EXPECT_GT(images, 10);
+        // The kit's sheets and the HUD fill the screen; a single card may show only a picture or two.
+        const bool fullScreen = std::find(full.begin(), full.end(), name) != full.end();
+        EXPECT_GT(images, fullScreen ? 10 : 0);
         EXPECT_EQ(eng::Sprite::LoadMisses(), std::vector<std::string>{});
     }
     EXPECT_TRUE(VQPfUIWhatToDo::HasInstance()) << "the overlays entry shows the banners";
