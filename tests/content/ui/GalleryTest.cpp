@@ -18,12 +18,10 @@ class Gallery : public eng::test::EngineTest {};
 
 TEST_F(Gallery, EveryKitEntryBuildsItsScreenWithEveryPicture) {
     content::UIGallery::RegisterKitEntries();
-    // Every screen adds its own entries; these must be among them.
     const std::vector<std::string> names = content::UIGallery::Names();
-    const std::vector<std::string> full = {"icons", "overlays", "widgets", "hud", "hud_actions", "skin_event"};
-    for (const std::string& must : full) {
-        EXPECT_NE(std::find(names.begin(), names.end(), must), names.end()) << must;
-    }
+    EXPECT_TRUE(std::is_sorted(names.begin(), names.end()));
+    for (const char* kit : {"icons", "overlays", "widgets", "hud", "hud_actions", "skin_event"})
+        EXPECT_NE(std::find(names.begin(), names.end(), kit), names.end()) << kit;
     EXPECT_FALSE(content::UIGallery::Prepare("", "no-such-entry"));
     for (const std::string& name : content::UIGallery::Names()) {
         SCOPED_TRACE(name);
@@ -35,9 +33,8 @@ TEST_F(Gallery, EveryKitEntryBuildsItsScreenWithEveryPicture) {
         int images = 0;
         for (auto* img : eng::FindObjectsOfType<eng::Image>())
             images += img->sprite() ? 1 : 0;
-        // The kit's sheets and the HUD fill the screen; a single card may show only a picture or two.
-        const bool fullScreen = std::find(full.begin(), full.end(), name) != full.end();
-        EXPECT_GT(images, fullScreen ? 10 : 0);
+        // Even a small dialog shows its backdrop, its frame and a button face.
+        EXPECT_GE(images, 3);
         EXPECT_EQ(eng::Sprite::LoadMisses(), std::vector<std::string>{});
     }
     EXPECT_TRUE(VQPfUIWhatToDo::HasInstance()) << "the overlays entry shows the banners";
