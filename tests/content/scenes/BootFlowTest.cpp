@@ -155,6 +155,8 @@ TEST_F(BootFlowTest, SecondStartChangesNoFile) {
     ASSERT_EQ(before.size(), after.size());
     for (const auto& [name, state] : before) {
         ASSERT_TRUE(after.count(name)) << name;
+        // The day start in the play scene stamps the map's last active time.
+        if (name.starts_with("abadata_maps_")) continue;
         EXPECT_EQ(after[name].first, state.first) << name;
         EXPECT_EQ(after[name].second, state.second) << name;
     }
