@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "DirectorTestKit.h"
+#include "engine/nav/NavMeshSource.h"
+#include "engine/nav/NavMeshSurface.h"
 #include "game/data/archive/ArchiveCityDataWrapper.h"
 #include "world/CityRig.h"
 
@@ -23,9 +25,10 @@ protected:
                                  [this](eng::Transform* parent) {
                                      rigs.push_back(std::make_unique<CityRig>());
                                      CityRig& rig = *rigs.back();
-                                     rig.Build(2, kDeliveryHalf, 1, [](CityRig& r) {
+                                     const float spawnY = staffSpawnY;
+                                     rig.Build(2, kDeliveryHalf, 1, [spawnY](CityRig& r) {
                                          using RD = CityRig::D;
-                                         eng::Transform* spawn = r.Point("StaffSpawn", {0, 0, -6});
+                                         eng::Transform* spawn = r.Point("StaffSpawn", {0, spawnY, -6});
                                          std::vector<VQPfCafe::_VQStaffSpawnPositionInfo> ready;
                                          for (ST s : {ST::StockClerk1, ST::StockClerk2, ST::Busser1}) {
                                              ready.push_back({s, r.Point("Ready", {1, 0, -6})});
@@ -42,7 +45,18 @@ protected:
     }
     CityRig* Rig() const { return rigs.empty() ? nullptr : rigs.back().get(); }
 
+    // A baked floor around the staff points.
+    static void BakeFloor() {
+        auto* floor = eng::GameObject::Create("Floor");
+        floor->transform()->SetPosition({0, -0.1f, -6});
+        auto* src = floor->AddComponent<eng::NavMeshSource>();
+        src->SetBox({20, 0.2f, 20});
+        src->SetArea(eng::NavMesh::kWalkable);
+        ASSERT_TRUE(eng::GameObject::Create("Surface")->AddComponent<eng::NavMeshSurface>()->BuildNavMesh());
+    }
+
     std::vector<std::unique_ptr<CityRig>> rigs;
+    float staffSpawnY = 0;
 };
 
 TEST_F(DirectorCityTest, TheFreeBoxLandsInTheDeliveryAreaAndThePlayerAtTheStart) {
@@ -136,6 +150,34 @@ TEST_F(DirectorCityTest, HiringReportsTheTaskAndNeverTurnsAPermanentHireTemporar
     IVQPfNPCStaffBase* busser = world->Staff()->FindStaff(ST::Busser1);
     ASSERT_NE(busser, nullptr);
     EXPECT_EQ(busser->HiringStatus(), Hiring::HiredTemporary);
+}
+
+TEST_F(DirectorCityTest, HiredStaffWaitsUpToTenChecksForTheMeshThenStandsOnIt) {
+    struct Case {
+        const char* name;
+        float spawnY;
+        bool byHalfASecond;
+    };
+    for (const Case c :
+         {Case{"0.05 m above the mesh", 0.05f, true}, Case{"0.5 m above the mesh", 0.5f, false}}) {
+        SCOPED_TRACE(c.name);
+        staffSpawnY = c.spawnY;
+        BakeFloor();
+        Cafe()->Staff().HireStaffPermanantly(ST::StockClerk1, true);
+        BuildLevel();
+        StartLevel(30);
+        EXPECT_EQ(world->Staff()->FindStaff(ST::StockClerk1) != nullptr, c.byHalfASecond);
+        Frames(60 * 3);
+        IVQPfNPCStaffBase* clerk = world->Staff()->FindStaff(ST::StockClerk1);
+        ASSERT_NE(clerk, nullptr);
+        EXPECT_NEAR(dynamic_cast<eng::Component*>(clerk)->transform()->position().y, 0.f, 0.1f);
+        eng::Object::Destroy(level->gameObject());
+        for (auto* go : {eng::GameObject::Find("Floor"), eng::GameObject::Find("Surface")})
+            eng::Object::Destroy(go);
+        world->Staff()->RemoveStaff(clerk);
+        eng::Object::Destroy(dynamic_cast<eng::Component*>(clerk)->gameObject());
+        Frame();
+    }
 }
 
 }  // namespace
