@@ -1,6 +1,7 @@
 #include "content/core/CoreContent.h"
 
 #include "content/characters/CharacterContent.h"
+#include "content/characters/customer/CustomerContent.h"
 #include "content/core/CoreContentChecks.h"
 #include "content/director/DirectorContent.h"
 #include "content/director/tutorial/TutorialContent.h"
@@ -58,6 +59,7 @@ void PrepareGame(const std::filesystem::path& dataDir) {
     ReportContentFindings(CheckDirectorCityTemplate());
     ReportContentFindings(CheckLocalePatterns());
     ReportContentFindings(CheckTableIcons());
+    ReportContentFindings(CheckCustomerContent());
     VQSceneManager::LoadSplash();
     eng::SceneManager::ProcessPendingLoad();
 }

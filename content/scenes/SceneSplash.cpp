@@ -1,5 +1,6 @@
 #include "content/scenes/Scenes.h"
 
+#include "content/characters/PlacementContentChecks.h"
 #include "content/core/CoreContentChecks.h"
 #include "content/core/SkinContent.h"
 #include "content/scenes/SceneDesigner.h"
@@ -102,6 +103,10 @@ void BuildSplash(eng::Scene&) {
     ReportContentFindings(CheckWorldHub(BuildWorldHubObject()));
     ReportContentFindings(
         CheckDeskContent(VQStaticData::HasInstance() ? VQStaticData::Instance()->TipBox() : nullptr));
+    ReportContentFindings(CheckPlaceableTemplates());
+    ReportContentFindings(CheckPlacementContent(
+        Managers::HasInstance() ? Managers::Instance()->Materials() : nullptr,
+        VQStaticData::HasInstance() ? VQStaticData::Instance()->RaycastPriority() : nullptr));
     auto* canvas = eng::UIFactory::CreateCanvas("Canvas");
     eng::UIFactory::EnsureEventSystem();
     Backdrop(canvas);

@@ -2,6 +2,10 @@
 
 #include "content/ui/banners/BannerTemplates.h"
 #include "content/ui/checkout/CheckoutTemplates.h"
+#include "content/ui/dialogs/DialogTemplates.h"
+#include "content/ui/intro/IntroTemplates.h"
+#include "content/ui/settings/SettingsTemplates.h"
+#include "content/ui/hud/HudTemplates.h"
 #include "content/ui/overlays/OverlayTemplates.h"
 #include "content/ui/widgets/WidgetTemplates.h"
 
@@ -20,6 +24,11 @@ void RegisterUIContent() {
     RegisterCheckoutCardTemplate();
     RegisterCheckoutCashTemplate();
     RegisterCashItemTemplate();
+    RegisterDialogTemplates();
+    RegisterSettingTemplate();
+    RegisterInitialIntroductionScreenTemplate();
+    RegisterInitialIntroductionTaskScreenTemplate();
+    RegisterHudTemplates();
 }
 
 }  // namespace cafe::content

@@ -1,5 +1,6 @@
 #include "content/world/WorldContent.h"
 
+#include "content/world/city/CityTemplates.h"
 #include "content/world/desks/DeskTemplates.h"
 #include "content/world/machines/MachineContent.h"
 #include "content/world/objects/WorldObjectTemplates.h"
@@ -13,6 +14,7 @@ void RegisterWorldContent() {
     RegisterWorldObjectTemplates();
     RegisterDeskTemplates();
     RegisterTableTemplates();
+    city::RegisterCityTemplates();
 }
 
 }  // namespace cafe::content

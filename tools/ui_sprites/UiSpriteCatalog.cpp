@@ -309,6 +309,12 @@ void UiArt(std::vector<SpriteEntry>& out) {
         c.Part(Box(48, 56, 42, 44, 26), Hex("#e3c9a8"), 4);
         c.Fill(Box(48, 88, 42, 10), Hex("#e3c9a8"));
     });
+    AddSliced(out, ui + "PhoneBezel", 128, 128, 56, [](SpriteCanvas& c) {
+        c.Fill(Box(64, 66, 62, 60, 48), WithAlpha(Hex("#1a1020"), 0.35f));
+        c.Fill(Box(64, 64, 60, 60, 46), Hex("#241c2b"));
+        c.Fill(Box(64, 64, 56, 56, 42), Hex("#3a3142"));
+        c.Fill(Box(64, 64, 50, 50, 36), Hex("#16111b"));
+    });
     AddSliced(out, ui + "Blocker", 16, 16, 0, [](SpriteCanvas& c) { c.Fill(Box(8, 8, 9, 9), Hex("#140c1ab3")); });
 
     const std::string sym = "Sprites/UI/Symbols/";
@@ -332,6 +338,11 @@ void UiArt(std::vector<SpriteEntry>& out) {
         auto plus = Union(Box(64, 64, 44, 14, 7), Box(64, 64, 14, 44, 7));
         c.DropShadow(plus);
         c.Part(plus, Hex("#5cc65a"), 5);
+    });
+    Add(out, sym + "Check", [=](SpriteCanvas& c) {
+        auto tick = Union(Capsule(26, 66, 52, 92, 12), Capsule(52, 92, 102, 36, 12));
+        c.DropShadow(tick);
+        c.Part(tick, Hex("#5cc65a"), 5);
     });
     Add(out, sym + "Close", [=](SpriteCanvas& c) {
         auto x = Union(Capsule(32, 32, 96, 96, 13), Capsule(96, 32, 32, 96, 13));
@@ -357,7 +368,55 @@ void UiArt(std::vector<SpriteEntry>& out) {
         c.Part(body, Hex("#ffc83a"), 5);
         c.Fill(Capsule(64, 76, 64, 90, 5), kInk);
     });
+    Add(out, sym + "Cart", [=](SpriteCanvas& c) {
+        auto basket = Polygon({{22, 38}, {108, 38}, {96, 84}, {36, 84}});
+        auto handle = Capsule(10, 26, 26, 40, 6);
+        c.DropShadow(Union(basket, handle));
+        c.Part(handle, Hex("#8a93a0"), 4);
+        c.Part(basket, Hex("#4aa3f0"), 5);
+        c.Fill(Capsule(48, 50, 48, 72, 4), w);
+        c.Fill(Capsule(66, 50, 66, 72, 4), w);
+        c.Fill(Capsule(84, 50, 84, 72, 4), w);
+        c.Part(Circle(44, 102, 10), kInk, 3);
+        c.Part(Circle(90, 102, 10), kInk, 3);
+    });
+    Add(out, sym + "Filter", [=](SpriteCanvas& c) {
+        auto funnel = Polygon({{16, 24}, {112, 24}, {74, 68}, {74, 106}, {54, 96}, {54, 68}});
+        c.DropShadow(funnel);
+        c.Part(funnel, Hex("#ffb444"), 5);
+    });
+    Add(out, sym + "Tick", [=](SpriteCanvas& c) {
+        auto tick = Union(Capsule(24, 66, 52, 94, 12), Capsule(52, 94, 106, 34, 12));
+        c.DropShadow(tick);
+        c.Part(tick, Hex("#5cc65a"), 5);
+    });
+    Add(out, sym + "Minus", [=](SpriteCanvas& c) {
+        auto minus = Box(64, 64, 44, 14, 7);
+        c.DropShadow(minus);
+        c.Part(minus, Hex("#ef5a5a"), 5);
+    });
+    Add(out, sym + "Trash", [=](SpriteCanvas& c) {
+        auto lid = Box(64, 30, 40, 8, 4);
+        auto bin = Polygon({{32, 42}, {96, 42}, {88, 110}, {40, 110}});
+        c.DropShadow(Union(lid, bin));
+        c.Part(lid, Hex("#8a93a0"), 4);
+        c.Part(bin, Hex("#b4bcc8"), 5);
+        c.Fill(Capsule(52, 56, 54, 96, 4), Hex("#6b7280"));
+        c.Fill(Capsule(76, 56, 74, 96, 4), Hex("#6b7280"));
+    });
     Add(out, sym + "Energy", [](SpriteCanvas& c) { Bolt(c); });
+    Add(out, sym + "Box", [](SpriteCanvas& c) { CardboardBox(c, 0); });
+    // A paint roller: the skins repaint the cafe.
+    Add(out, sym + "Skin", [=](SpriteCanvas& c) {
+        auto roller = Box(58, 34, 42, 18, 9);
+        auto frame = Union({Capsule(104, 34, 112, 34, 5), Capsule(112, 34, 112, 62, 5), Capsule(112, 62, 64, 62, 5)});
+        auto handle = Capsule(64, 62, 64, 114, 9);
+        c.DropShadow(Union({roller, frame, handle}));
+        c.Part(frame, Hex("#8a93a0"), 4);
+        c.Part(handle, Hex("#3b3340"), 4);
+        c.Part(roller, Hex("#ff7eb6"), 5);
+        c.Fill(Box(48, 28, 24, 5, 3), WithAlpha(w, 0.45f));
+    });
     Add(out, sym + "Ad", [=](SpriteCanvas& c) {
         auto screen = Box(64, 64, 52, 38, 10);
         c.DropShadow(screen);

@@ -37,7 +37,8 @@ void VQAnimCustomer::_SetValue(int v) {
 }
 
 void VQAnimCustomer::_SetUpper(int v) {
-    if (auto* a = _animator.Get()) a->SetInteger(IdAnimUpperValue(), v);
+    eng::Animator* a = _animatorUpper ? _animatorUpper.Get() : _animator.Get();
+    if (a) a->SetInteger(IdAnimUpperValue(), v);
 }
 
 void VQAnimCustomer::_SetPaymentTrigger(int trigger) {

@@ -52,6 +52,8 @@ private:
     void _SetPaymentTrigger(int trigger);
 
     eng::Ref<eng::Animator> _animator;
+    // Optional: an arms controller of its own for "AnimUpperValue"; unset, the body's takes it.
+    eng::Ref<eng::Animator> _animatorUpper;
     int _valNone = 0;
     int _valIdleNormal = 1;
     int _valWalk = 2;

@@ -14,6 +14,7 @@
 #include "game/characters/customer/VQPfChatDialogRecipe.h"
 #include "game/characters/npc/VQPfNPCHandManager.h"
 #include "game/core/helpers/AfxGlobal.h"
+#include "game/core/helpers/AfxNumberBalancing.h"
 #include "game/core/helpers/RandomGenerator.h"
 #include "game/core/hub/Managers.h"
 #include "game/core/pool/ObjectPoolManager.h"
@@ -441,8 +442,12 @@ void VQPfNPCCustomer::RequestPayment(float totalPrice, VQPfCashierDeskBase* cash
     ArchiveCityDataWrapper* cafe = VQGameManager::CurrentCityData();
     const float p = cafe ? cafe->StockEtc().GetAdditionalTipPercentage() : 0.f;
     VQGameManagerCustomer* customers = VQGameManager::HasInstance() ? VQGameManager::Instance()->Customer() : nullptr;
-    _tipOnCashierDesk = ApplyTipBonus(customers ? customers->GetTipOnCashierDeak(totalPrice) : 0.f, p);
-    _tipOnTable = ApplyTipBonus(customers ? customers->GetTipOnTable(totalPrice) : 0.f, p);
+    const float deskTip = customers ? customers->GetTipOnCashierDeak(totalPrice)
+                                    : AfxNumberBalancing::GetTipOnCashierDeak(totalPrice);
+    const float tableTip =
+        customers ? customers->GetTipOnTable(totalPrice) : AfxNumberBalancing::GetTipOnTable(totalPrice);
+    _tipOnCashierDesk = ApplyTipBonus(deskTip, p);
+    _tipOnTable = ApplyTipBonus(tableTip, p);
 
     const float tutorial = _TryToCheckCreditCardPayment();
     const float cardProbability = tutorial >= 0 ? tutorial : 0.5f;

@@ -1,6 +1,11 @@
 #pragma once
 // The analytics front door the hub's level logs reach. A wrapper exists only once the analytics
 // subsystem registers one; until then HasInstance is false and nothing is sent.
+#include <string>
+
+#include "game/data/vocabulary/DescriptorElement.h"
+#include "game/data/vocabulary/VQEnumNames.h"
+
 namespace cafe {
 
 class AnalyticsWrapper {
@@ -17,6 +22,14 @@ public:
                                        const char* customString) = 0;
     virtual void AddLogEventLevelComplete(VQLogLevelType levelType, int level, float value,
                                           const char* customString) = 0;
+    // The design event "skin:" followed by the skin's enum name, value 0.
+    void AddLogForSkinAcquire(DescriptorElement::VQSkinType skinType) {
+        _SendDesignEvent("skin:" + std::string(VQEnumNames::NameOf(skinType)), 0.f);
+    }
+
+protected:
+    // Where design events leave the game; the analytics subsystem forwards them.
+    virtual void _SendDesignEvent(const std::string& /*eventName*/, float /*value*/) {}
 
 private:
     static inline AnalyticsWrapper* _instance = nullptr;

@@ -53,6 +53,15 @@ public:
     // A box thrown into an outdoor trash can.
     virtual void PlaySfxTrashBox() {}
     virtual void StopLoopSfxRun() {}
+    // The player's carrying and placing.
+    virtual void PlaySfxPickupBox() {}
+    virtual void PlaySfxDropBox() {}
+    virtual void PlaySfxPlaceStock() {}
+    virtual void PlaySfxHoldFurniture() {}
+    virtual void PlaySfxFailedToPlaceFurniture() {}
+    virtual void PlaySfxRepackFurniture() {}
+    virtual void PlaySfxTapTrayTrash() {}
+    virtual void PlaySfxCashCollected() {}
 
 protected:
     virtual void _OnStarted() {}

@@ -48,7 +48,7 @@ VQSpecialSkinEventInfo* VQPfUIDialogSpecialSkinEvent::_CurrentEvent() {
 }
 
 void VQPfUIDialogSpecialSkinEvent::ShowDialog(DescriptorElement::VQSkinType skinType, eng::Transform* fadeOutPoint,
-                                              eng::Callback<> onClaim, eng::Callback<> onComplete) {
+                                              std::function<void()> onClaim, std::function<void()> onComplete) {
     _Cleanup();
     _onExit = std::move(onComplete);
     _onButtonClaim = std::move(onClaim);

@@ -2,6 +2,7 @@
 // The pooled special-skin-event dialog (item 40301): the skin, the progress toward the goal, the
 // time left, and Claim, Browse skins and close. An event that ran out darkens and gets a stamp
 // unless it was completed. It only shows the event and reports the player's choice.
+#include <functional>
 #include <string>
 
 #include "engine/core/DateTime.h"
@@ -13,13 +14,14 @@
 #include "game/core/pool/VQObjectPoolItemBase.h"
 #include "game/core/util/VQPfUIProgressBarEx.h"
 #include "game/data/vocabulary/DescriptorElement.h"
+#include "game/director/links/IVQPfUIDialogSpecialSkinEvent.h"
 #include "game/ui/widgets/VQPfUISimpleButton.h"
 
 namespace cafe {
 
 class VQSpecialSkinEventInfo;
 
-class VQPfUIDialogSpecialSkinEvent : public VQObjectPoolItemBase {
+class VQPfUIDialogSpecialSkinEvent : public VQObjectPoolItemBase, public IVQPfUIDialogSpecialSkinEvent {
     ENG_DESIGNER_ACCESS;
 
 public:
@@ -33,8 +35,8 @@ public:
     eng::Callback<> OnBrowserSkin;
 
     // `fadeOutPoint` may be null: the dialog then leaves at once.
-    void ShowDialog(DescriptorElement::VQSkinType skinType, eng::Transform* fadeOutPoint, eng::Callback<> onClaim,
-                    eng::Callback<> onComplete);
+    void ShowDialog(DescriptorElement::VQSkinType skinType, eng::Transform* fadeOutPoint, std::function<void()> onClaim,
+                    std::function<void()> onComplete);
     void RefreshUI();
     void SetDescription(const std::string& text);
 

@@ -10,6 +10,7 @@
 #include "engine/events/EventBus.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/core/flow/ControllerGame.h"
 #include "game/core/flow/ControllerUI.h"
 #include "game/core/links/IVQPfUIMenuPlaying.h"
 #include "game/ui/hud/VQPfUIButtonSpecialSkinEvent.h"
@@ -23,7 +24,6 @@
 
 namespace cafe {
 
-class ControllerGame;
 
 class VQPfUIMenuPlaying : public eng::Component, public IVQPfUIMenuPlaying, public IControllerGameReceiver {
     ENG_DESIGNER_ACCESS;
@@ -66,6 +66,7 @@ public:
     VQPfUINextTask* UINextTask() const { return _uiNextTask.Get(); }
     VQPfUIDayAndTime* UIDayAndTime() const { return _uiDayAndTime.Get(); }
     VQPfUIGameTip* UIGameTip() const { return _uiGameTip.Get(); }
+    eng::Text* LevelLabel() const { return _textLevel.Get(); }
     eng::RectTransform* LayoutLeft() const { return _layoutLeft.Get(); }
     eng::RectTransform* LayoutTop() const { return _layoutTop.Get(); }
     eng::RectTransform* LayoutRight() const { return _layoutRight.Get(); }

@@ -47,7 +47,7 @@ void RegisterAndMarkOpened(VQPfCashierDeskBase* desk, ArchiveCityDataWrapper& ca
 }
 
 void ShowUnlockLabel(eng::WorldText* label, DescriptorElement::VQCafeServiceType service) {
-    if (!label || !VQLocaleHandler::HasInstance()) return;
+    if (!label) return;
     const VQStaticDataCafeService* table =
         VQStaticData::HasInstance() ? VQStaticData::Instance()->CafeService() : nullptr;
     const int level = table ? table->GetUnlockLevelOf(service) : 0;

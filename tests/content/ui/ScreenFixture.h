@@ -6,15 +6,26 @@
 
 #include "RecordingAudioManager.h"
 #include "TestHub.h"
+#include "ui/ScriptedAD.h"
 #include "content/ui/UIContent.h"
 #include "engine/ui/UITestSupport.h"
 #include "game/core/pool/ObjectPoolManager.h"
+#include "game/data/archive/ArchiveLinks.h"
+#include "game/data/archive/ArchivePaths.h"
+#include "support/TempDir.h"
 #include "game/ui/widgets/VQPfUISimpleButton.h"
 
 namespace cafe::test {
 
 class ScreenAudio : public RecordingAudioManager {
 public:
+    // Like the real service, the click is heard only while the sound-effects option is on.
+    void PlaySfxButtonClick() override {
+        if (Managers::HasInstance() && Managers::Instance()->Archive() &&
+            !Managers::Instance()->Archive()->Option().Sfx())
+            return;
+        log.push_back("click-sound");
+    }
     void PlaySfxCardButtonClick() override { log.push_back("card-key"); }
     void PlaySfxStartCardCheckout() override { log.push_back("card-start"); }
     void PlaySfxStartCashCheckout() override { log.push_back("cash-start"); }
@@ -34,11 +45,15 @@ class ScreenTest : public eng::test::UITest {
 protected:
     void SetUp() override {
         UITest::SetUp();
+        BeforeHub();
         content::RegisterUIContent();
-        hub = BuildTestHub<ScreenAudio>();
+        hub = BuildTestHub<ScreenAudio, ScriptedAD>();
         audio = static_cast<ScreenAudio*>(hub->Audio());
+        ad = static_cast<ScriptedAD*>(hub->AD());
         Frame();
     }
+    // Runs after the engine reset, before the templates and the hub.
+    virtual void BeforeHub() {}
     ObjectPoolManager* pool() const { return hub->ObjectPool(); }
     template <class T>
     T* Pop(VQObjectPoolItemType type, eng::Transform* parent = nullptr) {
@@ -54,6 +69,33 @@ protected:
 
     Managers* hub = nullptr;
     ScreenAudio* audio = nullptr;
+    ScriptedAD* ad = nullptr;
+};
+
+// The same with the save records in a fresh folder of their own.
+class ArchiveScreenTest : public ScreenTest {
+protected:
+    void BeforeHub() override {
+        _oldRoot = ArchivePaths::Root();
+        ArchivePaths::SetRoot(dir.Path().string());
+    }
+    void SetUp() override {
+        ScreenTest::SetUp();
+        Frames(5);
+    }
+    void TearDown() override {
+        ScreenTest::TearDown();
+        ArchiveLinks::SetStaticLookup(nullptr);
+        ArchiveLinks::SetWorldClock(nullptr);
+        ArchiveLinks::SetCurrentCityDataSource(nullptr);
+        ArchivePaths::SetRoot(_oldRoot);
+    }
+    ArchiveManager* archive() const { return hub->Archive(); }
+
+    TempDir dir;
+
+private:
+    std::string _oldRoot;
 };
 
 }  // namespace cafe::test

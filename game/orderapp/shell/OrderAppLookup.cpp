@@ -1,0 +1,46 @@
+#include "game/orderapp/shell/OrderAppLookup.h"
+
+#include "game/core/helpers/VQLocaleHandler.h"
+#include "game/data/archive/ArchiveCityDataWrapper.h"
+#include "game/data/archive/ArchiveItems.h"
+#include "game/data/archive/ArchiveManager.h"
+#include "game/data/static/VQStaticData.h"
+#include "game/data/static/VQStaticDataTaskInfo.h"
+
+namespace cafe {
+
+ArchiveItems* OrderAppLookup::Items() {
+    if (!Managers::HasInstance()) return nullptr;
+    ArchiveManager* archive = Managers::Instance()->Archive();
+    return archive ? &archive->Items() : nullptr;
+}
+
+ArchiveCityDataWrapper* OrderAppLookup::City() {
+    if (!Managers::HasInstance()) return nullptr;
+    ArchiveManager* archive = Managers::Instance()->Archive();
+    return archive ? archive->CurrentCityData() : nullptr;
+}
+
+int OrderAppLookup::CafeLevel() {
+    const ArchiveCityDataWrapper* city = City();
+    return city ? city->GlobalData().CafeLevel_GetCurrentLevel() : 0;
+}
+
+const VQStaticTaskInfoData* OrderAppLookup::CurrentTask() {
+    if (!VQStaticData::HasInstance() || !Managers::HasInstance()) return nullptr;
+    const VQStaticDataTaskInfo* tasks = VQStaticData::Instance()->TaskInfo();
+    ArchiveCityDataWrapper* city = City();
+    if (!tasks || !city || city->Task().IsAllTaskCleared()) return nullptr;
+    return tasks->TaskOf(city->Task().GetCurrentWorkingTaskIndex());
+}
+
+std::string OrderAppLookup::Term(std::string_view key) {
+    if (!VQLocaleHandler::HasInstance()) return std::string(key);
+    return VQLocaleHandler::Instance()->GetLocalizedString(key);
+}
+
+void OrderAppLookup::Inform(const std::string& key, float seconds) {
+    if (Managers::HasInstance()) Managers::Instance()->UtilShowInformMessageWithLocalizedKey(key, seconds);
+}
+
+}  // namespace cafe

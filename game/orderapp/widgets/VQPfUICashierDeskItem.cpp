@@ -1,0 +1,52 @@
+#include "game/orderapp/widgets/VQPfUICashierDeskItem.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "game/core/helpers/VQLocaleHandler.h"
+#include "game/core/hub/Managers.h"
+#include "game/core/hub/SpriteManager.h"
+
+namespace cafe {
+
+bool VQPfUICashierDeskItem::IsCashierDeskType(VQType type) {
+    const auto& desks = VQInteractableType::GetAllCashierDeskTypes();
+    return std::find(desks.begin(), desks.end(), type) != desks.end();
+}
+
+void VQPfUICashierDeskItem::Awake() {
+    if (!IsCashierDeskType(_cashierDeskType) || !_pivot || !_iconCashierDesk || !_imgCheckmark ||
+        !_textCashierDeskName || !_button)
+        return;
+    _bound = true;
+    eng::Ref<VQPfUICashierDeskItem> self(this);
+    _button->OnButtonClicked = [self](VQPfUISimpleButton*) {
+        if (auto* item = self.Get()) item->OnButtonConfirm(item);
+    };
+}
+
+void VQPfUICashierDeskItem::SetCheck(bool checked) {
+    _isChecked = checked;
+    RefreshUI();
+}
+
+void VQPfUICashierDeskItem::SetEnabled(bool enabled) {
+    if (VQPfUISimpleButton* b = _button.Get()) b->SetEnabled(enabled);
+}
+
+void VQPfUICashierDeskItem::RefreshUI() {
+    if (eng::Image* icon = _iconCashierDesk.Get(); icon && Managers::HasInstance()) {
+        if (SpriteManager* sprites = Managers::Instance()->Sprites())
+            icon->SetSprite(sprites->IconOfCashierDesk(_cashierDeskType));
+    }
+    if (eng::Text* name = _textCashierDeskName.Get(); name && VQLocaleHandler::HasInstance())
+        name->SetText(VQLocaleHandler::Instance()->NameOfCashierDesk(_cashierDeskType));
+    if (eng::Image* tick = _imgCheckmark.Get()) tick->gameObject()->SetActive(_isChecked);
+}
+
+eng::Vector3 VQPfUICashierDeskItem::GetCenterPosition() const {
+    if (const eng::RectTransform* c = _posCenter.Get()) return c->position();
+    return transform()->position();
+}
+
+}  // namespace cafe
