@@ -32,18 +32,17 @@ struct ExitFlag {
     bool exited = false;
 };
 
-// An intro card made unpooled; an object without the card's side is removed again.
+// An intro card made unpooled (the pool drops an object without the card's side).
 template <class Card>
-Card* CreateCard(ObjectPoolManager* pool, VQObjectPoolItemType type, eng::Ref<VQObjectPoolItemBase>& object) {
-    VQObjectPoolItemBase* item = pool ? pool->CreateObject<VQObjectPoolItemBase>(type, nullptr) : nullptr;
-    Card* card = item ? item->GetComponent<Card>() : nullptr;
-    if (!card && item) eng::Object::Destroy(item->gameObject());
-    object = card ? item : nullptr;
-    return card;
+Card* CreateCard(ObjectPoolManager* pool, VQObjectPoolItemType type, eng::Ref<eng::GameObject>& object) {
+    Card* card = pool ? pool->CreateObject<Card>(type, nullptr) : nullptr;
+    auto* component = dynamic_cast<eng::Component*>(card);
+    object = component ? component->gameObject() : nullptr;
+    return component ? card : nullptr;
 }
 
 // A card destroyed without its exit must not leave input off for the day.
-std::function<bool()> ClosedOrGone(std::shared_ptr<ExitFlag> flag, eng::Ref<VQObjectPoolItemBase> card) {
+std::function<bool()> ClosedOrGone(std::shared_ptr<ExitFlag> flag, eng::Ref<eng::GameObject> card) {
     return [flag, card] { return flag->exited || !card; };
 }
 
@@ -165,7 +164,7 @@ eng::Routine VQTaskMyGameMain::_CoroutineIntroScreens() {
 
     if (c1 == 0) {
         if (hub->LevelLog_LeaveStart(1)) co_await eng::NextFrame{};
-        eng::Ref<VQObjectPoolItemBase> card;
+        eng::Ref<eng::GameObject> card;
         if (auto* screen = CreateCard<IVQPfUIInitialIntroductionScreen>(
                 pool, VQObjectPoolItemType::VQPfUIInitialIntroductionScreen, card)) {
             auto flag = std::make_shared<ExitFlag>();
@@ -181,7 +180,7 @@ eng::Routine VQTaskMyGameMain::_CoroutineIntroScreens() {
 
     if (c2 == 0 && _parentLevel) {
         if (hub->LevelLog_LeaveStart(2)) co_await eng::NextFrame{};
-        eng::Ref<VQObjectPoolItemBase> card;
+        eng::Ref<eng::GameObject> card;
         if (auto* screen = CreateCard<IVQPfUIInitialIntroductionTaskScreen>(
                 pool, VQObjectPoolItemType::VQPfUIInitialIntroductionTaskScreen, card)) {
             auto flag = std::make_shared<ExitFlag>();

@@ -45,9 +45,12 @@ std::map<std::string, std::string> Contents(const fs::path& dir) {
     return out;
 }
 
-// Every day start in the play scene stamps the map's last active time; the rest must stay put.
+// Every day start in the play scene stamps the map's last active time, and a first-run intro card
+// counts itself when shown; the rest must stay put.
 std::map<std::string, std::string> WithoutLastActiveTime(std::map<std::string, std::string> files) {
-    std::erase_if(files, [](const auto& f) { return f.first.starts_with("abadata_maps_"); });
+    std::erase_if(files, [](const auto& f) {
+        return f.first.starts_with("abadata_maps_") || f.first == "abadata_tt";
+    });
     return files;
 }
 
@@ -123,6 +126,9 @@ TEST_F(FirstStartFiles, FirstStartWritesTheFourteenPlayerAndSixteenCafeFilesWith
 
 TEST_F(FirstStartFiles, SecondStartLoadsWithoutWritingAndOnlyPlayTimeIsSavedLater) {
     Boot();
+    // Into the first day, so its one-time records (the free box, the opened desk) are written.
+    for (int i = 0; i < 600 && eng::SceneManager::GetActiveScene()->name() != "scene_play"; ++i)
+        Frame();
     Frames(30);
     eng::Engine::Reset();  // quits
     const auto before = WithoutLastActiveTime(Contents(dir.Path()));
