@@ -3,6 +3,7 @@
 #include "content/characters/CharacterContent.h"
 #include "content/core/CoreContentChecks.h"
 #include "content/director/tutorial/TutorialContent.h"
+#include "content/orderapp/OrderAppContent.h"
 #include "content/scenes/Scenes.h"
 #include "content/ui/UIContent.h"
 #include "content/ui/UIContentChecks.h"
@@ -35,6 +36,7 @@ void RegisterCoreContent() {
     // The subsystems' own templates first: the core placeholders only fill paths still empty.
     RegisterWorldContent();
     RegisterUIContent();
+    RegisterOrderAppContent();
     RegisterTutorialContent();
     RegisterCharacterContent();
     RegisterCorePrefabs();

@@ -1,0 +1,13 @@
+#include "content/orderapp/OrderAppContent.h"
+
+namespace cafe::content {
+
+void RegisterOrderAppContent() {
+    RegisterOrderAppTemplate();
+    RegisterOrderAppFilterTemplate();
+    RegisterDeliveryOrderAppTemplate();
+    RegisterUpgradeBurstTemplate();
+    RegisterGuideNotEnoughEnergyTemplate();
+}
+
+}  // namespace cafe::content
