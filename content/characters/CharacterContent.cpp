@@ -1,5 +1,6 @@
 #include "content/characters/CharacterContent.h"
 
+#include "content/characters/customer/CustomerContent.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Templates.h"
 #include "game/core/pool/ObjectPoolItemType.h"
@@ -7,6 +8,7 @@
 namespace cafe::content {
 
 void RegisterCharacterContent() {
+    RegisterCustomerContent();
     eng::Templates::Register(ObjectPoolItemTypes::PathOf(VQObjectPoolItemType::VQPfMainCharacter1),
                              [](eng::Transform* parent) { return BuildMainCharacter1(parent); });
     eng::SceneManager::Register(kScenePlayerPreview, BuildPlayerPreview);

@@ -26,6 +26,8 @@ eng::GameObject* BuildMainCharacter1(eng::Transform* parent);
 struct PlayCameraRig {
     ControllerCameraChanger* changer = nullptr;
     ControllerCameraManager* manager = nullptr;
+    // Where carried objects hang: under the main camera, so they stay in sight and follow the look.
+    eng::Transform* hand = nullptr;
 };
 PlayCameraRig BuildPlayCameraRig(eng::GameObject* controller);
 

@@ -10,6 +10,9 @@
 namespace cafe::content {
 namespace {
 
+// A carried box sits ahead of and below the view.
+const eng::Vector3 kHandOffset{0.f, -0.35f, 0.75f};
+
 // The free-look presets' designer defaults, so an unpreset camera frames the cafe the same way.
 eng::FreeLookCamera* FreeLook(const char* name, eng::Transform* lookAt) {
     auto* camera = eng::GameObject::Create(name)->AddComponent<eng::FreeLookCamera>();
@@ -29,6 +32,8 @@ PlayCameraRig BuildPlayCameraRig(eng::GameObject* controller) {
     auto* main = eng::GameObject::Create("Main Camera");
     main->SetTag("MainCamera");
     main->AddComponent<eng::Camera>();
+    auto* hand = eng::GameObject::Create("ParentHand", main->transform())->transform();
+    hand->SetLocalPosition(kHandOffset);
     main->AddComponent<eng::CameraBrain>()->SetDefaultBlend(
         {eng::CameraBlendDefinition::Style::EaseInOut, 1.f});
 
@@ -42,6 +47,7 @@ PlayCameraRig BuildPlayCameraRig(eng::GameObject* controller) {
     PlayCameraRig rig;
     rig.changer = controller->AddComponent<ControllerCameraChanger>();
     rig.manager = controller->AddComponent<ControllerCameraManager>();
+    rig.hand = hand;
     CharacterDesigner::SetCameraRig(*rig.changer, levelStart, characterPlay, characterCustom, lookAtParent,
                                     lookAtObject);
     return rig;

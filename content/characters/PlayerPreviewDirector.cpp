@@ -47,6 +47,7 @@ void PlayerPreviewDirector::Start() {
     VQPfCharacterPlayer* player = _player.Get();
     if (!player) return;
     player->SetPosition(kStartPoint);
+    player->SetParentHand(_parentHand.Get());
     if (ControllerCameraManager* manager = _cameraManager.Get()) manager->ActivateNewCamera(player->GetCharacterCamera());
     player->EnableInput(true);
 }

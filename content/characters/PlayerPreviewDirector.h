@@ -4,6 +4,7 @@
 // camera the live one and switches its input on.
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/Transform.h"
 
 namespace cafe {
 class ControllerCameraManager;
@@ -23,6 +24,8 @@ public:
     static constexpr float kStartAngle = 0.f;
 
     void SetCameraManager(ControllerCameraManager* manager);
+    // Handed to the player the way the director hands it the play scene's hand point.
+    void SetParentHand(eng::Transform* hand) { _parentHand = hand; }
     VQPfCharacterPlayer* Player() const;
     ControllerCameraManager* CameraManager() const;
     bool NavMeshBaked() const { return _navMeshBaked; }
@@ -35,6 +38,7 @@ private:
     ObjectPoolManager* _Pool();
 
     eng::Ref<ControllerCameraManager> _cameraManager;
+    eng::Ref<eng::Transform> _parentHand;
     eng::Ref<VQPfCharacterPlayer> _player;
     eng::Ref<ObjectPoolManager> _pool;
     bool _navMeshBaked = false;

@@ -72,6 +72,7 @@ void BuildPlayerPreview(eng::Scene&) {
     const PlayCameraRig rig = BuildPlayCameraRig(controller);
     auto* director = eng::GameObject::Create("PlayerPreviewDirector")->AddComponent<PlayerPreviewDirector>();
     director->SetCameraManager(rig.manager);
+    director->SetParentHand(rig.hand);
 }
 
 }  // namespace cafe::content

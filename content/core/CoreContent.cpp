@@ -1,7 +1,9 @@
 #include "content/core/CoreContent.h"
 
 #include "content/characters/CharacterContent.h"
+#include "content/characters/customer/CustomerContent.h"
 #include "content/core/CoreContentChecks.h"
+#include "content/director/DirectorContent.h"
 #include "content/director/tutorial/TutorialContent.h"
 #include "content/orderapp/OrderAppContent.h"
 #include "content/scenes/Scenes.h"
@@ -38,6 +40,7 @@ void RegisterCoreContent() {
     RegisterUIContent();
     RegisterOrderAppContent();
     RegisterTutorialContent();
+    RegisterDirectorContent();
     RegisterCharacterContent();
     RegisterCorePrefabs();
     eng::SceneManager::Register(VQSceneManager::scene_splash, BuildSplash);
@@ -54,8 +57,10 @@ void PrepareGame(const std::filesystem::path& dataDir) {
     eng::PlayerPrefs::SetFilePath(folder / eng::PlayerPrefs::kFileName);
     RegisterCoreContent();
     ReportContentFindings(CheckCoreTemplates());
+    ReportContentFindings(CheckDirectorLevel());
     ReportContentFindings(CheckLocalePatterns());
     ReportContentFindings(CheckTableIcons());
+    ReportContentFindings(CheckCustomerContent());
     VQSceneManager::LoadSplash();
     eng::SceneManager::ProcessPendingLoad();
 }

@@ -142,6 +142,7 @@ struct PatternTerm {
 // Terms their callers fill, with the number of values filled in.
 constexpr PatternTerm kPatternTerms[] = {
     {"TextUnlockAt", 1},
+    {"ActionNameAcceptOrder", 1},
     {"TextCountFormat", 1},
     {"TextItemCountFormat", 1},
     {"TextPlaceInFormat", 1},

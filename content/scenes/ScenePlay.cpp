@@ -2,6 +2,8 @@
 
 #include "content/characters/CharacterContent.h"
 #include "content/scenes/SceneDesigner.h"
+#include "content/ui/hud/HudTemplates.h"
+#include "game/ui/hud/VQPfUIMenuPlaying.h"
 #include "content/ui/UIContent.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
@@ -21,19 +23,18 @@ void BuildPlay(eng::Scene&) {
     eventSystem->AddComponent<VQEventSystemSingleton>();
     auto* mapRoot = eng::GameObject::Create("MapRoot");
     auto* controller = eng::GameObject::Create("Controller");
-    auto* hand = eng::GameObject::Create("ParentHand", controller->transform());
     const PlayCameraRig rig = BuildPlayCameraRig(controller);
     eng::GameObject::Create("VQPfGlobalTouchHandler")->AddComponent<VQPfGlobalTouchHandler>();
     auto* canvas = eng::GameObject::Create("Canvas");
     canvas->SetLayer(eng::LayerMask::kUI);
     auto* menuMain = eng::GameObject::Create("VQPfUIMenuMain", canvas->transform());
-    auto* menuPlaying = eng::GameObject::Create("VQPfUIMenuPlaying", canvas->transform());
+    eng::GameObject* menuPlaying = BuildPlayHud(canvas->transform())->gameObject();
     auto* menuSuccess = eng::GameObject::Create("VQPfUIMenuPlayResultSuccess", canvas->transform());
     auto* menuFail = eng::GameObject::Create("VQPfUIMenuPlayResultFail", canvas->transform());
     auto* ui = controller->AddComponent<ControllerUI>();
     SceneDesigner::SetMenus(*ui, menuMain, menuPlaying, menuSuccess, menuFail);
     auto* game = controller->AddComponent<ControllerGame>();
-    game->ParentHand = hand->transform();
+    game->ParentHand = rig.hand;
     SceneDesigner::SetController(*game, light->transform(), mapRoot->transform(), rig.changer, rig.manager,
                                  eventSystem);
     BuildPlayBanners();

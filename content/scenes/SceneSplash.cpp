@@ -1,12 +1,13 @@
 #include "content/scenes/Scenes.h"
 
+#include "content/characters/PlacementContentChecks.h"
 #include "content/core/CoreContentChecks.h"
 #include "content/core/SkinContent.h"
 #include "content/scenes/SceneDesigner.h"
 #include "content/ui/registry/SpriteRegistryContent.h"
 #include "content/world/WorldContentChecks.h"
-#include "content/world/objects/WorldObjectTemplates.h"
 #include "content/world/managers/WorldHubObject.h"
+#include "content/world/objects/WorldObjectTemplates.h"
 #include "engine/core/AnimationCurve.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
@@ -90,8 +91,8 @@ namespace {
 
 // Holds 0 until `from`, eases to 1 by `to` (of the splash's time), then holds.
 eng::AnimationCurve FadeBetween(float from, float to) {
-    return eng::AnimationCurve(
-        {eng::Keyframe{0, 0, 0, 0}, eng::Keyframe{from, 0, 0, 0}, eng::Keyframe{to, 1, 0, 0}, eng::Keyframe{1, 1, 0, 0}});
+    return eng::AnimationCurve({eng::Keyframe{0, 0, 0, 0}, eng::Keyframe{from, 0, 0, 0},
+                                eng::Keyframe{to, 1, 0, 0}, eng::Keyframe{1, 1, 0, 0}});
 }
 
 }  // namespace
@@ -100,6 +101,12 @@ void BuildSplash(eng::Scene&) {
     BuildStaticData();
     BuildHub();
     ReportContentFindings(CheckWorldHub(BuildWorldHubObject()));
+    ReportContentFindings(
+        CheckDeskContent(VQStaticData::HasInstance() ? VQStaticData::Instance()->TipBox() : nullptr));
+    ReportContentFindings(CheckPlaceableTemplates());
+    ReportContentFindings(CheckPlacementContent(
+        Managers::HasInstance() ? Managers::Instance()->Materials() : nullptr,
+        VQStaticData::HasInstance() ? VQStaticData::Instance()->RaycastPriority() : nullptr));
     auto* canvas = eng::UIFactory::CreateCanvas("Canvas");
     eng::UIFactory::EnsureEventSystem();
     Backdrop(canvas);
@@ -108,6 +115,7 @@ void BuildSplash(eng::Scene&) {
     eng::Image* game = Logo(canvas, "GameLogo", kGameLogoSprite, {0, 70}, {1024, 512});
     auto* controller = eng::GameObject::Create("ControllerSplash");
     auto* splash = controller->AddComponent<ControllerSplash>();
-    SceneDesigner::SetSplashLogos(*splash, {{studio, FadeBetween(0.f, 0.35f)}, {game, FadeBetween(0.3f, 0.8f)}});
+    SceneDesigner::SetSplashLogos(*splash,
+                                  {{studio, FadeBetween(0.f, 0.35f)}, {game, FadeBetween(0.3f, 0.8f)}});
 }
 }  // namespace cafe::content

@@ -19,6 +19,12 @@ const std::vector<WorldPalette::Entry> kEntries = {
     {"Plant", {0.30f, 0.58f, 0.30f, 1}, 0.1f},      {"Accent", {0.18f, 0.55f, 0.55f, 1}, 0.3f},
     {"Dark", {0.15f, 0.15f, 0.17f, 1}, 0.3f},       {"Light", {0.98f, 0.98f, 0.96f, 1}, 0.2f},
     {"Street", {0.40f, 0.41f, 0.43f, 1}, 0.05f},    {"Grass", {0.42f, 0.66f, 0.32f, 1}, 0.0f},
+    // The city block and the cafe building.
+    {"Asphalt", {0.22f, 0.23f, 0.25f, 1}, 0.05f},   {"Pavement", {0.78f, 0.78f, 0.76f, 1}, 0.05f},
+    {"LaneMark", {0.96f, 0.86f, 0.35f, 1}, 0.1f},   {"FloorWood", {0.72f, 0.52f, 0.34f, 1}, 0.25f},
+    {"CounterDark", {0.33f, 0.22f, 0.15f, 1}, 0.3f}, {"CounterTop", {0.92f, 0.88f, 0.80f, 1}, 0.5f},
+    {"FrameGreen", {0.12f, 0.30f, 0.20f, 1}, 0.3f},  {"Glass", {0.72f, 0.86f, 0.95f, 1}, 0.8f},
+    {"LampGlow", {1.00f, 0.92f, 0.72f, 1}, 0.6f},   {"Ceiling", {0.97f, 0.95f, 0.90f, 1}, 0.05f},
 };
 
 std::unordered_map<std::string, eng::Ref<eng::Material>>& Cache() {

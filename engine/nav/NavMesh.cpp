@@ -21,7 +21,7 @@ void NavMeshDataInstance::Remove() {
     NavMesh::RemoveNavMeshData(*this);
 }
 
-NavMeshDataInstance NavMesh::AddNavMeshData(const std::shared_ptr<NavMeshData>& data, Vector3 position) {
+NavMeshDataInstance NavMesh::AddNavMeshData(const std::shared_ptr<const NavMeshData>& data, Vector3 position) {
     return NavMeshDataInstance{NavWorld::Get().Add(data, position)};
 }
 

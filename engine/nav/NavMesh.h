@@ -31,7 +31,8 @@ public:
     static constexpr int kNotWalkable = 1;
 
     // Places the data with its origin moved by `position` (rotation is not supported).
-    static NavMeshDataInstance AddNavMeshData(const std::shared_ptr<NavMeshData>& data, Vector3 position = Vector3{0});
+    static NavMeshDataInstance AddNavMeshData(const std::shared_ptr<const NavMeshData>& data,
+                                              Vector3 position = Vector3{0});
     static void RemoveNavMeshData(NavMeshDataInstance instance);
     static void RemoveAllNavMeshData();
 

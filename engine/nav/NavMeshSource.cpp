@@ -1,5 +1,7 @@
 #include "engine/nav/NavMeshSource.h"
 
+#include <functional>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
@@ -50,7 +52,7 @@ void NavMeshSource::SetBox(Vector3 size, Vector3 center) {
     _geometry = Geometry::Custom;
 }
 
-void NavMeshSource::Gather(const Transform* t, NavMeshBuildSource& out) const {
+void NavMeshSource::Gather(const Transform* t, NavMeshBuildSource& out, bool treeOnly) const {
     GameObject* go = t->gameObject();
     if (_geometry == Geometry::MeshFilter) {
         if (auto* filter = go->GetComponent<MeshFilter>()) {
@@ -58,39 +60,63 @@ void NavMeshSource::Gather(const Transform* t, NavMeshBuildSource& out) const {
         }
     } else {
         for (BoxCollider* box : go->GetComponents<BoxCollider>()) {
-            if (box->isActiveAndEnabled() && !box->isTrigger())
+            if ((treeOnly ? box->enabled() : box->isActiveAndEnabled()) && !box->isTrigger())
                 Append(out, t, BoxCorners(box->size(), box->center()), kBoxTriangles);
         }
         for (MeshCollider* mesh : go->GetComponents<MeshCollider>()) {
-            if (mesh->isActiveAndEnabled() && !mesh->isTrigger())
+            if ((treeOnly ? mesh->enabled() : mesh->isActiveAndEnabled()) && !mesh->isTrigger())
                 Append(out, t, mesh->vertices(), mesh->triangles(), mesh->center());
         }
     }
     if (!_includeChildren) return;
     for (int i = 0; i < t->childCount(); ++i) {
         const Transform* child = t->GetChild(i);
-        if (!child->gameObject()->activeInHierarchy()) continue;
+        if (treeOnly ? !child->gameObject()->activeSelf() : !child->gameObject()->activeInHierarchy()) continue;
         // A child that is a source itself gives its own geometry and area.
         auto* own = child->gameObject()->GetComponent<NavMeshSource>();
-        if (own && own->isActiveAndEnabled()) continue;
-        Gather(child, out);
+        if (own && (treeOnly ? own->enabled() : own->isActiveAndEnabled())) continue;
+        Gather(child, out, treeOnly);
     }
 }
 
-NavMeshBuildSource NavMeshSource::ToBuildSource() const {
+NavMeshBuildSource NavMeshSource::Build(bool treeOnly) const {
     NavMeshBuildSource s;
     s.area = _area;
     if (_geometry == Geometry::Custom) {
         Append(s, transform(), _vertices, _triangles);
     } else {
-        Gather(transform(), s);
+        Gather(transform(), s, treeOnly);
     }
     return s;
+}
+
+NavMeshBuildSource NavMeshSource::ToBuildSource() const {
+    return Build(false);
 }
 
 std::vector<NavMeshBuildSource> NavMeshSource::CollectAll() {
     std::vector<NavMeshBuildSource> out;
     for (NavMeshSource* s : FindObjectsOfType<NavMeshSource>()) out.push_back(s->ToBuildSource());
+    return out;
+}
+
+namespace {
+void CollectTree(const Transform* t, std::vector<NavMeshBuildSource>& out,
+                 const std::function<NavMeshBuildSource(const NavMeshSource&)>& build) {
+    for (NavMeshSource* s : t->gameObject()->GetComponents<NavMeshSource>()) {
+        if (s->enabled()) out.push_back(build(*s));
+    }
+    for (int i = 0; i < t->childCount(); ++i) {
+        const Transform* child = t->GetChild(i);
+        if (child->gameObject()->activeSelf()) CollectTree(child, out, build);
+    }
+}
+}  // namespace
+
+std::vector<NavMeshBuildSource> NavMeshSource::CollectUnder(const Transform* root) {
+    std::vector<NavMeshBuildSource> out;
+    if (!root) return out;
+    CollectTree(root, out, [](const NavMeshSource& s) { return s.Build(true); });
     return out;
 }
 

@@ -35,10 +35,15 @@ public:
     NavMeshBuildSource ToBuildSource() const;
     // Every active, enabled source in the loaded scenes.
     static std::vector<NavMeshBuildSource> CollectAll();
+    // The enabled sources of one object tree, the root's own included. Activity counts inside the
+    // tree only, so a template bakes its own data while it is still built under an inactive holder.
+    static std::vector<NavMeshBuildSource> CollectUnder(const Transform* root);
 
 private:
     ENG_DESIGNER_ACCESS;
-    void Gather(const Transform* t, NavMeshBuildSource& out) const;
+    // `treeOnly`: objects and colliders count by their own flags, not the scene's.
+    void Gather(const Transform* t, NavMeshBuildSource& out, bool treeOnly) const;
+    NavMeshBuildSource Build(bool treeOnly) const;
 
     std::vector<Vector3> _vertices;
     std::vector<uint32_t> _triangles;

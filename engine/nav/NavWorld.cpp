@@ -184,7 +184,7 @@ bool NavWorld::Refilter(NavMeshAgent* a) {
     return true;
 }
 
-uint32_t NavWorld::Add(const std::shared_ptr<NavMeshData>& data, Vector3 offset) {
+uint32_t NavWorld::Add(const std::shared_ptr<const NavMeshData>& data, Vector3 offset) {
     if (!data || data->_layers.empty()) return 0;
     auto inst = std::make_unique<Instance>();
     inst->data = data;

@@ -27,7 +27,7 @@ public:
 
     struct Instance {
         uint32_t id = 0;
-        std::shared_ptr<NavMeshData> data;
+        std::shared_ptr<const NavMeshData> data;
         Vector3 offset{0};
         dtNavMesh* mesh = nullptr;
         dtTileCache* cache = nullptr;
@@ -46,7 +46,7 @@ public:
     NavWorld();
     ~NavWorld();
 
-    uint32_t Add(const std::shared_ptr<NavMeshData>& data, Vector3 offset);
+    uint32_t Add(const std::shared_ptr<const NavMeshData>& data, Vector3 offset);
     bool Remove(uint32_t id);
     void RemoveAll();
     Instance* Find(uint32_t id);

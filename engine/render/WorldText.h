@@ -1,7 +1,9 @@
 #pragma once
 // Text standing in the world (price tags, floating labels): one or more lines laid out with a UI
 // font, drawn on the object's XY plane facing -Z, `characterSize` world units per font pixel.
+// Colour tags of the UI's rich text (<#rrggbb>, <color=...>, </color>) colour parts of it.
 #include <string>
+#include <vector>
 
 #include "engine/core/ColorTarget.h"
 #include "engine/render/Renderer.h"
@@ -11,6 +13,18 @@ namespace eng {
 class Font;
 
 enum class WorldTextAnchor { Left = 0, Center = 1, Right = 2 };
+
+// A stretch of the shown text in one colour; line breaks stay inside it.
+struct WorldTextRun {
+    std::string text;
+    Color color;
+};
+
+// One shown line: its text without tags and the colour of each of its characters.
+struct WorldTextLine {
+    std::string text;
+    std::vector<Color> colors;
+};
 
 class WorldText : public Renderer, public IColorTarget {
 public:
@@ -32,6 +46,16 @@ public:
     // The UI default font when unset.
     const Font* font() const;
     void SetFont(const Font* f) { _font = f; }
+    // With rich text off every tag shows as written.
+    bool richText() const { return _richText; }
+    void SetRichText(bool v) { _richText = v; }
+
+    // The text as shown, tags removed.
+    std::string PlainText() const;
+    // The shown text in runs of one colour: a tag's colour (its alpha times the label's), else the
+    // label's colour.
+    std::vector<WorldTextRun> ColoredRuns() const;
+    std::vector<WorldTextLine> Lines() const;
 
     // Width of the widest line in world units (before scale).
     float Width() const;
@@ -48,6 +72,7 @@ private:
     Color _color = Color::White();
     WorldTextAnchor _anchor = WorldTextAnchor::Center;
     const Font* _font = nullptr;  // fonts live for the whole process
+    bool _richText = true;
 };
 
 }  // namespace eng

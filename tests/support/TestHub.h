@@ -19,8 +19,8 @@
 
 namespace cafe::test {
 
-// `Audio` may be a recording stand-in derived from AudioManager.
-template <class Audio = AudioManager>
+// `Audio` may be a recording stand-in derived from AudioManager, `AD` a scripted ad service.
+template <class Audio = AudioManager, class AD = ADManagerBase>
 inline Managers* BuildTestHub(bool withDispatcher = true) {
     auto* hub = eng::GameObject::Create("Managers");
     hub->AddComponent<LevelManager>();
@@ -31,7 +31,7 @@ inline Managers* BuildTestHub(bool withDispatcher = true) {
     hub->AddComponent<ColorManager>();
     hub->AddComponent<PrefabManager>();
     hub->AddComponent<AnimationCurveManager>();
-    hub->AddComponent<ADManagerBase>();
+    hub->AddComponent<AD>();
     hub->AddComponent<Audio>();
     hub->AddComponent<HapticManager>();
     hub->AddComponent<ObjectPoolManager>();

@@ -339,6 +339,11 @@ void UiArt(std::vector<SpriteEntry>& out) {
         c.DropShadow(plus);
         c.Part(plus, Hex("#5cc65a"), 5);
     });
+    Add(out, sym + "Check", [=](SpriteCanvas& c) {
+        auto tick = Union(Capsule(26, 66, 52, 92, 12), Capsule(52, 92, 102, 36, 12));
+        c.DropShadow(tick);
+        c.Part(tick, Hex("#5cc65a"), 5);
+    });
     Add(out, sym + "Close", [=](SpriteCanvas& c) {
         auto x = Union(Capsule(32, 32, 96, 96, 13), Capsule(96, 32, 32, 96, 13));
         c.DropShadow(x);
@@ -400,11 +405,76 @@ void UiArt(std::vector<SpriteEntry>& out) {
         c.Fill(Capsule(76, 56, 74, 96, 4), Hex("#6b7280"));
     });
     Add(out, sym + "Energy", [](SpriteCanvas& c) { Bolt(c); });
+    Add(out, sym + "Box", [](SpriteCanvas& c) { CardboardBox(c, 0); });
+    // A paint roller: the skins repaint the cafe.
+    Add(out, sym + "Skin", [=](SpriteCanvas& c) {
+        auto roller = Box(58, 34, 42, 18, 9);
+        auto frame = Union({Capsule(104, 34, 112, 34, 5), Capsule(112, 34, 112, 62, 5), Capsule(112, 62, 64, 62, 5)});
+        auto handle = Capsule(64, 62, 64, 114, 9);
+        c.DropShadow(Union({roller, frame, handle}));
+        c.Part(frame, Hex("#8a93a0"), 4);
+        c.Part(handle, Hex("#3b3340"), 4);
+        c.Part(roller, Hex("#ff7eb6"), 5);
+        c.Fill(Box(48, 28, 24, 5, 3), WithAlpha(w, 0.45f));
+    });
     Add(out, sym + "Ad", [=](SpriteCanvas& c) {
         auto screen = Box(64, 64, 52, 38, 10);
         c.DropShadow(screen);
         c.Part(screen, Hex("#ef5a5a"), 5);
         c.Fill(Polygon({{52, 42}, {88, 64}, {52, 86}}), w);
+    });
+}
+
+// The checkout, settings and closing screens' own faces and symbols.
+void ScreenArt(std::vector<SpriteEntry>& out) {
+    const std::string ui = "Sprites/UI/";
+    const std::string sym = "Sprites/UI/Symbols/";
+    const Rgba w = Hex("#ffffff");
+    AddSliced(out, ui + "ButtonWarm", 96, 96, 40, ButtonFace(Hex("#f59a3c")));
+    Add(out, sym + "Sound", [=](SpriteCanvas& c) {
+        auto speaker = Union(Box(36, 64, 14, 18, 3), Polygon({{44, 46}, {74, 22}, {74, 106}, {44, 82}}));
+        c.DropShadow(speaker);
+        c.Part(speaker, Hex("#4aa3f0"), 5);
+        c.Part(Subtract(Ring(74, 64, 26, 8), Box(50, 64, 24, 40)), w, 4);
+        c.Part(Subtract(Ring(74, 64, 44, 8), Box(50, 64, 24, 60)), w, 4);
+    });
+    Add(out, sym + "Music", [=](SpriteCanvas& c) {
+        auto note = Union({Ellipse(40, 96, 18, 14), Ellipse(92, 84, 18, 14), Box(55, 60, 5, 36), Box(107, 48, 5, 36),
+                           Polygon({{50, 24}, {112, 12}, {112, 30}, {50, 42}})});
+        c.DropShadow(note);
+        c.Part(note, Hex("#b36ae0"), 5);
+    });
+    Add(out, sym + "Vibration", [=](SpriteCanvas& c) {
+        auto phone = Box(64, 64, 26, 44, 8);
+        c.DropShadow(phone);
+        c.Part(phone, Hex("#3b3340"), 5);
+        c.Fill(Box(64, 60, 18, 32, 3), Hex("#8fd0ff"));
+        for (float side : {-1.f, 1.f}) {
+            c.Part(Capsule(64 + side * 40, 40, 64 + side * 48, 52, 4), Hex("#ffc83a"), 3);
+            c.Part(Capsule(64 + side * 48, 52, 64 + side * 40, 64, 4), Hex("#ffc83a"), 3);
+            c.Part(Capsule(64 + side * 40, 64, 64 + side * 48, 76, 4), Hex("#ffc83a"), 3);
+            c.Part(Capsule(64 + side * 48, 76, 64 + side * 40, 88, 4), Hex("#ffc83a"), 3);
+        }
+    });
+    Add(out, sym + "Home", [=](SpriteCanvas& c) {
+        auto house = Union(Polygon({{64, 18}, {112, 60}, {16, 60}}), Box(64, 82, 34, 28, 4));
+        c.DropShadow(house);
+        c.Part(house, Hex("#f59a3c"), 5);
+        c.Fill(Box(64, 92, 10, 18, 3), Hex("#7a4a22"));
+    });
+    Add(out, sym + "Privacy", [=](SpriteCanvas& c) {
+        auto shield = Union(Box(64, 50, 40, 30, 8), Polygon({{24, 56}, {104, 56}, {64, 114}}));
+        c.DropShadow(shield);
+        c.Part(shield, Hex("#5cc65a"), 5);
+        c.Fill(Union(Capsule(46, 62, 60, 78, 6), Capsule(60, 78, 86, 46, 6)), w);
+    });
+    Add(out, sym + "ClosedSign", [=](SpriteCanvas& c) {
+        c.Part(Capsule(34, 30, 64, 10, 3), Hex("#8a93a0"), 3);
+        c.Part(Capsule(94, 30, 64, 10, 3), Hex("#8a93a0"), 3);
+        auto board = Box(64, 70, 54, 34, 10);
+        c.DropShadow(board);
+        c.Part(board, Hex("#ef5a5a"), 5);
+        c.Fill(Box(64, 70, 40, 6, 3), w);
     });
 }
 
@@ -434,6 +504,7 @@ std::vector<SpriteEntry> Catalog() {
     TableIcons(out);
     RegistryIcons(out);
     UiArt(out);
+    ScreenArt(out);
     StartUpArt(out);
     return out;
 }

@@ -5,6 +5,7 @@
 
 #include "content/ui/UIContent.h"
 #include "content/ui/gallery/UIGallery.h"
+#include "content/ui/hud/HudTemplates.h"
 #include "content/ui/style/UIStyle.h"
 #include "content/ui/tabs/TabBar.h"
 #include "engine/core/Assets.h"
@@ -175,6 +176,8 @@ void UIGallery::RegisterKitEntries() {
     Register("widgets", Widgets);
     Register("icons", Icons);
     Register("overlays", Overlays);
+    RegisterScreenEntries();
+    RegisterHudGalleryEntries();
 }
 
 }  // namespace cafe::content

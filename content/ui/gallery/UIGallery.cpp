@@ -20,6 +20,7 @@
 #include "game/core/hub/Managers.h"
 #include "game/core/hub/SpriteManager.h"
 #include "game/core/pool/ObjectPoolManager.h"
+#include "game/data/archive/ArchiveManager.h"
 #include "game/data/static/VQStaticData.h"
 #include "game/data/static/VQStaticDataInventoryItemInfoWrapper.h"
 
@@ -85,6 +86,8 @@ void Hub() {
     AssignRegistrySprites(*hub->AddComponent<SpriteManager>());
     hub->AddComponent<AudioManager>();
     hub->AddComponent<ObjectPoolManager>();
+    // Records in the gallery's own data folder, for the screens that show saved state.
+    hub->AddComponent<ArchiveManager>();
     hub->AddComponent<Managers>();
     VQLocaleHandler::Instance();
     auto* data = eng::GameObject::Create("StaticData");

@@ -24,6 +24,8 @@ public:
     static bool Prepare(const std::string& dataDir, const std::string& name);
     // Registers the kit's own entries: "widgets", "icons", "overlays".
     static void RegisterKitEntries();
+    // The checkout screens, dialogs, settings and first-run screens.
+    static void RegisterScreenEntries();
     // Builds the scene for the current entry (the scene builder).
     static void BuildScene();
 };

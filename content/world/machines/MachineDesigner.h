@@ -27,6 +27,7 @@
 #include "game/world/machines/VQPfCoffeeMachineLeverWater.h"
 #include "game/world/machines/VQPfJuiceMachine.h"
 #include "game/world/machines/VQPfJuiceMachineLeverButton.h"
+#include "game/world/mechanics/VQPfInstallArea.h"
 #include "game/world/shelves/VQPfPriceTag.h"
 
 template <>
@@ -44,6 +45,9 @@ struct eng::Designer<struct MachineContentTag> {
         o._outline = outline;
         o._setInteractableAtAwake = interactableAtAwake;
         o._setEnableGravityAtAwake = false;
+    }
+    static void SetInstallArea(cafe::VQPfInteractableObjectBase& o, cafe::VQPfInstallArea* area) {
+        o._installArea = area;
     }
     static void SetObstacleRoot(cafe::VQPfInteractableObjectBase& o, eng::Transform* root) {
         o._rootNavMeshObstacles = root;

@@ -5,6 +5,7 @@
 
 #include "content/world/WorldPalette.h"
 #include "content/world/machines/MachineDesigner.h"
+#include "content/world/objects/ObjectShapes.h"
 #include "engine/camera/FreeLookCamera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
@@ -101,6 +102,11 @@ void SetInteractable(VQPfInteractableObjectBase& o, VQInteractableType::VQType t
                      bool interactableAtAwake) {
     MachineDesigner::SetInteractable(o, type, collider, o.GetComponent<eng::OutlineHighlight>(),
                                      interactableAtAwake);
+    // A machine is placed like furniture: its footprint's corners are the placement edges.
+    if (auto* box = dynamic_cast<eng::BoxCollider*>(collider);
+        box && VQInteractableType::IsInteractableKindBeverageMachine(type))
+        MachineDesigner::SetInstallArea(o,
+                                        AddInstallArea(o.transform(), {box->size().x, box->size().z}, false));
 }
 
 VQPfEffectLiquidDrip* Stream(std::string name, eng::Transform* parent, eng::Vector3 localPosition,

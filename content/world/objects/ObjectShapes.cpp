@@ -76,6 +76,9 @@ VQPfInstallArea* AddInstallArea(eng::Transform* parent, eng::Vector2 footprint, 
     for (int i = 0; i < 4; ++i) {
         auto* edge = eng::GameObject::Create("Edge_" + std::to_string(i), go->transform());
         edge->transform()->SetLocalPosition(at(corners[i].x * w, corners[i].y * d));
+        // An edge faces away from its surface: the placement ray comes back through it.
+        if (!onWall)
+            edge->transform()->SetLocalRotation(eng::Math::LookRotation(eng::Math::Up, eng::Math::Forward));
         edges.push_back(edge->transform());
     }
     const float t = 0.03f;

@@ -10,7 +10,7 @@ eng::GameObject* BuildVQPfContainerBoxFurnitureSmall(eng::Transform* parent) {
                                       {1.0f, 0.6f, 0.8f},
                                       "CardboardDark",
                                       "Tape",
-                                      4.f});
+                                      2.2f});
 }
 
 }  // namespace cafe::content

@@ -10,7 +10,7 @@ eng::GameObject* BuildVQPfContainerBoxItemSmall(eng::Transform* parent) {
                                       {0.8f, 0.35f, 0.6f},
                                       "Cardboard",
                                       "Tape",
-                                      2.f});
+                                      2.2f});
 }
 
 }  // namespace cafe::content

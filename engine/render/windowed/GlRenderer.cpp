@@ -1085,26 +1085,23 @@ void GlRenderer::DrawDynamic(const View& v, Renderer* r, Material* m) {
             if (!f) return;
             const float scale = wt->fontSize() / Font::kAtlasPixelSize;
             const float cs = wt->characterSize();
-            const std::string& text = wt->text();
             const float lineH = f->LineHeight(wt->fontSize());
             float penY = 0;
-            size_t start = 0;
-            while (start <= text.size()) {
-                size_t end = text.find('\n', start);
-                if (end == std::string::npos) end = text.size();
-                const std::string_view line = std::string_view(text).substr(start, end - start);
-                const float w = f->MeasureLine(line, wt->fontSize());
+            // Colour tags are resolved into one colour per character.
+            for (const WorldTextLine& line : wt->Lines()) {
+                const float w = f->MeasureLine(line.text, wt->fontSize());
                 float penX = wt->anchor() == WorldTextAnchor::Left    ? 0.f
                              : wt->anchor() == WorldTextAnchor::Right ? -w
                                                                       : -w * 0.5f;
-                size_t i = 0;
-                while (i < line.size()) {
-                    const uint32_t cp = DecodeUtf8(line, i);
+                size_t i = 0, k = 0;
+                while (i < line.text.size()) {
+                    const uint32_t cp = DecodeUtf8(line.text, i);
+                    const Color c = k < line.colors.size() ? line.colors[k] : wt->color();
+                    ++k;
                     const GlyphInfo& g = f->Glyph(cp);
                     const Vector2 mn = Vector2{penX, penY} + g.offset * scale;
                     const Vector2 mx = mn + g.size * scale;
-                    if (g.size.x > 0 && g.size.y > 0) {
-                        const Color c = wt->color();
+                    if (g.size.x > 0 && g.size.y > 0 && c.a > 0.f) {
                         PushQuad(_dyn, W({mn.x * cs, mn.y * cs, 0}), W({mn.x * cs, mx.y * cs, 0}),
                                  W({mx.x * cs, mx.y * cs, 0}), W({mx.x * cs, mn.y * cs, 0}),
                                  {g.uvMin.x, g.uvMin.y}, {g.uvMin.x, g.uvMax.y}, {g.uvMax.x, g.uvMax.y},
@@ -1113,7 +1110,6 @@ void GlRenderer::DrawDynamic(const View& v, Renderer* r, Material* m) {
                     penX += g.advance * scale;
                 }
                 penY -= lineH;
-                start = end + 1;
             }
             tex = FontTexture(f);  // after layout: glyphs may have grown the atlas
             texMode = 1;

@@ -4,10 +4,11 @@
 #include "engine/camera/FreeLookCamera.h"
 #include "engine/core/Component.h"
 #include "engine/core/Transform.h"
+#include "game/core/links/IVQCMHandlerFreeLook.h"
 
 namespace cafe {
 
-class VQCMHandlerFreeLook : public eng::Component {
+class VQCMHandlerFreeLook : public eng::Component, public IVQCMHandlerFreeLook {
 public:
     using Orbit = eng::FreeLookCamera::Orbit;
 
@@ -24,7 +25,7 @@ public:
     // Each part whose switch is on here becomes the blend of a's and b's (camera position excepted).
     void Lerp(const VQCMHandlerFreeLook* a, const VQCMHandlerFreeLook* b, float factor);
 
-    float Duration() const { return _movingDuration; }
+    float Duration() const override { return _movingDuration; }
     void SetDuration(float d) { _movingDuration = d; }
     float RotationSpeed() const { return _rotationSpeed; }
     float DampenValue() const { return _dampenValue; }

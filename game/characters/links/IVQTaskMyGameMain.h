@@ -1,12 +1,16 @@
 #pragma once
-// What the characters need of the game director: the one entry for task progress reports.
+// What the characters need of the game director: the one entry for task progress reports, and
+// the notices and effects the player asks of it.
 #include <cstdint>
 
+#include "engine/core/Math.h"
 #include "game/data/vocabulary/DescriptorElement.h"
 #include "game/data/vocabulary/VQInteractableType.h"
 #include "game/data/vocabulary/VQTaskType.h"
 
 namespace cafe {
+
+class VQPfInteractableObjectBase;
 
 class IVQTaskMyGameMain {
 public:
@@ -18,6 +22,12 @@ public:
                                           DescriptorElement::VQStaffType targetStaff,
                                           DescriptorElement::VQOrderAppServiceType targetService,
                                           int32_t extra) = 0;
+
+    // The guidance follows what the player carries.
+    virtual void NotifyInteractableObjectPickedUp(VQPfInteractableObjectBase* /*object*/) {}
+    virtual void NotifyInteractableObjectDropped(VQPfInteractableObjectBase* /*object*/) {}
+    // Coins flying from a world point to the money counter.
+    virtual void ShowMoneyCollectedEffectAt(eng::Vector3 /*worldPosition*/, float /*amount*/) {}
 };
 
 }  // namespace cafe

@@ -3,7 +3,10 @@
 // with look drags and aims with the crosshair. This is the frame the action menu, carrying,
 // placement, the checkout and closing build on; its per-frame steps run in a fixed order.
 #include <cstdint>
+#include <optional>
+#include <string_view>
 
+#include "engine/camera/Ray.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/Component.h"
 #include "engine/core/Transform.h"
@@ -14,6 +17,7 @@
 #include "game/characters/links/IVQPfUIInteractableActions.h"
 #include "game/characters/links/IVQTaskMyGameMain.h"
 #include "game/core/pool/VQObjectPoolItemBase.h"
+#include "game/data/vocabulary/VQTaskType.h"
 #include "game/world/links/IVQPfCharacterPlayer.h"
 
 namespace cafe {
@@ -21,8 +25,10 @@ namespace cafe {
 class ControllerGame;
 class IVQPfNPCStaffBase;
 class VQPfCashierDeskBase;
+class VQPfContainerBox;
 class VQPfFurnitureInstallableArea;
 class VQPfInteractableObjectBase;
+class VQPfTipBox;
 
 class VQPfCharacterPlayer : public eng::Component, public IVQPfCharacterPlayer {
 public:
@@ -69,6 +75,14 @@ public:
 
     void NotifyPaymentComplement() override;
 
+    // The carried object as a box when it is one.
+    VQPfContainerBox* GetHoldingContainerBox() const;
+    VQPfInteractableObjectBase* CurrentTargetInteractable() const;
+    IVQPfNPCStaffBase* CurrentTargetStaff() const;
+    VQPfInteractableObjectBase* CurrentHoldingInteractable() const;
+    VQPfInteractableObjectBase* CurrentInstallableFurniture() const;
+    VQPfFurnitureInstallableArea* CurrentFurnitureInstallableArea() const;
+
     // Read-outs of the state the frame drives.
     VQPlayerStatus PlayerStatus() const { return _playerStatus; }
     float CurrentSpeed() const { return _currentSpeed; }
@@ -102,27 +116,107 @@ private:
     void _UpdateForMove(float dt);
     void _UpdateForRotateH(float dt);
     void _UpdateForRotateV(float dt);
-    // Steps 2 to 5, filled in by the aiming, placement, checkout and closing code.
-    void _UpdateForAimingStaff() {}
-    void _UpdateForAimingInteractable() {}
-    void _UpdateForAimingInstallableArea() {}
-    void _UpdateForPositionOfInstallableItem() {}
+    // Steps 2 and 3: aim tracking (VQPfCharacterPlayerAim.cpp) and placement
+    // (VQPfCharacterPlayerFurniture.cpp); 4 and 5 belong to the checkout and closing code.
+    void _UpdateForAimingStaff();
+    void _UpdateForAimingInteractable();
+    void _UpdateForAimingInstallableArea();
+    void _UpdateForPositionOfInstallableItem();
     void _UpdateForCheckout() {}
     void _UpdateForWaitForClosingCafe() {}
     // Step 6: the automatic turn.
     void _UpdateForSimulateInput(float dt);
 
     void _OnRotatingDelta(float dx, float dy);
-    void _OnTouchHoldBegin(VQPfInteractableObjectBase*) {}
-    void _OnTouchHolding(VQPfInteractableObjectBase*, float) {}
-    void _OnTouchHoldEnd(VQPfInteractableObjectBase*, bool) {}
     void _OnTouchHoldStaffBegin(IVQPfNPCStaffBase*) {}
     void _OnTouchHoldingStaff(IVQPfNPCStaffBase*, float) {}
     void _OnTouchHoldStaffEnd(IVQPfNPCStaffBase*, bool) {}
-    void _OnTapObject(VQPfInteractableObjectBase*) {}
-    void _OnTapStaff(IVQPfNPCStaffBase*) {}
-    void _OnInvokeInteractionType(eng::Component*, VQInteractableType::VQInteractionType, int32_t) {}
     void _OnCafeClosing() {}
+
+    using ActionEntry = IVQPfUIInteractableActions::ActionEntry;
+    using ActionEntries = IVQPfUIInteractableActions::ActionEntries;
+    using VQType = VQInteractableType::VQType;
+    using VQInteractionType = VQInteractableType::VQInteractionType;
+
+    // --- Aim tracking, highlights, hints and labels (VQPfCharacterPlayerAim.cpp) ---
+    IVQPfNPCStaffBase* _GetAimedStaff() const;
+    VQPfInteractableObjectBase* _GetAimedInteractableObject() const;
+    void _OnEnterStaff(IVQPfNPCStaffBase* staff);
+    void _OnExitStaff(IVQPfNPCStaffBase* staff);
+    void _OnEnterInteractable(VQPfInteractableObjectBase* object);
+    void _OnExitInteractable(VQPfInteractableObjectBase* object);
+    void _TryToCreateUIContainerBoxContentsFor(VQType type, int count);
+    void _TryToCreateUITipBoxInfo(VQPfTipBox* tipBox);
+    void _TryToClearUIContainerBoxContents();
+    void _TryToClearUITipBoxContents();
+    void _TryToClearUIContainerBoxItemCount();
+    static void _ShowWhatToDo(std::string_view key);
+    static void _ShowToast(std::string_view key, float seconds);
+    bool _AreControlsEnabled() const;
+
+    // --- The action list, taps and dispatch (VQPfCharacterPlayerActions.cpp) ---
+    void _RefreshInteractableActions();
+    ActionEntries _GetCurrentAvailableInteractionActions() const;
+    // Null while a desk is run, an install area is aimed or a ghost exists.
+    std::optional<ActionEntries> _GetCurrentAvailableInteractionActionsForTap() const;
+    // Steps 3 to 6 of the action list, each only while the list is still empty.
+    void _AppendTargetActions(ActionEntries& actions) const;
+    void _OnInvokeInteractionType(eng::Component* button, VQInteractionType type, int32_t parameter);
+    void _OnTapObject(VQPfInteractableObjectBase* object);
+    void _OnHandleTapObjectTrayTrash(VQPfInteractableObjectBase* object);
+
+    // --- Carrying and boxes (VQPfCharacterPlayerCarry.cpp) ---
+    bool _HandleInteractableActionPickUp();
+    bool _HandleInteractableActionDrop();
+    bool _HandleInteractableActionBoxOpen();
+    bool _HandleInteractableActionBoxClose();
+    bool _HandleInteractableActionBoxPlaceItem();
+    bool _HandleInteractableActionBoxThrowAway();
+    bool _IsBoxTooCloseToWall(VQPfInteractableObjectBase* object) const;
+    eng::Vector3 _GetDropForce() const;
+    void _DropInteractableItemTo(VQPfInteractableObjectBase* object, eng::Vector3 force);
+    void _TryToCreateUIContainerBoxItemCountFor(VQPfContainerBox* box);
+    void _ReportTask(VQTaskType::VQTask task, VQType target = VQType::None);
+    static void _CountHintOnce(int tutorialID);
+
+    // --- Furniture placement and relocation (VQPfCharacterPlayerFurniture.cpp) ---
+    VQPfInteractableObjectBase* _GetInstallableFurnitureInContainerBox() const;
+    bool _IsFurnitureInstallable(VQPfInteractableObjectBase* object,
+                                 VQPfFurnitureInstallableArea* area) const;
+    bool _IsFurnitureInAttachArea(VQPfInteractableObjectBase* object) const;
+    VQPfFurnitureInstallableArea* _FindInstallableAreaAt(VQPfInteractableObjectBase* object,
+                                                         const eng::Ray& ray, float length) const;
+    void _OnTouchHoldBegin(VQPfInteractableObjectBase* object);
+    void _OnTouchHolding(VQPfInteractableObjectBase* object, float factor);
+    void _OnTouchHoldEnd(VQPfInteractableObjectBase* object, bool success);
+    void _TryToShowInstallablePlaceForBeverageMachine(VQPfInteractableObjectBase* object);
+    void _TryToHideInstallablePlaceForBeverageMachine();
+    bool _HandleInteractableActionPlaceFurniture();
+    bool _HandleInteractableActionRotateFurniture();
+    bool _HandleInteractableActionRepackFurniture();
+    static bool _CanHoldInteractable(VQType type);
+    void _ShowPlaceHand(bool show);
+
+    // --- Handlers the checkout, open sign, dialogs and tutorial code fill in
+    // (VQPfCharacterPlayerPending.cpp) ---
+    bool _HandleInteractableActionStartCashierDeskCheckout(VQPfCashierDeskBase* desk);
+    bool _HandleInteractableActionStopCashierDeskCheckout(VQPfCashierDeskBase* desk);
+    bool _HandleInteractableActionAcceptOrder();
+    bool _HandleInteractableActionSetPrice();
+    void _OnHandleTapObjectSignBoardOpen(VQPfInteractableObjectBase* object);
+    void _OnHandleTapObjectTipBox(VQPfInteractableObjectBase* object);
+    void _OnHandleTapObjectADContainerBox(VQPfInteractableObjectBase* object);
+    void _OnTapStaff(IVQPfNPCStaffBase* staff);
+    void _TryToShowUIQueryRecipePriceForStock(VQInteractableType::VQRecipeType recipe);
+    void _TryToShowTutorialActionForTask();
+    void _TryToShowTutorialActionForMakeRecipe(const ActionEntries& actions);
+    // The direction-line tutorial: hidden while its target is aimed, shown again afterwards and
+    // after a pick-up, hidden on a drop.
+    void _TryToHideTutorialDirectionForTarget(VQPfInteractableObjectBase* object);
+    bool _CanShowTutorialDirectionToTarget() const;
+    void _TryToShowTutorialDirectionAgain();
+    void _TryToHideTutorialDirection();
+
     void _UnregisterCafeClosing();
     void _SetLookAtHeight(float height);
 

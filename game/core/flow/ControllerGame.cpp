@@ -10,6 +10,7 @@
 #include "game/core/flow/VQSceneManager.h"
 #include "game/core/helpers/MyHelper.h"
 #include "game/core/hub/Managers.h"
+#include "game/core/links/IVQPfUIMenuPlaying.h"
 
 namespace cafe {
 
@@ -28,6 +29,8 @@ void ControllerGame::Start() {
     if (Managers::HasInstance() && Managers::Instance()->AD()) Managers::Instance()->AD()->ShowBanner(false);
     GameState::SetWendrickSDKInitialized(true);
     if (GameState::WendrickSDKInitialized()) StartRoutine(_CoroutineDelayPrepare(0));
+    if (eng::GameObject* menu = _ui ? _ui->MenuPlaying() : nullptr)
+        if (auto* hud = menu->GetComponent<IVQPfUIMenuPlaying>()) hud->GameTip_RemoveAllTips();
 }
 
 eng::Routine ControllerGame::_ActivateEventSystemLater() {

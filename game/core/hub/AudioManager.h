@@ -23,6 +23,10 @@ public:
     virtual void PlaySfxTapCustomerCup() {}
     virtual void PlaySfxPaymentCorrect() {}
     virtual void PlaySfxCashCentButtonClick() {}
+    virtual void PlaySfxCashBillButtonClick() {}
+    virtual void PlaySfxCardButtonClick() {}
+    virtual void PlaySfxStartCardCheckout() {}
+    virtual void PlaySfxStartCashCheckout() {}
     virtual void PlaySfxLiquidDrip() {}
     virtual void PlaySfxBlenderWorking() {}
     virtual void PlaySfxIceCollision() {}
@@ -38,6 +42,26 @@ public:
     virtual void PlaySfxButtonClick() {}
     // An upgrade confirmed in a dialog or the order app.
     virtual void PlaySfxUpgraded() {}
+    // A walk-in customer's voice after its payment was judged.
+    virtual void PlaySfxCustomer_PaymentResult(bool /*success*/, bool /*isFemale*/) {}
+    virtual void PlaySfxCustomer_PaymentResultWithJoy(bool /*isFemale*/) {}
+    // The main music: started only while the music option is on.
+    virtual void StopBackgroundMusic() {}
+    virtual void PlayBackgroundMusicMain() {}
+    // Ordered stock arrived as boxes in the delivery area.
+    virtual void PlaySfxOrderDelivered() {}
+    // A box thrown into an outdoor trash can.
+    virtual void PlaySfxTrashBox() {}
+    virtual void StopLoopSfxRun() {}
+    // The player's carrying and placing.
+    virtual void PlaySfxPickupBox() {}
+    virtual void PlaySfxDropBox() {}
+    virtual void PlaySfxPlaceStock() {}
+    virtual void PlaySfxHoldFurniture() {}
+    virtual void PlaySfxFailedToPlaceFurniture() {}
+    virtual void PlaySfxRepackFurniture() {}
+    virtual void PlaySfxTapTrayTrash() {}
+    virtual void PlaySfxCashCollected() {}
 
 protected:
     virtual void _OnStarted() {}

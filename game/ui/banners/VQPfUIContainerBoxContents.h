@@ -2,16 +2,17 @@
 // The box-contents label (40115): one item type with its icon, name and count.
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/characters/links/IVQPfUIContainerBoxContents.h"
 #include "game/data/vocabulary/VQInteractableType.h"
 #include "game/ui/banners/VQPfUIInfoLabelBase.h"
 
 namespace cafe {
 
-class VQPfUIContainerBoxContents : public VQPfUIInfoLabelBase {
+class VQPfUIContainerBoxContents : public VQPfUIInfoLabelBase, public IVQPfUIContainerBoxContents {
     ENG_DESIGNER_ACCESS;
 
 public:
-    void SetItemContents(VQInteractableType::VQType type, int count);
+    void SetItemContents(VQInteractableType::VQType type, int count) override;
     void CleanupObjectPool() override { SetItemContents(VQInteractableType::VQType::None, 0); }
 
 protected:

@@ -5,16 +5,17 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/characters/links/IVQPfUIContainerBoxItemCount.h"
 #include "game/data/vocabulary/VQInteractableType.h"
 #include "game/ui/banners/VQPfUIInfoLabelBase.h"
 
 namespace cafe {
 
-class VQPfUIContainerBoxItemCount : public VQPfUIInfoLabelBase {
+class VQPfUIContainerBoxItemCount : public VQPfUIInfoLabelBase, public IVQPfUIContainerBoxItemCount {
     ENG_DESIGNER_ACCESS;
 
 public:
-    void SetContentCount(VQInteractableType::VQType type, int count);
+    void SetContentCount(VQInteractableType::VQType type, int count) override;
     void CleanupObjectPool() override { SetContentCount(VQInteractableType::VQType::None, 0); }
 
 private:

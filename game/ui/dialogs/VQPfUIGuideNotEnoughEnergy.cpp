@@ -1,53 +1,57 @@
 #include "game/ui/dialogs/VQPfUIGuideNotEnoughEnergy.h"
 
 #include "engine/core/GameObject.h"
-#include "game/ui/widgets/VQPfUISimpleButton.h"
+#include "game/core/hub/Managers.h"
 
 namespace cafe {
 
 void VQPfUIGuideNotEnoughEnergy::Awake() {
-    eng::Ref<VQPfUIGuideNotEnoughEnergy> self(this);
-    if (VQPfUISimpleButton* bank = _btnBank.Get()) {
-        bank->OnButtonClicked = [self](VQPfUISimpleButton*) {
-            if (auto* g = self.Get()) g->Close(true);
-        };
+    if (_HasFrame() && _btnMoveToBank) {
+        _btnMoveToBank->OnButtonClicked = [this](VQPfUISimpleButton*) { _ProcessExit(true); };
+        _wired = true;
     }
-    for (const auto& ref : _btnExits) {
-        if (VQPfUISimpleButton* exit = ref.Get()) {
-            exit->OnButtonClicked = [self](VQPfUISimpleButton*) {
-                if (auto* g = self.Get()) g->Close(false);
-            };
-        }
+    if (VQPfUISimpleButton* exit = _btnExit.Get()) {
+        exit->OnButtonClicked = [this](VQPfUISimpleButton*) { _ProcessExit(false); };
+        if (VQPfUISimpleButton* border = _btnExitForBorder.Get())
+            border->OnButtonClicked = [this](VQPfUISimpleButton*) { _ProcessExit(false); };
     }
 }
 
 void VQPfUIGuideNotEnoughEnergy::SetReasonText(const std::string& text) {
-    if (eng::Text* t = _textReason.Get()) t->SetText(text);
+    if (eng::Text* reason = _textReason.Get()) reason->SetText(text);
 }
 
-void VQPfUIGuideNotEnoughEnergy::ShowDialogBox(bool /*pauseTime*/, bool /*withEffect*/,
-                                               std::function<void(bool)> onExit) {
-    _onExit = std::move(onExit);
-    if (eng::Transform* pivot = _pivot.Get()) pivot->gameObject()->SetActive(true);
-    _isShowing = true;
+void VQPfUIGuideNotEnoughEnergy::ShowDialogBox(bool pauseTimer, bool withEffect, std::function<void(bool)> onExit) {
+    if (!onExit) {
+        DestroySelf(0, 0);
+        return;
+    }
+    _NextSession();
+    _OnExit = std::move(onExit);
+    _PauseTime(pauseTimer);
+    _ShowUI(true, withEffect);
 }
 
-void VQPfUIGuideNotEnoughEnergy::Close(bool goToBank) {
-    if (!_isShowing) return;
-    _isShowing = false;
-    auto onExit = std::move(_onExit);
-    _onExit = nullptr;
-    if (onExit) onExit(goToBank);
-    _ReturnToPoolOrDestroy();
+void VQPfUIGuideNotEnoughEnergy::_ProcessExit(bool moveToBank) {
+    _RestoreTime();
+    auto onExit = std::move(_OnExit);
+    _OnExit = nullptr;
+    if (onExit) onExit(moveToBank);
+    DestroySelf(0, 0);
 }
 
-void VQPfUIGuideNotEnoughEnergy::CleanupObjectPool() {
-    _onExit = nullptr;
-    _isShowing = false;
+void VQPfUIGuideNotEnoughEnergy::DestroySelf(float delay, float durationEffect) {
+    if (Managers::HasInstance()) {
+        VQPfUIDialogBase::DestroySelf(delay, durationEffect);
+        return;
+    }
+    _Cleanup();
+    eng::Object::Destroy(gameObject());
 }
 
-void VQPfUIGuideNotEnoughEnergy::DestroySelf(float /*delay*/, float /*durationEffect*/) {
-    _ReturnToPoolOrDestroy();
+void VQPfUIGuideNotEnoughEnergy::_Cleanup() {
+    _OnExit = nullptr;
+    VQPfUIDialogBase::_Cleanup();
 }
 
 }  // namespace cafe

@@ -1,42 +1,39 @@
 #pragma once
-// The pooled not-enough-energy guide (item 40123): a reason line and a way to the bank. The bank
-// button closes it answering true, the exit buttons answering false; it then goes back to the pool.
+// The not-enough-energy guide (40123): the reason and a way to the order app's bank page.
 #include <functional>
 #include <string>
-#include <vector>
 
-#include "engine/core/Transform.h"
 #include "engine/ui/Text.h"
-#include "game/core/pool/VQObjectPoolItemBase.h"
+#include "game/characters/links/IVQPfUIGuideNotEnoughEnergy.h"
+#include "game/ui/dialogs/VQPfUIDialogBase.h"
+#include "game/ui/widgets/VQPfUISimpleButton.h"
 
 namespace cafe {
 
-class VQPfUISimpleButton;
-
-class VQPfUIGuideNotEnoughEnergy : public VQObjectPoolItemBase {
+class VQPfUIGuideNotEnoughEnergy : public VQPfUIDialogBase, public IVQPfUIGuideNotEnoughEnergy {
     ENG_DESIGNER_ACCESS;
 
 public:
-    void SetReasonText(const std::string& text);
-    void ShowDialogBox(bool pauseTime, bool withEffect, std::function<void(bool goToBank)> onExit);
-    bool IsShowing() const { return _isShowing; }
-    // What a tap on the bank button or an exit button does.
-    void Close(bool goToBank);
-
-    void InitializeObjectPool() override {}
-    void CleanupObjectPool() override;
+    void SetReasonText(const std::string& text) override;
+    void ShowDialogBox(bool pauseTimer, bool withEffect, std::function<void(bool)> onExit) override;
     void DestroySelf(float delay, float durationEffect) override;
+    VQPfUISimpleButton* ButtonExit() const { return _btnExit.Get(); }
+    VQPfUISimpleButton* ButtonExitForBorder() const { return _btnExitForBorder.Get(); }
+    VQPfUISimpleButton* ButtonMoveToBank() const { return _btnMoveToBank.Get(); }
+    eng::Text* TextReason() const { return _textReason.Get(); }
 
 protected:
     void Awake() override;
+    void _Cleanup() override;
 
 private:
-    eng::Ref<eng::Transform> _pivot;
+    void _ProcessExit(bool moveToBank);
+
+    eng::Ref<VQPfUISimpleButton> _btnExit;
+    eng::Ref<VQPfUISimpleButton> _btnExitForBorder;
+    eng::Ref<VQPfUISimpleButton> _btnMoveToBank;
     eng::Ref<eng::Text> _textReason;
-    eng::Ref<VQPfUISimpleButton> _btnBank;
-    std::vector<eng::Ref<VQPfUISimpleButton>> _btnExits;
-    std::function<void(bool)> _onExit;
-    bool _isShowing = false;
+    std::function<void(bool)> _OnExit;
 };
 
 }  // namespace cafe

@@ -5,17 +5,18 @@
 #include "engine/core/Math.h"
 #include "engine/ui/Image.h"
 #include "game/core/pool/VQObjectPoolItemBase.h"
+#include "game/director/links/IVQPfUISceneFadeInOut.h"
 
 namespace cafe {
 
-class VQPfUISceneFadeInOut : public VQObjectPoolItemBase {
+class VQPfUISceneFadeInOut : public VQObjectPoolItemBase, public IVQPfUISceneFadeInOut {
     ENG_DESIGNER_ACCESS;
 
 public:
     static constexpr float kReturnDelay = 0.1f;
 
     // Ignored while a fade runs.
-    void StartEffect(bool autoDestroy);
+    void StartEffect(bool autoDestroy) override;
     bool IsShowing() const { return _showing; }
 
     void InitializeObjectPool() override {}

@@ -1,52 +1,77 @@
 #include "game/world/city/VQPfCity.h"
 
-#include <type_traits>
-
-// Placeholder bodies; the class's own source replaces this file.
-#pragma GCC diagnostic ignored "-Wunused-parameter"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "game/core/helpers/RandomGenerator.h"
+#include "game/world/city/VQPfCafe.h"
+#include "game/world/links/IVQNPCSpawnPoints.h"
 
 namespace cafe {
 
-auto VQPfCity::Cafe() const -> VQPfCafe* {
-    return {};
+VQPfCafe* VQPfCity::Cafe() const {
+    return _cafe.Get();
 }
 
-auto VQPfCity::CustomerSpawnPoints() const -> IVQNPCSpawnPoints* {
-    return {};
+IVQNPCSpawnPoints* VQPfCity::CustomerSpawnPoints() const {
+    return _customerSpawnPoints.Get();
 }
 
-auto VQPfCity::GetDeliveryManSpawnPoint() const -> eng::Transform* {
-    return {};
+eng::Transform* VQPfCity::GetDeliveryManSpawnPoint() const {
+    return _deliveryManSpawnPoint.Get();
 }
 
-auto VQPfCity::GetDeliveryManHomePoint() const -> eng::Transform* {
-    return {};
+eng::Transform* VQPfCity::GetDeliveryManHomePoint() const {
+    return _deliveryManHomePoint.Get();
 }
 
-auto VQPfCity::GetOutdoorTrashCans() const -> std::vector<VQPfTrashCanBase*> {
-    return {};
+std::vector<VQPfTrashCanBase*> VQPfCity::GetOutdoorTrashCans() const {
+    std::vector<VQPfTrashCanBase*> out;
+    for (const auto& ref : _outdoorTrashCans) {
+        if (VQPfTrashCanBase* can = ref.Get()) out.push_back(can);
+    }
+    return out;
 }
 
-auto VQPfCity::GetADContainerBoxSpawnPoint() const -> eng::Transform* {
-    return {};
+eng::Transform* VQPfCity::GetADContainerBoxSpawnPoint() const {
+    return _posADContainerBoxSpawnPoint.Get();
 }
 
-auto VQPfCity::GetStartingPosition() const -> eng::Vector3 {
-    return {};
+eng::Vector3 VQPfCity::GetStartingPosition() const {
+    const eng::Transform* start = _startPosition.Get();
+    return start ? start->position() : eng::Vector3{0};
 }
 
-auto VQPfCity::GetDeliveryPoint() const -> eng::Vector3 {
-    return {};
+eng::Vector3 VQPfCity::GetDeliveryPoint() const {
+    const eng::Transform* point = _deliveryPoint.Get();
+    if (!point) return eng::Vector3{0};
+    const RandomGenerator& random = RandomGenerator::Instance();
+    // One draw per axis, x then y then z, so a seeded generator gives the same spot.
+    const float rx = random.value();
+    const float ry = random.value();
+    const float rz = random.value();
+    const eng::Vector3 centre = point->position();
+    const eng::Vector3 half = _deliveryPointHalfSize;
+    return {centre.x + (2 * rx - 1) * half.x, centre.y + (2 * ry - 1) * half.y, centre.z + (2 * rz - 1) * half.z};
 }
 
-auto VQPfCity::GetDeliveryBoxRotation() const -> eng::Quaternion {
-    return {};
+eng::Quaternion VQPfCity::GetDeliveryBoxRotation() const {
+    const eng::Transform* point = _deliveryPoint.Get();
+    return point ? point->rotation() : eng::Math::Identity();
 }
 
-void VQPfCity::RegisterEventTrashed(const VQPfTrashCanBase::ThrowAwayHandler& handler) {}
+void VQPfCity::RegisterEventTrashed(const VQPfTrashCanBase::ThrowAwayHandler& handler) {
+    for (VQPfTrashCanBase* can : _trashCansCache.ToList()) can->SetOnHandleThrowAway(handler);
+}
 
-void VQPfCity::DestroySelf() {}
+void VQPfCity::DestroySelf() {
+    eng::Object::Destroy(gameObject());
+}
 
-void VQPfCity::Awake() {}
+void VQPfCity::Awake() {
+    if (_cityType == DescriptorElement::VQCityType::None || !_navmeshData || !_cafe || !_startPosition ||
+        !_deliveryPoint)
+        return;
+    for (VQPfTrashCanBase* can : GetOutdoorTrashCans()) _trashCansCache.Add(can);
+}
 
 }  // namespace cafe

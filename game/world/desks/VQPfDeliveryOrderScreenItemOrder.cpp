@@ -1,16 +1,16 @@
 #include "game/world/desks/VQPfDeliveryOrderScreenItemOrder.h"
 
-#include <type_traits>
-
-// Placeholder bodies; the class's own source replaces this file.
-#pragma GCC diagnostic ignored "-Wunused-parameter"
+#include "engine/render/WorldText.h"
 
 namespace cafe {
 
-void VQPfDeliveryOrderScreenItemOrder::SetOrderText(const std::string& text) {}
+void VQPfDeliveryOrderScreenItemOrder::SetOrderText(const std::string& text) {
+    if (eng::WorldText* label = _textOrder.Get()) label->SetText(text);
+}
 
-auto VQPfDeliveryOrderScreenItemOrder::OrderText() const -> std::string {
-    return {};
+std::string VQPfDeliveryOrderScreenItemOrder::OrderText() const {
+    const eng::WorldText* label = _textOrder.Get();
+    return label ? label->text() : std::string();
 }
 
 }  // namespace cafe

@@ -1,24 +1,32 @@
 #include "game/world/desks/VQPfDeliveryOrderScreenItemRecipe.h"
 
-#include <type_traits>
-
-// Placeholder bodies; the class's own source replaces this file.
-#pragma GCC diagnostic ignored "-Wunused-parameter"
+#include "engine/core/GameObject.h"
+#include "engine/render/WorldText.h"
+#include "engine/ui/Image.h"
 
 namespace cafe {
 
-void VQPfDeliveryOrderScreenItemRecipe::SetOverallColor(eng::Color color) {}
-
-void VQPfDeliveryOrderScreenItemRecipe::SetRecipeName(const std::string& text) {}
-
-void VQPfDeliveryOrderScreenItemRecipe::SetCheck(bool check) {}
-
-auto VQPfDeliveryOrderScreenItemRecipe::RecipeName() const -> std::string {
-    return {};
+void VQPfDeliveryOrderScreenItemRecipe::SetOverallColor(eng::Color color) {
+    if (eng::WorldText* label = _textRecipeName.Get()) label->SetColor(color);
+    if (eng::Image* back = _imageRectangle.Get()) back->SetColor(color);
 }
 
-auto VQPfDeliveryOrderScreenItemRecipe::IsChecked() const -> bool {
-    return {};
+void VQPfDeliveryOrderScreenItemRecipe::SetRecipeName(const std::string& text) {
+    if (eng::WorldText* label = _textRecipeName.Get()) label->SetText(text);
+}
+
+void VQPfDeliveryOrderScreenItemRecipe::SetCheck(bool check) {
+    if (eng::Image* mark = _imageCheckmark.Get()) mark->gameObject()->SetActive(check);
+}
+
+std::string VQPfDeliveryOrderScreenItemRecipe::RecipeName() const {
+    const eng::WorldText* label = _textRecipeName.Get();
+    return label ? label->text() : std::string();
+}
+
+bool VQPfDeliveryOrderScreenItemRecipe::IsChecked() const {
+    const eng::Image* mark = _imageCheckmark.Get();
+    return mark && mark->gameObject()->activeSelf();
 }
 
 }  // namespace cafe

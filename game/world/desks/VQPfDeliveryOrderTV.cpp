@@ -1,16 +1,15 @@
 #include "game/world/desks/VQPfDeliveryOrderTV.h"
 
-#include <type_traits>
-
-// Placeholder bodies; the class's own source replaces this file.
-#pragma GCC diagnostic ignored "-Wunused-parameter"
+#include "game/world/desks/VQPfDeliveryOrderScreen.h"
 
 namespace cafe {
 
-auto VQPfDeliveryOrderTV::OrderScreen() const -> VQPfDeliveryOrderScreen* {
-    return {};
+VQPfDeliveryOrderScreen* VQPfDeliveryOrderTV::OrderScreen() const {
+    return _orderScreen.Get();
 }
 
-void VQPfDeliveryOrderTV::Cleanup() {}
+void VQPfDeliveryOrderTV::Cleanup() {
+    if (VQPfDeliveryOrderScreen* screen = _orderScreen.Get()) screen->Cleanup();
+}
 
 }  // namespace cafe

@@ -33,6 +33,9 @@ protected:
 
 private:
     eng::Transform* _NextStandPoint() const;
+    // The stand point for the bag at `index`: the point itself, the overflow point past the
+    // last one, else the shelf.
+    eng::Transform* _NextStandPointFor(int index) const;
     eng::Routine _CoroutinePack(OrderPtr order, eng::Ref<VQPfCustomerTray> tray, bool removeTrayAfterPush);
 
     std::vector<eng::Ref<eng::Transform>> _waitPoints;

@@ -60,6 +60,8 @@ public:
     virtual void YieldToPlayer() = 0;
     // Empty in the base; a barista returns to waiting for a customer.
     virtual void NotifyPaymentComplement() = 0;
+    // The highlight while the player aims at the staff member.
+    virtual void ShowStaffOutline(bool /*show*/) {}
 };
 
 }  // namespace cafe

@@ -1,6 +1,8 @@
 #include "game/world/objects/VQPfCustomerCupBase.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
 #include "engine/tween/Tween.h"
 #include "game/core/hub/Managers.h"
 
@@ -89,6 +91,18 @@ eng::Vector3 VQPfCustomerCupBase::GetPositionTop() const {
 
 float VQPfCustomerCupBase::_EvaluateFillAmount(float fill) const {
     return _fillingPattern.length() == 0 ? fill : _fillingPattern.Evaluate(fill);
+}
+
+void VQPfCustomerCupBase::_ShowLiquidMaterial(eng::Renderer* liquid, eng::Material* material) {
+    if (!liquid) return;
+    liquid->SetSharedMaterials(material ? std::vector<eng::Material*>{material}
+                                        : std::vector<eng::Material*>{});
+}
+
+void VQPfCustomerCupBase::_ScaleLiquid(eng::Renderer* liquid, float height, float widthFrom, float widthTo) {
+    if (!liquid) return;
+    const float w = widthFrom + eng::Math::Clamp01(height) * (widthTo - widthFrom);
+    liquid->transform()->SetLocalScale(height <= 0.f ? eng::Vector3{0} : eng::Vector3{w, height, w});
 }
 
 }  // namespace cafe

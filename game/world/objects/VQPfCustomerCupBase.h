@@ -5,6 +5,11 @@
 #include "engine/core/Math.h"
 #include "game/world/objects/VQPfInteractableObjectBase.h"
 
+namespace eng {
+class Material;
+class Renderer;
+}  // namespace eng
+
 namespace cafe {
 
 class VQPfCustomerCupBase : public VQPfInteractableObjectBase {
@@ -41,6 +46,10 @@ public:
 
 protected:
     void _VerifyLid();
+    // The fruit drinks' liquid: the material of their recipe (none for another recipe), and a
+    // scale that grows from the cup's floor, widening from `widthFrom` to `widthTo` as it rises.
+    static void _ShowLiquidMaterial(eng::Renderer* liquid, eng::Material* material);
+    static void _ScaleLiquid(eng::Renderer* liquid, float height, float widthFrom, float widthTo);
 
     eng::Ref<eng::Transform> _posTop;
     eng::Ref<eng::Transform> _posPouring;

@@ -13,12 +13,10 @@ void VQPfCustomerCupJuice::_OnAwake() {
 
 void VQPfCustomerCupJuice::_setJuiceType(VQRecipeType recipe) {
     _currentJuiceType = recipe;
-    if (!_rendererForJuice) return;
     eng::Material* material = nullptr;
     if (recipe == VQRecipeType::JuiceApple) material = _matJuiceApple.Get();
     if (recipe == VQRecipeType::JuiceOrange) material = _matJuiceOrange.Get();
-    _rendererForJuice->SetSharedMaterials(material ? std::vector<eng::Material*>{material}
-                                                   : std::vector<eng::Material*>{});
+    _ShowLiquidMaterial(_rendererForJuice.Get(), material);
 }
 
 void VQPfCustomerCupJuice::Cleanup() {
@@ -32,10 +30,7 @@ void VQPfCustomerCupJuice::NotifyRecipe(VQRecipeType recipe) {
 
 void VQPfCustomerCupJuice::SetFillAmount(float fill) {
     VQPfCustomerCupBase::SetFillAmount(fill);
-    if (!_rendererForJuice) return;
-    const float h = eng::Math::Clamp01(fill);
-    const float w = _horizontalScaleFrom + h * (_horizontalScaleTo - _horizontalScaleFrom);
-    _rendererForJuice->transform()->SetLocalScale(h <= 0.f ? eng::Vector3{0} : eng::Vector3{w, h, w});
+    _ScaleLiquid(_rendererForJuice.Get(), eng::Math::Clamp01(fill), _horizontalScaleFrom, _horizontalScaleTo);
 }
 
 }  // namespace cafe

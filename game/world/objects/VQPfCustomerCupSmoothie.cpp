@@ -13,12 +13,10 @@ void VQPfCustomerCupSmoothie::_OnAwake() {
 
 void VQPfCustomerCupSmoothie::_setJuiceType(VQRecipeType recipe) {
     _currentJuiceType = recipe;
-    if (!_rendererForSmoothie) return;
     eng::Material* material = nullptr;
     if (recipe == VQRecipeType::Smoothie_Mango) material = _matSmoothieMango.Get();
     if (recipe == VQRecipeType::Smoothie_Strawberry) material = _matSmoothieStrawberry.Get();
-    _rendererForSmoothie->SetSharedMaterials(material ? std::vector<eng::Material*>{material}
-                                                      : std::vector<eng::Material*>{});
+    _ShowLiquidMaterial(_rendererForSmoothie.Get(), material);
 }
 
 void VQPfCustomerCupSmoothie::Cleanup() {
@@ -32,11 +30,8 @@ void VQPfCustomerCupSmoothie::NotifyRecipe(VQRecipeType recipe) {
 
 void VQPfCustomerCupSmoothie::SetFillAmount(float fill) {
     VQPfCustomerCupBase::SetFillAmount(fill);
-    if (!_rendererForSmoothie) return;
-    const float h = _EvaluateFillAmount(eng::Math::Clamp01(fill));
-    const float w =
-        _horizontalScaleFrom + eng::Math::Clamp01(h) * (_horizontalScaleTo - _horizontalScaleFrom);
-    _rendererForSmoothie->transform()->SetLocalScale(h <= 0.f ? eng::Vector3{0} : eng::Vector3{w, h, w});
+    _ScaleLiquid(_rendererForSmoothie.Get(), _EvaluateFillAmount(eng::Math::Clamp01(fill)),
+                 _horizontalScaleFrom, _horizontalScaleTo);
 }
 
 }  // namespace cafe

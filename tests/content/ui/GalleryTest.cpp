@@ -16,7 +16,8 @@ class Gallery : public eng::test::EngineTest {};
 
 TEST_F(Gallery, EveryKitEntryBuildsItsScreenWithEveryPicture) {
     content::UIGallery::RegisterKitEntries();
-    EXPECT_EQ(content::UIGallery::Names(), (std::vector<std::string>{"icons", "overlays", "widgets"}));
+    EXPECT_EQ(content::UIGallery::Names(), (std::vector<std::string>{"hud", "hud_actions", "icons", "overlays",
+                                                                      "skin_event", "widgets"}));
     EXPECT_FALSE(content::UIGallery::Prepare("", "no-such-entry"));
     for (const std::string& name : content::UIGallery::Names()) {
         SCOPED_TRACE(name);

@@ -19,7 +19,8 @@ class Readability : public eng::test::EngineTest {};
 // every button is at least 96 x 96.
 TEST_F(Readability, TextsAreLargeEnoughAndFitAndControlsAreBigEnoughToTouch) {
     content::UIGallery::RegisterKitEntries();
-    for (const std::string& name : {std::string("widgets"), std::string("overlays")}) {
+    for (const std::string& name : {std::string("widgets"), std::string("overlays"), std::string("hud"),
+                                    std::string("hud_actions"), std::string("skin_event")}) {
         SCOPED_TRACE(name);
         TempDir dir;
         ASSERT_TRUE(content::UIGallery::Prepare(dir.Path().string(), name));

@@ -103,5 +103,42 @@ TEST_F(NavMeshSourceTest, SourcesWithoutGeometryGiveNothingToBake) {
     EXPECT_FALSE(Bake());
 }
 
+// A template bakes its own data while it is still built under an inactive holder: only its own
+// tree counts, and inside it only what is switched on within the tree.
+TEST_F(NavMeshSourceTest, CollectUnderGivesOneTreeWhateverTheSceneAround) {
+    auto* holder = GameObject::Create("Holder");
+    holder->SetActive(false);
+    auto* city = GameObject::Create("City");
+    city->transform()->SetParent(holder->transform());
+    auto* ground = city->AddComponent<NavMeshSource>();
+    ground->SetBox({10, 0.2f, 10}, {0, -0.1f, 0});
+    auto* wall = Shelf({0, 1, 0}, city->transform());
+    auto* wallSource = wall->AddComponent<NavMeshSource>();
+    wallSource->SetGeometry(NavMeshSource::Geometry::Colliders);
+    wallSource->SetArea(NavMesh::kNotWalkable);
+    // A hidden section and a switched-off source are left out.
+    auto* hidden = Shelf({3, 1, 3}, city->transform());
+    hidden->AddComponent<NavMeshSource>()->SetGeometry(NavMeshSource::Geometry::Colliders);
+    hidden->SetActive(false);
+    auto* offShelf = Shelf({-3, 1, 3}, city->transform());
+    auto* offSource = offShelf->AddComponent<NavMeshSource>();
+    offSource->SetGeometry(NavMeshSource::Geometry::Colliders);
+    offSource->SetEnabled(false);
+    // Another tree's source stays out.
+    GameObject::Create("Other")->AddComponent<NavMeshSource>()->SetBox({4, 0.2f, 4}, {20, 0, 0});
+
+    const auto sources = NavMeshSource::CollectUnder(city->transform());
+    ASSERT_EQ(sources.size(), 2u);
+    EXPECT_EQ(sources[0].area, NavMesh::kWalkable);
+    EXPECT_EQ(sources[0].triangles.size(), 36u);
+    EXPECT_EQ(sources[1].area, NavMesh::kNotWalkable);
+    // The wall's collider counts though the scene sees it inactive.
+    EXPECT_EQ(sources[1].triangles.size(), 36u);
+    for (Vector3 v : sources[1].vertices) {
+        EXPECT_LE(std::abs(v.x), 0.5f + 1e-4f);
+    }
+    EXPECT_TRUE(NavMeshSource::CollectUnder(nullptr).empty());
+}
+
 }  // namespace
 }  // namespace eng::test

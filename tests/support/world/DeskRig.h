@@ -9,6 +9,7 @@
 #include "engine/core/Templates.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/WorldText.h"
 #include "game/world/desks/VQPfCustomerTray.h"
@@ -203,6 +204,7 @@ inline VQPfTipBox* BuildTestTipBox(eng::Transform* parent) {
     auto* go = eng::GameObject::Create("TipBox", parent);
     go->SetActive(false);
     go->AddComponent<eng::BoxCollider>();
+    go->AddComponent<eng::Rigidbody>()->SetIsKinematic(true);
     auto* scale = eng::GameObject::Create("_rootScale", go->transform())->transform();
     auto* arrive = eng::GameObject::Create("_moneyMoveArrive", go->transform())->transform();
     arrive->SetLocalPosition({0, 0.2f, 0});
@@ -224,6 +226,7 @@ inline DeskRig BuildTestDesk() {
     auto* go = eng::GameObject::Create("FrontDesk");
     go->SetActive(false);
     go->AddComponent<eng::BoxCollider>();
+    go->AddComponent<eng::Rigidbody>()->SetIsKinematic(true);
     rig.trayPoint = eng::GameObject::Create("_posTray", go->transform())->transform();
     auto* from = eng::GameObject::Create("_pointCashChangeFrom", go->transform())->transform();
     auto* to = eng::GameObject::Create("_pointCashChangeTo", go->transform())->transform();
@@ -232,8 +235,6 @@ inline DeskRig BuildTestDesk() {
     rig.desk = go->AddComponent<VQPfFrontDesk>();
     eng::Designer<DeskRigTag>::SetDesk(*rig.desk, rig.trayPoint, from, to, rig.pos.pos, rig.tipBox);
     go->SetActive(true);
-    Wake(rig.tipBox);
-    Wake(rig.desk);
     return rig;
 }
 

@@ -150,7 +150,7 @@ protected:
         VQStaticDataAssets assets = WorldFixtureTables();
         AdjustTables(assets);
         tables = BuildTestStaticData(std::move(assets));
-        services = BuildTestHub();
+        services = BuildServices();
         if (buildWorldHub) world = BuildTestWorldHub();
     }
     void TearDown() override {
@@ -162,6 +162,8 @@ protected:
         eng::Clock::SetUtcNow(std::nullopt);
     }
 
+    // The service hub; a test may build it with a recording audio service.
+    virtual Managers* BuildServices() { return BuildTestHub(); }
     // A test's own changes to the fixture tables, made before the tables' hub wakes.
     virtual void AdjustTables(VQStaticDataAssets& /*assets*/) {}
 

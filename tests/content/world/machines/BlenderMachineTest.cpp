@@ -42,9 +42,6 @@ protected:
         mango = machine->transform()
                     ->Find("LeverButtonSmoothieMango")
                     ->GetComponent<VQPfBlenderMachineLeverButton>();
-        Wake(strawberry);
-        Wake(mango);
-        Wake(machine);
         detector = machine->GetComponent<RecordingInputHandler3DClick>();
         lid = machine->GetComponentInChildren<VQPfBlenderMachineLid>();
         jar = machine->GetComponentInChildren<VQPfBlenderMachineCup>();

@@ -41,9 +41,6 @@ protected:
 
     VQPfBeverageMachineBase* Machine(VQObjectPoolItemType item) {
         auto* m = services->ObjectPool()->PopupObject<VQPfBeverageMachineBase>(item, nullptr);
-        for (auto* lever : m->gameObject()->GetComponentsInChildren<VQPfBeverageMachineLeverBase>())
-            Wake(lever);
-        Wake(m);
         return m;
     }
 

@@ -95,9 +95,6 @@ protected:
             machine = root->AddComponent<VQPfCoffeeMachine>();
             D::Set(*machine, cupPoint, coffee, milk, water, cinnamon, syrup, shotCoffee, shotWater);
         }
-        for (VQPfInteractableObjectBase* o : std::initializer_list<VQPfInteractableObjectBase*>{
-                 coffee, milk, water, cinnamon, syrup, machine})
-            Wake(o);
     }
 
     template <class L>

@@ -50,9 +50,6 @@ protected:
             D::Set(*machine, cupPoint, orange, apple, {VQType::CashierDesk_FrontDesk1});
             log = root->AddComponent<ConsumptionLog>();
         }
-        Wake(orange);
-        Wake(apple);
-        Wake(machine);
         machine->OnConsumingIngredient.Set(log, &ConsumptionLog::Consume);
     }
 

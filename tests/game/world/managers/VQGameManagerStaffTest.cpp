@@ -80,5 +80,46 @@ TEST_F(StaffRosterTest, TheNearestCanWinsAndTiesGoOutdoors) {
     EXPECT_EQ(Roster()->FindNearestTrashCan({0, 0, 0}, true, true), nullptr);
 }
 
+// 12 working hours hired at 20:00: one hour that evening, eleven from the next day's 08:00 opening,
+// so the hire ends at 19:00 the next day.
+TEST_F(StaffRosterTest, ATemporaryHireEndsAfterItsWorkingHoursOnTheRunningClock) {
+    auto& clockRecord = Cafe()->DayAndNight();
+    clockRecord.SetCurrentDay(3, false);
+    world->StartGame();
+    Frame();
+    Clock()->ResetElapsedSecondsWith(72000);
+    // The clock's record catches up within a second.
+    Frames(70);
+    Cafe()->Staff().HireStaffTemporariy(S::Busser1, 43200, false, false);
+    // A second hire whose character never came: its record stays after the end.
+    Cafe()->Staff().HireStaffTemporariy(S::Busser2, 43200, false, false);
+    ASSERT_EQ(Cafe()->Staff().GetHiredStartDay(S::Busser1), 3);
+    const float late = Cafe()->Staff().GetHiredStartSeconds(S::Busser1) - 72000;
+    ASSERT_GE(late, 0.f);
+    ASSERT_LT(late, 200.f);
+    IVQPfNPCStaffBase* busser = Roster()->CreateStaffAt(S::Busser1, Point("Spawn"), Point("Ready"));
+    ASSERT_NE(busser, nullptr);
+
+    struct Case {
+        int day;
+        float seconds;
+        bool hired;
+    };
+    // Each step runs 70 frames on from the time set, so the last but one ends short of 19:00.
+    const Case cases[] = {
+        {3, 75000, true}, {4, 30000, true}, {4, 68400 + late - 200, true}, {4, 68400 + late, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.day) + " " + std::to_string(c.seconds));
+        clockRecord.SetCurrentDay(c.day, false);
+        Clock()->ResetElapsedSecondsWith(c.seconds);
+        // The roster looks once a second.
+        Frames(70);
+        EXPECT_EQ(Cafe()->Staff().IsStaffHired(S::Busser1), c.hired);
+        EXPECT_EQ(busser->HiringStatus() == IVQPfNPCStaffBase::VQHiringStatus::HiredTerminated, !c.hired);
+        EXPECT_EQ(Cafe()->Staff().GetTemporarilyStaffHiredDuration(S::Busser2), 43200.f);
+    }
+    EXPECT_EQ(Cafe()->Staff().GetTemporarilyStaffHiredDuration(S::Busser1), 0.f);
+}
+
 }  // namespace
 }  // namespace cafe::test

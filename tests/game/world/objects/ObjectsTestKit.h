@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 // The world-object test context: the world fixture with small inventory and recipe tables of its
 // own, and small test templates (stock items, a box, a pastry case, the crate) registered under
 // their pool types, so the objects' code runs on objects shaped like the real ones.
@@ -11,6 +12,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/OutlineHighlight.h"
 #include "engine/render/WorldText.h"
+#include "game/data/archive/VQDataTypeInteractableInfo.h"
 #include "game/world/mechanics/VQRotatingDoor.h"
 #include "game/world/objects/VQPfADContainerBox.h"
 #include "game/world/objects/VQPfContainerBox.h"
@@ -203,6 +205,24 @@ inline eng::GameObject* BuildTestCrate(eng::Transform* parent) {
     ObjectsTestDesigner::Stamp(*crate, item, VQInteractableType::VQType::ADContainerBox, true, false);
     ObjectsTestDesigner::SetCrate(*crate, pivot->transform(), text, frame->transform());
     return go;
+}
+
+// The record of a pastry case holding chocolate cakes: per plate index, the IDs on it.
+inline VQDataTypeInteractableInfo PastryCaseInfo(uint64_t id,
+                                                 std::vector<std::pair<int, std::vector<uint64_t>>> plates) {
+    using T = VQInteractableType::VQType;
+    VQDataTypeInteractableInfo info;
+    info.ItemID = id;
+    info.SelfType = T::PlateContainerPastryCase_PastryCase;
+    for (const auto& [index, items] : plates) {
+        auto plate = std::make_shared<VQDataTypeInteractableInfo>();
+        plate->SelfType = T::Plate_Pastry;
+        plate->StockInPlate = T::FoodCake_Chocolate;
+        for (uint64_t item : items)
+            plate->PushChildID(item);
+        info.AddNewPlateItemInfo(index, plate);
+    }
+    return info;
 }
 
 class ObjectsTest : public WorldTest {

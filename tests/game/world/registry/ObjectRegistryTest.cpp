@@ -40,20 +40,8 @@ protected:
             info.PushChildID(c);
         return info;
     }
-    // A pastry case with cakes on plates 0 and 2.
     static Info Case(uint64_t id, std::vector<std::pair<int, std::vector<uint64_t>>> plates) {
-        Info info;
-        info.ItemID = id;
-        info.SelfType = T::PlateContainerPastryCase_PastryCase;
-        for (const auto& [index, items] : plates) {
-            auto plate = std::make_shared<Info>();
-            plate->SelfType = T::Plate_Pastry;
-            plate->StockInPlate = T::FoodCake_Chocolate;
-            for (uint64_t item : items)
-                plate->PushChildID(item);
-            info.AddNewPlateItemInfo(index, plate);
-        }
-        return info;
+        return PastryCaseInfo(id, std::move(plates));
     }
     static std::vector<uint64_t> IDsOf(const VQPfContainerSpace& space) {
         std::vector<uint64_t> out;

@@ -1,9 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "world/DeskRig.h"
+#include "engine/physics/Rigidbody.h"
 #include "game/data/archive/ArchiveCityDataWrapper.h"
 #include "game/world/tables/VQPfTableBase.h"
 #include "game/world/tables/VQPfTableChairBase.h"
+#include "world/DeskRig.h"
 
 template <>
 struct eng::Designer<struct TableTestTag> {
@@ -32,6 +33,8 @@ protected:
         auto* go = eng::GameObject::Create("Table");
         go->SetActive(false);
         go->AddComponent<eng::BoxCollider>();
+        // The interactable base runs the creation hook only on a collider with a body.
+        go->AddComponent<eng::Rigidbody>()->SetIsKinematic(true);
         std::vector<VQPfTableBase::_VQChairPair> pairs;
         for (size_t i = 0; i < withFood.size(); ++i) {
             auto* chairGo = eng::GameObject::Create("Chair" + std::to_string(i), go->transform());
@@ -41,14 +44,14 @@ protected:
             auto* chair = chairGo->AddComponent<VQPfTableChairBase>();
             eng::Designer<TableTestTag>::SetChair(*chair, sit, clean);
             eng::Transform* food =
-                withFood[i] ? eng::GameObject::Create("FoodPoint" + std::to_string(i), go->transform())->transform()
-                            : nullptr;
+                withFood[i]
+                    ? eng::GameObject::Create("FoodPoint" + std::to_string(i), go->transform())->transform()
+                    : nullptr;
             pairs.push_back({food, chair});
         }
         auto* table = go->AddComponent<VQPfTableBase>();
         eng::Designer<TableTestTag>::SetTable(*table, std::move(pairs));
         go->SetActive(true);
-        Wake(table);
         table->SetID(77);
         return table;
     }
@@ -56,9 +59,10 @@ protected:
         return eng::GameObject::Create("Customer")->AddComponent<RecordingNPCCustomer>();
     }
     VQPfCustomerTray* Tray(std::vector<VQType> items) {
-        auto* tray =
-            services->ObjectPool()->PopupObject<VQPfCustomerTray>(VQObjectPoolItemType::VQPfCustomerTray, nullptr);
-        for (VQType t : items) tray->PushItem(MakeTrayItem(t), false);
+        auto* tray = services->ObjectPool()->PopupObject<VQPfCustomerTray>(
+            VQObjectPoolItemType::VQPfCustomerTray, nullptr);
+        for (VQType t : items)
+            tray->PushItem(MakeTrayItem(t), false);
         return tray;
     }
 };

@@ -1,0 +1,370 @@
+#include "content/world/city/CafeBuilding.h"
+
+#include <string>
+
+#include "content/core/SkinContent.h"
+#include "content/world/city/CafeDeskStands.h"
+#include "content/world/city/CityDesigner.h"
+#include "content/world/city/CityLayout.h"
+#include "content/world/city/CityShapes.h"
+#include "content/world/delivery/DeliveryCorner.h"
+#include "content/world/desks/DeskTemplates.h"
+#include "content/world/objects/ObjectsDesigner.h"
+#include "content/world/objects/WorldObjectTemplates.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Templates.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/Material.h"
+#include "engine/render/WorldText.h"
+#include "game/core/helpers/TagName.h"
+#include "game/core/pool/ObjectPoolItemType.h"
+#include "game/world/lightmap/VQLightmapApplier.h"
+#include "game/world/machines/VQPfBeverageMachineBase.h"
+#include "game/world/mechanics/VQRotatingDoor.h"
+#include "game/world/objects/VQPfInventoryItemBase.h"
+
+namespace cafe::content::city {
+
+namespace {
+
+using VQType = VQInteractableType::VQType;
+using Kind = VQInteractableType::VQInteractableKind;
+using Area = VQInteractableType::VQAttachAreaType;
+using Contents = VQPfCafe::_VQNewContentsInSection;
+using StaffPoint = VQPfCafe::_VQStaffSpawnPositionInfo;
+using S = DescriptorElement::VQStaffType;
+
+constexpr float kFloorLift = 0.004f;  // the floor drawn just above the ground it lies on
+
+eng::Material* WallMaterial() {
+    eng::Material* m = SkinMaterialOf(DescriptorElement::VQSkinKind::Cafe);
+    if (m) m->SetColor("_BaseColor", {0.95f, 0.90f, 0.80f, 1});
+    return m;
+}
+
+eng::Material* FloorMaterial() {
+    eng::Material* m = SkinMaterialOf(DescriptorElement::VQSkinKind::CafeFloor);
+    if (m) m->SetColor("_BaseColor", {0.72f, 0.52f, 0.34f, 1});
+    return m;
+}
+
+void Wall(std::string name, eng::Transform* parent, eng::Vector3 min, eng::Vector3 max) {
+    Solid(std::move(name), parent, min, max, WallMaterial(), SolidKind::Wall);
+}
+
+// A pale blue pane in a dark green frame on the street face of the front wall.
+void ShopWindow(eng::Transform* parent, float west, float east) {
+    const float z = kInteriorFrontZ - kWallThickness - 0.01f;
+    Slab("WindowFrame", parent, {west, 0.7f, z - 0.03f}, {east, 2.6f, z}, "FrameGreen");
+    Slab("WindowGlass", parent, {west + 0.08f, 0.78f, z - 0.04f}, {east - 0.08f, 2.52f, z - 0.03f}, "Glass");
+    Slab("WindowSill", parent, {west - 0.05f, 0.66f, z - 0.12f}, {east + 0.05f, 0.72f, z}, "FrameGreen");
+}
+
+// Floor, ceiling and lamps of a plan reaching west to `west`.
+void FloorAndCeiling(eng::Transform* root, float west) {
+    Slab("Floor", root, {west, 0, kInteriorFrontZ}, {kInteriorEastX, kFloorLift, kInteriorBackZ}, FloorMaterial());
+    // Thin and above the walls' top edge, so it is seen from below.
+    Slab("Ceiling", root, {west, kWallHeight - 0.02f, kInteriorFrontZ}, {kInteriorEastX, kWallHeight, kInteriorBackZ},
+         "Ceiling");
+    for (float x = kInteriorEastX - 2.f; x > west; x -= 3.5f) {
+        CeilingLamp(root, {x, kWallHeight - 0.15f, -2.4f});
+        CeilingLamp(root, {x, kWallHeight - 0.15f, 3.0f});
+    }
+}
+
+eng::GameObject* FloorArea(eng::Transform* parent, std::string name, float west, float east, float south,
+                           float north) {
+    eng::GameObject* go = Trigger(std::move(name), parent, {west, 0, south}, {east, 0.02f, north},
+                                  TagName::LayerFurnitureInstallable);
+    auto* area = go->AddComponent<VQPfFurnitureInstallableArea>();
+    auto* guide = Slab("Guide", go->transform(), {-(east - west) * 0.5f, 0.011f, -(north - south) * 0.5f},
+                       {(east - west) * 0.5f, 0.014f, (north - south) * 0.5f}, "Accent");
+    guide->SetActive(false);
+    auto* dummy = eng::GameObject::Create("Dummy", go->transform());
+    CityDesigner::SetArea(*area, Area::Floor,
+                          {Kind::InventoryTable, Kind::InventoryPlateContainerBeanShelf,
+                           Kind::InventoryPlateContainerPastryCase, Kind::InventoryPlateContainerFridge,
+                           Kind::InventoryPlateContainerProductShelf, Kind::InventoryPlateContainerBasket,
+                           Kind::InventoryDecoratorPlant},
+                          {}, guide, dummy);
+    return go;
+}
+
+VQPfFurnitureInstallableArea* MachineArea(eng::Transform* parent, std::string name, float west, float east,
+                                          std::vector<VQType> desks) {
+    eng::GameObject* go = Trigger(std::move(name), parent, {west, kBackCounterHeight, kBackCounterFrontZ + 0.05f},
+                                  {east, kBackCounterHeight + 0.02f, kInteriorBackZ - 0.05f},
+                                  TagName::LayerFurnitureInstallable);
+    auto* area = go->AddComponent<VQPfFurnitureInstallableArea>();
+    auto* guide = Slab("Guide", go->transform(), {-(east - west) * 0.5f, 0.011f, -0.3f},
+                       {(east - west) * 0.5f, 0.014f, 0.3f}, "Accent");
+    guide->SetActive(false);
+    CityDesigner::SetArea(*area, Area::Floor, {Kind::InventoryBeverageMachine}, std::move(desks), guide,
+                          eng::GameObject::Create("Dummy", go->transform()));
+    return area;
+}
+
+VQPfFurnitureInstallableArea* WallArea(eng::Transform* parent, float west) {
+    eng::GameObject* go = Trigger("InstallAreaWall", parent, {west + 0.01f, 1.3f, -4.4f}, {west + 0.03f, 2.6f, 0.4f},
+                                  TagName::LayerFurnitureInstallable);
+    auto* area = go->AddComponent<VQPfFurnitureInstallableArea>();
+    CityDesigner::SetArea(*area, Area::Wall,
+                          {Kind::InventoryDecoratorPicture, Kind::InventoryDecoratorShelf}, {}, nullptr,
+                          eng::GameObject::Create("Dummy", go->transform()));
+    return area;
+}
+
+void NoInstall(eng::Transform* parent, std::string name, eng::Vector3 min, eng::Vector3 max) {
+    eng::GameObject* go = Trigger(std::move(name), parent, min, max, TagName::LayerFurnitureInstallable);
+    auto* area = go->AddComponent<VQPfUnInstallableArea>();
+    CityDesigner::SetNoInstall(*area, go->GetComponent<eng::BoxCollider>());
+}
+
+// Plain counter and back counter between two x, at the standard heights.
+void CounterRun(eng::Transform* parent, std::string name, float west, float east) {
+    Solid(name, parent, {west, 0, kCounterFrontZ}, {east, kCounterHeight - 0.04f, kCounterBackZ}, "CounterDark");
+    Slab(name + "Top", parent, {west, kCounterHeight - 0.04f, kCounterFrontZ - 0.03f},
+         {east, kCounterHeight, kCounterBackZ + 0.03f}, "CounterTop");
+}
+
+void BackCounterRun(eng::Transform* parent, float west, float east) {
+    Solid("BackCounter", parent, {west, 0, kBackCounterFrontZ}, {east, kBackCounterHeight - 0.04f, kInteriorBackZ},
+          "CounterDark");
+    Slab("BackCounterTop", parent, {west, kBackCounterHeight - 0.04f, kBackCounterFrontZ - 0.03f},
+         {east, kBackCounterHeight, kInteriorBackZ}, "CounterTop");
+}
+
+struct SectionBuild {
+    VQPfCafeSection* section = nullptr;
+    std::vector<VQPfFurnitureInstallableArea*> machineAreas12, machineAreas13;
+};
+
+// One floor plan: reaching west to the section's wall, with everything west of the base plan.
+SectionBuild BuildSection(eng::Transform* cafeRoot, int index) {
+    const float west = kSectionWestX[size_t(index)];
+    auto* go = eng::GameObject::Create("Section_" + std::to_string(index), cafeRoot);
+    eng::Transform* root = go->transform();
+    SectionBuild out;
+    FloorAndCeiling(root, west);
+    const float t = kWallThickness;
+    Wall("WestWall", root, {west - t, 0, kInteriorFrontZ - t}, {west, kWallHeight, kInteriorBackZ + t});
+    if (west < kSectionWestX[0]) {
+        Wall("FrontWallExtension", root, {west - t, 0, kInteriorFrontZ - t}, {kSectionWestX[0], kWallHeight, kInteriorFrontZ});
+        Wall("BackWallExtension", root, {west - t, 0, kInteriorBackZ}, {kSectionWestX[0], kWallHeight, kInteriorBackZ + t});
+        for (float x = kSectionWestX[0]; x - 3.f >= west - 0.01f; x -= 3.f) ShopWindow(root, x - 2.6f, x - 0.4f);
+        BackCounterRun(root, west, kSectionWestX[0]);
+        // Counter ends beside the section desks, which are the section contents.
+        CounterRun(root, "CounterExtension12", -9.f, kFrontDesk12.west);
+        out.machineAreas12.push_back(MachineArea(root, "MachineArea12", kFrontDesk12.west, kFrontDesk12.east - 0.2f,
+                                                 {VQType::CashierDesk_FrontDesk2}));
+        FloorArea(root, "InstallAreaFloorWest2", -8.8f, -6.2f, -4.8f, -2.2f);
+        NoInstall(root, "NoInstallLine12", {kFrontDesk12.west, 0, -1.9f}, {kFrontDesk12.east, 0.02f, kCounterFrontZ});
+    }
+    if (index >= 3) {
+        CounterRun(root, "CounterExtension13", west, kFrontDesk13.west);
+        out.machineAreas13.push_back(MachineArea(root, "MachineArea13", kFrontDesk13.west, kFrontDesk13.east - 0.2f,
+                                                 {VQType::CashierDesk_FrontDesk3}));
+        FloorArea(root, "InstallAreaFloorWest3", -11.8f, -9.2f, -4.8f, -2.2f);
+        NoInstall(root, "NoInstallLine13", {kFrontDesk13.west, 0, -1.9f}, {kFrontDesk13.east, 0.02f, kCounterFrontZ});
+    }
+    auto* section = go->AddComponent<VQPfCafeSection>();
+    CityDesigner::SetSection(*section, root, WallArea(root, west));
+    out.section = section;
+    return out;
+}
+
+// The shell shared by every section: front wall with door and windows, the east wall with the
+// drive-through window, the back wall of the base plan.
+void BuildShell(eng::Transform* root, VQRotatingDoor*& left, VQRotatingDoor*& right, eng::Transform*& doorRoot) {
+    const float t = kWallThickness, w0 = kSectionWestX[0], e = kInteriorEastX;
+    const float fz = kInteriorFrontZ, bz = kInteriorBackZ;
+    Wall("FrontWallWest", root, {w0, 0, fz - t}, {-kDoorHalfWidth, kWallHeight, fz});
+    Wall("FrontWallEast", root, {kDoorHalfWidth, 0, fz - t}, {e + t, kWallHeight, fz});
+    Wall("FrontWallOverDoor", root, {-kDoorHalfWidth, kDoorHeight, fz - t}, {kDoorHalfWidth, kWallHeight, fz});
+    Wall("BackWall", root, {w0, 0, bz}, {e + t, kWallHeight, bz + t});
+    Wall("EastWallSouth", root, {e, 0, fz - t}, {e + t, kWallHeight, kWindowSouthZ});
+    Wall("EastWallNorth", root, {e, 0, kWindowNorthZ}, {e + t, kWallHeight, bz + t});
+    Wall("EastWallUnderWindow", root, {e, 0, kWindowSouthZ}, {e + t, 1.0f, kWindowNorthZ});
+    Wall("EastWallOverWindow", root, {e, 2.2f, kWindowSouthZ}, {e + t, kWallHeight, kWindowNorthZ});
+    Slab("DriveThruWindowFrame", root, {e + t, 0.95f, kWindowSouthZ - 0.06f}, {e + t + 0.04f, 2.25f, kWindowSouthZ},
+         "FrameGreen");
+    Slab("DriveThruWindowFrameNorth", root, {e + t, 0.95f, kWindowNorthZ}, {e + t + 0.04f, 2.25f, kWindowNorthZ + 0.06f},
+         "FrameGreen");
+    Slab("DriveThruAwning", root, {e + t, 2.3f, kWindowSouthZ - 0.3f}, {e + t + 0.9f, 2.4f, kWindowNorthZ + 0.3f},
+         "FrameGreen");
+    ShopWindow(root, -5.4f, -1.6f);
+    ShopWindow(root, 1.6f, 5.4f);
+    // Facade band and door frame.
+    Slab("FacadeBand", root, {w0 - t, 2.75f, fz - t - 0.06f}, {e + t, 3.05f, fz - t}, "FrameGreen");
+    Slab("DoorFrameWest", root, {-kDoorHalfWidth - 0.08f, 0, fz - t - 0.04f}, {-kDoorHalfWidth, kDoorHeight, fz},
+         "FrameGreen");
+    Slab("DoorFrameEast", root, {kDoorHalfWidth, 0, fz - t - 0.04f}, {kDoorHalfWidth + 0.08f, kDoorHeight, fz},
+         "FrameGreen");
+    Slab("DoorFrameTop", root, {-kDoorHalfWidth - 0.08f, kDoorHeight, fz - t - 0.04f},
+         {kDoorHalfWidth + 0.08f, kDoorHeight + 0.08f, fz}, "FrameGreen");
+
+    // Two glass leaves hinged at the frame, standing open against the inside of the front wall.
+    doorRoot = Point("FrontDoor", root, {0, 0, fz - t * 0.5f});
+    const auto leaf = [&](const char* name, float hingeX, float sign) {
+        eng::Transform* hinge = Point(name, doorRoot, {hingeX, 0, t * 0.5f});
+        const float half = kDoorHalfWidth * 0.5f;
+        Slab("Frame", hinge, {sign > 0 ? 0.f : -kDoorHalfWidth, 0.02f, -0.03f},
+             {sign > 0 ? kDoorHalfWidth : 0.f, kDoorHeight - 0.04f, 0.03f}, "FrameGreen");
+        Slab("Glass", hinge, {sign * half - half + 0.06f, 0.12f, -0.035f}, {sign * half + half - 0.06f, kDoorHeight - 0.14f, 0.035f},
+             "Glass");
+        auto* door = hinge->gameObject()->AddComponent<VQRotatingDoor>();
+        ObjectsDesigner::SetDoor(*door, hinge, VQRotatingDoor::VQRotateAxis::Y, 0, -sign * 90.f);
+        hinge->SetLocalEulerAngles({0, -sign * 90.f, 0});
+        return door;
+    };
+    left = leaf("DoorLeafLeft", -kDoorHalfWidth, 1);
+    right = leaf("DoorLeafRight", kDoorHalfWidth, -1);
+}
+
+eng::WorldText* Label(eng::Transform* parent, std::string name, eng::Vector3 at, float yaw) {
+    auto* go = eng::GameObject::Create(std::move(name), parent);
+    go->transform()->SetLocalPosition(at);
+    go->transform()->SetLocalEulerAngles({0, yaw, 0});
+    auto* text = go->AddComponent<eng::WorldText>();
+    text->SetColor({1, 1, 1, 1});
+    text->SetFontSize(48.f);
+    text->SetCharacterSize(0.004f);
+    return text;
+}
+
+// A pooled template placed in the scene as default furniture, with its scene ID.
+VQPfInventoryItemBase* DefaultItem(eng::Transform* parent, VQObjectPoolItemType type, uint64_t id, eng::Vector3 at,
+                                   float yaw) {
+    eng::GameObject* go = eng::Templates::Instantiate(ObjectPoolItemTypes::PathOf(type), parent);
+    if (!go) return nullptr;
+    go->transform()->SetLocalPosition(at);
+    go->transform()->SetLocalEulerAngles({0, yaw, 0});
+    auto* item = go->GetComponent<VQPfInventoryItemBase>();
+    if (item) CityDesigner::SetId(*item, id);
+    return item;
+}
+
+}  // namespace
+
+VQPfCafe* BuildCafeBuilding(eng::Transform* cityRoot, eng::SplinePath* lane) {
+    auto* cafeObject = eng::GameObject::Create("Cafe", cityRoot);
+    eng::Transform* root = cafeObject->transform();
+    CityDesigner::CafeParts parts;
+    parts.lane = lane;
+
+    BuildShell(root, parts.doorLeft, parts.doorRight, parts.doorRoot);
+
+    // Sections, the largest shown for the bake.
+    std::vector<VQPfFurnitureInstallableArea*> areas12, areas13;
+    for (int i = 0; i < int(kSectionWestX.size()); ++i) {
+        SectionBuild s = BuildSection(root, i);
+        s.section->gameObject()->SetActive(i + 1 == int(kSectionWestX.size()));
+        parts.sections.emplace_back(s.section);
+        areas12.insert(areas12.end(), s.machineAreas12.begin(), s.machineAreas12.end());
+        areas13.insert(areas13.end(), s.machineAreas13.begin(), s.machineAreas13.end());
+    }
+
+    // Counter line of the base plan and the back counter.
+    auto* counters = eng::GameObject::Create("Counters", root)->transform();
+    CounterRun(counters, "CounterWestEnd", kCounterWestEnd.west, kCounterWestEnd.east);
+    CounterRun(counters, "CounterMiddle", kFrontDesk11.east, kDeliveryDesk41.west);
+    CounterRun(counters, "CounterEastEnd", kCounterEastEnd.west, kCounterEastEnd.east);
+    BackCounterRun(counters, kSectionWestX[0], kDriveThruDeskWestX);
+    Solid("BackCounterEnd", counters, {kDriveThruDeskWestX, 0, kDriveThruDeskNorthZ}, {kInteriorEastX, kBackCounterHeight, kInteriorBackZ},
+          "CounterDark");
+    auto* frontDesk = dynamic_cast<VQPfFrontDesk*>(PlaceFrontDesk(
+        counters, VQType::CashierDesk_FrontDesk1, kFrontDesk11.Centre(), kFrontDesk11.Width(), 4));
+    parts.frontDesk = frontDesk;
+    auto* desk12 = PlaceFrontDesk(counters, VQType::CashierDesk_FrontDesk2, kFrontDesk12.Centre(), kFrontDesk12.Width(), 3);
+    auto* desk13 = PlaceFrontDesk(counters, VQType::CashierDesk_FrontDesk3, kFrontDesk13.Centre(), kFrontDesk13.Width(), 3);
+    VQPfFurnitureInstallableArea* area11 =
+        MachineArea(counters, "MachineArea11", kFrontDesk11.west, kFrontDesk11.east, {VQType::CashierDesk_FrontDesk1});
+    VQPfFurnitureInstallableArea* area31 = MachineArea(counters, "MachineArea31_41", kDeliveryDesk41.west,
+                                                       kDriveThruDeskWestX - 0.1f,
+                                                       {VQType::CashierDesk_DriveThru1, VQType::CashierDesk_Delivery1});
+
+    // Service roots: what the drive-through and the delivery corner show opened or not.
+    auto* driveThruOpened = eng::GameObject::Create("RootDriveThruOpened", root);
+    auto* driveThruNotOpened = eng::GameObject::Create("RootDriveThruNotOpened", root);
+    parts.driveThruOpened = driveThruOpened;
+    parts.driveThruNotOpened = driveThruNotOpened;
+    parts.driveThruDesk = dynamic_cast<VQPfDriveThruDesk*>(PlaceDriveThruDesk(driveThruOpened->transform()));
+    Slab("WindowShutter", driveThruNotOpened->transform(), {kInteriorEastX + kWallThickness, 1.0f, kWindowSouthZ},
+         {kInteriorEastX + kWallThickness + 0.03f, 2.2f, kWindowNorthZ}, "Metal");
+    parts.driveThruLabel = Label(driveThruNotOpened->transform(), "DriveThruUnlockCondition",
+                                 {kInteriorEastX + kWallThickness + 0.06f, 1.6f, kLaneWindowZ}, 90);
+    Solid("LaneMenuBoard", driveThruOpened->transform(), {kLaneX + 1.6f, 0, -1.6f}, {kLaneX + 1.8f, 2.0f, -0.2f},
+          "FrameGreen");
+
+    auto* deliveryOpened = eng::GameObject::Create("RootDeliveryOpened", root);
+    auto* deliveryNotOpened = eng::GameObject::Create("RootDeliveryNotOpened", root);
+    parts.deliveryOpened = deliveryOpened;
+    parts.deliveryNotOpened = deliveryNotOpened;
+    parts.deliveryDesk = delivery::BuildDeliveryCorner(counters, deliveryOpened->transform());
+    Slab("DeliveryClosedBoard", deliveryNotOpened->transform(),
+         {kDeliveryDesk41.west + 0.1f, kCounterHeight, kCounterBackZ - 0.12f},
+         {kBagShelf.east - 0.1f, kCounterHeight + 0.6f, kCounterBackZ - 0.08f}, "FrameGreen");
+    parts.deliveryLabel = Label(deliveryNotOpened->transform(), "DeliveryUnlockCondition",
+                                {(kDeliveryDesk41.west + kBagShelf.east) * 0.5f, kCounterHeight + 0.3f, kCounterBackZ - 0.13f},
+                                180);
+
+    // Open sign in the east shop window, facing the street.
+    if (eng::GameObject* sign = BuildVQPfSignBoardOpen(root)) {
+        sign->transform()->SetLocalPosition({3.5f, 0.74f, kInteriorFrontZ + 0.25f});
+        sign->transform()->SetLocalEulerAngles({0, 180, 0});
+        parts.sign = sign->GetComponent<VQPfSignBoardOpen>();
+    }
+
+    // Section contents: level 1 an indoor can, level 2 desk 12, level 3 desk 13 and a second can.
+    VQPfTrashCanBase* can1 = PlaceTrashCan(root, false, kCounterWestEnd.Centre(), -0.2f, 0);
+    VQPfTrashCanBase* can3 = PlaceTrashCan(root, false, -11.5f, -0.2f, 0);
+    parts.contents = {Contents{1, nullptr, can1}, Contents{2, desk12, nullptr}, Contents{3, desk13, can3}};
+
+    // Default furniture, IDs 1 to 4 under one parent.
+    auto* defaults = eng::GameObject::Create("DefaultFacilities", root)->transform();
+    parts.defaultParents.emplace_back(defaults);
+    DefaultItem(defaults, VQObjectPoolItemType::VQPfPlateContainerBeanShelf, 1, {-5.5f, 0, 2.9f}, 90);
+    DefaultItem(defaults, VQObjectPoolItemType::VQPfPlateContainerPastryCase, 2, {-3.2f, 0, -4.6f}, 0);
+    DefaultItem(defaults, VQObjectPoolItemType::VQPfPlateContainerFridgeSmall, 3, {-5.35f, 0, -4.6f}, 0);
+    if (VQPfInventoryItemBase* coffee = DefaultItem(defaults, VQObjectPoolItemType::VQPfCoffeeMachine, 4,
+                                                    {kFrontDesk11.Centre(), kBackCounterHeight, 4.65f}, 180)) {
+        if (auto* machine = dynamic_cast<VQPfBeverageMachineBase*>(coffee)) {
+            CityDesigner::SetConnectedDesks(*machine, {VQType::CashierDesk_FrontDesk1});
+            parts.defaultMachines.emplace_back(machine);
+        }
+    }
+
+    // Customer floor of the base plan: one table area clear of the lines and ways.
+    auto* floorAreas = eng::GameObject::Create("InstallAreasFloor", root)->transform();
+    FloorArea(floorAreas, "InstallAreaFloorEast", 3.0f, 5.8f, -4.8f, -2.6f);
+    NoInstall(floorAreas, "NoInstallDoorway", {-1.6f, 0, kInteriorFrontZ}, {1.6f, 0.02f, -3.f});
+    NoInstall(floorAreas, "NoInstallRiderWay", {0, 0, kInteriorFrontZ}, {2.8f, 0.02f, kCounterFrontZ});
+    NoInstall(floorAreas, "NoInstallLine11", {kFrontDesk11.west, 0, -2.6f}, {kFrontDesk11.east, 0.02f, kCounterFrontZ});
+    NoInstall(floorAreas, "NoInstallStaffWay", {kStaffWayWestX - 0.4f, 0, -2.6f}, {kInteriorEastX, 0.02f, kCounterBackZ});
+    NoInstall(floorAreas, "NoInstallSelfService", {-5.9f, 0, -4.9f}, {-2.2f, 0.02f, -1.9f});
+
+    // Staff points: everyone comes in from the pavement; clerks and bussers wait inside.
+    parts.staffGlobal = Point("StaffSpawnGlobal", root, kStaffSpawn, 0);
+    parts.staffReady = {StaffPoint{S::StockClerk1, Point("ReadyStockClerk1", root, kClerkReady, 180)},
+                        StaffPoint{S::StockClerk2, Point("ReadyStockClerk2", root, kClerkReady + eng::Vector3{-0.8f, 0, 0}, 180)},
+                        StaffPoint{S::StockClerk3, Point("ReadyStockClerk3", root, kClerkReady + eng::Vector3{-1.6f, 0, 0}, 180)},
+                        StaffPoint{S::Busser1, Point("ReadyBusser1", root, kBusserReady, 180)},
+                        StaffPoint{S::Busser2, Point("ReadyBusser2", root, kBusserReady + eng::Vector3{-0.8f, 0, 0}, 180)},
+                        StaffPoint{S::Busser3, Point("ReadyBusser3", root, kBusserReady + eng::Vector3{-1.6f, 0, 0}, 180)}};
+    parts.furnitureCandidate = Point("FurnitureInstallCandidate", root, kFurnitureCandidate, 0);
+
+    // Machines placed on an area serve the desks it is tied to.
+    if (frontDesk) ConnectMachineAreas(*frontDesk, {area11});
+    if (desk12) ConnectMachineAreas(*desk12, areas12);
+    if (desk13) ConnectMachineAreas(*desk13, areas13);
+    if (parts.driveThruDesk) ConnectMachineAreas(*parts.driveThruDesk, {area31});
+    if (parts.deliveryDesk) ConnectMachineAreas(*parts.deliveryDesk, {area31});
+
+    cafeObject->AddComponent<VQLightmapApplier>();
+    auto* cafe = cafeObject->AddComponent<VQPfCafe>();
+    CityDesigner::SetCafe(*cafe, std::move(parts));
+    return cafe;
+}
+
+}  // namespace cafe::content::city

@@ -1,0 +1,45 @@
+#include "content/world/tables/TableTemplate.h"
+
+namespace cafe::content {
+
+// Template 11502: a square family table on four legs, a chair on each side. The four trays lie
+// clear of one another.
+eng::GameObject* BuildVQPfTableTableAnd4Chair(eng::Transform* parent) {
+    using P = eng::PrimitiveType;
+    constexpr float kSide = 1.15f;
+    constexpr float kChair = 0.82f;
+    constexpr float kFood = 0.4f;
+    constexpr float kLeg = kSide * 0.5f - 0.06f;
+    const TableLook look{
+        VQObjectPoolItemType::VQPfTableTableAnd4Chair,
+        VQInteractableType::VQType::Table_TableAnd4Chair,
+        {kSide, kTableHeight, kSide},
+        {2 * kChair + 0.5f, 2 * kChair + 0.5f},
+        {{P::Cube, {0, kTableHeight - 0.02f, 0}, {kSide, 0.04f, kSide}, "WoodLight"},
+         {P::Cube, {0, kTableHeight - 0.07f, 0}, {kSide - 0.1f, 0.06f, kSide - 0.1f}, "WoodDark"},
+         {P::Cube,
+          {-kLeg, (kTableHeight - 0.04f) * 0.5f, -kLeg},
+          {0.06f, kTableHeight - 0.04f, 0.06f},
+          "WoodDark"},
+         {P::Cube,
+          {kLeg, (kTableHeight - 0.04f) * 0.5f, -kLeg},
+          {0.06f, kTableHeight - 0.04f, 0.06f},
+          "WoodDark"},
+         {P::Cube,
+          {-kLeg, (kTableHeight - 0.04f) * 0.5f, kLeg},
+          {0.06f, kTableHeight - 0.04f, 0.06f},
+          "WoodDark"},
+         {P::Cube,
+          {kLeg, (kTableHeight - 0.04f) * 0.5f, kLeg},
+          {0.06f, kTableHeight - 0.04f, 0.06f},
+          "WoodDark"}},
+        // Chairs south, east, north and west; each busser spot at the corner to the chair's right.
+        {{{0, 0, -kChair}, 0, {0, kTableHeight, -kFood}, {0.68f, 0, -0.68f}},
+         {{kChair, 0, 0}, 270, {kFood, kTableHeight, 0}, {0.68f, 0, 0.68f}},
+         {{0, 0, kChair}, 180, {0, kTableHeight, kFood}, {-0.68f, 0, 0.68f}},
+         {{-kChair, 0, 0}, 90, {-kFood, kTableHeight, 0}, {-0.68f, 0, -0.68f}}},
+    };
+    return BuildTable(parent, look);
+}
+
+}  // namespace cafe::content

@@ -1,0 +1,33 @@
+// The task chain, guidance, order-app launch and economy hooks the director offers. Their
+// behaviour arrives with the task chain and the daily economy; until then they change nothing.
+#include "game/director/main/VQTaskMyGameMain.h"
+
+namespace cafe {
+
+void VQTaskMyGameMain::UserTask_ProcessComplete(VQTaskType::VQTask, VQType, VQRecipeType, VQStaffType,
+                                                DescriptorElement::VQOrderAppServiceType, int32_t) {}
+void VQTaskMyGameMain::_TryToProcessCurrentTask() {}
+void VQTaskMyGameMain::_TryToShowNextTaskUI() {}
+
+void VQTaskMyGameMain::TryToShowTargetIndicator(bool) {}
+void VQTaskMyGameMain::TryToRemoveIndicatorForCashierDesk(VQType) {}
+void VQTaskMyGameMain::NotifyInteractableObjectPickedUp(VQPfInteractableObjectBase*) {}
+void VQTaskMyGameMain::NotifyInteractableObjectDropped(VQPfInteractableObjectBase*) {}
+
+void VQTaskMyGameMain::LaunchOrderApp(VQTabType, VQTabType, OrderAppExit) {}
+void VQTaskMyGameMain::OnShowGuideForNotEnoughEnergy(DescriptorElement::VQReasonNotEnoughEnergy) {}
+
+void VQTaskMyGameMain::AddCafeExpByCheckout(int) {}
+void VQTaskMyGameMain::DailyReport_AddIncomeForSales(VQRecipeType, bool) {}
+void VQTaskMyGameMain::DailyReport_AddCustomerCount(bool) {}
+void VQTaskMyGameMain::DailyReport_AddCustomerCarCount(bool) {}
+void VQTaskMyGameMain::DailyReport_AddDeliveryOrderCount(bool) {}
+void VQTaskMyGameMain::_DailyReport_AddExpenseForHireStaff(VQStaffType) {}
+void VQTaskMyGameMain::ShowMoneyCollectedEffectAt(eng::Vector3, float) {}
+void VQTaskMyGameMain::TryToAddPointForSpecialSkinEvent(int) {}
+void VQTaskMyGameMain::TryToCreateADContainerBox() {}
+void VQTaskMyGameMain::_OnClickedSpecialSkinEvent(eng::Component*) {}
+void VQTaskMyGameMain::_OnSpecialSkinEventTimeComplete(eng::Component*) {}
+void VQTaskMyGameMain::_SpecialSkinEvent_Refresh() {}
+
+}  // namespace cafe

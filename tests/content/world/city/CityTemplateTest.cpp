@@ -1,0 +1,287 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "content/core/CoreContent.h"
+#include "content/world/city/CityContentChecks.h"
+#include "content/world/city/CityLayout.h"
+#include "engine/camera/SplinePath.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Layers.h"
+#include "engine/core/Templates.h"
+#include "engine/core/Transform.h"
+#include "engine/nav/NavMesh.h"
+#include "engine/nav/NavMeshPath.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/physics/Physics.h"
+#include "game/core/helpers/TagName.h"
+#include "game/core/pool/ObjectPoolItemType.h"
+#include "game/data/static/VQStaticDataCafeSection.h"
+#include "game/world/city/VQPfCafe.h"
+#include "game/world/city/VQPfCity.h"
+#include "game/world/desks/VQPfDeliveryDesk.h"
+#include "game/world/mechanics/VQCustomerWaitLine.h"
+#include "game/world/objects/VQPfInteractableObjectBase.h"
+#include "support/EngineFixture.h"
+
+namespace cafe {
+namespace {
+
+using namespace content::city;
+
+// The shipped city, built as the director builds it, with its largest section shown.
+class CityTemplateTest : public eng::test::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        content::RegisterCoreContent();
+        root = eng::Templates::Instantiate(ObjectPoolItemTypes::PathOf(VQObjectPoolItemType::VQPfCity1));
+        ASSERT_NE(root, nullptr);
+        city = root->GetComponent<VQPfCity>();
+        ASSERT_NE(city, nullptr);
+        ASSERT_NE(city->Cafe(), nullptr);
+        city->Cafe()->SetSection(3);
+        Frame();
+    }
+    eng::Transform* Find(const std::string& name) const {
+        for (eng::Transform* t : root->GetComponentsInChildren<eng::Transform>(true))
+            if (t->gameObject()->name() == name) return t;
+        return nullptr;
+    }
+    std::vector<eng::Transform*> All(const std::string& prefix) const {
+        std::vector<eng::Transform*> out;
+        for (eng::Transform* t : root->GetComponentsInChildren<eng::Transform>())
+            if (t->gameObject()->name().rfind(prefix, 0) == 0) out.push_back(t);
+        return out;
+    }
+    // Every desk's and self-service line's wait points that are shown.
+    std::vector<eng::Vector3> WaitPoints() const {
+        std::vector<eng::Vector3> out;
+        for (VQCustomerWaitLine* line : root->GetComponentsInChildren<VQCustomerWaitLine>()) {
+            for (int i = 0; i < line->GetWaitPointCount(); ++i) out.push_back(line->GetWaitPointAt(i)->position());
+        }
+        return out;
+    }
+
+    eng::GameObject* root = nullptr;
+    VQPfCity* city = nullptr;
+};
+
+TEST_F(CityTemplateTest, TheShippedCityPassesItsChecks) {
+    VQStaticDataCafeSection table;
+    std::vector<std::optional<VQStaticDataCafeSection::Row>> rows(3);
+    for (int i = 0; i < 3; ++i) rows[size_t(i)].emplace().SectionLevel = i + 1;
+    rows[0]->NewIndoorTrashCanCount = 1;
+    rows[1]->UnlockCashierDesk = VQInteractableType::VQType::CashierDesk_FrontDesk2;
+    rows[2]->UnlockCashierDesk = VQInteractableType::VQType::CashierDesk_FrontDesk3;
+    rows[2]->NewIndoorTrashCanCount = 1;
+    table.SetRows(rows);
+    table.InitializeData();
+    const auto findings = CheckCity(city, &table);
+    for (const std::string& f : findings) ADD_FAILURE() << f;
+
+    // A table one level short is caught, and so is a level whose desk the cafe does not add.
+    rows.pop_back();
+    rows[1]->UnlockCashierDesk = VQInteractableType::VQType::CashierDesk_FrontDesk3;
+    VQStaticDataCafeSection shorter;
+    shorter.SetRows(rows);
+    shorter.InitializeData();
+    // The section count, the level-2 desk, and level 3's desk and can that the table lacks.
+    const auto caught = CheckCity(city, &shorter);
+    EXPECT_EQ(caught.size(), 4u);
+}
+
+TEST_F(CityTemplateTest, TheCityIsConfiguredAndItsLaneStopsAtTheWindow) {
+    EXPECT_EQ(city->CityType(), DescriptorElement::VQCityType::City1);
+    ASSERT_NE(city->navMeshData(), nullptr);
+    EXPECT_FLOAT_EQ(city->GetStartingRotationAngle(), 180.f);
+    EXPECT_EQ(city->GetOutdoorTrashCans().size(), kOutdoorCans.size());
+    VQPfCafe* cafe = city->Cafe();
+    ASSERT_NE(cafe->DriveThruDrivingPath(), nullptr);
+    const eng::Vector3 stop = cafe->DriveThruDrivingPath()->GetPointAtDistance(cafe->DrivingDistanceToCashierDesk());
+    EXPECT_NEAR(stop.z, kLaneWindowZ, 0.1f);
+    EXPECT_NEAR(stop.x, kLaneX, 0.1f);
+    // Every box lands on the pavement left of the door.
+    for (int i = 0; i < 50; ++i) {
+        const eng::Vector3 p = city->GetDeliveryPoint();
+        EXPECT_LT(p.x, -kDoorHalfWidth);
+        EXPECT_LT(p.z, kPavementFrontZ - kWallThickness);
+        EXPECT_GT(p.z, kRoadNearZ);
+        EXPECT_EQ(p.y, 0.f);
+    }
+}
+
+// A character a little wider than the player's 0.3 m.
+class CityPhysicsTest : public CityTemplateTest {
+protected:
+    void SetUp() override {
+        CityTemplateTest::SetUp();
+        walker = eng::GameObject::Create("Walker");
+        auto* c = walker->AddComponent<eng::CharacterController>();
+        c->SetRadius(0.35f);
+        c->SetHeight(1.8f);
+        c->SetCenter({0, 0.92f, 0});
+        c->SetStepOffset(0.3f);
+        controller = c;
+    }
+    void PlaceAt(eng::Vector3 p) {
+        walker->transform()->SetPosition(p);
+        Frame();
+    }
+    // Walks in 5 cm steps towards each point in turn; where it ends up.
+    eng::Vector3 Walk(std::initializer_list<eng::Vector3> points) {
+        for (eng::Vector3 target : points) {
+            for (int i = 0; i < 2000; ++i) {
+                eng::Vector3 to = target - walker->transform()->position();
+                to.y = 0;
+                const float d = glm::length(to);
+                if (d < 0.02f) break;
+                controller->Move(to * (std::min(d, 0.05f) / d));
+            }
+        }
+        return walker->transform()->position();
+    }
+    static float Flat(eng::Vector3 a, eng::Vector3 b) { return glm::length(eng::Vector2{a.x - b.x, a.z - b.z}); }
+
+    eng::GameObject* walker = nullptr;
+    eng::CharacterController* controller = nullptr;
+};
+
+TEST_F(CityPhysicsTest, WalksOutToTheDeliveryAreaAndBackAndBehindTheCounter) {
+    PlaceAt(kStartPoint);
+    const eng::Vector3 outside{0, 0, -7.f};
+    EXPECT_LT(Flat(Walk({{0, 0, -4.6f}, outside, kDeliveryAreaCentre}), kDeliveryAreaCentre), 0.1f);
+    EXPECT_LT(Flat(Walk({outside, {0, 0, -4.6f}, kStartPoint}), kStartPoint), 0.1f);
+    // Through the staff way into the staff zone, behind desk 11.
+    const eng::Vector3 behind11{kFrontDesk11.Centre(), 0, 2.6f};
+    EXPECT_LT(Flat(Walk({{5.1f, 0, -1.f}, {5.1f, 0, 1.95f}, {3.f, 0, 2.8f}, behind11}), behind11), 0.1f);
+}
+
+TEST_F(CityPhysicsTest, WallsAndCountersStopTheWalker) {
+    struct Case {
+        const char* what;
+        eng::Vector3 from, to;
+        // The walker must end on this side of the plane: coordinate `axis` below or above `limit`.
+        int axis;
+        float limit;
+        bool below;
+    };
+    const Case cases[] = {
+        {"front wall", {-3, 0, -3}, {-3, 0, -8}, 2, kInteriorFrontZ - 0.3f, false},
+        {"east wall", {4, 0, -3}, {9, 0, -3}, 0, kInteriorEastX + 0.3f, true},
+        {"west wall of the largest plan", {-10, 0, -3}, {-15, 0, -3}, 0, kSectionWestX[3] - 0.3f, false},
+        {"back wall", {-2, 0, 3.f}, {-2, 0, 9}, 2, kInteriorBackZ, true},
+        {"counter of desk 11", {-3, 0, -1}, {-3, 0, 3}, 2, kCounterFrontZ, true},
+        {"delivery desk", {1.8f, 0, -1}, {1.8f, 0, 3}, 2, kCounterFrontZ, true},
+        {"counter from behind", {-3, 0, 2.8f}, {-3, 0, -1}, 2, kCounterBackZ, false},
+        {"back counter", {-3, 0, 2.8f}, {-3, 0, 6}, 2, kBackCounterFrontZ, true},
+    };
+    for (const Case& c : cases) {
+        PlaceAt(c.from);
+        const eng::Vector3 end = Walk({c.to});
+        const float v = c.axis == 0 ? end.x : end.z;
+        if (c.below) {
+            EXPECT_LT(v, c.limit) << c.what;
+        } else {
+            EXPECT_GT(v, c.limit) << c.what;
+        }
+    }
+}
+
+TEST_F(CityPhysicsTest, AFiveMetreRayFromInsideHitsATaggedWall) {
+    for (eng::Vector3 dir : {eng::Vector3{0, 0, -1}, eng::Vector3{1, 0, 0}, eng::Vector3{-1, 0, 0}}) {
+        eng::RaycastHit hit;
+        ASSERT_TRUE(eng::Physics::Raycast({-3.5f, 2.7f, -2.5f}, dir, hit, 12.f)) << dir.x;
+        if (dir.x == 0) {
+            EXPECT_LE(hit.distance, 5.f);
+        }
+        ASSERT_NE(hit.gameObject(), nullptr);
+        EXPECT_EQ(hit.gameObject()->tag(), TagName::TagWall) << hit.gameObject()->name();
+        EXPECT_EQ(hit.gameObject()->layer(), eng::LayerMask::NameToLayer(TagName::LayerObstacle));
+    }
+}
+
+// Real paths over the city's own baked data.
+class CityNavigationTest : public CityTemplateTest {
+protected:
+    void SetUp() override {
+        CityTemplateTest::SetUp();
+        eng::NavMesh::RemoveAllNavMeshData();
+        eng::NavMesh::AddNavMeshData(city->navMeshData());
+        eng::NavMesh::UpdateObstacles();
+    }
+    static bool Complete(eng::Vector3 a, eng::Vector3 b, eng::NavMeshPath& path) {
+        return eng::NavMesh::CalculatePath(a, b, eng::NavMesh::AllAreas, path) &&
+               path.status() == eng::NavMeshPathStatus::PathComplete && !path.corners().empty() &&
+               glm::length(path.corners().back() - b) < 0.3f;
+    }
+    static bool InsideACounter(eng::Vector3 p) {
+        const bool inLine = p.z > kCounterFrontZ + 0.05f && p.z < kCounterBackZ - 0.05f && p.x > kSectionWestX[3] &&
+                            p.x < kStaffWayWestX - 0.05f;
+        const bool inBack = p.z > kBackCounterFrontZ + 0.05f && p.x < kDriveThruDeskWestX;
+        return inLine || inBack;
+    }
+    void ExpectPaths(const std::vector<eng::Vector3>& from, const std::vector<eng::Vector3>& to, const char* what) {
+        for (eng::Vector3 a : from) {
+            for (eng::Vector3 b : to) {
+                eng::NavMeshPath path;
+                EXPECT_TRUE(Complete(a, b, path)) << what << " (" << a.x << ", " << a.z << ") -> (" << b.x << ", "
+                                                  << b.z << ")";
+                for (eng::Vector3 corner : path.corners()) {
+                    EXPECT_FALSE(InsideACounter(corner)) << what << " corner " << corner.x << ", " << corner.z;
+                }
+            }
+        }
+    }
+    std::vector<eng::Vector3> Positions(const std::string& prefix) const {
+        std::vector<eng::Vector3> out;
+        for (eng::Transform* t : All(prefix)) out.push_back(t->position());
+        return out;
+    }
+};
+
+TEST_F(CityNavigationTest, CustomersReachTheDoorEveryLineTheCansAndTheCrate) {
+    const std::vector<eng::Vector3> spawns = Positions("Spawn_");
+    ASSERT_EQ(spawns.size(), 4u);
+    std::vector<eng::Vector3> targets = WaitPoints();
+    ASSERT_GE(targets.size(), 4u + 3 + 3 + 3 + 3);
+    targets.push_back(city->Cafe()->GetFrontDoorRoot()->position());
+    for (VQPfTrashCanBase* can : city->GetOutdoorTrashCans())
+        targets.push_back(can->transform()->position() + eng::Vector3{0, 0, -0.7f});
+    targets.push_back(city->GetADContainerBoxSpawnPoint()->position());
+    targets.push_back(kDeliveryAreaCentre);
+    ExpectPaths(spawns, targets, "customer");
+}
+
+TEST_F(CityNavigationTest, RidersAndStaffReachTheirPoints) {
+    const eng::Vector3 riderPoint = city->Cafe()->DeliveryDesk()->GetDeliveryManPoint()->position();
+    ExpectPaths({city->GetDeliveryManSpawnPoint()->position()}, {riderPoint}, "rider in");
+    ExpectPaths({riderPoint}, {city->GetDeliveryManHomePoint()->position()}, "rider home");
+    // Behind every desk, at desk 31, and the ready points.
+    std::vector<eng::Vector3> working = {{kFrontDesk11.Centre(), 0, 2.2f}, {kFrontDesk12.Centre(), 0, 2.2f},
+                                         {kFrontDesk13.Centre(), 0, 2.2f}, {kDeliveryDesk41.Centre(), 0, 2.2f},
+                                         {kDriveThruDeskWestX - 0.5f, 0, 3.3f}, {-3.f, 0, 3.7f}};
+    for (eng::Vector3 p : Positions("Ready")) working.push_back(p);
+    ExpectPaths({city->Cafe()->GetStaffSpawnPoint(DescriptorElement::VQStaffType::Barista1)->position()}, working,
+                "staff");
+}
+
+TEST_F(CityNavigationTest, EveryStandAndWaitPointLiesOnTheMesh) {
+    std::vector<eng::Vector3> points = WaitPoints();
+    for (const char* prefix : {"Spawn_", "Exit_", "Ready", "StaffSpawn", "StartPosition", "DeliveryPoint",
+                               "DeliveryManWorkingPoint", "DeliveryManSpawnPoint", "DeliveryManHomePoint",
+                               "ADContainerBoxSpawnPoint", "FurnitureInstallCandidate"}) {
+        const auto found = Positions(prefix);
+        EXPECT_FALSE(found.empty()) << prefix;
+        points.insert(points.end(), found.begin(), found.end());
+    }
+    for (eng::Vector3 p : points) {
+        eng::NavMeshHit hit;
+        EXPECT_TRUE(eng::NavMesh::SamplePosition(p, hit, 0.25f)) << p.x << ", " << p.z;
+        EXPECT_EQ(p.y, 0.f);
+    }
+}
+
+}  // namespace
+}  // namespace cafe
