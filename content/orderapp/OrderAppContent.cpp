@@ -7,7 +7,6 @@ void RegisterOrderAppContent() {
     RegisterOrderAppFilterTemplate();
     RegisterDeliveryOrderAppTemplate();
     RegisterUpgradeBurstTemplate();
-    RegisterGuideNotEnoughEnergyTemplate();
 }
 
 }  // namespace cafe::content

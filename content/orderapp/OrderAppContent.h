@@ -3,12 +3,11 @@
 namespace cafe::content {
 
 struct OrderAppContent {
-    // Above the play HUD, below toasts (900) and dialogs.
-    static constexpr int kAppSortingOrder = 500;
-    static constexpr int kFilterSortingOrder = 520;
-    static constexpr int kDeliverySortingOrder = 480;
-    static constexpr int kGuideSortingOrder = 560;
-    static constexpr int kBurstSortingOrder = 880;
+    // Above the play HUD and the checkout screens (120), below the dialogs (240) and toasts.
+    static constexpr int kAppSortingOrder = 200;
+    static constexpr int kFilterSortingOrder = 215;
+    static constexpr int kDeliverySortingOrder = 190;
+    static constexpr int kBurstSortingOrder = 230;
 };
 
 void RegisterOrderAppContent();
@@ -16,6 +15,5 @@ void RegisterOrderAppTemplate();
 void RegisterOrderAppFilterTemplate();
 void RegisterDeliveryOrderAppTemplate();
 void RegisterUpgradeBurstTemplate();
-void RegisterGuideNotEnoughEnergyTemplate();
 
 }  // namespace cafe::content

@@ -21,7 +21,6 @@
 #include "game/orderapp/store/VQPfUIOrderAppStoreInventoryItemList.h"
 #include "game/orderapp/widgets/VQPfUICashierDeskItem.h"
 #include "game/orderapp/widgets/VQPfUIDotImageLevelProgress.h"
-#include "game/ui/dialogs/VQPfUIGuideNotEnoughEnergy.h"
 #include "game/ui/tabs/VQPfUIMyGameTabMenuHandler.h"
 
 template <>
@@ -206,15 +205,6 @@ struct eng::Designer<struct OrderAppTag> {
         b._moveObject = mover;
         b._autoDestroyTime = emitTime;
         b._destroyCoolTime = coolTime;
-    }
-    static void Guide(cafe::VQPfUIGuideNotEnoughEnergy& g, eng::Transform* pivot, eng::Text* reason,
-                      cafe::VQPfUISimpleButton* bank, const std::vector<cafe::VQPfUISimpleButton*>& exits) {
-        g._pivot = pivot;
-        g._textReason = reason;
-        g._btnBank = bank;
-        g._btnExits.clear();
-        for (auto* e : exits)
-            g._btnExits.emplace_back(e);
     }
 };
 

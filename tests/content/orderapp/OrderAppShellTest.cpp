@@ -158,12 +158,12 @@ TEST_F(OrderAppShell, MoneyShortageShowsOnlyTheMessageAndEnergyShortageTheGuideT
 
     services->Archive()->Items().SetEnergy(3);
     EXPECT_FALSE(probe->SpendEnergy(5));
-    VQPfUIGuideNotEnoughEnergy* guide = nullptr;
-    for (auto* g : eng::FindObjectsOfType<VQPfUIGuideNotEnoughEnergy>())
-        if (g->IsShowing()) guide = g;
-    ASSERT_NE(guide, nullptr);
+    auto guides = eng::FindObjectsOfType<VQPfUIGuideNotEnoughEnergy>();
+    ASSERT_EQ(guides.size(), 1u);
+    EXPECT_EQ(guides[0]->TextReason()->text(), VQLocaleHandler::Instance()->GetLocalizedString("MessageNoEnergyReasonHire"));
+    Frames(40);
+    TapButton(guides[0]->ButtonMoveToBank());
     Frames(2);
-    guide->Close(true);
     EXPECT_EQ(director.app->CurrentTabPage()->TabPageType(), Tab::Bank);
     EXPECT_EQ(services->Archive()->Items().Energy(), 3);
 }
