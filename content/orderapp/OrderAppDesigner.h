@@ -58,6 +58,8 @@ struct eng::Designer<struct OrderAppTag> {
     static void StripOf(cafe::VQPfUIMyGameTabMenuHandler& h, cafe::VQPfUITabMenuControl* control) {
         h._tabMenu = control;
     }
+    // Sub-tab strips carry names only.
+    static void NamesOnly(cafe::VQPfUITabMenuControl& c) { c._showMenuItemIcon = false; }
     static void Vertical(cafe::VQPfUITabMenuControl& c, float gap) {
         c._layoutStyle = cafe::VQPfUITabMenuControl::VQLayoutStyle::Vertical;
         c._gap = gap;

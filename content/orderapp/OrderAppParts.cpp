@@ -3,6 +3,7 @@
 #include "content/ui/tabs/TabBar.h"
 #include "engine/core/Templates.h"
 #include "engine/ui/ScrollRect.h"
+#include "game/ui/tabs/VQPfUITabMenuItem.h"
 #include "game/core/helpers/VQLocaleHandler.h"
 
 namespace cafe::content {
@@ -59,7 +60,17 @@ cafe::VQPfUIMyGameTabMenuHandler* OrderAppParts::Strip(std::string name, eng::Tr
                                                        const std::vector<OrderAppDesigner::Tab>& tabs,
                                                        bool vertical) {
     VQPfUITabMenuControl* bar = TabBar::Build(std::move(name), parent, pos, size, tabs);
-    if (vertical) OrderAppDesigner::Vertical(*bar, 12);
+    if (vertical) {
+        OrderAppDesigner::Vertical(*bar, 12);
+    } else {
+        OrderAppDesigner::NamesOnly(*bar);
+        // Without an icon the name sits in the middle of the tab.
+        for (auto* item : bar->gameObject()->GetComponentsInChildren<VQPfUITabMenuItem>(true)) {
+            for (auto* t : item->gameObject()->GetComponentsInChildren<eng::Text>(true)) {
+                if (auto* rt = t->rectTransform()) rt->SetAnchoredPosition({0, 0});
+            }
+        }
+    }
     auto* handler = bar->gameObject()->AddComponent<cafe::VQPfUIMyGameTabMenuHandler>();
     OrderAppDesigner::StripOf(*handler, bar);
     return handler;

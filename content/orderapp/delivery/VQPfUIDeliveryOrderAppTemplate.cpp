@@ -27,7 +27,7 @@ eng::RectTransform* OrderCard(eng::Transform* list) {
     eng::Text* number = SB::FitLabel("Number", p, "", S::kTextButton, {0, 250}, {400, 56}, S::kInk, true,
                                      eng::TextAnchor::MiddleCenter);
     S::Icon("Clock", p, "Sprites/UI/Symbols/Clock", {-60, 196}, {48, 48});
-    eng::Text* time = S::Label("Time", p, "", S::kTextBody, {30, 196}, {140, 48}, S::kMuted, false,
+    eng::Text* time = S::Label("Time", p, "", S::kTextBody, {46, 196}, {140, 48}, S::kMuted, false,
                                eng::TextAnchor::MiddleLeft);
     auto* recipes = eng::UIFactory::CreateRect("Recipes", p, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 40}, {400, 248});
     auto* layout = recipes->gameObject()->AddComponent<eng::VerticalLayoutGroup>();
