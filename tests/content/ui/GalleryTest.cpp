@@ -16,7 +16,11 @@ class Gallery : public eng::test::EngineTest {};
 
 TEST_F(Gallery, EveryKitEntryBuildsItsScreenWithEveryPicture) {
     content::UIGallery::RegisterKitEntries();
-    EXPECT_EQ(content::UIGallery::Names(), (std::vector<std::string>{"hud", "hud_actions", "icons", "overlays",
+    EXPECT_EQ(content::UIGallery::Names(), (std::vector<std::string>{"checkout_card", "checkout_cash", "close_cafe",
+                                                                      "delivery_order_app", "dialog_apply_skin",
+                                                                      "dialog_tip_box", "energy_guide", "hud",
+                                                                      "hud_actions", "icons", "intro", "intro_task",
+                                                                      "order_app_store", "overlays", "settings",
                                                                       "skin_event", "widgets"}));
     EXPECT_FALSE(content::UIGallery::Prepare("", "no-such-entry"));
     for (const std::string& name : content::UIGallery::Names()) {
