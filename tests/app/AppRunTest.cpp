@@ -92,8 +92,9 @@ TEST_F(AppRunTest, AHeadlessRunEndsWithOneLineOfWhereTheGameStands) {
     const int rc = app::Run(o);
     const std::string out = testing::internal::GetCapturedStdout();
     EXPECT_EQ(rc, 0);
-    // A fresh game reaches the cafe on its first morning with the starting purse.
-    EXPECT_NE(out.find("600 frames, scene scene_play, day 1 09:00, money $"), std::string::npos) << out;
+    // A fresh game reaches the cafe on its first morning, whose clock may already run.
+    EXPECT_NE(out.find("600 frames, scene scene_play, day 1 09:"), std::string::npos) << out;
+    EXPECT_NE(out.find(", money $"), std::string::npos) << out;
     EXPECT_NE(out.find(", energy "), std::string::npos) << out;
     EXPECT_NE(out.find(", task 0 ("), std::string::npos) << out;
     EXPECT_EQ(out.find('\n'), out.size() - 1) << out;

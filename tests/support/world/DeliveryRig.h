@@ -158,7 +158,6 @@ inline DeliveryRig BuildTestDeliveryDesk() {
     rig.desk = go->AddComponent<VQPfDeliveryDesk>();
     DeliveryD::SetDesk(*rig.desk, rig.dummy, tv, rig.shelf, rig.riderPoint, pos.pos, tray);
     go->SetActive(true);
-    Wake(rig.desk);
     return rig;
 }
 

@@ -244,7 +244,6 @@ protected:
         }
         go->transform()->SetPosition(position);
         auto* box = go->GetComponent<VQPfContainerBox>();
-        Wake(box);
         box->SetID(id);
         box->ContainerSpace()->SetSpaceType(IT::VQContainerSpaceType::Space2x2Narrow);
         auto entry = std::make_shared<VQDataTypeInteractableInfo>();
@@ -286,8 +285,6 @@ protected:
                                    IT::VQType::PlateContainerBeanShelf_BeanShelf, true, false);
         ObjectsTestDesigner::SetPlates(*shelf, {plate});
         go->SetActive(true);
-        Wake(plate);
-        Wake(shelf);
         shelf->SetID(id);
         plate->PlateContainerRef = shelf;
         plate->PlateIndex = 0;
@@ -363,7 +360,6 @@ protected:
         PlayerActions::SetTable(*table, std::move(pairs));
         ObjectsTestDesigner::SetObstacles(*table, obstacles->transform());
         go->SetActive(true);
-        Wake(table);
         table->SetID(id);
         eng::Physics::SyncTransforms();
         return table;

@@ -168,7 +168,6 @@ protected:
                                    false);
         AddFloorEdges(machine, {0.5f, 0.4f});
         go->SetActive(true);
-        Wake(machine);
         machine->SetID(id);
         auto entry = std::make_shared<VQDataTypeInteractableInfo>();
         entry->ItemID = id;
@@ -227,7 +226,6 @@ TEST_F(PlayerFurnitureTest, AnOpenedFurnitureBoxGhostFollowsTheAimAndPlacesItsTo
                           IT::VQType::ContainerBox_BoxFurnitureSmall);
     }
     auto* box = go->GetComponent<VQPfContainerBox>();
-    Wake(box);
     box->SetID(2101);
     box->ContainerSpace()->SetSpaceType(IT::VQContainerSpaceType::Space1x1);
     VQPfTableBase* table = Table({0, 0.3f, 0.5f}, 1600);
