@@ -24,6 +24,7 @@
 #include "game/orderapp/shell/VQPfUIOrderApp.h"
 #include "game/orderapp/store/VQPfUIOrderAppPageStore.h"
 #include "game/orderapp/store/VQPfUIOrderAppPageStoreInventoryItemBase.h"
+#include "PointerInput.h"
 #include "world/WorldFixture.h"
 
 namespace cafe::test {
@@ -173,19 +174,12 @@ protected:
         return n;
     }
     static eng::Vector2 ScreenPointOf(const eng::Transform* t) { return eng::Vector2(t->position()); }
+    static void Touch(eng::PointerPhase phase, eng::Vector2 p) { InjectTouch(phase, p); }
     void Tap(eng::Vector2 p) {
         Touch(eng::PointerPhase::Down, p);
         Frame();
         Touch(eng::PointerPhase::Up, p);
         Frame();
-    }
-    static void Touch(eng::PointerPhase phase, eng::Vector2 p) {
-        eng::PointerEvent e;
-        e.kind = eng::PointerKind::Touch;
-        e.phase = phase;
-        e.id = 0;
-        e.position = p;
-        eng::Input::InjectPointer(e);
     }
     void TapButton(const VQPfUISimpleButton* b) { Tap(ScreenPointOf(b->GetCenterPoint())); }
 
