@@ -179,16 +179,23 @@ TEST_F(CartTest, LinesCountBoxesAndSumTheRoundedBoxPrices) {
     EXPECT_EQ(Probe::Count(*cart), "x 0");
 }
 
-TEST_F(CartTest, BuyingExactlyTheMoneyHeldPlacesOneOrderOfEveryBoxAndClosesTheApp) {
+TEST_F(CartTest, ACentShortOfTheTotalChangesNothing) {
     Open();
     Fill();
     SetMoney(25.19f);
+    director.events.clear();
     Cart()->_OnButtonBuy();
     EXPECT_FLOAT_EQ(Money(), 25.19f);
     EXPECT_TRUE(Cafe()->Order().GetAllPendingOrders().empty());
     EXPECT_EQ(Cart()->GetAllCartItems().size(), 2u);
-    Frames(40);
+    EXPECT_TRUE(director.events.empty());
+    EXPECT_EQ(Toasts(), (std::vector<std::string>{"Not enough money"}));
+    EXPECT_NE(director.app, nullptr);
+}
 
+TEST_F(CartTest, BuyingExactlyTheMoneyHeldPlacesOneOrderOfEveryBoxAndClosesTheApp) {
+    Open();
+    Fill();
     SetMoney(25.2f);
     director.events.clear();
     eng::EventBus::ClearRecorded();
