@@ -58,6 +58,7 @@ void PrepareGame(const std::filesystem::path& dataDir) {
     RegisterCoreContent();
     ReportContentFindings(CheckCoreTemplates());
     ReportContentFindings(CheckDirectorLevel());
+    ReportContentFindings(CheckDirectorCityTemplate());
     ReportContentFindings(CheckLocalePatterns());
     ReportContentFindings(CheckTableIcons());
     ReportContentFindings(CheckCustomerContent());
