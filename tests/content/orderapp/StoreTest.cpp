@@ -293,5 +293,15 @@ TEST_F(StoreTaskTest, OrderTaskPointsAtTheCakeCardAndThenAtBuy) {
     EXPECT_NE(Store()->BuyHintHand(), nullptr);
 }
 
+TEST_F(StoreTaskTest, OrderTaskPointsAtTheProductsTabFromAnotherStoreTab) {
+    director.Launch(Tab::Store, Tab::Store_Furniture);
+    Frames(30);
+    EXPECT_EQ(Store()->TutorialTargetTab(), Tab::Store_Procuct);
+    ASSERT_NE(Store()->TabHintHand(), nullptr);
+    Store()->SetActiveTabMenu(Tab::Store_Procuct);
+    EXPECT_EQ(Store()->TabHintHand(), nullptr);
+    EXPECT_EQ(director.app->TabHintHand(), nullptr) << "the store tab is already open";
+}
+
 }  // namespace
 }  // namespace cafe::test
