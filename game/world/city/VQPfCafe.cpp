@@ -114,7 +114,7 @@ bool VQPfCafe::CafeService_Open(VQCafeServiceType serviceType, bool open) {
     ArchiveCityDataWrapper* cafe = VQGameManager::CurrentCityData();
     if (!cafe) return false;
     if (serviceType == VQCafeServiceType::Delivery) {
-        // The desk is registered and marked opened before the roots are looked at, as shipped.
+        // Registered and marked opened before the roots are looked at; the content supplies both roots.
         if (open) RegisterAndMarkOpened(_deliveryDesk.Get(), *cafe);
         eng::GameObject* opened = _rootDeliveryOpened.Get();
         eng::GameObject* notOpened = _rootDeliveryNotOpened.Get();

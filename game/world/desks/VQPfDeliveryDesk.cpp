@@ -167,7 +167,7 @@ void VQPfDeliveryDesk::_UpdateAutomaticOrder(float dt) {
             _elapsedAutomaticOrder += dt;
             if (_elapsedAutomaticOrder < _nextOrderPeriod) return;
             _TryToMakeNewOrder();
-            // As shipped: a success has drawn the next interval, which is what comes off.
+            // A success has already drawn the next interval, and that is what comes off the timer.
             _elapsedAutomaticOrder -= _nextOrderPeriod;
             return;
         case Auto::None:

@@ -36,7 +36,7 @@ namespace {
 
 using namespace content::city;
 
-// The shipped city, built as the director builds it, with its largest section shown.
+// The city template, built as the director builds it, with its largest section shown.
 class CityTemplateTest : public eng::test::EngineTest {
 protected:
     void SetUp() override {
