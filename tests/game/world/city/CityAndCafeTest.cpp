@@ -84,7 +84,8 @@ TEST_F(CityAndCafeTest, TrashedHandlerReachesEveryOutdoorCanOfAConfiguredCity) {
 
     // A city lacking its start point never took its cans in.
     CityRig unconfigured;
-    unconfigured.Build(2, eng::Vector3{0}, 1, [](CityRig& r) { eng::Object::Destroy(r.start->gameObject()); });
+    unconfigured.Build(2, eng::Vector3{0}, 1,
+                       [](CityRig& r) { eng::Object::Destroy(r.start->gameObject()); });
     unconfigured.city->RegisterEventTrashed(handler);
     EXPECT_FALSE(bool(unconfigured.outdoorCans[0]->OnHandleThrowAway()));
     EXPECT_EQ(unconfigured.city->GetStartingPosition(), eng::Vector3{0});
@@ -181,7 +182,8 @@ TEST_F(CityAndCafeTest, DefaultFurnitureScanStopsAtTheFirstNonDefaultId) {
         std::vector<uint64_t> ids;
         size_t found;
     };
-    for (const Case& c : {Case{{1, 2, 1001, 3}, 2}, Case{{5, 6, 7}, 3}, Case{{0, 4}, 0}, Case{{1000, 4}, 2}}) {
+    for (const Case& c :
+         {Case{{1, 2, 1001, 3}, 2}, Case{{5, 6, 7}, 3}, Case{{0, 4}, 0}, Case{{1000, 4}, 2}}) {
         CityRig rig;
         std::vector<VQPfInventoryItemBase*> items;
         rig.Build(2, eng::Vector3{0}, 1, [&](CityRig& r) {
@@ -200,7 +202,8 @@ TEST_F(CityAndCafeTest, DefaultFurnitureScanStopsAtTheFirstNonDefaultId) {
         });
         const auto found = rig.cafe->GetAllDefaultInventories();
         ASSERT_EQ(found.size(), c.found);
-        for (size_t i = 0; i < found.size(); ++i) EXPECT_EQ(found[i], items[i]);
+        for (size_t i = 0; i < found.size(); ++i)
+            EXPECT_EQ(found[i], items[i]);
         EXPECT_TRUE(rig.cafe->GetAllDefaultBeverageMachines().empty());
         eng::Object::Destroy(rig.root);
         Frame();
@@ -216,7 +219,9 @@ TEST_F(CityAndCafeTest, StaffPointsFallBackToTheGlobalSpawnPoint) {
         later = r.Point("ClerkSpawnLater", {2, 0, -9});
         clerkReady = r.Point("ClerkReady", {1, 0, 3});
         D::SetStaffPoints(*r.cafe, global,
-                          {{S::StockClerk1, clerkSpawn}, {S::None, clerkSpawn}, {S::StockClerk1, later},
+                          {{S::StockClerk1, clerkSpawn},
+                           {S::None, clerkSpawn},
+                           {S::StockClerk1, later},
                            {S::Busser1, eng::Ref<eng::Transform>()}},
                           {{S::StockClerk1, clerkReady}});
     });
