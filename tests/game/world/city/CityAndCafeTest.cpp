@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Random.h"
+#include "engine/locale/Localization.h"
 #include "game/core/helpers/RandomGenerator.h"
+#include "game/core/helpers/VQLocaleHandler.h"
 #include "game/data/archive/ArchiveCityDataWrapper.h"
+#include "game/data/static/VQStaticDataCafeService.h"
 #include "game/world/objects/VQPfInventoryItemBase.h"
 #include "world/CityRig.h"
 #include "world/WorldFixture.h"
@@ -14,7 +17,17 @@ using Service = DescriptorElement::VQCafeServiceType;
 using S = DescriptorElement::VQStaffType;
 using D = eng::Designer<CityRigTag>;
 
-class CityAndCafeTest : public WorldTest {};
+class CityAndCafeTest : public WorldTest {
+protected:
+    void AdjustTables(VQStaticDataAssets& assets) override {
+        VQStaticDataCafeService::Row driveThru, delivery;
+        driveThru.CafeServiceType = Service::DriveThru;
+        driveThru.UnlockCafeLevel = 5;
+        delivery.CafeServiceType = Service::Delivery;
+        delivery.UnlockCafeLevel = 8;
+        assets.CafeService->SetRows({driveThru, delivery});
+    }
+};
 
 class TrashReceiver : public eng::Component {
 public:
@@ -230,6 +243,23 @@ TEST_F(CityAndCafeTest, StaffPointsFallBackToTheGlobalSpawnPoint) {
     EXPECT_EQ(rig.cafe->GetStaffSpawnPoint(S::Barista1), global);
     EXPECT_EQ(rig.cafe->GetStaffReadyPoint(S::StockClerk1), clerkReady);
     EXPECT_EQ(rig.cafe->GetStaffReadyPoint(S::Barista1), nullptr);
+}
+
+TEST_F(CityAndCafeTest, UnlockLabelsShowEachServicesLevel) {
+    VQLocaleHandler::Instance();
+    eng::Localization::SetData({{"English", "en", true}}, {{"en", {{"TextUnlockAt", "Unlocks at Lv. {0}"}}}});
+    CityRig rig;
+    eng::WorldText *driveThru = nullptr, *delivery = nullptr;
+    rig.Build(2, eng::Vector3{0}, 1, [&](CityRig& r) {
+        driveThru =
+            eng::GameObject::Create("DriveThruLabel", r.root->transform())->AddComponent<eng::WorldText>();
+        delivery =
+            eng::GameObject::Create("DeliveryLabel", r.root->transform())->AddComponent<eng::WorldText>();
+        D::SetLabels(*r.cafe, driveThru, delivery);
+    });
+    Frame();
+    EXPECT_EQ(driveThru->text(), "Unlocks at Lv. 5");
+    EXPECT_EQ(delivery->text(), "Unlocks at Lv. 8");
 }
 
 }  // namespace
