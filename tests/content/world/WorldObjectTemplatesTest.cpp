@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include <iostream>
 #include <memory>
 #include <set>
@@ -112,10 +114,10 @@ TEST_F(WorldObjectTemplatesTest, TheStockBoxFloorHoldsTheWidestLayouts) {
 
 TEST_F(WorldObjectTemplatesTest, WalkersGoRoundAShelfUntilItIsBeingMoved) {
     Boot();
-    // Well away from the city the play scene stands on, whose mesh is placed too.
-    const eng::Vector3 here{100, 0, 100};
+    // Away from the city the director has placed, so only this floor and shelf shape the paths.
+    const eng::Vector3 away{200, 0, 0};
     auto* floor = eng::GameObject::Create("NavFloor");
-    floor->transform()->SetPosition(here + eng::Vector3{0, -0.1f, 0});
+    floor->transform()->SetPosition(away + eng::Vector3{0, -0.1f, 0});
     auto* source = floor->AddComponent<eng::NavMeshSource>();
     source->SetBox({12, 0.2f, 12});
     source->SetArea(eng::NavMesh::kWalkable);
@@ -125,12 +127,12 @@ TEST_F(WorldObjectTemplatesTest, WalkersGoRoundAShelfUntilItIsBeingMoved) {
         eng::NavMeshPath path;
         return eng::NavMesh::CalculatePath(a, b, eng::NavMesh::AllAreas, path) ? path.length() : -1.f;
     };
-    const eng::Vector3 from = here + eng::Vector3{0, 0, -2}, to = here + eng::Vector3{0, 0, 2};
+    const eng::Vector3 from = away + eng::Vector3{0, 0, -2}, to = away + eng::Vector3{0, 0, 2};
     EXPECT_NEAR(length(from, to), 4.f, 0.1f);
 
     auto* shelf = Pool()->PopupObject<VQPfPlateContainer>(P::VQPfPlateContainerPastryCase, nullptr);
     ASSERT_NE(shelf, nullptr);
-    shelf->transform()->SetPosition(here);
+    shelf->transform()->SetPosition(away);
     Frames(2);
     eng::NavMesh::UpdateObstacles();
     EXPECT_GT(length(from, to), 4.5f);
@@ -187,12 +189,16 @@ TEST_F(WorldObjectTemplatesTest, TheMorningDemoRebuildsASavedCafe) {
         ASSERT_TRUE(cafe->StockEtc().AddNewStock(info, false));
     ASSERT_TRUE(cafe->StockEtc().Save());
 
+    // The director has already rebuilt the shipped cafe (its free box, its default furniture).
+    const std::set<uint64_t> ours{1101, 1102, 1201, 1202, 1301, 1302};
     VQGameManagerStock* registry = VQGameManager::Instance()->Stock();
     for (const auto& [id, info] : cafe->StockContainerBox().GetAllStocks()) {
+        if (!ours.count(id)) continue;  // the director's own rebuild is not this test's
         ASSERT_NE(registry->CreateNewContainerBoxAt(*info, info->Position(), info->Rotation()), nullptr)
             << id;
     }
     for (const auto& [id, info] : cafe->StockEtc().GetAllStocks()) {
+        if (!ours.count(id)) continue;  // the director's own rebuild is not this test's
         if (VQInteractableType::IsInteractableKindInventoryPlateContainer(info->SelfType)) {
             ASSERT_NE(registry->CreateOrAddPlateContainerAt(*info, info->Position(), info->Rotation(), false),
                       nullptr);
@@ -202,11 +208,9 @@ TEST_F(WorldObjectTemplatesTest, TheMorningDemoRebuildsASavedCafe) {
     }
 
     std::ostringstream report;
-    // Only the records written here: the city's own furniture and first delivery have theirs too.
-    const std::set<uint64_t> written = {1101, 1102, 1201, 1202, 1301, 1302};
     auto check = [&](const ArchiveCityDataStocks& stocks) {
         for (const auto& [id, info] : stocks.GetAllStocks()) {
-            if (!written.count(id)) continue;
+            if (!ours.count(id)) continue;  // the director's own rebuild is not this test's
             VQPfInteractableObjectBase* o = registry->GetInteractableOf(id);
             ASSERT_NE(o, nullptr) << id;
             report << id << " " << int(o->InteractableType()) << " at " << o->transform()->position().x << ","
