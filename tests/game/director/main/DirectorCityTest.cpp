@@ -6,7 +6,18 @@
 #include "engine/nav/NavMeshSource.h"
 #include "engine/nav/NavMeshSurface.h"
 #include "game/data/archive/ArchiveCityDataWrapper.h"
+#include "game/data/archive/VQDataTypeDeliveryOrderInfo.h"
+#include "game/world/desks/VQPfDeliveryBag.h"
 #include "world/CityRig.h"
+#include "world/DeliveryRig.h"
+
+template <>
+struct eng::Designer<struct DirectorCityTestTag> {
+    static void SetShelf(cafe::VQPfDeliveryDesk& desk, cafe::VQPfDeliveryWaitLine* shelf) {
+        desk._deliveryWaitLine = shelf;
+    }
+};
+using DirectorCityTestD = eng::Designer<DirectorCityTestTag>;
 
 namespace cafe::test {
 namespace {
@@ -21,23 +32,24 @@ protected:
 
     void SetUp() override {
         DirectorTest::SetUp();
-        eng::Templates::Register(ObjectPoolItemTypes::PathOf(VQObjectPoolItemType::VQPfCity1),
-                                 [this](eng::Transform* parent) {
-                                     rigs.push_back(std::make_unique<CityRig>());
-                                     CityRig& rig = *rigs.back();
-                                     const float spawnY = staffSpawnY;
-                                     rig.Build(2, kDeliveryHalf, 1, [spawnY](CityRig& r) {
-                                         using RD = CityRig::D;
-                                         eng::Transform* spawn = r.Point("StaffSpawn", {0, spawnY, -6});
-                                         std::vector<VQPfCafe::_VQStaffSpawnPositionInfo> ready;
-                                         for (ST s : {ST::StockClerk1, ST::StockClerk2, ST::Busser1}) {
-                                             ready.push_back({s, r.Point("Ready", {1, 0, -6})});
-                                         }
-                                         RD::SetStaffPoints(*r.cafe, spawn, {}, ready);
-                                     });
-                                     rig.root->transform()->SetParent(parent, false);
-                                     return rig.root;
-                                 });
+        eng::Templates::Register(
+            ObjectPoolItemTypes::PathOf(VQObjectPoolItemType::VQPfCity1), [this](eng::Transform* parent) {
+                rigs.push_back(std::make_unique<CityRig>());
+                CityRig& rig = *rigs.back();
+                const float spawnY = staffSpawnY;
+                rig.Build(2, kDeliveryHalf, 1, [spawnY](CityRig& r) {
+                    using RD = CityRig::D;
+                    eng::Transform* spawn = r.Point("StaffSpawn", {0, spawnY, -6});
+                    std::vector<VQPfCafe::_VQStaffSpawnPositionInfo> ready;
+                    for (ST s : {ST::StockClerk1, ST::StockClerk2, ST::Busser1}) {
+                        ready.push_back({s, r.Point("Ready", {1, 0, -6})});
+                    }
+                    RD::SetStaffPoints(*r.cafe, spawn, {}, ready);
+                    DirectorCityTestD::SetShelf(*r.delivery, BuildTestShelf(r.root->transform(), 3, true));
+                });
+                rig.root->transform()->SetParent(parent, false);
+                return rig.root;
+            });
     }
     void TearDown() override {
         DirectorTest::TearDown();
@@ -176,6 +188,24 @@ TEST_F(DirectorCityTest, HiredStaffWaitsUpToTenChecksForTheMeshThenStandsOnIt) {
             eng::Object::Destroy(go);
         world->Staff()->RemoveStaff(clerk);
         eng::Object::Destroy(dynamic_cast<eng::Component*>(clerk)->gameObject());
+        Frame();
+    }
+}
+
+TEST_F(DirectorCityTest, SavedDeliveryBagsComeBackOnlyWithTheDeliveryService) {
+    RegisterPoolDouble<VQPfDeliveryBag>(VQObjectPoolItemType::VQPfDeliveryBag);
+    auto order = std::make_shared<VQDataTypeDeliveryOrderInfo>();
+    order->OrderID = 9001;
+    order->OrderedFrontRecipes = {VQInteractableType::VQRecipeType::CoffeeEspresso};
+    Cafe()->DeliveryItems().AddItem(order, true);
+    for (const bool opened : {false, true}) {
+        SCOPED_TRACE(opened);
+        if (opened)
+            Cafe()->GlobalData().CafeService_SetOpened(DescriptorElement::VQCafeServiceType::Delivery, true);
+        BuildLevel();
+        StartLevel();
+        EXPECT_EQ(Rig()->delivery->DeliveryWaitLine_GetDeliveryBagCount(), opened ? 1 : 0);
+        eng::Object::Destroy(level->gameObject());
         Frame();
     }
 }
