@@ -98,8 +98,8 @@ void Hud(eng::Transform* canvas) {
 void HudActions(eng::Transform* canvas) {
     ShownHud(canvas);
     VQPfUIInteractableActions* actions = BuildActionMenu(canvas);
-    actions->ShowInteractableButtons({{Action::BoxPlaceItem, 0}, {Action::BoxClose, 0}, {Action::CommonDrop, 0}},
-                                     false);
+    actions->ShowInteractableButtons(
+        {{Action::BoxPlaceItem, 0}, {Action::BoxClose, 0}, {Action::CommonDrop, 0}}, false);
     actions->ShowTutorialForActionMenu(Action::BoxPlaceItem);
 }
 

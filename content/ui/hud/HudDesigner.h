@@ -35,21 +35,23 @@ struct eng::Designer<struct HudDesignerTag> {
         h._uiDayAndTime = day;
         h._uiGameTip = tip;
     }
-    static void Counters(Hud& h, cafe::VQPfUIMoney* money, cafe::VQPfUIMoney* gem, cafe::VQPfUIMoney* energy) {
+    static void Counters(Hud& h, cafe::VQPfUIMoney* money, cafe::VQPfUIMoney* gem,
+                         cafe::VQPfUIMoney* energy) {
         h._uiMoney = money;
         h._uiGem = gem;
         h._uiEnergy = energy;
     }
     static void Level(Hud& h, eng::Text* level) { h._textLevel = level; }
 
-    static void Money(cafe::VQPfUIMoney& m, eng::Text* value, eng::Image* icon, cafe::VQPfUISimpleButton* add) {
+    static void Money(cafe::VQPfUIMoney& m, eng::Text* value, eng::Image* icon,
+                      cafe::VQPfUISimpleButton* add) {
         m._textMoney = value;
         m._centerTextMoney = value->rectTransform();
         m._imgMoneyIcon = icon;
         m._btnAdd = add;
     }
-    static void Order(cafe::VQPfUICurrentOrder& o, eng::RectTransform* pivot, cafe::VQPfUISimpleButton* speedUp,
-                      cafe::VQPfUISimpleButton* byAd, eng::Text* time) {
+    static void Order(cafe::VQPfUICurrentOrder& o, eng::RectTransform* pivot,
+                      cafe::VQPfUISimpleButton* speedUp, cafe::VQPfUISimpleButton* byAd, eng::Text* time) {
         o._pivot = pivot;
         o._btnSpeedUp = speedUp;
         o._btnSpeedUpByAD = byAd;
@@ -80,20 +82,23 @@ struct eng::Designer<struct HudDesignerTag> {
         t._textGameTip = text;
     }
     static void SkinButton(cafe::VQPfUIButtonSpecialSkinEvent& b, eng::Transform* pivot,
-                           cafe::VQPfUISimpleButton* button, cafe::VQPfUIProgressBarEx* bar, eng::Text* time) {
+                           cafe::VQPfUISimpleButton* button, cafe::VQPfUIProgressBarEx* bar,
+                           eng::Text* time) {
         b._pivot = pivot;
         b._btnSkinEvent = button;
         b._progressBar = bar;
         b._textRemainedTime = time;
     }
-    static void Actions(cafe::VQPfUIInteractableActions& a, eng::RectTransform* pivot, eng::RectTransform* pool,
-                        eng::RectTransform* menu, cafe::VQPfUISimpleContinuousButton* prefab) {
+    static void Actions(cafe::VQPfUIInteractableActions& a, eng::RectTransform* pivot,
+                        eng::RectTransform* pool, eng::RectTransform* menu,
+                        cafe::VQPfUISimpleContinuousButton* prefab) {
         a._pivot = pivot;
         a._rootPool = pool;
         a._rootMenu = menu;
         a._prefabButton = prefab;
     }
-    static void EarningText(cafe::VQPfUIEffectMoneyEarningText& e, eng::RectTransform* pivot, eng::Text* text) {
+    static void EarningText(cafe::VQPfUIEffectMoneyEarningText& e, eng::RectTransform* pivot,
+                            eng::Text* text) {
         e._pivot = pivot;
         e._textEarning = text;
     }

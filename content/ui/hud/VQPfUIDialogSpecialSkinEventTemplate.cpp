@@ -23,7 +23,8 @@ void RegisterSkinEventDialogTemplate() {
         eng::Transform* p = panel->transform();
         S::Header(p, "Special skin event");
         eng::Image* iconBack = S::Inset("IconBack", p, {-300, 60}, {280, 280});
-        eng::Image* icon = S::Icon("SkinIcon", iconBack->transform(), "Sprites/Icons/Skin/Cafe3", {0, 0}, {240, 240});
+        eng::Image* icon =
+            S::Icon("SkinIcon", iconBack->transform(), "Sprites/Icons/Skin/Cafe3", {0, 0}, {240, 240});
         eng::Text* name = S::Label("SkinName", p, "", S::kTextTitle, {170, 150}, {600, 72}, S::kInk, true,
                                    eng::TextAnchor::MiddleLeft);
         name->SetResizeTextForBestFit(true);
@@ -34,14 +35,15 @@ void RegisterSkinEventDialogTemplate() {
         description->SetResizeTextForBestFit(true);
         description->SetResizeTextRange(S::kTextSmall, S::kTextBody);
         VQPfUIProgressBarEx* bar = S::Bar("Progress", p, {170, -40}, {600, 52});
-        eng::Text* remained = S::Label("RemainedTime", p, "", S::kTextBody, {170, -104}, {600, 52}, S::kInk, true,
-                                       eng::TextAnchor::MiddleLeft);
+        eng::Text* remained = S::Label("RemainedTime", p, "", S::kTextBody, {170, -104}, {600, 52}, S::kInk,
+                                       true, eng::TextAnchor::MiddleLeft);
         VQPfUISimpleButton* browse = S::Button("ButtonBrowserSkins", p, S::Face::Secondary, "Browse skins",
                                                {-200, -240}, {400, 112}, "Sprites/UI/Symbols/Skin");
-        VQPfUISimpleButton* claim =
-            S::Button("ButtonClaim", p, S::Face::Primary, "Claim", {230, -240}, {360, 112}, "Sprites/UI/Symbols/Plus");
+        VQPfUISimpleButton* claim = S::Button("ButtonClaim", p, S::Face::Primary, "Claim", {230, -240},
+                                              {360, 112}, "Sprites/UI/Symbols/Plus");
         // Over the body when the event ended; it takes no touch, so the buttons stay usable.
-        eng::RectTransform* shade = eng::UIFactory::CreateRect("ExpiredBackground", p, {0, 0}, {1, 1}, {0, 0}, {0, 0});
+        eng::RectTransform* shade =
+            eng::UIFactory::CreateRect("ExpiredBackground", p, {0, 0}, {1, 1}, {0, 0}, {0, 0});
         auto* shadeImg = shade->gameObject()->AddComponent<eng::Image>();
         shadeImg->SetSprite(S::Sprite("Sprites/UI/PanelInset"));
         shadeImg->SetType(eng::Image::Type::Sliced);
@@ -51,13 +53,15 @@ void RegisterSkinEventDialogTemplate() {
         stamp->SetType(eng::Image::Type::Sliced);
         stamp->SetRaycastTarget(false);
         stamp->transform()->SetLocalEulerAngles({0, 0, 10});
-        S::Label("Text", stamp->transform(), VQLocaleHandler::Instance()->GetLocalizedString(VQLocaleHandler::TextEventEnded),
+        S::Label("Text", stamp->transform(),
+                 VQLocaleHandler::Instance()->GetLocalizedString(VQLocaleHandler::TextEventEnded),
                  S::kTextTitle, {0, 0}, {520, 110}, S::kWhite, true, eng::TextAnchor::MiddleCenter, true);
-        VQPfUISimpleButton* exit = S::Button("ButtonExit", p, S::Face::Round, "", {size.x * 0.5f - 20, size.y * 0.5f - 20},
-                                             {104, 104}, "Sprites/UI/Symbols/Close");
+        VQPfUISimpleButton* exit =
+            S::Button("ButtonExit", p, S::Face::Round, "", {size.x * 0.5f - 20, size.y * 0.5f - 20},
+                      {104, 104}, "Sprites/UI/Symbols/Close");
         auto* dialog = canvas->gameObject()->AddComponent<VQPfUIDialogSpecialSkinEvent>();
-        eng::Designer<HudDesignerTag>::Dialog(
-            *dialog, {p, description, remained, name, icon, exit, browse, claim, bar, shadeImg, stamp->rectTransform()});
+        eng::Designer<HudDesignerTag>::Dialog(*dialog, {p, description, remained, name, icon, exit, browse,
+                                                        claim, bar, shadeImg, stamp->rectTransform()});
         return dialog;
     });
 }

@@ -18,7 +18,8 @@ VQPfUIInteractableActions* BuildActionMenu(eng::Transform* parent) {
     eng::RectTransform* pivot =
         eng::UIFactory::CreateRect("Pivot", canvas->transform(), {1, 0}, {1, 0}, {-40, 40}, {400, 600});
     pivot->SetPivot({1, 0});
-    eng::RectTransform* pool = eng::UIFactory::CreateRect("Pool", pivot, {0.5f, 0}, {0.5f, 0}, {0, 0}, {400, 112});
+    eng::RectTransform* pool =
+        eng::UIFactory::CreateRect("Pool", pivot, {0.5f, 0}, {0.5f, 0}, {0, 0}, {400, 112});
     pool->gameObject()->SetActive(false);
     eng::RectTransform* menu = eng::UIFactory::CreateRect("Menu", pivot, {0, 0}, {1, 0}, {0, 0}, {0, 600});
     menu->SetPivot({0.5f, 0});

@@ -55,8 +55,9 @@ eng::Image* Pill(std::string name, eng::Transform* parent) {
     return img;
 }
 
-eng::Text* Outlined(std::string name, eng::Transform* parent, std::string_view text, float size, eng::Vector2 pos,
-                    eng::Vector2 box, eng::TextAnchor anchor, bool bold = true, eng::Color color = S::kWhite) {
+eng::Text* Outlined(std::string name, eng::Transform* parent, std::string_view text, float size,
+                    eng::Vector2 pos, eng::Vector2 box, eng::TextAnchor anchor, bool bold = true,
+                    eng::Color color = S::kWhite) {
     return S::Label(std::move(name), parent, text, size, pos, box, color, bold, anchor, true);
 }
 
@@ -67,8 +68,8 @@ VQPfUIMoney* Counter(std::string name, eng::Transform* parent, const std::string
     Pill("Pill", root);
     eng::Image* iconImg = S::Icon("Icon", root, icon, {-kCounterSize.x * 0.5f + 44, 0}, {80, 80});
     const float valueWidth = withAdd ? 124.f : 196.f;
-    eng::Text* value = Outlined("Value", root, "0", S::kTextButton, {withAdd ? -14.f : 22.f, 0}, {valueWidth, 72},
-                                eng::TextAnchor::MiddleCenter);
+    eng::Text* value = Outlined("Value", root, "0", S::kTextButton, {withAdd ? -14.f : 22.f, 0},
+                                {valueWidth, 72}, eng::TextAnchor::MiddleCenter);
     value->SetResizeTextForBestFit(true);
     value->SetResizeTextRange(S::kTextSmall, S::kTextButton);
     VQPfUISimpleButton* add = nullptr;
@@ -89,7 +90,8 @@ VQPfUIDayAndTime* DayAndTime(eng::Transform* group) {
     const float w = kDaySize.x;
     eng::Text* day = Outlined("Day", pivot, "DAY 01", S::kTextBody, {-w * 0.5f + 24 + 110, 34}, {220, 48},
                               eng::TextAnchor::MiddleLeft, true, S::kAccent);
-    eng::Text* time = Outlined("Time", pivot, "00:00", S::kTextTitle, {96, 30}, {170, 68}, eng::TextAnchor::MiddleRight);
+    eng::Text* time =
+        Outlined("Time", pivot, "00:00", S::kTextTitle, {96, 30}, {170, 68}, eng::TextAnchor::MiddleRight);
     eng::Text* ampm = Outlined("AmPm", pivot, "AM", S::kTextSmall, {w * 0.5f - 24 - 30, 22}, {60, 40},
                                eng::TextAnchor::MiddleLeft);
     eng::Text* level = Outlined("CafeLevel", pivot, "Cafe Lv. 1", S::kTextSmall, {-w * 0.5f + 24 + 95, -38},
@@ -110,8 +112,8 @@ VQPfUINextTask* NextTask(eng::Transform* group) {
     Pill("Pill", pivot);
     const float inner = kTaskSize.x - 48;
     eng::RectTransform* plain = Stretch("NoProgress", pivot);
-    eng::Text* plainText =
-        Outlined("Description", plain, "", S::kTextBody, {0, 0}, {inner, 118}, eng::TextAnchor::MiddleLeft, false);
+    eng::Text* plainText = Outlined("Description", plain, "", S::kTextBody, {0, 0}, {inner, 118},
+                                    eng::TextAnchor::MiddleLeft, false);
     plainText->SetResizeTextForBestFit(true);
     plainText->SetResizeTextRange(S::kTextSmall, S::kTextBody);
     eng::RectTransform* counted = Stretch("WithProgress", pivot);
@@ -134,16 +136,14 @@ VQPfUICurrentOrder* CurrentOrder(eng::Transform* group) {
     Pill("Pill", pivot);
     const float w = kOrderSize.x;
     S::Icon("Box", pivot, "Sprites/UI/Symbols/Box", {-w * 0.5f + 64, 52}, {88, 88});
-    Outlined("Caption", pivot, "Next delivery", S::kTextSmall, {46, 74}, {260, 40}, eng::TextAnchor::MiddleLeft,
-             false);
+    Outlined("Caption", pivot, "Next delivery", S::kTextSmall, {46, 74}, {260, 40},
+             eng::TextAnchor::MiddleLeft, false);
     eng::Text* time = Outlined("RemainedTime", pivot, "00:00", S::kTextTitle, {46, 30}, {260, 60},
                                eng::TextAnchor::MiddleLeft);
-    VQPfUISimpleButton* speedUp =
-        S::Button("SpeedUp", pivot, S::Face::Primary, "0", {-w * 0.25f + 4, -52}, {200, 96},
-                  "Sprites/UI/Symbols/Energy");
-    VQPfUISimpleButton* byAd =
-        S::Button("SpeedUpByAD", pivot, S::Face::Secondary, "", {w * 0.25f - 4, -52}, {200, 96},
-                  "Sprites/UI/Symbols/Ad");
+    VQPfUISimpleButton* speedUp = S::Button("SpeedUp", pivot, S::Face::Primary, "0", {-w * 0.25f + 4, -52},
+                                            {200, 96}, "Sprites/UI/Symbols/Energy");
+    VQPfUISimpleButton* byAd = S::Button("SpeedUpByAD", pivot, S::Face::Secondary, "", {w * 0.25f - 4, -52},
+                                         {200, 96}, "Sprites/UI/Symbols/Ad");
     auto* panel = root->gameObject()->AddComponent<VQPfUICurrentOrder>();
     D::Order(*panel, pivot, speedUp, byAd, time);
     return panel;
@@ -151,8 +151,8 @@ VQPfUICurrentOrder* CurrentOrder(eng::Transform* group) {
 
 VQPfUIButtonSpecialSkinEvent* SkinEventButton(eng::Transform* group, eng::Vector2 pos) {
     eng::BuildScope scope;
-    eng::RectTransform* root = Rect("VQPfUIButtonSpecialSkinEvent", group, {0.5f, 0.5f}, {0.5f, 0.5f}, pos,
-                                    {160, 160});
+    eng::RectTransform* root =
+        Rect("VQPfUIButtonSpecialSkinEvent", group, {0.5f, 0.5f}, {0.5f, 0.5f}, pos, {160, 160});
     eng::RectTransform* pivot = Stretch("Pivot", root);
     VQPfUISimpleButton* button =
         S::Button("Button", pivot, S::Face::Secondary, "", {0, 0}, {160, 160}, "Sprites/UI/Symbols/Skin");
@@ -160,8 +160,8 @@ VQPfUIButtonSpecialSkinEvent* SkinEventButton(eng::Transform* group, eng::Vector
         icon->rectTransform()->SetAnchoredPosition({0, 30});
         icon->rectTransform()->SetSizeDelta({84, 84});
     }
-    eng::Text* time =
-        Outlined("RemainedTime", pivot, "", S::kTextSmall, {0, -30}, {150, 36}, eng::TextAnchor::MiddleCenter);
+    eng::Text* time = Outlined("RemainedTime", pivot, "", S::kTextSmall, {0, -30}, {150, 36},
+                               eng::TextAnchor::MiddleCenter);
     VQPfUIProgressBarEx* bar = S::Bar("Progress", pivot, {0, -60}, {128, 20});
     auto* skin = root->gameObject()->AddComponent<VQPfUIButtonSpecialSkinEvent>();
     D::SkinButton(*skin, pivot, button, bar, time);
@@ -172,12 +172,14 @@ VQPfUIGameTip* GameTip(eng::Transform* group) {
     eng::BuildScope scope;
     eng::RectTransform* root =
         Rect("VQPfUIGameTip", group, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {kTipMaxWidth, kTipHeight});
-    eng::RectTransform* pivot = Rect("Pill", root, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {kTipMaxWidth, kTipHeight});
+    eng::RectTransform* pivot =
+        Rect("Pill", root, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {kTipMaxWidth, kTipHeight});
     auto* img = pivot->gameObject()->AddComponent<eng::Image>();
     img->SetSprite(S::Sprite("Sprites/UI/Toast"));
     img->SetType(eng::Image::Type::Sliced);
     img->SetRaycastTarget(false);
-    eng::Text* text = Outlined("Text", pivot, "", S::kTextBody, {0, 0}, {0, 0}, eng::TextAnchor::MiddleCenter);
+    eng::Text* text =
+        Outlined("Text", pivot, "", S::kTextBody, {0, 0}, {0, 0}, eng::TextAnchor::MiddleCenter);
     text->rectTransform()->SetAnchors({0, 0}, {1, 1});
     text->rectTransform()->SetSizeDelta({-48, 0});
     auto* tip = root->gameObject()->AddComponent<VQPfUIGameTip>();
@@ -200,7 +202,8 @@ VQPfUIMenuPlaying* BuildPlayHud(eng::Transform* parent) {
     eng::Canvas* canvas = HudCanvas("VQPfUIMenuPlaying", parent, 10);
     eng::Transform* c = canvas->transform();
     const float leftHeight = kDaySize.y + kGap + kTaskSize.y + kGap + kOrderSize.y;
-    eng::RectTransform* left = Rect("LayoutLeft", c, {0, 1}, {0, 1}, {kEdge, -kEdge}, {kDaySize.x, leftHeight});
+    eng::RectTransform* left =
+        Rect("LayoutLeft", c, {0, 1}, {0, 1}, {kEdge, -kEdge}, {kDaySize.x, leftHeight});
     const float topWidth = 3 * kCounterSize.x + 2 * kGap;
     // Off the exact centre so the pills clear the stacked panels at the left on a 16:9 screen.
     eng::RectTransform* top = Rect("LayoutTop", c, {0.5f, 1}, {0.5f, 1}, {64, -kEdge}, {topWidth, 96});
@@ -217,14 +220,14 @@ VQPfUIMenuPlaying* BuildPlayHud(eng::Transform* parent) {
     VQPfUIMoney* energy = Counter("Energy", top, "Sprites/Icons/Currency/Energy", {0, 0}, true);
     VQPfUIMoney* gem = Counter("Gem", top, "Sprites/Icons/Currency/Gem", {step, 0}, false);
     // The level-game template's label: kept, hidden, so the set-up chain runs to its end.
-    eng::Text* level = Outlined("LevelText", top, "", S::kTextBody, {0, -80}, {300, 48},
-                                eng::TextAnchor::MiddleCenter);
+    eng::Text* level =
+        Outlined("LevelText", top, "", S::kTextBody, {0, -80}, {300, 48}, eng::TextAnchor::MiddleCenter);
     level->gameObject()->SetActive(false);
 
-    VQPfUISimpleButton* phone =
-        S::Button("ButtonPhoneForOrder", right, S::Face::Secondary, "", {-64, 88}, {160, 160}, "Sprites/UI/Symbols/Phone");
-    VQPfUISimpleButton* settings =
-        S::Button("ButtonSettings", right, S::Face::Round, "", {88, 112}, {112, 112}, "Sprites/UI/Symbols/Gear");
+    VQPfUISimpleButton* phone = S::Button("ButtonPhoneForOrder", right, S::Face::Secondary, "", {-64, 88},
+                                          {160, 160}, "Sprites/UI/Symbols/Phone");
+    VQPfUISimpleButton* settings = S::Button("ButtonSettings", right, S::Face::Round, "", {88, 112},
+                                             {112, 112}, "Sprites/UI/Symbols/Gear");
     // The HUD plays the click itself, and only with a controller to open the settings.
     settings->SetPlayDefaultClickSfx(false);
     VQPfUIButtonSpecialSkinEvent* skin = SkinEventButton(right, {-64, -88});
@@ -246,7 +249,8 @@ std::vector<std::string> CheckPlayHud(const VQPfUIMenuPlaying& hud) {
     const auto need = [&out](bool present, const char* what) {
         if (!present) out.push_back(std::string("play HUD lacks its ") + what);
     };
-    need(hud.LayoutLeft() && hud.LayoutTop() && hud.LayoutRight() && hud.LayoutBottom(), "four layout groups");
+    need(hud.LayoutLeft() && hud.LayoutTop() && hud.LayoutRight() && hud.LayoutBottom(),
+         "four layout groups");
     need(hud.ButtonPhoneForOrder(), "phone button");
     need(hud.ButtonSpecialSkinEvent(), "skin-event button");
     need(hud.UICurrentOrder(), "current-order panel");

@@ -7,6 +7,7 @@
 #include "content/world/city/CityDesigner.h"
 #include "content/world/city/CityLayout.h"
 #include "content/world/city/CityShapes.h"
+#include "content/world/WorldPrimitives.h"
 #include "content/world/delivery/DeliveryCorner.h"
 #include "content/world/desks/DeskTemplates.h"
 #include "content/world/objects/ObjectsDesigner.h"
@@ -64,9 +65,16 @@ void ShopWindow(eng::Transform* parent, float west, float east) {
 // Floor, ceiling and lamps of a plan reaching west to `west`.
 void FloorAndCeiling(eng::Transform* root, float west) {
     Slab("Floor", root, {west, 0, kInteriorFrontZ}, {kInteriorEastX, kFloorLift, kInteriorBackZ}, FloorMaterial());
-    // Thin and above the walls' top edge, so it is seen from below.
-    Slab("Ceiling", root, {west, kWallHeight - 0.02f, kInteriorFrontZ}, {kInteriorEastX, kWallHeight, kInteriorBackZ},
-         "Ceiling");
+    // One-sided and facing down: seen from inside, open to a camera above.
+    WorldPrimitives::Shape ceiling;
+    ceiling.type = eng::PrimitiveType::Plane;
+    ceiling.name = "Ceiling";
+    ceiling.palette = "Ceiling";
+    ceiling.localPosition = {(west + kInteriorEastX) * 0.5f, kWallHeight, (kInteriorFrontZ + kInteriorBackZ) * 0.5f};
+    ceiling.localScale = {(kInteriorEastX - west) / 10.f, 1, (kInteriorBackZ - kInteriorFrontZ) / 10.f};
+    ceiling.localEuler = {180, 0, 0};
+    ceiling.withCollider = false;
+    WorldPrimitives::Build(ceiling, root);
     for (float x = kInteriorEastX - 2.f; x > west; x -= 3.5f) {
         CeilingLamp(root, {x, kWallHeight - 0.15f, -2.4f});
         CeilingLamp(root, {x, kWallHeight - 0.15f, 3.0f});

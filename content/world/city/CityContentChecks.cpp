@@ -9,6 +9,7 @@
 #include "game/core/helpers/TagName.h"
 #include "game/data/archive/ArchiveCityDataID.h"
 #include "game/data/static/VQStaticDataCafeSection.h"
+#include "game/world/links/IVQNPCSpawnPoints.h"
 #include "game/world/mechanics/VQCustomerWaitLine.h"
 #include "game/world/objects/VQPfInventoryItemBase.h"
 
@@ -54,6 +55,13 @@ std::vector<std::string> CheckCity(const VQPfCity* city, const VQStaticDataCafeS
     StandsAtZero(out, city->GetADContainerBoxSpawnPoint(), "crate point");
     if (!city->GetDeliveryManSpawnPoint() || !city->GetDeliveryManHomePoint()) out.push_back("city lacks rider points");
     if (city->GetOutdoorTrashCans().empty()) out.push_back("city has no outdoor trash can");
+    const IVQNPCSpawnPoints* spawns = city->CustomerSpawnPoints();
+    const IVQNPCSpawnPoints::VQNPCSpawnPointInfo* pair = spawns ? spawns->GetRandomSpawnPoint() : nullptr;
+    if (!pair) out.push_back("city has no complete customer spawn-and-exit pair");
+    if (pair) {
+        StandsAtZero(out, pair->SpawnPoint.Get(), "customer spawn point");
+        StandsAtZero(out, pair->ExitPoint.Get(), "customer exit point");
+    }
 
     const VQPfCafe* cafe = city->Cafe();
     if (!cafe) {

@@ -16,6 +16,7 @@
 #include "game/world/desks/VQPfDeliveryDesk.h"
 #include "game/world/desks/VQPfDriveThruDesk.h"
 #include "game/world/desks/VQPfFrontDesk.h"
+#include "game/characters/npc/VQNPCSpawnPoints.h"
 #include "game/world/links/IVQNPCSpawnPoints.h"
 #include "game/world/mechanics/VQRotatingDoor.h"
 #include "game/world/shelves/VQPfSignBoardOpen.h"

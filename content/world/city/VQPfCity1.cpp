@@ -1,5 +1,7 @@
 #include <string>
 
+#include "content/characters/customer/CustomerContent.h"
+#include "content/scenes/Scenes.h"
 #include "content/world/city/CafeBuilding.h"
 #include "content/world/city/CafeDeskStands.h"
 #include "content/world/city/CityDesigner.h"
@@ -10,6 +12,7 @@
 #include "content/world/delivery/DeliveryCorner.h"
 #include "engine/camera/SplinePath.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Transform.h"
 #include "engine/nav/NavMesh.h"
@@ -80,20 +83,6 @@ float DistanceNearestWindow(const eng::SplinePath& lane) {
     return best;
 }
 
-// Spawn-and-exit pairs at both ends of both pavements, each spawn facing along its pavement.
-eng::Transform* BuildCustomerPoints(eng::Transform* root) {
-    eng::Transform* points = Point("CustomerSpawnPoints", root, {0, 0, 0});
-    int n = 0;
-    for (float z : {kFrontWalkZ, kOppositeWalkZ}) {
-        for (float sign : {-1.f, 1.f}) {
-            const std::string id = std::to_string(n++);
-            Point("Spawn_" + id, points, {sign * kWalkEndX, 0, z}, sign < 0 ? 90.f : -90.f);
-            Point("Exit_" + id, points, {-sign * kWalkEndX, 0, z}, sign < 0 ? 90.f : -90.f);
-        }
-    }
-    return points;
-}
-
 }  // namespace
 
 eng::GameObject* BuildVQPfCity1(eng::Transform* parent) {
@@ -112,7 +101,11 @@ eng::GameObject* BuildVQPfCity1(eng::Transform* parent) {
     for (size_t i = 0; i < kOutdoorCans.size(); ++i) {
         parts.outdoorCans.emplace_back(PlaceTrashCan(root, true, kOutdoorCans[i].x, kOutdoorCans[i].z, 0));
     }
-    BuildCustomerPoints(root);
+    // Both ends of both pavements; each end pairs with the other end of its own pavement.
+    parts.spawnPoints = AddCustomerSpawnPoints(root, {{-kWalkEndX, 0, kFrontWalkZ},
+                                                      {-kWalkEndX, 0, kOppositeWalkZ},
+                                                      {kWalkEndX, 0, kOppositeWalkZ},
+                                                      {kWalkEndX, 0, kFrontWalkZ}});
     parts.riderSpawn = Point("DeliveryManSpawnPoint", root, kRiderSpawn, 90);
     parts.riderHome = Point("DeliveryManHomePoint", root, kRiderHome, 90);
     parts.cratePoint = Point("ADContainerBoxSpawnPoint", root, kCratePoint, 0);
@@ -124,6 +117,7 @@ eng::GameObject* BuildVQPfCity1(eng::Transform* parent) {
 
 void RegisterCityTemplates() {
     eng::Templates::Register(ObjectPoolItemTypes::PathOf(VQObjectPoolItemType::VQPfCity1), BuildVQPfCity1);
+    eng::SceneManager::Register(kSceneWorldPreview, BuildWorldPreview);
     delivery::RegisterDeliveryTemplates();
 }
 

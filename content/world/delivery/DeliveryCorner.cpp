@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/characters/customer/CustomerContent.h"
 #include "content/ui/style/UIStyle.h"
 #include "content/world/city/CityLayout.h"
 #include "content/world/city/CityShapes.h"
@@ -142,7 +143,7 @@ VQPfDeliveryDesk* BuildDeliveryCorner(eng::Transform* counters, eng::Transform* 
          {kBagShelf.east, kCounterHeight, kCounterBackZ + 0.03f}, "CounterTop");
     VQPfDeliveryWaitLine* shelf = BuildShelf(openedRoot);
     VQPfDeliveryOrderTV* tv = BuildTV(openedRoot);
-    if (component) DeliveryDesigner::SetDesk(*component, tv, shelf, riderPoint);
+    if (component) DeliveryDesigner::SetDesk(*component, BuildNPCCustomerDummy(desk), tv, shelf, riderPoint);
     return component;
 }
 

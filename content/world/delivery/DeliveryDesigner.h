@@ -13,12 +13,15 @@
 #include "game/world/desks/VQPfDeliveryOrderScreenItemRecipe.h"
 #include "game/world/desks/VQPfDeliveryOrderTV.h"
 #include "game/world/desks/VQPfDeliveryWaitLine.h"
+#include "game/world/links/IVQPfNPCCustomerDummy.h"
+#include "game/characters/customer/VQPfNPCCustomerDummy.h"
 
 template <>
 struct eng::Designer<struct DeliveryContentTag> {
-    static void SetDesk(cafe::VQPfDeliveryDesk& d, cafe::VQPfDeliveryOrderTV* tv, cafe::VQPfDeliveryWaitLine* shelf,
-                        eng::Transform* riderPoint) {
+    static void SetDesk(cafe::VQPfDeliveryDesk& d, cafe::IVQPfNPCCustomerDummy* dummy, cafe::VQPfDeliveryOrderTV* tv,
+                        cafe::VQPfDeliveryWaitLine* shelf, eng::Transform* riderPoint) {
         d._interactableType = cafe::VQInteractableType::VQType::CashierDesk_Delivery1;
+        d._dummyCustomer = eng::Ref<cafe::IVQPfNPCCustomerDummy>(dummy);
         d._orderTV = tv;
         d._deliveryWaitLine = shelf;
         d._deliveryManWorkingPoint = riderPoint;

@@ -9,8 +9,8 @@
 
 namespace cafe {
 
-void VQPfUIEffectMoneyEarningText::StartEffect(const std::string& text, eng::Color color, eng::Vector3 uiPosition,
-                                               bool moveDown) {
+void VQPfUIEffectMoneyEarningText::StartEffect(const std::string& text, eng::Color color,
+                                               eng::Vector3 uiPosition, bool moveDown) {
     StopAllRoutines();
     eng::Tweens::Kill(_Mover());
     _text = text;

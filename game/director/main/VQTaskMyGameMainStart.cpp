@@ -2,8 +2,8 @@
 #include <memory>
 
 #include "engine/core/Object.h"
-#include "game/characters/links/IVQPfUIInitialIntroductionScreen.h"
-#include "game/characters/links/IVQPfUIInitialIntroductionTaskScreen.h"
+#include "game/director/links/IVQPfUIInitialIntroductionScreen.h"
+#include "game/director/links/IVQPfUIInitialIntroductionTaskScreen.h"
 #include "game/characters/player/VQPfCharacterPlayer.h"
 #include "game/core/flow/ControllerGame.h"
 #include "game/core/flow/GameState.h"

@@ -10,7 +10,8 @@ VQPfUIButtonSpecialSkinEvent::VQPfUIButtonSpecialSkinEvent() : _eventExpireTime(
 
 void VQPfUIButtonSpecialSkinEvent::Awake() {
     if (!_pivot || !_btnSkinEvent) return;
-    _btnSkinEvent->OnButtonClicked = [self = eng::Ref<VQPfUIButtonSpecialSkinEvent>(this)](VQPfUISimpleButton*) {
+    _btnSkinEvent->OnButtonClicked = [self =
+                                          eng::Ref<VQPfUIButtonSpecialSkinEvent>(this)](VQPfUISimpleButton*) {
         if (auto* p = self.Get()) p->OnButtonClicked(p);
     };
 }

@@ -106,7 +106,8 @@ void VQPfUICurrentOrder::_SetRemainedTime(double seconds) {
 }
 
 void VQPfUICurrentOrder::_WriteCountdown() {
-    if (eng::Text* t = _textRemainedTime.Get()) t->SetText(AfxGlobal::TimeToString(_remainedTime, false, true));
+    if (eng::Text* t = _textRemainedTime.Get())
+        t->SetText(AfxGlobal::TimeToString(_remainedTime, false, true));
 }
 
 void VQPfUICurrentOrder::_OnButtonSpeedUp(VQPfUISimpleButton* /*button*/) {
@@ -139,15 +140,16 @@ void VQPfUICurrentOrder::_OnButtonSpeedUpByAD(VQPfUISimpleButton* /*button*/) {
     // The request always calls back: with no ad to show it answers (false, false) at once.
     Managers::Instance()->ShowRewardADWrapper(
         VQRewardElement::VQRewardADType::SpeedUpDelivery, VQRewardValue{},
-        [self = eng::Ref<VQPfUICurrentOrder>(this), city](bool success, bool complete,
-                                                         VQRewardElement::VQRewardADType type, const VQRewardValue&) {
+        [self = eng::Ref<VQPfUICurrentOrder>(this), city](
+            bool success, bool complete, VQRewardElement::VQRewardADType type, const VQRewardValue&) {
             VQPfUICurrentOrder* panel = self.Get();
             if (panel) panel->_EnableButtons(true);
             if (type != VQRewardElement::VQRewardADType::SpeedUpDelivery || !success || !complete) return;
             // The cafe may have changed while the ad ran; only the same cafe's first order goes.
             ArchiveCityDataWrapper* now = CurrentCity();
             if (!now || now != city) return;
-            if (const VQDataTypeOrderInfo* first = now->Order().GetFirstDeliveryOrder()) _HandOver(first->OrderID);
+            if (const VQDataTypeOrderInfo* first = now->Order().GetFirstDeliveryOrder())
+                _HandOver(first->OrderID);
         });
 }
 

@@ -17,7 +17,8 @@ namespace cafe {
 VQPfUIDialogSpecialSkinEvent::VQPfUIDialogSpecialSkinEvent() : _expireTime(eng::Clock::UtcNow()) {}
 
 void VQPfUIDialogSpecialSkinEvent::Awake() {
-    if (!_pivot || !_textDescription || !_textRemainedTime || !_textSkinName || !_iconSkin || !_btnExit) return;
+    if (!_pivot || !_textDescription || !_textRemainedTime || !_textSkinName || !_iconSkin || !_btnExit)
+        return;
     using Self = VQPfUIDialogSpecialSkinEvent;
     eng::Ref<Self> self(this);
     _btnExit->OnButtonClicked = [self](VQPfUISimpleButton*) {
@@ -47,8 +48,9 @@ VQSpecialSkinEventInfo* VQPfUIDialogSpecialSkinEvent::_CurrentEvent() {
     return city ? city->Skin().SpecialSkinEvent_GetCurrentEvent() : nullptr;
 }
 
-void VQPfUIDialogSpecialSkinEvent::ShowDialog(DescriptorElement::VQSkinType skinType, eng::Transform* fadeOutPoint,
-                                              std::function<void()> onClaim, std::function<void()> onComplete) {
+void VQPfUIDialogSpecialSkinEvent::ShowDialog(DescriptorElement::VQSkinType skinType,
+                                              eng::Transform* fadeOutPoint, std::function<void()> onClaim,
+                                              std::function<void()> onComplete) {
     _Cleanup();
     _onExit = std::move(onComplete);
     _onButtonClaim = std::move(onClaim);

@@ -35,8 +35,8 @@ public:
     eng::Callback<> OnBrowserSkin;
 
     // `fadeOutPoint` may be null: the dialog then leaves at once.
-    void ShowDialog(DescriptorElement::VQSkinType skinType, eng::Transform* fadeOutPoint, std::function<void()> onClaim,
-                    std::function<void()> onComplete);
+    void ShowDialog(DescriptorElement::VQSkinType skinType, eng::Transform* fadeOutPoint,
+                    std::function<void()> onClaim, std::function<void()> onComplete);
     void RefreshUI();
     void SetDescription(const std::string& text);
 

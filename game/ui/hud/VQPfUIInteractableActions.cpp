@@ -42,7 +42,8 @@ void VQPfUIInteractableActions::_ReturnButton(VQPfUISimpleContinuousButton* butt
     _poolButtons.emplace_back(button);
 }
 
-void VQPfUIInteractableActions::ShowInteractableButtons(const std::vector<ActionEntry>& actions, bool withEffect) {
+void VQPfUIInteractableActions::ShowInteractableButtons(const std::vector<ActionEntry>& actions,
+                                                        bool withEffect) {
     if (!_ready) return;
     _TryToClearHand();
     for (auto& shown : _currentButtons)
@@ -57,9 +58,10 @@ void VQPfUIInteractableActions::ShowInteractableButtons(const std::vector<Action
     for (const auto& [action, parameter] : actions) {
         VQPfUISimpleContinuousButton* button = _TakeButton();
         if (!button) break;
-        button->OnButtonClicked = [self = eng::Ref<VQPfUIInteractableActions>(this)](VQPfUISimpleContinuousButton* b) {
-            if (auto* m = self.Get()) m->_OnButtonClick(b);
-        };
+        button->OnButtonClicked =
+            [self = eng::Ref<VQPfUIInteractableActions>(this)](VQPfUISimpleContinuousButton* b) {
+                if (auto* m = self.Get()) m->_OnButtonClick(b);
+            };
         button->gameObject()->SetActive(true);
         button->transform()->SetParent(menu, false);
         button->transform()->SetLocalScale(eng::Vector3{1});
@@ -73,7 +75,8 @@ void VQPfUIInteractableActions::ShowInteractableButtons(const std::vector<Action
         std::string title = locale->GetInteractableActionName(action);
         if (action == VQInteractionType::Order_AcceptOrder && parameter != 0 &&
             title.find("{0}") != std::string::npos)
-            title = eng::Format(title, locale->NameOf(static_cast<VQInteractableType::VQRecipeType>(parameter)));
+            title =
+                eng::Format(title, locale->NameOf(static_cast<VQInteractableType::VQRecipeType>(parameter)));
         button->SetMainTitle(title);
         _currentButtons.emplace_back(button);
         _currentParameters.push_back(parameter);
@@ -119,8 +122,8 @@ bool VQPfUIInteractableActions::ShowTutorialForActionMenu(VQInteractionType acti
             break;
         }
     if (!target || !_pivot || !Managers::HasInstance() || !Managers::Instance()->ObjectPool()) return false;
-    auto* hand = Managers::Instance()->ObjectPool()->PopupObject<VQPfUIHandClick>(VQObjectPoolItemType::VQPfUIHandClick,
-                                                                                 _pivot.Get());
+    auto* hand = Managers::Instance()->ObjectPool()->PopupObject<VQPfUIHandClick>(
+        VQObjectPoolItemType::VQPfUIHandClick, _pivot.Get());
     if (!hand) return false;
     hand->transform()->SetLocalRotation(eng::Quaternion(1, 0, 0, 0));
     _hand = hand;

@@ -35,7 +35,9 @@ public:
     void TryToClearTutorialForActionMenu() { _TryToClearHand(); }
     void ShowTutorialHandClick(bool show);
 
-    const std::vector<eng::Ref<VQPfUISimpleContinuousButton>>& CurrentButtons() const { return _currentButtons; }
+    const std::vector<eng::Ref<VQPfUISimpleContinuousButton>>& CurrentButtons() const {
+        return _currentButtons;
+    }
     size_t IdleButtonCount() const { return _poolButtons.size(); }
     // Buttons made from the template so far.
     int CreatedButtonCount() const { return _createdButtons; }

@@ -57,9 +57,10 @@ void VQPfUIMenuPlaying::_SetUp() {
         if (auto* hud = self.Get()) hud->_OnButtonSpecialSkinEventTimeComplete(b);
     };
     if (!_uiCurrentOrder) return;
-    _uiCurrentOrder->OnShowGuideForNotEnoughEnergy = [self](DescriptorElement::VQReasonNotEnoughEnergy reason) {
-        if (auto* hud = self.Get()) hud->_OnShowGuideForNotEnoughEnergy(reason);
-    };
+    _uiCurrentOrder->OnShowGuideForNotEnoughEnergy =
+        [self](DescriptorElement::VQReasonNotEnoughEnergy reason) {
+            if (auto* hud = self.Get()) hud->_OnShowGuideForNotEnoughEnergy(reason);
+        };
     if (!_uiNextTask || !_uiDayAndTime || !_uiMoney) return;
     _uiMoney->OnButtonAdd = [self] {
         if (auto* hud = self.Get()) hud->_OnButtonAddMoney();
@@ -87,18 +88,21 @@ void VQPfUIMenuPlaying::_AddListeners() {
     _RemoveListeners();
     eng::Ref<VQPfUIMenuPlaying> self(this);
     using eng::EventBus;
-    _listeners.push_back({VQHudEvents::kMoneyChanged,
-                          EventBus::AddListener(VQHudEvents::kMoneyChanged, std::function<void(float)>([self](float v) {
-                                                    if (auto* hud = self.Get()) hud->_OnMoneyChanged(v);
-                                                }))});
-    _listeners.push_back({VQHudEvents::kGemChanged,
-                          EventBus::AddListener(VQHudEvents::kGemChanged, std::function<void(float)>([self](float v) {
-                                                    if (auto* hud = self.Get()) hud->_OnGemChanged(v);
-                                                }))});
-    _listeners.push_back({VQHudEvents::kEnergyChanged,
-                          EventBus::AddListener(VQHudEvents::kEnergyChanged, std::function<void(int)>([self](int v) {
-                                                    if (auto* hud = self.Get()) hud->_OnEnergyChanged(v);
-                                                }))});
+    _listeners.push_back(
+        {VQHudEvents::kMoneyChanged,
+         EventBus::AddListener(VQHudEvents::kMoneyChanged, std::function<void(float)>([self](float v) {
+                                   if (auto* hud = self.Get()) hud->_OnMoneyChanged(v);
+                               }))});
+    _listeners.push_back(
+        {VQHudEvents::kGemChanged,
+         EventBus::AddListener(VQHudEvents::kGemChanged, std::function<void(float)>([self](float v) {
+                                   if (auto* hud = self.Get()) hud->_OnGemChanged(v);
+                               }))});
+    _listeners.push_back(
+        {VQHudEvents::kEnergyChanged,
+         EventBus::AddListener(VQHudEvents::kEnergyChanged, std::function<void(int)>([self](int v) {
+                                   if (auto* hud = self.Get()) hud->_OnEnergyChanged(v);
+                               }))});
     _listeners.push_back(
         {VQHudEvents::kMoneyEarningEffect,
          EventBus::AddListener(VQHudEvents::kMoneyEarningEffect, std::function<void(float)>([self](float v) {
@@ -127,7 +131,8 @@ void VQPfUIMenuPlaying::SetController(ControllerGame* controller) {
 }
 
 void VQPfUIMenuPlaying::ShowAllUI(bool show) {
-    for (eng::RectTransform* group : {_layoutLeft.Get(), _layoutTop.Get(), _layoutRight.Get(), _layoutBottom.Get()})
+    for (eng::RectTransform* group :
+         {_layoutLeft.Get(), _layoutTop.Get(), _layoutRight.Get(), _layoutBottom.Get()})
         if (group && group->gameObject()->activeSelf() != show) group->gameObject()->SetActive(show);
 }
 
@@ -280,7 +285,8 @@ void VQPfUIMenuPlaying::SpecialSkinEvent_ShowButton(bool show) {
 }
 
 void VQPfUIMenuPlaying::SpecialSkinEvent_SetEventStartTime(eng::DateTime startUtc, double durationSeconds) {
-    if (VQPfUIButtonSpecialSkinEvent* b = _btnSpecialSkinEvent.Get()) b->SetEventStartTime(startUtc, durationSeconds);
+    if (VQPfUIButtonSpecialSkinEvent* b = _btnSpecialSkinEvent.Get())
+        b->SetEventStartTime(startUtc, durationSeconds);
 }
 
 bool VQPfUIMenuPlaying::SpecialSkinEvent_IsVisible() const {

@@ -24,7 +24,6 @@
 
 namespace cafe {
 
-
 class VQPfUIMenuPlaying : public eng::Component, public IVQPfUIMenuPlaying, public IControllerGameReceiver {
     ENG_DESIGNER_ACCESS;
 
@@ -77,7 +76,9 @@ public:
     VQPfUIMoney* UIGem() const override { return _uiGem.Get(); }
     VQPfUIMoney* UIEnergy() const override { return _uiEnergy.Get(); }
     VQPfUISimpleButton* ButtonPhoneForOrder() const override { return _btnPhoneForOrder.Get(); }
-    VQPfUIButtonSpecialSkinEvent* ButtonSpecialSkinEvent() const override { return _btnSpecialSkinEvent.Get(); }
+    VQPfUIButtonSpecialSkinEvent* ButtonSpecialSkinEvent() const override {
+        return _btnSpecialSkinEvent.Get();
+    }
     bool HasNextTask() const override { return static_cast<bool>(_uiNextTask); }
     void NextTask_Show(bool show) override;
     void NextTask_SetCurrentTaskIndex(int taskIndex) override;

@@ -61,8 +61,8 @@ void VQPfUINextTask::_UpdateUI() {
     ArchiveCityDataWrapper* city = Managers::Instance()->Archive()->CurrentCityData();
     if (!city) return;
     const int total = task->TotalCount;
-    ShowTask(VQTaskType::DescriptionOfTask(task), total > 0 ? city->Task().GetTaskClearedCount(_currentTaskIndex) : 0,
-             total);
+    ShowTask(VQTaskType::DescriptionOfTask(task),
+             total > 0 ? city->Task().GetTaskClearedCount(_currentTaskIndex) : 0, total);
 }
 
 void VQPfUINextTask::ShowTask(const std::string& description, int cleared, int totalCount) {

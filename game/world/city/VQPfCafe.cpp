@@ -29,12 +29,6 @@ namespace cafe {
 
 namespace {
 
-ArchiveCityDataWrapper* CurrentCafe() {
-    if (!Managers::HasInstance()) return nullptr;
-    ArchiveManager* archive = Managers::Instance()->Archive();
-    return archive ? archive->CurrentCityData() : nullptr;
-}
-
 // Switches a root to `on` only when its own flag differs.
 void Switch(eng::GameObject* root, bool on) {
     if (root && root->activeSelf() != on) root->SetActive(on);
@@ -117,7 +111,7 @@ VQPfTrashCanBase* VQPfCafe::GetIndoorTrashCanOfSection(int sectionLevel) {
 
 bool VQPfCafe::CafeService_Open(VQCafeServiceType serviceType, bool open) {
     if (!VQGameManager::HasInstance() || !Managers::HasInstance()) return false;
-    ArchiveCityDataWrapper* cafe = CurrentCafe();
+    ArchiveCityDataWrapper* cafe = VQGameManager::CurrentCityData();
     if (!cafe) return false;
     if (serviceType == VQCafeServiceType::Delivery) {
         // The desk is registered and marked opened before the roots are looked at, as shipped.

@@ -38,12 +38,6 @@ using Auto = VQPfDeliveryDesk::_VQAutomaticOrderStatus;
 using Sim = VQPfDeliveryDesk::_VQSimulateCustomerStatus;
 using VQRecipeType = VQInteractableType::VQRecipeType;
 
-ArchiveCityDataWrapper* CurrentCafe() {
-    if (!Managers::HasInstance()) return nullptr;
-    ArchiveManager* archive = Managers::Instance()->Archive();
-    return archive ? archive->CurrentCityData() : nullptr;
-}
-
 VQGameManager* World() {
     return VQGameManager::HasInstance() ? VQGameManager::Instance() : nullptr;
 }
@@ -218,7 +212,7 @@ void VQPfDeliveryDesk::_UpdateSimulateCustomer(float dt) {
                 _statusSimulateCustomer = Sim::Customer_MakeNewOrderForRecipe;
                 return;
             }
-            ArchiveCityDataWrapper* cafe = CurrentCafe();
+            ArchiveCityDataWrapper* cafe = VQGameManager::CurrentCityData();
             if (!_currentDeliveryOrder || !cafe) return;
             dummy->SetID(cafe->ID().GetNextCustomerID());
             if (!_CheckStockOfOrder(*_currentDeliveryOrder)) {
@@ -293,7 +287,7 @@ void VQPfDeliveryDesk::_UpdateSimulateCustomer(float dt) {
 }
 
 bool VQPfDeliveryDesk::_TryToMakeNewOrder() {
-    ArchiveCityDataWrapper* cafe = CurrentCafe();
+    ArchiveCityDataWrapper* cafe = VQGameManager::CurrentCityData();
     VQGameManagerStock* stock = Stock();
     VQGameManager* world = World();
     if (!cafe || !stock || !world || IsClosingTime() || !cafe->GlobalData().IsCafeOpened()) return false;
@@ -330,7 +324,7 @@ float VQPfDeliveryDesk::_DrawNextOrderPeriod() {
 bool VQPfDeliveryDesk::_CheckStockOfOrder(VQDataTypeDeliveryOrderInfo& order) {
     VQGameManagerStock* stock = Stock();
     const VQStaticDataRecipeInfo* table = VQStaticData::HasInstance() ? VQStaticData::Instance()->RecipeInfo() : nullptr;
-    if (!stock || !table || !CurrentCafe() || !Managers::HasInstance()) return order.HasValidRecipe();
+    if (!stock || !table || !VQGameManager::CurrentCityData() || !Managers::HasInstance()) return order.HasValidRecipe();
     eng::OrderedMap<VQType, int> left = stock->GetAllIngredients();
     bool removed = false;
     // A recipe takes its ingredients only when all of them are there, so a failing recipe leaves
@@ -441,7 +435,7 @@ void VQPfDeliveryDesk::_RefreshOrderAppStatus() {
     } else {
         const char* key = VQLocaleHandler::MessageNoOrderInDeliveryDesk;
         if (stock && !stock->HasStockInCafe()) key = VQLocaleHandler::MessageNoOrderInDeliveryDeskNoStock;
-        const ArchiveCityDataWrapper* cafe = CurrentCafe();
+        const ArchiveCityDataWrapper* cafe = VQGameManager::CurrentCityData();
         if (!cafe || !cafe->GlobalData().IsCafeOpened()) key = VQLocaleHandler::MessageNoOrderInDeliveryDeskCafeClose;
         show(key);
     }
@@ -473,7 +467,7 @@ void VQPfDeliveryDesk::_OnButtonDeclineOrder(OrderPtr order) {
 
 void VQPfDeliveryDesk::_TakeDessertsFromPlates() {
     IVQPfNPCCustomer* customer = PendingCustomer();
-    ArchiveCityDataWrapper* cafe = CurrentCafe();
+    ArchiveCityDataWrapper* cafe = VQGameManager::CurrentCityData();
     VQGameManagerStock* stock = Stock();
     if (!customer || !cafe || !stock || !_currentDeliveryOrder) return;
     std::vector<VQPfInteractableObjectBase*> items;
@@ -495,7 +489,7 @@ void VQPfDeliveryDesk::_TakeDessertsFromPlates() {
 
 void VQPfDeliveryDesk::_CompletePayment() {
     IVQPfNPCCustomer* customer = PendingCustomer();
-    ArchiveCityDataWrapper* cafe = CurrentCafe();
+    ArchiveCityDataWrapper* cafe = VQGameManager::CurrentCityData();
     VQPfPosDeviceBase* pos = PosDevice();
     if (!_currentDeliveryOrder || !World() || !cafe || !customer || !pos) return;
     pos->NotifyPaymentCorrect(false);

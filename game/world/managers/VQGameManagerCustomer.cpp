@@ -29,12 +29,6 @@ namespace {
 
 using VQCustomerType = DescriptorElement::VQCustomerType;
 
-ArchiveCityDataWrapper* CurrentCafe() {
-    if (!Managers::HasInstance()) return nullptr;
-    ArchiveManager* archive = Managers::Instance()->Archive();
-    return archive ? archive->CurrentCityData() : nullptr;
-}
-
 const VQStaticDataCafeOption* CafeOptions() {
     return VQStaticData::HasInstance() ? VQStaticData::Instance()->CafeOption() : nullptr;
 }
@@ -78,7 +72,7 @@ VQPfCity* VQGameManagerCustomer::City() const {
 }
 
 bool VQGameManagerCustomer::IsCafeOpened() const {
-    const ArchiveCityDataWrapper* cafe = CurrentCafe();
+    const ArchiveCityDataWrapper* cafe = VQGameManager::CurrentCityData();
     return cafe && cafe->GlobalData().IsCafeOpened() && CanSpawnCustomer();
 }
 
@@ -89,7 +83,7 @@ bool VQGameManagerCustomer::CanSpawnCustomer() const {
 }
 
 bool VQGameManagerCustomer::IsCafeFull() const {
-    const ArchiveCityDataWrapper* cafe = CurrentCafe();
+    const ArchiveCityDataWrapper* cafe = VQGameManager::CurrentCityData();
     return cafe && GetCustomerCountInCafe() >= cafe->GlobalData().GetMaximumCustomerInCafe();
 }
 
@@ -230,7 +224,7 @@ void VQGameManagerCustomer::_UpdateCar(float dt) {
 }
 
 bool VQGameManagerCustomer::_SpawnCustomer(eng::Transform* spawnPoint, eng::Transform* exitPoint) {
-    ArchiveCityDataWrapper* cafe = CurrentCafe();
+    ArchiveCityDataWrapper* cafe = VQGameManager::CurrentCityData();
     if (!cafe || !spawnPoint) return false;
     const VQCustomerType type = _NextCustomerType();
     if (type == VQCustomerType::None) return false;
@@ -250,7 +244,7 @@ bool VQGameManagerCustomer::_SpawnCustomer(eng::Transform* spawnPoint, eng::Tran
 }
 
 bool VQGameManagerCustomer::_SpawnCar(eng::SplinePath* path, float stoppingDistance) {
-    ArchiveCityDataWrapper* cafe = CurrentCafe();
+    ArchiveCityDataWrapper* cafe = VQGameManager::CurrentCityData();
     if (!path || !cafe) return false;
     // Cars enter more than 3 m apart.
     if (const IVQPfNPCCustomerCar* last = _lastCarRef.Get(); last && last->CurrentMovedDistance() <= 3.f)

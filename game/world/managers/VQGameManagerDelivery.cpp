@@ -20,12 +20,6 @@ namespace cafe {
 
 namespace {
 
-ArchiveCityDataWrapper* CurrentCafe() {
-    if (!Managers::HasInstance()) return nullptr;
-    ArchiveManager* archive = Managers::Instance()->Archive();
-    return archive ? archive->CurrentCityData() : nullptr;
-}
-
 const VQStaticDataCafeOption* CafeOptions() {
     return VQStaticData::HasInstance() ? VQStaticData::Instance()->CafeOption() : nullptr;
 }
@@ -98,7 +92,7 @@ void VQGameManagerDelivery::_TryToSpawn() {
     const float now = eng::Time::time();
     if (now - _lastDeliveryManSpawnTime < _nextIntervalForSpawnDelinveryMan) return;
     if (!IsCafeOpened() || !Managers::HasInstance()) return;
-    ArchiveCityDataWrapper* cafe = CurrentCafe();
+    ArchiveCityDataWrapper* cafe = VQGameManager::CurrentCityData();
     if (!cafe || !cafe->GlobalData().CafeService_IsOpened(DescriptorElement::VQCafeServiceType::Delivery)) return;
     const int pending = cafe->DeliveryItems().GetCurrentDeliveryItemCount();
     if (pending <= 0 || int(_allDeliveryMan.Count()) >= pending) {
@@ -114,7 +108,7 @@ void VQGameManagerDelivery::_TryToSpawn() {
 }
 
 bool VQGameManagerDelivery::_SpawnDeliveryMan(eng::Transform* spawnPoint, eng::Transform* homePoint) {
-    if (!CurrentCafe() || !spawnPoint) return false;
+    if (!VQGameManager::CurrentCityData() || !spawnPoint) return false;
     ObjectPoolManager* pool = Managers::Instance()->ObjectPool();
     auto* rider = pool ? pool->PopupObject<IVQPfNPCDeliveryMan>(VQObjectPoolItemType::VQPfNPCDeliveryMan,
                                                                 _rootDeliveryMan.Get())

@@ -6,6 +6,7 @@
 
 #include "content/core/CoreContent.h"
 #include "engine/core/Scene.h"
+#include "game/core/pool/VQObjectPoolItemBase.h"
 #include "engine/device/PlayerPrefs.h"
 #include "engine/locale/Localization.h"
 #include "engine/ui/Image.h"

@@ -20,7 +20,7 @@ TEST_F(Gallery, EveryKitEntryBuildsItsScreenWithEveryPicture) {
     content::UIGallery::RegisterKitEntries();
     const std::vector<std::string> names = content::UIGallery::Names();
     EXPECT_TRUE(std::is_sorted(names.begin(), names.end()));
-    for (const char* kit : {"icons", "overlays", "widgets"})
+    for (const char* kit : {"icons", "overlays", "widgets", "hud", "hud_actions", "skin_event"})
         EXPECT_NE(std::find(names.begin(), names.end(), kit), names.end()) << kit;
     EXPECT_FALSE(content::UIGallery::Prepare("", "no-such-entry"));
     for (const std::string& name : content::UIGallery::Names()) {

@@ -30,7 +30,9 @@ struct eng::Designer<struct HudFrameTestTag> {
     static cafe::VQPfUIMoney* Energy(Hud& h) { return h._uiEnergy.Get(); }
     static cafe::VQPfUICurrentOrder* Order(Hud& h) { return h._uiCurrentOrder.Get(); }
     static eng::Text* Level(Hud& h) { return h._textLevel.Get(); }
-    static void Stamp(cafe::VQObjectPoolItemBase& item, cafe::VQObjectPoolItemType type) { item._objectItemType = type; }
+    static void Stamp(cafe::VQObjectPoolItemBase& item, cafe::VQObjectPoolItemType type) {
+        item._objectItemType = type;
+    }
 };
 
 namespace cafe::test {
@@ -101,10 +103,13 @@ TEST_F(HudFrame, TheSetUpChainStopsAtTheFirstMissingReference) {
 TEST_F(HudFrame, EveryEnableHidesTheGroupsAndTheListenersLiveWhileEnabled) {
     BuildHud();
     Frame();
-    eng::RectTransform* groups[] = {hud->LayoutLeft(), hud->LayoutTop(), hud->LayoutRight(), hud->LayoutBottom()};
-    for (auto* g : groups) EXPECT_FALSE(g->gameObject()->activeSelf());
+    eng::RectTransform* groups[] = {hud->LayoutLeft(), hud->LayoutTop(), hud->LayoutRight(),
+                                    hud->LayoutBottom()};
+    for (auto* g : groups)
+        EXPECT_FALSE(g->gameObject()->activeSelf());
     hud->ShowAllUI(true);
-    for (auto* g : groups) EXPECT_TRUE(g->gameObject()->activeSelf());
+    for (auto* g : groups)
+        EXPECT_TRUE(g->gameObject()->activeSelf());
     for (const char* e : {VQHudEvents::kMoneyChanged, VQHudEvents::kGemChanged, VQHudEvents::kEnergyChanged,
                           VQHudEvents::kMoneyEarningEffect, VQHudEvents::kEnergyEarningEffect}) {
         EXPECT_EQ(eng::EventBus::ListenerCount(e), 1u) << e;
@@ -112,7 +117,8 @@ TEST_F(HudFrame, EveryEnableHidesTheGroupsAndTheListenersLiveWhileEnabled) {
     hud->gameObject()->SetActive(false);
     EXPECT_EQ(eng::EventBus::ListenerCount(VQHudEvents::kMoneyChanged), 0u);
     hud->gameObject()->SetActive(true);
-    for (auto* g : groups) EXPECT_FALSE(g->gameObject()->activeSelf()) << g->gameObject()->name();
+    for (auto* g : groups)
+        EXPECT_FALSE(g->gameObject()->activeSelf()) << g->gameObject()->name();
     EXPECT_EQ(eng::EventBus::ListenerCount(VQHudEvents::kMoneyChanged), 1u);
 }
 
@@ -137,12 +143,12 @@ TEST_F(HudFrame, CountersShowTheSavedRecordWhateverTheEventCarries) {
 }
 
 TEST_F(HudFrame, SettingsAndPhoneWaitForAController) {
-    eng::Templates::Register(ObjectPoolItemTypes::PathOf(VQObjectPoolItemType::VQPfUISetting),
-                             [](eng::Transform* parent) {
-                                 auto* go = eng::GameObject::Create("VQPfUISetting", parent);
-                                 T::Stamp(*go->AddComponent<FakeSettings>(), VQObjectPoolItemType::VQPfUISetting);
-                                 return go;
-                             });
+    eng::Templates::Register(
+        ObjectPoolItemTypes::PathOf(VQObjectPoolItemType::VQPfUISetting), [](eng::Transform* parent) {
+            auto* go = eng::GameObject::Create("VQPfUISetting", parent);
+            T::Stamp(*go->AddComponent<FakeSettings>(), VQObjectPoolItemType::VQPfUISetting);
+            return go;
+        });
     BuildHud();
     Frame();
     hud->ShowAllUI(true);

@@ -46,16 +46,22 @@ TEST_F(HudLayout, NoTwoWidgetsOverlapAndAllStayOnScreenOnWideAndSquareScreens) {
         using A = VQInteractableType::VQInteractionType;
         actions->ShowInteractableButtons({{A::BoxPlaceItem, 0}, {A::BoxClose, 0}, {A::CommonDrop, 0}}, false);
         Frames(2);
-        for (auto* c : eng::FindObjectsOfType<eng::Canvas>()) c->FitToScreen();
+        for (auto* c : eng::FindObjectsOfType<eng::Canvas>())
+            c->FitToScreen();
         Frame();
-        std::vector<ScreenRect> rects = {RectOf(h->UIDayAndTime()), RectOf(h->UINextTask()),
-                                         RectOf(h->UICurrentOrder()), RectOf(h->UIMoney()),
-                                         RectOf(h->UIEnergy()),       RectOf(h->UIGem()),
-                                         RectOf(h->ButtonSettings()), RectOf(h->ButtonPhoneForOrder()),
+        std::vector<ScreenRect> rects = {RectOf(h->UIDayAndTime()),
+                                         RectOf(h->UINextTask()),
+                                         RectOf(h->UICurrentOrder()),
+                                         RectOf(h->UIMoney()),
+                                         RectOf(h->UIEnergy()),
+                                         RectOf(h->UIGem()),
+                                         RectOf(h->ButtonSettings()),
+                                         RectOf(h->ButtonPhoneForOrder()),
                                          RectOf(h->ButtonSpecialSkinEvent())};
         // The tip line's pill is fitted to its text.
         rects.push_back(RectOf(h->UIGameTip()->GetComponentInChildren<eng::Image>()));
-        for (const auto& b : actions->CurrentButtons()) rects.push_back(RectOf(b.Get()));
+        for (const auto& b : actions->CurrentButtons())
+            rects.push_back(RectOf(b.Get()));
         for (size_t i = 0; i < rects.size(); ++i) {
             const ScreenRect& a = rects[i];
             EXPECT_GE(a.x0, -0.5f) << a.name;
@@ -64,8 +70,8 @@ TEST_F(HudLayout, NoTwoWidgetsOverlapAndAllStayOnScreenOnWideAndSquareScreens) {
             EXPECT_LE(a.y1, 1080.5f) << a.name;
             for (size_t j = i + 1; j < rects.size(); ++j) {
                 const ScreenRect& b = rects[j];
-                const bool apart = a.x1 <= b.x0 + 0.5f || b.x1 <= a.x0 + 0.5f || a.y1 <= b.y0 + 0.5f ||
-                                   b.y1 <= a.y0 + 0.5f;
+                const bool apart =
+                    a.x1 <= b.x0 + 0.5f || b.x1 <= a.x0 + 0.5f || a.y1 <= b.y0 + 0.5f || b.y1 <= a.y0 + 0.5f;
                 EXPECT_TRUE(apart) << a.name << " overlaps " << b.name;
             }
         }

@@ -144,7 +144,7 @@ TEST_F(HudPanels, TheClockReadsTwelveHourTimeWithAmAndPm) {
         const char* time;
         const char* ampm;
     };
-    const Case cases[] = {{0, 15, "00:15", "AM"}, {8, 0, "08:00", "AM"},  {12, 30, "00:30", "PM"},
+    const Case cases[] = {{0, 15, "00:15", "AM"}, {8, 0, "08:00", "AM"},   {12, 30, "00:30", "PM"},
                           {13, 5, "01:05", "PM"}, {23, 59, "11:59", "PM"}, {11, 59, "11:59", "AM"}};
     for (const Case& c : cases) {
         const eng::TimeSpan t = eng::TimeSpan::FromMinutes(c.h * 60 + c.m);

@@ -8,9 +8,13 @@ template <>
 struct eng::Designer<struct HudSkinEventTestTag> {
     static eng::Text* Time(cafe::VQPfUIButtonSpecialSkinEvent& b) { return b._textRemainedTime.Get(); }
     static eng::Text* Time(cafe::VQPfUIDialogSpecialSkinEvent& d) { return d._textRemainedTime.Get(); }
-    static cafe::VQPfUIProgressBarEx* Bar(cafe::VQPfUIDialogSpecialSkinEvent& d) { return d._progressBar.Get(); }
+    static cafe::VQPfUIProgressBarEx* Bar(cafe::VQPfUIDialogSpecialSkinEvent& d) {
+        return d._progressBar.Get();
+    }
     static eng::RectTransform* Stamp(cafe::VQPfUIDialogSpecialSkinEvent& d) { return d._expiredText.Get(); }
-    static eng::Image* Shade(cafe::VQPfUIDialogSpecialSkinEvent& d) { return d._imageExpiredBackground.Get(); }
+    static eng::Image* Shade(cafe::VQPfUIDialogSpecialSkinEvent& d) {
+        return d._imageExpiredBackground.Get();
+    }
 };
 
 namespace cafe::test {
@@ -32,8 +36,8 @@ protected:
     // An event of `goal` checkouts with `current` done, started `ago` seconds back, lasting `length`.
     void StartEvent(int goal, int current, double ago, double length) {
         Cafe()->Skin().SpecialSkinEvent_RemoveCurrentEvent(false);
-        Cafe()->Skin().SpecialSkinEvent_RegisterNewEvent(Skin::Cafe3, goal, current,
-                                                         eng::Clock::UtcNow().AddSeconds(-ago), float(length), false);
+        Cafe()->Skin().SpecialSkinEvent_RegisterNewEvent(
+            Skin::Cafe3, goal, current, eng::Clock::UtcNow().AddSeconds(-ago), float(length), false);
     }
     VQPfUIDialogSpecialSkinEvent* OpenDialog(std::function<void()> onExit = {}) {
         auto* d = services->ObjectPool()->PopupObject<VQPfUIDialogSpecialSkinEvent>(

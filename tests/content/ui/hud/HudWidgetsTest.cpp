@@ -56,7 +56,7 @@ TEST_F(HudWidgets, TheTipOfTheSmallestKindShowsAndTheLineHidesWithoutOne) {
         {false, Tip::OpenTheCafe, Tip::NoStock},
         {true, Tip::OpenTheCafe, Tip::OpenTheCafe},
         {true, Tip::CloseCafeAndReview, Tip::CloseCafeAndReview},  // same kind: replaces it
-        {false, Tip::OpenTheCafe, Tip::NoStock},                    // removes the kind's tip
+        {false, Tip::OpenTheCafe, Tip::NoStock},                   // removes the kind's tip
         {false, Tip::NoStock, Tip::None},
     };
     for (const Step& s : steps) {
@@ -108,10 +108,11 @@ protected:
         };
     }
     std::vector<VQPfUIInteractableActions::ActionEntry> List(int n) {
-        const Action all[] = {Action::CommonPickUp, Action::BoxOpen, Action::BoxThrowAway, Action::Price_SetPrice,
-                              Action::CommonDrop};
+        const Action all[] = {Action::CommonPickUp, Action::BoxOpen, Action::BoxThrowAway,
+                              Action::Price_SetPrice, Action::CommonDrop};
         std::vector<VQPfUIInteractableActions::ActionEntry> out;
-        for (int i = 0; i < n; ++i) out.push_back({all[i], 0});
+        for (int i = 0; i < n; ++i)
+            out.push_back({all[i], 0});
         return out;
     }
     VQPfUIInteractableActions* menu = nullptr;
@@ -141,9 +142,10 @@ TEST_F(HudActions, ButtonsAreReusedSoFiveThreeFiveMakesNoNewOne) {
 
 TEST_F(HudActions, TheAcceptOrderTitleNamesTheDrinkOnlyWithOne) {
     const auto recipe = VQInteractableType::VQRecipeType::CoffeeAmericano;
-    menu->ShowInteractableButtons({{Action::Order_AcceptOrder, int32_t(recipe)}, {Action::Order_AcceptOrder, 0}},
-                                  false);
-    const std::string pattern = VQLocaleHandler::Instance()->GetInteractableActionName(Action::Order_AcceptOrder);
+    menu->ShowInteractableButtons(
+        {{Action::Order_AcceptOrder, int32_t(recipe)}, {Action::Order_AcceptOrder, 0}}, false);
+    const std::string pattern =
+        VQLocaleHandler::Instance()->GetInteractableActionName(Action::Order_AcceptOrder);
     ASSERT_NE(pattern.find("{0}"), std::string::npos);
     const std::string name = VQLocaleHandler::Instance()->NameOf(recipe);
     EXPECT_EQ(menu->CurrentButtons()[0]->MainTitle(), "Accept " + name);
@@ -178,7 +180,8 @@ TEST_F(HudActions, HoldingPlaceItemsRepeatsAndTheReleaseClicksOnceMore) {
     Touch(eng::PointerPhase::Up, at);
     Frame();
     EXPECT_EQ(invoked.size(), 5u);
-    for (const auto& [a, p] : invoked) EXPECT_EQ(a, Action::BoxPlaceItem);
+    for (const auto& [a, p] : invoked)
+        EXPECT_EQ(a, Action::BoxPlaceItem);
 }
 
 TEST_F(HudActions, TheHandPointsAtOneActionAndLeavesWithTheNextShow) {

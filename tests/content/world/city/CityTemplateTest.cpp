@@ -6,6 +6,11 @@
 #include "content/core/CoreContent.h"
 #include "content/world/city/CityContentChecks.h"
 #include "content/world/city/CityLayout.h"
+#include "content/world/city/WorldPreviewDirector.h"
+#include "content/scenes/Scenes.h"
+#include "engine/camera/Camera.h"
+#include "engine/core/Scene.h"
+#include "engine/nav/NavMeshAgent.h"
 #include "engine/camera/SplinePath.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
@@ -21,6 +26,7 @@
 #include "game/world/city/VQPfCafe.h"
 #include "game/world/city/VQPfCity.h"
 #include "game/world/desks/VQPfDeliveryDesk.h"
+#include "game/world/desks/VQPfFrontDesk.h"
 #include "game/world/mechanics/VQCustomerWaitLine.h"
 #include "game/world/objects/VQPfInteractableObjectBase.h"
 #include "support/EngineFixture.h"
@@ -242,7 +248,7 @@ protected:
 };
 
 TEST_F(CityNavigationTest, CustomersReachTheDoorEveryLineTheCansAndTheCrate) {
-    const std::vector<eng::Vector3> spawns = Positions("Spawn_");
+    const std::vector<eng::Vector3> spawns = Positions("PavementEnd");
     ASSERT_EQ(spawns.size(), 4u);
     std::vector<eng::Vector3> targets = WaitPoints();
     ASSERT_GE(targets.size(), 4u + 3 + 3 + 3 + 3);
@@ -263,13 +269,21 @@ TEST_F(CityNavigationTest, RidersAndStaffReachTheirPoints) {
                                          {kFrontDesk13.Centre(), 0, 2.2f}, {kDeliveryDesk41.Centre(), 0, 2.2f},
                                          {kDriveThruDeskWestX - 0.5f, 0, 3.3f}, {-3.f, 0, 3.7f}};
     for (eng::Vector3 p : Positions("Ready")) working.push_back(p);
+    // Each desk's own stand point for its worker.
+    VQPfCafe* cafe = city->Cafe();
+    for (VQPfCashierDeskBase* desk : {static_cast<VQPfCashierDeskBase*>(cafe->FrontDesk()), cafe->GetCashierDeskOfSection(2),
+                                      cafe->GetCashierDeskOfSection(3), static_cast<VQPfCashierDeskBase*>(cafe->DeliveryDesk())}) {
+        ASSERT_NE(desk, nullptr);
+        ASSERT_NE(desk->GetStaffWorkingPoint(), nullptr);
+        working.push_back(desk->GetStaffWorkingPoint()->position());
+    }
     ExpectPaths({city->Cafe()->GetStaffSpawnPoint(DescriptorElement::VQStaffType::Barista1)->position()}, working,
                 "staff");
 }
 
 TEST_F(CityNavigationTest, EveryStandAndWaitPointLiesOnTheMesh) {
     std::vector<eng::Vector3> points = WaitPoints();
-    for (const char* prefix : {"Spawn_", "Exit_", "Ready", "StaffSpawn", "StartPosition", "DeliveryPoint",
+    for (const char* prefix : {"PavementEnd", "Ready", "StaffSpawn", "StartPosition", "DeliveryPoint",
                                "DeliveryManWorkingPoint", "DeliveryManSpawnPoint", "DeliveryManHomePoint",
                                "ADContainerBoxSpawnPoint", "FurnitureInstallCandidate"}) {
         const auto found = Positions(prefix);
@@ -281,6 +295,30 @@ TEST_F(CityNavigationTest, EveryStandAndWaitPointLiesOnTheMesh) {
         EXPECT_TRUE(eng::NavMesh::SamplePosition(p, hit, 0.25f)) << p.x << ", " << p.z;
         EXPECT_EQ(p.y, 0.f);
     }
+}
+
+// The preview scene: the city with walkers that come in from the pavements and queue.
+class WorldPreviewTest : public eng::test::EngineTest {};
+
+TEST_F(WorldPreviewTest, WalkersComeFromTheStreetTowardsTheLines) {
+    content::RegisterCoreContent();
+    eng::SceneManager::LoadScene(content::kSceneWorldPreview);
+    eng::SceneManager::ProcessPendingLoad();
+    Frame();
+    auto* director = eng::FindObjectOfType<content::city::WorldPreviewDirector>();
+    ASSERT_NE(director, nullptr);
+    ASSERT_NE(eng::Camera::main(), nullptr);
+    const int queued = director->WalkerCount();
+    EXPECT_GE(queued, 4);
+    Frames(240);
+    EXPECT_GT(director->WalkerCount(), queued);
+    // Every walker that came from the street is off its spawn point and heading in.
+    int moving = 0;
+    for (eng::NavMeshAgent* agent : eng::FindObjectsOfType<eng::NavMeshAgent>()) {
+        const eng::Vector3 p = agent->transform()->position();
+        if (std::abs(p.x) < kWalkEndX - 1.f && std::abs(p.x) > kInteriorEastX + 1.f) ++moving;
+    }
+    EXPECT_GE(moving, 1);
 }
 
 }  // namespace

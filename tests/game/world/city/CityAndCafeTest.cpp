@@ -51,6 +51,8 @@ TEST_F(CityAndCafeTest, DeliveredBoxesLandInsideTheAreaAtItsHeight) {
 TEST_F(CityAndCafeTest, DeliveryPointDrawsXThenYThenZFromTheSharedGenerator) {
     CityRig rig;
     rig.Build(2, {1, 1, 1}, 1, [](CityRig&) {});
+    // Made before seeding: its first use reseeds from the clock.
+    RandomGenerator::Instance();
     eng::Random::InitState(11);
     const float rx = RandomGenerator::Instance().value();
     const float ry = RandomGenerator::Instance().value();

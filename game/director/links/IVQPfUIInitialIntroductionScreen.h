@@ -1,5 +1,5 @@
 #pragma once
-// The first-run welcome card (41102, created unpooled): closes on any press.
+// What the director needs of the first-run introduction card.
 #include <functional>
 
 namespace cafe {
@@ -8,7 +8,7 @@ class IVQPfUIInitialIntroductionScreen {
 public:
     virtual ~IVQPfUIInitialIntroductionScreen() = default;
 
-    // onExit runs once, when the card leaves; the card then destroys itself.
+    // Without onExit the card exits at once; otherwise onExit runs when the player closes it.
     virtual void ShowScreen(std::function<void()> onExit) = 0;
 };
 
