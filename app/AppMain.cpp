@@ -8,6 +8,7 @@
 #include "app/RunSummary.h"
 #include "content/characters/CharacterContent.h"
 #include "content/core/CoreContent.h"
+#include "content/scenes/Scenes.h"
 #include "content/ui/gallery/UIGallery.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Engine.h"
@@ -71,6 +72,12 @@ void PrepareRun(const std::string& dataDir, bool demo, const std::string& demoNa
     if (demoName == "player") {
         content::RegisterCoreContent();
         eng::SceneManager::LoadScene(content::kScenePlayerPreview);
+        eng::SceneManager::ProcessPendingLoad();
+        return;
+    }
+    if (demoName == "world") {
+        content::RegisterCoreContent();
+        eng::SceneManager::LoadScene(content::kSceneWorldPreview);
         eng::SceneManager::ProcessPendingLoad();
         return;
     }

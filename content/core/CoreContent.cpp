@@ -5,6 +5,7 @@
 #include "content/core/CoreContentChecks.h"
 #include "content/director/DirectorContent.h"
 #include "content/director/tutorial/TutorialContent.h"
+#include "content/orderapp/OrderAppContent.h"
 #include "content/scenes/Scenes.h"
 #include "content/ui/UIContent.h"
 #include "content/ui/UIContentChecks.h"
@@ -37,6 +38,7 @@ void RegisterCoreContent() {
     // The subsystems' own templates first: the core placeholders only fill paths still empty.
     RegisterWorldContent();
     RegisterUIContent();
+    RegisterOrderAppContent();
     RegisterTutorialContent();
     RegisterDirectorContent();
     RegisterCharacterContent();
@@ -56,6 +58,7 @@ void PrepareGame(const std::filesystem::path& dataDir) {
     RegisterCoreContent();
     ReportContentFindings(CheckCoreTemplates());
     ReportContentFindings(CheckDirectorLevel());
+    ReportContentFindings(CheckDirectorCityTemplate());
     ReportContentFindings(CheckLocalePatterns());
     ReportContentFindings(CheckTableIcons());
     ReportContentFindings(CheckCustomerContent());

@@ -4,11 +4,22 @@
 #include <string>
 #include <vector>
 
+namespace cafe {
+class VQPfCity;
+}
+
 namespace cafe::content {
 
 void RegisterDirectorContent();
 // The level template's shape: map root, success points, one stage whose one task is the
 // director, the light override, no navigation entries and no camera presets on the director.
 std::vector<std::string> CheckDirectorLevel();
+// What the director reads of a city: its navigation data, start point, a delivery area with a
+// non-zero half size and no height, outdoor cans with indicator and staff working points, the
+// gift-crate point, and every staff spawn and ready point on the navigation mesh (within the
+// radius the director checks before creating staff).
+std::vector<std::string> CheckDirectorCity(VQPfCity& city);
+// The same for the city template the director creates; nothing while that template is no city yet.
+std::vector<std::string> CheckDirectorCityTemplate();
 
 }  // namespace cafe::content

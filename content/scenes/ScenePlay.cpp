@@ -7,6 +7,7 @@
 #include "content/ui/UIContent.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
+#include "engine/render/Light.h"
 #include "engine/ui/EventSystem.h"
 #include "game/characters/camera/ControllerCameraChanger.h"
 #include "game/characters/camera/ControllerCameraManager.h"
@@ -18,6 +19,11 @@ namespace cafe::content {
 void BuildPlay(eng::Scene&) {
     auto* light = eng::GameObject::Create("Directional Light");
     light->transform()->SetEulerAngles({50, -30, 0});
+    // A warm afternoon sun over the street.
+    auto* sun = light->AddComponent<eng::Light>();
+    sun->SetType(eng::LightType::Directional);
+    sun->SetColor({1.f, 0.93f, 0.80f, 1});
+    sun->SetIntensity(1.1f);
     auto* eventSystem = eng::GameObject::Create("EventSystem");
     eventSystem->AddComponent<eng::EventSystem>();
     eventSystem->AddComponent<VQEventSystemSingleton>();

@@ -14,6 +14,9 @@ void BuildSplash(eng::Scene& scene);
 void BuildSplashLoading(eng::Scene& scene);
 void BuildPlay(eng::Scene& scene);
 void BuildMain(eng::Scene& scene);
+// The city and cafe with walkers, for looking at the world on its own ("--demo world").
+inline constexpr const char* kSceneWorldPreview = "world_preview";
+void BuildWorldPreview(eng::Scene& scene);
 
 // The start-up screens' pictures, drawn by the image generator.
 inline constexpr const char* kGameLogoSprite = "Sprites/Splash/GameLogo";

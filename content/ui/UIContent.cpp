@@ -3,10 +3,10 @@
 #include "content/ui/banners/BannerTemplates.h"
 #include "content/ui/checkout/CheckoutTemplates.h"
 #include "content/ui/dialogs/DialogTemplates.h"
-#include "content/ui/intro/IntroTemplates.h"
-#include "content/ui/settings/SettingsTemplates.h"
 #include "content/ui/hud/HudTemplates.h"
+#include "content/ui/intro/IntroTemplates.h"
 #include "content/ui/overlays/OverlayTemplates.h"
+#include "content/ui/settings/SettingsTemplates.h"
 #include "content/ui/widgets/WidgetTemplates.h"
 
 namespace cafe::content {

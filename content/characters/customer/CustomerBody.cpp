@@ -14,8 +14,8 @@
 #include "engine/render/PrimitiveMesh.h"
 #include "game/characters/anim/VQAnimCustomer.h"
 #include "game/characters/customer/VQPfNPCCustomer.h"
-#include "game/characters/npc/VQPfNPCHandManager.h"
 #include "game/characters/input/VQInputHandler3DClick.h"
+#include "game/characters/npc/VQPfNPCHandManager.h"
 #include "game/world/desks/VQPfPaymentMethod.h"
 
 namespace cafe::content {
@@ -33,8 +33,9 @@ eng::Material* Paint(const std::string& name, eng::Color color, float smoothness
     return m;
 }
 
-eng::GameObject* Part(eng::PrimitiveType type, const std::string& name, eng::Transform* parent, eng::Material* m,
-                      eng::Vector3 position, eng::Vector3 scale, eng::Vector3 euler = eng::Vector3{0}) {
+eng::GameObject* Part(eng::PrimitiveType type, const std::string& name, eng::Transform* parent,
+                      eng::Material* m, eng::Vector3 position, eng::Vector3 scale,
+                      eng::Vector3 euler = eng::Vector3{0}) {
     auto* go = eng::PrimitiveMesh::CreatePrimitive(type, name, parent, m);
     go->transform()->SetLocalPosition(position);
     go->transform()->SetLocalScale(scale);
@@ -48,7 +49,9 @@ eng::Transform* Point(const std::string& name, eng::Transform* parent, eng::Vect
     return go->transform();
 }
 
-Cond Is(int parameter, int value) { return Cond{Mode::Equals, parameter, float(value)}; }
+Cond Is(int parameter, int value) {
+    return Cond{Mode::Equals, parameter, float(value)};
+}
 
 // The body's states follow "AnimValue"; payments come as triggers from value 0 and return to
 // idle by themselves. Value 0 asks for nothing, so a payment is never cut short.
@@ -58,7 +61,9 @@ void BuildBodyAnimator(eng::Animator* a) {
     a->AddParameter("TriggerPaymentSuccess", eng::AnimatorControllerParameterType::Trigger);
     a->AddParameter("TriggerPaymentFail", eng::AnimatorControllerParameterType::Trigger);
     a->AddParameter("TriggerPaymentSuccessWithJoy", eng::AnimatorControllerParameterType::Trigger);
-    auto clip = [](const char* n) { return eng::AnimationClipLoader::Load(std::string("anim/") + n + ".json"); };
+    auto clip = [](const char* n) {
+        return eng::AnimationClipLoader::Load(std::string("anim/") + n + ".json");
+    };
     const int idle = a->AddState("IdleNormal", clip("customer_idle"));
     const int walk = a->AddState("Walk", clip("customer_walk"));
     const int idleSit = a->AddState("IdleSitDown", clip("customer_idle_sit"));
@@ -76,20 +81,23 @@ void BuildBodyAnimator(eng::Animator* a) {
     a->AddTransition(kAny, paid, {Cond{Mode::If, VQAnimCustomer::IdTriggerPaymentSuccess(), 0}});
     a->AddTransition(kAny, failed, {Cond{Mode::If, VQAnimCustomer::IdTriggerPaymentFail(), 0}});
     a->AddTransition(kAny, joy, {Cond{Mode::If, VQAnimCustomer::IdTriggerPaymentSuccessWithJoy(), 0}});
-    const std::pair<int, int> byValue[] = {{1, idle},  {2, walk},    {3, idleSit}, {4, sit},     {5, stand},
-                                           {6, pass},  {7, passEnd}, {11, high},   {12, middle}, {13, low}};
+    const std::pair<int, int> byValue[] = {{1, idle}, {2, walk},    {3, idleSit}, {4, sit},     {5, stand},
+                                           {6, pass}, {7, passEnd}, {11, high},   {12, middle}, {13, low}};
     for (auto [value, state] : byValue)
         a->AddTransition(kAny, state, {Is(v, value)});
+    // Values stay set, so only the payments (entered from value 0) return by themselves; the sit
+    // and the pick-ups hold their last pose until the next value.
     for (int s : {paid, failed, joy})
         a->AddExitTransition(s, idle);
-    a->AddExitTransition(sit, idleSit);
 }
 
 // The right arm follows "AnimUpperValue": down, holding a tray, eating, drinking.
 void BuildArmAnimator(eng::Animator* a) {
     const int u = VQAnimCustomer::IdAnimUpperValue();
     a->AddParameter("AnimUpperValue", eng::AnimatorControllerParameterType::Int);
-    auto clip = [](const char* n) { return eng::AnimationClipLoader::Load(std::string("anim/") + n + ".json"); };
+    auto clip = [](const char* n) {
+        return eng::AnimationClipLoader::Load(std::string("anim/") + n + ".json");
+    };
     const int none = a->AddState("UpperNone", clip("customer_arm_down"));
     const int holding = a->AddState("UpperHolding", clip("customer_arm_hold"));
     const int eating = a->AddState("UpperEating", clip("customer_arm_eat"));
@@ -103,14 +111,14 @@ cafe::VQPfPaymentMethod* BuildToken(eng::Transform* hand) {
     auto* go = eng::GameObject::Create("PaymentMethod", hand);
     go->transform()->SetLocalPosition({0, 0, 0.06f});
     auto* pivot = Point("Pivot", go->transform(), eng::Vector3{0});
-    auto* card = Part(eng::PrimitiveType::Cube, "CreditCard", pivot, Paint("Card", {0.15f, 0.35f, 0.75f, 1}, 0.6f),
-                      {0, 0.02f, 0}, {0.085f, 0.054f, 0.004f});
-    Part(eng::PrimitiveType::Cube, "CardStripe", card->transform(), Paint("CardStripe", {0.95f, 0.8f, 0.2f, 1}, 0.7f),
-         {0, 0.2f, -0.6f}, {1.0f, 0.18f, 0.5f});
+    auto* card = Part(eng::PrimitiveType::Cube, "CreditCard", pivot,
+                      Paint("Card", {0.15f, 0.35f, 0.75f, 1}, 0.6f), {0, 0.02f, 0}, {0.085f, 0.054f, 0.004f});
+    Part(eng::PrimitiveType::Cube, "CardStripe", card->transform(),
+         Paint("CardStripe", {0.95f, 0.8f, 0.2f, 1}, 0.7f), {0, 0.2f, -0.6f}, {1.0f, 0.18f, 0.5f});
     auto* cash = Part(eng::PrimitiveType::Cube, "Cash", pivot, Paint("Cash", {0.45f, 0.7f, 0.4f, 1}, 0.05f),
                       {0, 0.02f, 0}, {0.12f, 0.06f, 0.01f});
-    Part(eng::PrimitiveType::Sphere, "CashMark", cash->transform(), Paint("CashMark", {0.3f, 0.5f, 0.28f, 1}, 0.05f),
-         {0, 0, -0.6f}, {0.35f, 0.7f, 0.3f});
+    Part(eng::PrimitiveType::Sphere, "CashMark", cash->transform(),
+         Paint("CashMark", {0.3f, 0.5f, 0.28f, 1}, 0.05f), {0, 0, -0.6f}, {0.35f, 0.7f, 0.3f});
     auto* collider = go->AddComponent<eng::BoxCollider>();
     collider->SetSize({0.14f, 0.1f, 0.06f});
     go->AddComponent<VQInputHandler3DClick>();
@@ -159,7 +167,8 @@ eng::GameObject* CustomerBody::Build(const CustomerLook& look, eng::Transform* p
     // Three left-hand slots, one per good a customer may buy at once.
     std::vector<eng::Transform*> slots;
     for (int i = 0; i < 3; ++i)
-        slots.push_back(Point("HandLeftSlot" + std::to_string(i), shoulderLeft, {0, -0.6f, 0.05f + 0.04f * i}));
+        slots.push_back(
+            Point("HandLeftSlot" + std::to_string(i), shoulderLeft, {0, -0.6f, 0.05f + 0.04f * i}));
     auto* rootTray = Point("RootTray", pivot, {0, 1.0f, 0.38f});
     auto* rootFood = Point("RootEatingFood", pivot, {0.12f, 1.45f, 0.22f});
     auto* rootDrink = Point("RootEatingDrink", pivot, {0.12f, 1.5f, 0.2f});

@@ -26,7 +26,8 @@ void RegisterCustomerContent() {
 std::vector<std::string> CheckCustomerContent() {
     std::vector<std::string> findings = VQBTRegistry::CheckGraphs();
     for (const char* emoji : {"Sprites/Icons/Emoji/Angry", "Sprites/Icons/Emoji/Happy"}) {
-        if (!eng::Sprite::Load(emoji)) findings.push_back(std::string("bubble: emotion sprite ") + emoji + " is missing");
+        if (!eng::Sprite::Load(emoji))
+            findings.push_back(std::string("bubble: emotion sprite ") + emoji + " is missing");
     }
     return findings;
 }

@@ -25,8 +25,8 @@ struct eng::Designer<struct CustomerContentTag> {
         eng::Transform* rootEatingFood = nullptr;
         eng::Transform* rootEatingDrink = nullptr;
     };
-    static void SetCustomer(cafe::VQPfNPCCustomer& c, cafe::DescriptorElement::VQCustomerType type, bool isFemale,
-                            const CustomerParts& parts, cafe::VQObjectPoolItemType itemType) {
+    static void SetCustomer(cafe::VQPfNPCCustomer& c, cafe::DescriptorElement::VQCustomerType type,
+                            bool isFemale, const CustomerParts& parts, cafe::VQObjectPoolItemType itemType) {
         c._customerType = type;
         c._isFemale = isFemale;
         c._pivot = parts.pivot;
@@ -38,13 +38,15 @@ struct eng::Designer<struct CustomerContentTag> {
         c._localPosChatDialogRecipe = eng::Vector3{0.3f, 1.4f, 0.f};
         c._objectItemType = itemType;
     }
-    static void SetInventory(cafe::VQPfNPCBase& npc, cafe::VQPfNPCHandManager* hands) { npc._inventoryManager = hands; }
+    static void SetInventory(cafe::VQPfNPCBase& npc, cafe::VQPfNPCHandManager* hands) {
+        npc._inventoryManager = hands;
+    }
     static void SetAnim(cafe::VQAnimCustomer& a, eng::Animator* body, eng::Animator* arms) {
         a._animator = body;
         a._animatorUpper = arms;
     }
-    static void SetToken(cafe::VQPfPaymentMethod& t, eng::Transform* pivot, eng::Transform* card, eng::Transform* cash,
-                         eng::Collider* collider) {
+    static void SetToken(cafe::VQPfPaymentMethod& t, eng::Transform* pivot, eng::Transform* card,
+                         eng::Transform* cash, eng::Collider* collider) {
         t._pivot = pivot;
         t._rootCredit = card;
         t._rootCash = cash;

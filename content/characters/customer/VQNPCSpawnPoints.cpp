@@ -7,7 +7,8 @@
 
 namespace cafe::content {
 
-VQNPCSpawnPoints* AddCustomerSpawnPoints(eng::Transform* city, const std::vector<eng::Vector3>& pavementEnds) {
+VQNPCSpawnPoints* AddCustomerSpawnPoints(eng::Transform* city,
+                                         const std::vector<eng::Vector3>& pavementEnds) {
     auto* root = eng::GameObject::Create("CustomerSpawnPoints", city);
     std::vector<eng::Transform*> points;
     for (size_t i = 0; i < pavementEnds.size(); ++i) {

@@ -11,7 +11,8 @@
 namespace cafe::content {
 
 eng::GameObject* BuildChatDialogRecipe(eng::Transform* parent) {
-    auto* root = eng::GameObject::Create(ObjectPoolItemTypes::NameOf(VQObjectPoolItemType::VQPfChatDialogRecipe), parent);
+    auto* root = eng::GameObject::Create(
+        ObjectPoolItemTypes::NameOf(VQObjectPoolItemType::VQPfChatDialogRecipe), parent);
     auto* pivot = eng::GameObject::Create("Pivot", root->transform());
     auto* canvas = pivot->AddComponent<eng::Canvas>();
     canvas->SetRenderMode(eng::Canvas::RenderMode::WorldSpace);

@@ -1,9 +1,9 @@
 // The delivery desk's customer: an empty object with hands, so its desk can run delivery orders
 // through the ordinary checkout.
+#include "game/characters/customer/VQPfNPCCustomerDummy.h"
 #include "content/characters/customer/CustomerContent.h"
 #include "content/characters/customer/CustomerDesigner.h"
 #include "engine/core/GameObject.h"
-#include "game/characters/customer/VQPfNPCCustomerDummy.h"
 
 namespace cafe::content {
 

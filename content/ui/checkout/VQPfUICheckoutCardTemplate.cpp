@@ -14,7 +14,8 @@
 template <>
 struct eng::Designer<struct CheckoutCardTag> {
     using KeyItem = cafe::VQPfUICheckoutCardItem;
-    static void SetKey(KeyItem& k, KeyItem::ButtonType type, eng::Text* label, eng::Image* bg, eng::Image* backIcon) {
+    static void SetKey(KeyItem& k, KeyItem::ButtonType type, eng::Text* label, eng::Image* bg,
+                       eng::Image* backIcon) {
         k._digitType = type;
         k._textDigit = label;
         k._imgBackground = bg;
@@ -27,8 +28,8 @@ struct eng::Designer<struct CheckoutCardTag> {
         b._playDefaultClickSfx = false;
         b._showEffectOnNormalClick = false;
     }
-    static void Screen(cafe::VQPfUICheckoutCard& c, eng::RectTransform* pivot, eng::Text* title, eng::Text* value,
-                       const std::vector<KeyItem*>& keys, cafe::VQPfUISimpleButton* confirm,
+    static void Screen(cafe::VQPfUICheckoutCard& c, eng::RectTransform* pivot, eng::Text* title,
+                       eng::Text* value, const std::vector<KeyItem*>& keys, cafe::VQPfUISimpleButton* confirm,
                        cafe::VQPfUISimpleButton* reset) {
         c._paymentType = cafe::DescriptorElement::VQPaymentType::CreditCard;
         c._pivot = pivot;
@@ -74,7 +75,8 @@ VQPfUICheckoutCardItem* BuildKey(eng::Transform* parent, KeyType type, eng::Vect
 void RegisterCheckoutCardTemplate() {
     RegisterUIPoolTemplate(VQObjectPoolItemType::VQPfUICheckoutCard, [](eng::Transform* parent) {
         eng::BuildScope scope;
-        eng::Canvas* canvas = eng::UIFactory::CreateCanvas("VQPfUICheckoutCard", parent, kCheckoutCanvasOrder);
+        eng::Canvas* canvas =
+            eng::UIFactory::CreateCanvas("VQPfUICheckoutCard", parent, kCheckoutCanvasOrder);
         // Bottom right, clear of the customer and the register in the middle of the view.
         eng::Image* panel = S::Panel("Pivot", canvas->transform(), {0, 0}, {720, 900});
         eng::RectTransform* pivot = panel->rectTransform();
@@ -83,16 +85,17 @@ void RegisterCheckoutCardTemplate() {
         eng::Transform* p = pivot;
 
         S::Icon("CardIcon", p, "Sprites/Icons/Payment/Card", {-290, 404}, {84, 84});
-        eng::Text* title = S::Label("Title", p, LocalizedOr("TextCheckoutCardHint", "Type the total on the register"),
-                                    S::kTextBody, {46, 404}, {560, 60}, S::kInk, true, eng::TextAnchor::MiddleLeft);
+        eng::Text* title =
+            S::Label("Title", p, LocalizedOr("TextCheckoutCardHint", "Type the total on the register"),
+                     S::kTextBody, {46, 404}, {560, 60}, S::kInk, true, eng::TextAnchor::MiddleLeft);
         eng::Image* field = eng::UIFactory::CreateImage("Field", p, {0, 314}, {640, 100});
         field->SetSprite(S::Sprite("Sprites/UI/PanelInset"));
         field->SetType(eng::Image::Type::Sliced);
         field->SetColor(kField);
         field->SetRaycastTarget(false);
         S::Label("Currency", field->transform(), "$", 88, {-270, 0}, {80, 100}, kFieldText, true);
-        eng::Text* value = S::Label("Value", field->transform(), "0", 88, {30, 0}, {540, 100}, kFieldText, true,
-                                    eng::TextAnchor::MiddleRight);
+        eng::Text* value = S::Label("Value", field->transform(), "0", 88, {30, 0}, {540, 100}, kFieldText,
+                                    true, eng::TextAnchor::MiddleRight);
 
         const std::array<std::array<KeyType, 3>, 4> rows{{
             {KeyType::Digit7, KeyType::Digit8, KeyType::Digit9},
@@ -103,15 +106,17 @@ void RegisterCheckoutCardTemplate() {
         std::vector<VQPfUICheckoutCardItem*> keys;
         for (size_t r = 0; r < rows.size(); ++r)
             for (size_t c = 0; c < 3; ++c)
-                keys.push_back(BuildKey(p, rows[r][c], {-220.f + 220.f * float(c), 184.f - 144.f * float(r)}));
+                keys.push_back(
+                    BuildKey(p, rows[r][c], {-220.f + 220.f * float(c), 184.f - 144.f * float(r)}));
 
-        VQPfUISimpleButton* reset = S::Button("Clear", p, S::Face::Primary,
-                                              LocalizedOr("TextCheckoutClear", "Clear"), {-165, -376}, {310, 96});
+        VQPfUISimpleButton* reset = S::Button(
+            "Clear", p, S::Face::Primary, LocalizedOr("TextCheckoutClear", "Clear"), {-165, -376}, {310, 96});
         if (eng::Button* face = reset->NormalFace()) {
-            if (auto* img = face->gameObject()->GetComponent<eng::Image>()) img->SetSprite(S::Sprite("Sprites/UI/ButtonWarm"));
+            if (auto* img = face->gameObject()->GetComponent<eng::Image>())
+                img->SetSprite(S::Sprite("Sprites/UI/ButtonWarm"));
         }
-        VQPfUISimpleButton* confirm = S::Button("Confirm", p, S::Face::Primary,
-                                                LocalizedOr("TitleConfirm", "Confirm"), {165, -376}, {310, 96});
+        VQPfUISimpleButton* confirm = S::Button(
+            "Confirm", p, S::Face::Primary, LocalizedOr("TitleConfirm", "Confirm"), {165, -376}, {310, 96});
 
         auto* screen = canvas->gameObject()->AddComponent<VQPfUICheckoutCard>();
         D::Screen(*screen, pivot, title, value, keys, confirm, reset);

@@ -34,7 +34,8 @@ DialogFrame DialogKit::Frame(std::string_view name, eng::Transform* parent, eng:
     f.title = S::Header(panel->transform(), title);
     if (withClose)
         f.close = S::Button("Close", panel->transform(), S::Face::Round, "",
-                            {panelSize.x * 0.5f - 24, panelSize.y * 0.5f - 24}, {104, 104}, "Sprites/UI/Symbols/Close");
+                            {panelSize.x * 0.5f - 24, panelSize.y * 0.5f - 24}, {104, 104},
+                            "Sprites/UI/Symbols/Close");
     return f;
 }
 

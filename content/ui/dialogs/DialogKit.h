@@ -38,7 +38,8 @@ class DialogKit {
 public:
     // `withClose` adds the close button at the panel's top right.
     static DialogFrame Frame(std::string_view name, eng::Transform* parent, eng::Vector2 panelSize,
-                             std::string_view title, bool withClose = true, int sortingOrder = kDialogCanvasOrder);
+                             std::string_view title, bool withClose = true,
+                             int sortingOrder = kDialogCanvasOrder);
     // A wrapped body text on the panel.
     static eng::Text* Body(eng::Transform* panel, std::string_view text, eng::Vector2 pos, eng::Vector2 box);
 };

@@ -29,18 +29,18 @@ void RegisterQueryApplySkinInstantlyTemplate() {
         DialogFrame f = DialogKit::Frame("VQPfUIQueryApplySkinInstantly", parent, {900, 640},
                                          LocalizedOr("TextApplySkinTitle", "New skin!"), false);
         eng::Transform* p = f.panel;
-        S::Inset("IconBack", p, {0, 110}, {260, 220});
-        eng::Image* icon = S::Icon("Icon", p, "Sprites/Icons/Skin/Cafe1", {0, 110}, {200, 200});
-        DialogKit::Body(p, LocalizedOr("TextApplySkinDesc", "Use your new skin in the cafe right away?"), {0, -70},
-                        {780, 100});
+        S::Inset("IconBack", p, {0, 86}, {240, 200});
+        eng::Image* icon = S::Icon("Icon", p, "Sprites/Icons/Skin/Cafe1", {0, 86}, {180, 180});
+        DialogKit::Body(p, LocalizedOr("TextApplySkinDesc", "Use your new skin in the cafe right away?"),
+                        {0, -70}, {780, 100});
         auto* cancel = S::Button("Later", p, S::Face::Cancel, LocalizedOr("TextLater", "Later"), {-200, -220},
                                  {320, 112});
         if (eng::Button* face = cancel->NormalFace()) {
             if (auto* img = face->gameObject()->GetComponent<eng::Image>())
                 img->SetSprite(S::Sprite("Sprites/UI/ButtonDisabled"));
         }
-        auto* ok = S::Button("ApplyNow", p, S::Face::Primary, LocalizedOr("TextApplyNow", "Apply now"), {200, -220},
-                             {320, 112});
+        auto* ok = S::Button("ApplyNow", p, S::Face::Primary, LocalizedOr("TextApplyNow", "Apply now"),
+                             {200, -220}, {320, 112});
         auto* dialog = f.canvas->gameObject()->AddComponent<VQPfUIQueryApplySkinInstantly>();
         eng::Designer<ApplySkinTag>::Set(*dialog, f.pivot, f.panel, icon, ok, cancel);
         return dialog;

@@ -31,8 +31,10 @@ void RegisterQueryBaristaWorkstationTemplate() {
                                          LocalizedOr("TextBaristaWorkstationTitle", "Choose a counter"));
         DialogKit::Body(f.panel, LocalizedOr("TextBaristaWorkstationDesc", "Where should this barista work?"),
                         {0, 230}, {1200, 60});
-        auto* slot = eng::UIFactory::CreateRect("CardSlot", f.panel, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -70}, {1320, 520});
-        eng::Component* card = QueryDialogCards::Build(QueryDialogCards::Card::StaffQueryBaristaWorkstationItem, slot);
+        auto* slot = eng::UIFactory::CreateRect("CardSlot", f.panel, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -70},
+                                                {1320, 520});
+        eng::Component* card =
+            QueryDialogCards::Build(QueryDialogCards::Card::StaffQueryBaristaWorkstationItem, slot);
         auto* dialog = f.canvas->gameObject()->AddComponent<VQPfUIQueryBaristaWorkstation>();
         eng::Designer<BaristaWorkstationTag>::Set(*dialog, f, card);
         return dialog;

@@ -27,7 +27,7 @@ void RegisterQueryCloseCafeTemplate() {
         DialogFrame f = DialogKit::Frame("VQPfUIQueryCloseCafe", parent, {860, 620},
                                          LocalizedOr("TextCloseCafeTitle", "Closing time"), false);
         eng::Transform* p = f.panel;
-        S::Icon("ClosedSign", p, "Sprites/UI/Symbols/ClosedSign", {0, 110}, {200, 200});
+        S::Icon("ClosedSign", p, "Sprites/UI/Symbols/ClosedSign", {0, 74}, {180, 180});
         DialogKit::Body(p, LocalizedOr("MessageCloseCafeAndReview", "Close the cafe to see today's review."),
                         {0, -50}, {760, 100});
         auto* close = S::Button("CloseCafe", p, S::Face::Primary, LocalizedOr("TextCloseCafe", "Close cafe"),

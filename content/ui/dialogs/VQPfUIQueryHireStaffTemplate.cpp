@@ -10,7 +10,8 @@
 
 template <>
 struct eng::Designer<struct HireStaffTag> {
-    static void Set(cafe::VQPfUIQueryHireStaff& d, const cafe::content::DialogFrame& f, eng::Component* card) {
+    static void Set(cafe::VQPfUIQueryHireStaff& d, const cafe::content::DialogFrame& f,
+                    eng::Component* card) {
         d._pivot = f.pivot;
         d._rootScale = f.panel;
         d._btnExit = f.close;
@@ -26,7 +27,8 @@ void RegisterQueryHireStaffTemplate() {
         eng::BuildScope scope;
         DialogFrame f = DialogKit::Frame("VQPfUIQueryHireStaff", parent, {1100, 780},
                                          LocalizedOr("TextHireStaffTitle", "Hire staff"));
-        auto* slot = eng::UIFactory::CreateRect("CardSlot", f.panel, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -50}, {1020, 620});
+        auto* slot = eng::UIFactory::CreateRect("CardSlot", f.panel, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -50},
+                                                {1020, 620});
         eng::Component* card = QueryDialogCards::Build(QueryDialogCards::Card::StaffItem, slot);
         auto* dialog = f.canvas->gameObject()->AddComponent<VQPfUIQueryHireStaff>();
         eng::Designer<HireStaffTag>::Set(*dialog, f, card);

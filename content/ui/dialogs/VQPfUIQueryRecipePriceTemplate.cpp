@@ -10,7 +10,8 @@
 
 template <>
 struct eng::Designer<struct RecipePriceTag> {
-    static void Set(cafe::VQPfUIQueryRecipePrice& d, const cafe::content::DialogFrame& f, eng::Component* card) {
+    static void Set(cafe::VQPfUIQueryRecipePrice& d, const cafe::content::DialogFrame& f,
+                    eng::Component* card) {
         d._pivot = f.pivot;
         d._rootScale = f.panel;
         d._btnExit = f.close;
@@ -26,7 +27,8 @@ void RegisterQueryRecipePriceTemplate() {
         eng::BuildScope scope;
         DialogFrame f = DialogKit::Frame("VQPfUIQueryRecipePrice", parent, {1100, 720},
                                          LocalizedOr("TextMenuPriceTitle", "Menu price"));
-        auto* slot = eng::UIFactory::CreateRect("CardSlot", f.panel, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -50}, {1020, 560});
+        auto* slot = eng::UIFactory::CreateRect("CardSlot", f.panel, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -50},
+                                                {1020, 560});
         eng::Component* card = QueryDialogCards::Build(QueryDialogCards::Card::ManageMenuPriceItem, slot);
         auto* dialog = f.canvas->gameObject()->AddComponent<VQPfUIQueryRecipePrice>();
         eng::Designer<RecipePriceTag>::Set(*dialog, f, card);

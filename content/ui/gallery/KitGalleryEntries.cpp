@@ -178,6 +178,7 @@ void UIGallery::RegisterKitEntries() {
     Register("overlays", Overlays);
     RegisterScreenEntries();
     RegisterHudGalleryEntries();
+    RegisterOrderAppEntries();
 }
 
 }  // namespace cafe::content

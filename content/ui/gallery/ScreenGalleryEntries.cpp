@@ -66,7 +66,7 @@ void CheckoutCard(eng::Transform* canvas) {
     };
     card->OnCheckoutComplete() = [note](DescriptorElement::VQPaymentType, float v) {
         note->SetText(AfxGlobal::IsTwoPriceSame(v, 12.5f) ? "Paid: the card went through"
-                                                           : "That is not the total, try again");
+                                                          : "That is not the total, try again");
     };
     card->SetTotalPrice(12.5f);
     card->StartCheckoutTutorial();
@@ -75,12 +75,11 @@ void CheckoutCard(eng::Transform* canvas) {
 
 void CheckoutCash(eng::Transform* canvas) {
     // The counter's tray with the drawer's two cash points on it.
-    auto* tray = eng::PrimitiveMesh::CreatePrimitive(eng::PrimitiveType::Cube, "ChangeTray", nullptr,
-                                                     [] {
-                                                         auto* m = eng::Material::Create("Cafe/ToonLit", "Tray");
-                                                         m->SetMainColor({0.25f, 0.22f, 0.24f, 1});
-                                                         return m;
-                                                     }());
+    auto* tray = eng::PrimitiveMesh::CreatePrimitive(eng::PrimitiveType::Cube, "ChangeTray", nullptr, [] {
+        auto* m = eng::Material::Create("Cafe/ToonLit", "Tray");
+        m->SetMainColor({0.25f, 0.22f, 0.24f, 1});
+        return m;
+    }());
     tray->transform()->SetPosition({-1.7f, 1.01f, 2.7f});
     tray->transform()->SetLocalScale({0.8f, 0.02f, 0.5f});
     auto* from = eng::GameObject::Create("CashFrom")->transform();
@@ -95,7 +94,8 @@ void CheckoutCash(eng::Transform* canvas) {
         note->SetText("Paid $20.00 for $7.35\nChange: " + AfxGlobal::PriceToString(v, false, true, true));
     };
     cash->OnCheckoutComplete() = [note](DescriptorElement::VQPaymentType, float v) {
-        note->SetText(AfxGlobal::IsTwoPriceSame(v, 12.65f) ? "Right change: thank you!" : "Count the change again");
+        note->SetText(AfxGlobal::IsTwoPriceSame(v, 12.65f) ? "Right change: thank you!"
+                                                           : "Count the change again");
     };
     cash->SetTotalPrice(7.35f);
     cash->SetSubmittedCash(20);
@@ -129,7 +129,8 @@ void Intro(eng::Transform*) {
 
 void IntroTask(eng::Transform*) {
     if (auto* task = Create<VQPfUIInitialIntroductionTaskScreen>(P::VQPfUIInitialIntroductionTaskScreen))
-        task->ShowScreen({float(eng::Screen::width()) * 0.2f, float(eng::Screen::height()) * 0.85f, 0}, [] {});
+        task->ShowScreen({float(eng::Screen::width()) * 0.2f, float(eng::Screen::height()) * 0.85f, 0},
+                         [] {});
 }
 
 void ApplySkin(eng::Transform*) {

@@ -26,6 +26,8 @@ public:
     static void RegisterKitEntries();
     // The checkout screens, dialogs, settings and first-run screens.
     static void RegisterScreenEntries();
+    // The store of the phone and the screen of the delivery desk.
+    static void RegisterOrderAppEntries();
     // Builds the scene for the current entry (the scene builder).
     static void BuildScene();
 };

@@ -25,14 +25,13 @@ struct eng::Designer<struct IntroTaskScreenTag> {
 namespace cafe::content {
 
 void RegisterInitialIntroductionTaskScreenTemplate() {
-    eng::Templates::Register(
-        ObjectPoolItemTypes::PathOf(VQObjectPoolItemType::VQPfUIInitialIntroductionTaskScreen),
-        [](eng::Transform* parent) {
+    RegisterUIPoolTemplate(
+        VQObjectPoolItemType::VQPfUIInitialIntroductionTaskScreen, [](eng::Transform* parent) {
             using S = UIStyle;
             using D = eng::Designer<IntroTaskScreenTag>;
             eng::BuildScope scope;
-            eng::Canvas* canvas =
-                eng::UIFactory::CreateCanvas("VQPfUIInitialIntroductionTaskScreen", parent, kIntroCanvasOrder);
+            eng::Canvas* canvas = eng::UIFactory::CreateCanvas("VQPfUIInitialIntroductionTaskScreen", parent,
+                                                               kIntroCanvasOrder);
             S::Blocker(canvas->transform());
             eng::Image* panel = S::Panel("ScaleObject", canvas->transform(), {0, -60}, {1200, 520});
             eng::Text* text = DialogKit::Body(panel->transform(), "", {0, 20}, {1080, 300});
@@ -40,8 +39,8 @@ void RegisterInitialIntroductionTaskScreenTemplate() {
             auto* effect = text->gameObject()->AddComponent<VQTextEffectShowUp>();
             D::Effect(*effect, text);
             eng::Text* tap = S::Label("TapToContinue", panel->transform(),
-                                      LocalizedOr("TextTapToContinue", "Tap to continue"), S::kTextBody, {0, -200},
-                                      {800, 56}, S::kAccent, true);
+                                      LocalizedOr("TextTapToContinue", "Tap to continue"), S::kTextBody,
+                                      {0, -200}, {800, 56}, S::kAccent, true);
 
             // The copy of the next-task panel starts large above the text and settles on the
             // HUD's own panel.
@@ -53,7 +52,7 @@ void RegisterInitialIntroductionTaskScreenTemplate() {
 
             auto* screen = canvas->gameObject()->AddComponent<VQPfUIInitialIntroductionTaskScreen>();
             D::Set(*screen, panel->rectTransform(), nextTask->rectTransform(), effect, tap->rectTransform());
-            return canvas->gameObject();
+            return screen;
         });
 }
 

@@ -87,38 +87,41 @@ void RegisterSettingTemplate() {
             S::Label(objName, p, text, S::kTextButton, {nameX + 100, y}, {400, 64}, S::kInk, true,
                      eng::TextAnchor::MiddleLeft);
         };
-        parts.iconSfx = IconOnOff(p, "Sprites/UI/Symbols/Sound", {iconX, 250});
-        name("SoundName", LocalizedOr("TextSound", "Sound"), 250);
-        parts.sfx = S::Toggle("ToggleSound", p, {switchX, 250});
-        parts.iconBgm = IconOnOff(p, "Sprites/UI/Symbols/Music", {iconX, 138});
-        name("MusicName", LocalizedOr("TextMusic", "Music"), 138);
-        parts.bgm = S::Toggle("ToggleMusic", p, {switchX, 138});
-        parts.iconVibration = IconOnOff(p, "Sprites/UI/Symbols/Vibration", {iconX, 26});
-        name("VibrationName", LocalizedOr("TextVibration", "Vibration"), 26);
-        parts.vibration = S::Toggle("ToggleVibration", p, {switchX, 26});
+        parts.iconSfx = IconOnOff(p, "Sprites/UI/Symbols/Sound", {iconX, 264});
+        name("SoundName", LocalizedOr("TextSound", "Sound"), 264);
+        parts.sfx = S::Toggle("ToggleSound", p, {switchX, 264});
+        parts.iconBgm = IconOnOff(p, "Sprites/UI/Symbols/Music", {iconX, 160});
+        name("MusicName", LocalizedOr("TextMusic", "Music"), 160);
+        parts.bgm = S::Toggle("ToggleMusic", p, {switchX, 160});
+        parts.iconVibration = IconOnOff(p, "Sprites/UI/Symbols/Vibration", {iconX, 56});
+        name("VibrationName", LocalizedOr("TextVibration", "Vibration"), 56);
+        parts.vibration = S::Toggle("ToggleVibration", p, {switchX, 56});
 
-        S::Icon("GraphicsIcon", p, "Sprites/UI/Symbols/Gear", {iconX, -86}, {96, 96});
-        name("GraphicsName", LocalizedOr("TextGraphics", "Graphics"), -86);
-        parts.quality = S::TripleToggle("ToggleQuality", p, {switchX - 20, -86});
+        S::Icon("GraphicsIcon", p, "Sprites/UI/Symbols/Gear", {iconX, -50}, {96, 96});
+        name("GraphicsName", LocalizedOr("TextGraphics", "Graphics"), -50);
+        parts.quality = S::TripleToggle("ToggleQuality", p, {switchX - 20, -50});
 
-        name("SensitivityName", LocalizedOr("TextSensitivity", "Look sensitivity"), -190);
-        parts.sensitivity = eng::UIFactory::CreateSlider("Sensitivity", p, {switchX - 40, -190}, {420, 56});
+        name("SensitivityName", LocalizedOr("TextSensitivity", "Look sensitivity"), -196);
+        parts.sensitivity = eng::UIFactory::CreateSlider("Sensitivity", p, {switchX - 40, -196}, {420, 56});
 
         // Main mode: the cafe's own layout, with a reminder that nothing needs saving.
-        auto* mainMode = eng::UIFactory::CreateRect("MainMode", p, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -280}, {1000, 48});
-        S::Label("SavedHint", mainMode, LocalizedOr("TextSettingsSavedHint", "Changes are saved as you make them."),
-                 S::kTextSmall, {0, 0}, {1000, 48}, S::kMuted);
+        auto* mainMode =
+            eng::UIFactory::CreateRect("MainMode", p, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -280}, {1000, 48});
+        S::Label("SavedHint", mainMode,
+                 LocalizedOr("TextSettingsSavedHint", "Changes are saved as you make them."), S::kTextSmall,
+                 {0, 0}, {1000, 48}, S::kMuted);
         parts.mainMode = mainMode;
         // Play mode: the level game's layout, which alone offers Home.
-        auto* playMode = eng::UIFactory::CreateRect("PlayMode", p, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -280}, {1000, 110});
+        auto* playMode =
+            eng::UIFactory::CreateRect("PlayMode", p, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -280}, {1000, 110});
         parts.home = S::Button("Home", playMode, S::Face::Secondary, LocalizedOr("TextHome", "Home"), {0, 0},
                                {300, 104}, "Sprites/UI/Symbols/Home");
         parts.playMode = playMode;
 
         parts.privacy = S::Button("Privacy", p, S::Face::Secondary, LocalizedOr("TextPrivacy", "Privacy"),
                                   {-220, -380}, {340, 104}, "Sprites/UI/Symbols/Privacy");
-        parts.resume = S::Button("Resume", p, S::Face::Primary, LocalizedOr("TextResume", "Resume"), {220, -380},
-                                 {340, 104});
+        parts.resume = S::Button("Resume", p, S::Face::Primary, LocalizedOr("TextResume", "Resume"),
+                                 {220, -380}, {340, 104});
         for (VQPfUISimpleButton* b : {parts.privacy, parts.resume, parts.home})
             D::Quiet(*b);
 

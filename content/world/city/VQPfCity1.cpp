@@ -1,5 +1,7 @@
 #include <string>
 
+#include "content/characters/customer/CustomerContent.h"
+#include "content/scenes/Scenes.h"
 #include "content/world/city/CafeBuilding.h"
 #include "content/world/city/CafeDeskStands.h"
 #include "content/world/city/CityDesigner.h"
@@ -10,6 +12,7 @@
 #include "content/world/delivery/DeliveryCorner.h"
 #include "engine/camera/SplinePath.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Transform.h"
 #include "engine/nav/NavMesh.h"
@@ -38,12 +41,15 @@ void BuildGround(eng::Transform* root) {
     const float g = kGroundHalf;
     Slab("Grass", ground->transform(), {-g, -0.02f, -g}, {g, 0, g}, "Grass");
     Slab("Road", ground->transform(), {-g, 0, kRoadFarZ}, {g, kGroundLift, kRoadNearZ}, "Asphalt");
-    Slab("PavementFront", ground->transform(), {-g, 0, kRoadNearZ}, {g, kGroundLift * 2, kPavementFrontZ}, "Pavement");
-    Slab("PavementOpposite", ground->transform(), {-g, 0, kPavementOppositeFarZ}, {g, kGroundLift * 2, kRoadFarZ},
+    Slab("PavementFront", ground->transform(), {-g, 0, kRoadNearZ}, {g, kGroundLift * 2, kPavementFrontZ},
          "Pavement");
+    Slab("PavementOpposite", ground->transform(), {-g, 0, kPavementOppositeFarZ},
+         {g, kGroundLift * 2, kRoadFarZ}, "Pavement");
     // Kerb lines and the road's dashed middle.
-    Slab("KerbFront", ground->transform(), {-g, 0, kRoadNearZ - 0.15f}, {g, kGroundLift * 3, kRoadNearZ}, "Light");
-    Slab("KerbOpposite", ground->transform(), {-g, 0, kRoadFarZ}, {g, kGroundLift * 3, kRoadFarZ + 0.15f}, "Light");
+    Slab("KerbFront", ground->transform(), {-g, 0, kRoadNearZ - 0.15f}, {g, kGroundLift * 3, kRoadNearZ},
+         "Light");
+    Slab("KerbOpposite", ground->transform(), {-g, 0, kRoadFarZ}, {g, kGroundLift * 3, kRoadFarZ + 0.15f},
+         "Light");
     for (float x = -g + 1.f; x < g; x += 4.f) {
         Slab("RoadDash", ground->transform(), {x, 0, (kRoadNearZ + kRoadFarZ) * 0.5f - 0.08f},
              {x + 2.f, kGroundLift * 2, (kRoadNearZ + kRoadFarZ) * 0.5f + 0.08f}, "Light");
@@ -55,13 +61,15 @@ eng::SplinePath* BuildLane(eng::Transform* root) {
     auto* lane = go->AddComponent<eng::SplinePath>();
     lane->SetPoints({kLanePoints.begin(), kLanePoints.end()});
     // Asphalt strip beside the cafe with a dashed yellow guide, up to the window and out.
-    Slab("LaneSurface", go->transform(), {kLaneX - 1.6f, 0, kPavementFrontZ}, {kLaneX + 1.6f, kGroundLift * 2, 7.8f},
+    Slab("LaneSurface", go->transform(), {kLaneX - 1.6f, 0, kPavementFrontZ},
+         {kLaneX + 1.6f, kGroundLift * 2, 7.8f}, "Asphalt");
+    Slab("LaneExit", go->transform(), {kLaneX - 1.6f, 0, 7.8f}, {kGroundHalf, kGroundLift * 2, 10.6f},
          "Asphalt");
-    Slab("LaneExit", go->transform(), {kLaneX - 1.6f, 0, 7.8f}, {kGroundHalf, kGroundLift * 2, 10.6f}, "Asphalt");
     for (float z = kPavementFrontZ + 0.5f; z < 7.f; z += 1.6f)
-        Slab("LaneDash", go->transform(), {kLaneX - 0.06f, 0, z}, {kLaneX + 0.06f, kGroundLift * 3, z + 0.8f}, "LaneMark");
-    Slab("StopLine", go->transform(), {kLaneX - 1.4f, 0, kLaneWindowZ - 0.1f}, {kLaneX + 1.4f, kGroundLift * 3, kLaneWindowZ + 0.1f},
-         "Light");
+        Slab("LaneDash", go->transform(), {kLaneX - 0.06f, 0, z}, {kLaneX + 0.06f, kGroundLift * 3, z + 0.8f},
+             "LaneMark");
+    Slab("StopLine", go->transform(), {kLaneX - 1.4f, 0, kLaneWindowZ - 0.1f},
+         {kLaneX + 1.4f, kGroundLift * 3, kLaneWindowZ + 0.1f}, "Light");
     return lane;
 }
 
@@ -78,20 +86,6 @@ float DistanceNearestWindow(const eng::SplinePath& lane) {
         }
     }
     return best;
-}
-
-// Spawn-and-exit pairs at both ends of both pavements, each spawn facing along its pavement.
-eng::Transform* BuildCustomerPoints(eng::Transform* root) {
-    eng::Transform* points = Point("CustomerSpawnPoints", root, {0, 0, 0});
-    int n = 0;
-    for (float z : {kFrontWalkZ, kOppositeWalkZ}) {
-        for (float sign : {-1.f, 1.f}) {
-            const std::string id = std::to_string(n++);
-            Point("Spawn_" + id, points, {sign * kWalkEndX, 0, z}, sign < 0 ? 90.f : -90.f);
-            Point("Exit_" + id, points, {-sign * kWalkEndX, 0, z}, sign < 0 ? 90.f : -90.f);
-        }
-    }
-    return points;
 }
 
 }  // namespace
@@ -112,7 +106,11 @@ eng::GameObject* BuildVQPfCity1(eng::Transform* parent) {
     for (size_t i = 0; i < kOutdoorCans.size(); ++i) {
         parts.outdoorCans.emplace_back(PlaceTrashCan(root, true, kOutdoorCans[i].x, kOutdoorCans[i].z, 0));
     }
-    BuildCustomerPoints(root);
+    // Both ends of both pavements; each end pairs with the other end of its own pavement.
+    parts.spawnPoints = AddCustomerSpawnPoints(root, {{-kWalkEndX, 0, kFrontWalkZ},
+                                                      {-kWalkEndX, 0, kOppositeWalkZ},
+                                                      {kWalkEndX, 0, kOppositeWalkZ},
+                                                      {kWalkEndX, 0, kFrontWalkZ}});
     parts.riderSpawn = Point("DeliveryManSpawnPoint", root, kRiderSpawn, 90);
     parts.riderHome = Point("DeliveryManHomePoint", root, kRiderHome, 90);
     parts.cratePoint = Point("ADContainerBoxSpawnPoint", root, kCratePoint, 0);
@@ -124,6 +122,7 @@ eng::GameObject* BuildVQPfCity1(eng::Transform* parent) {
 
 void RegisterCityTemplates() {
     eng::Templates::Register(ObjectPoolItemTypes::PathOf(VQObjectPoolItemType::VQPfCity1), BuildVQPfCity1);
+    eng::SceneManager::Register(kSceneWorldPreview, BuildWorldPreview);
     delivery::RegisterDeliveryTemplates();
 }
 

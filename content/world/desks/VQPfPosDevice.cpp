@@ -76,7 +76,8 @@ eng::GameObject* BuildVQPfPosDevice(eng::Transform* parent) {
     DeskDesigner::PosBlocks blocks;
     DeskDesigner::PosLabels labels;
     blocks.title = Block("RootTitlePayment", screen);
-    labels.title = Label("TextPaymentTitle", blocks.title->transform(), {0, 0.066f, kLabelZ}, kLineHeight);
+    // The title reads from the worker's place a step behind the counter.
+    labels.title = Label("TextPaymentTitle", blocks.title->transform(), {0, 0.066f, kLabelZ}, 0.019f);
     AddShapePart(blocks.title->transform(),
                  {P::Cube, {0, 0.052f, kLabelZ + 0.001f}, {0.25f, 0.003f, 0.001f}, "Accent"}, "Rule");
 

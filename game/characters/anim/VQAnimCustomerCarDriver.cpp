@@ -6,7 +6,9 @@
 
 namespace cafe {
 
-int VQAnimCustomerCarDriver::IdAnimValue() { return VQAnimCustomer::IdAnimValue(); }
+int VQAnimCustomerCarDriver::IdAnimValue() {
+    return VQAnimCustomer::IdAnimValue();
+}
 
 void VQAnimCustomerCarDriver::Awake() {
     if (!_animator) _animator = GetComponent<eng::Animator>();

@@ -21,9 +21,9 @@
 #include "game/world/managers/VQGameManagerCustomer.h"
 #include "game/world/managers/VQGameManagerStaff.h"
 #include "game/world/managers/VQGameManagerStock.h"
+#include "game/world/objects/VQPfContainerSpace.h"
 #include "game/world/shelves/VQPfPlateContainer.h"
 #include "game/world/tables/VQPfTableChairBase.h"
-#include "game/world/objects/VQPfContainerSpace.h"
 
 namespace cafe {
 
@@ -71,7 +71,8 @@ eng::bt::TaskStatus VQBTCustomerEatFoodOnTable::OnUpdate() {
     if (now - _snapTime >= _eatingPeriod) {
         if (seated) {
             _PutBackEatenItem(table, chair);
-            if (VQPfInteractableObjectBase* next = table->PopupFoodFromTray(chair)) customer->PushEatingFood(next, true);
+            if (VQPfInteractableObjectBase* next = table->PopupFoodFromTray(chair))
+                customer->PushEatingFood(next, true);
         }
         _snapTime = now;
     }

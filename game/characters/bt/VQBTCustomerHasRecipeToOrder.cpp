@@ -21,9 +21,9 @@
 #include "game/world/managers/VQGameManagerCustomer.h"
 #include "game/world/managers/VQGameManagerStaff.h"
 #include "game/world/managers/VQGameManagerStock.h"
+#include "game/world/objects/VQPfContainerSpace.h"
 #include "game/world/shelves/VQPfPlateContainer.h"
 #include "game/world/tables/VQPfTableChairBase.h"
-#include "game/world/objects/VQPfContainerSpace.h"
 
 namespace cafe {
 

@@ -21,9 +21,9 @@
 #include "game/world/managers/VQGameManagerCustomer.h"
 #include "game/world/managers/VQGameManagerStaff.h"
 #include "game/world/managers/VQGameManagerStock.h"
+#include "game/world/objects/VQPfContainerSpace.h"
 #include "game/world/shelves/VQPfPlateContainer.h"
 #include "game/world/tables/VQPfTableChairBase.h"
-#include "game/world/objects/VQPfContainerSpace.h"
 
 namespace cafe {
 
@@ -53,7 +53,9 @@ void VQBTCustomerLimitedWaitLine::OnChildStarted() {
     }
 }
 
-eng::bt::TaskStatus VQBTCustomerLimitedWaitLine::OverrideStatus(eng::bt::TaskStatus status) { return _executing ? status : S::Running; }
+eng::bt::TaskStatus VQBTCustomerLimitedWaitLine::OverrideStatus(eng::bt::TaskStatus status) {
+    return _executing ? status : S::Running;
+}
 
 void VQBTCustomerLimitedWaitLine::OnEnd() {
     if (VQCustomerWaitLine* line = _occupiedLine.Get()) line->UnoccupyPoint(gameObject());

@@ -21,9 +21,9 @@
 #include "game/world/managers/VQGameManagerCustomer.h"
 #include "game/world/managers/VQGameManagerStaff.h"
 #include "game/world/managers/VQGameManagerStock.h"
+#include "game/world/objects/VQPfContainerSpace.h"
 #include "game/world/shelves/VQPfPlateContainer.h"
 #include "game/world/tables/VQPfTableChairBase.h"
-#include "game/world/objects/VQPfContainerSpace.h"
 
 namespace cafe {
 
@@ -44,7 +44,8 @@ eng::bt::TaskStatus VQBTCustomerMakeOrder::OnUpdate() {
     if (!drinks || drinks->empty() || index < 0 || index >= int(drinks->size())) return S::Success;
     if (desk->PendingCustomer() != static_cast<IVQPfNPCCustomer*>(customer)) return S::Failure;
     const auto current = customer->FrontRecipe_GetCurrentRecipe();
-    if (current != VQInteractableType::VQRecipeType::None && current == desk->PendingOrder()) return S::Success;
+    if (current != VQInteractableType::VQRecipeType::None && current == desk->PendingOrder())
+        return S::Success;
     if (!desk->IsOccupied()) return S::Failure;
     const auto recipe = (*drinks)[size_t(index)];
     customer->ShowChatDialogRecipeWith(recipe);

@@ -21,15 +21,16 @@
 #include "game/world/managers/VQGameManagerCustomer.h"
 #include "game/world/managers/VQGameManagerStaff.h"
 #include "game/world/managers/VQGameManagerStock.h"
+#include "game/world/objects/VQPfContainerSpace.h"
 #include "game/world/shelves/VQPfPlateContainer.h"
 #include "game/world/tables/VQPfTableChairBase.h"
-#include "game/world/objects/VQPfContainerSpace.h"
 
 namespace cafe {
 
 using S = eng::bt::TaskStatus;
 
-void VQBTCustomerRegisterCashierDesk::DescribeFields(eng::bt::FieldBinder<VQBTCustomerRegisterCashierDesk>& f) {
+void VQBTCustomerRegisterCashierDesk::DescribeFields(
+    eng::bt::FieldBinder<VQBTCustomerRegisterCashierDesk>& f) {
     f.Field("TargetCashierDeskType", &VQBTCustomerRegisterCashierDesk::TargetCashierDeskType);
 }
 

@@ -21,9 +21,9 @@
 #include "game/world/managers/VQGameManagerCustomer.h"
 #include "game/world/managers/VQGameManagerStaff.h"
 #include "game/world/managers/VQGameManagerStock.h"
+#include "game/world/objects/VQPfContainerSpace.h"
 #include "game/world/shelves/VQPfPlateContainer.h"
 #include "game/world/tables/VQPfTableChairBase.h"
-#include "game/world/objects/VQPfContainerSpace.h"
 
 namespace cafe {
 
@@ -34,6 +34,8 @@ void VQBTCustomerStatusComparison::DescribeFields(eng::bt::FieldBinder<VQBTCusto
     f.Field("status2", &VQBTCustomerStatusComparison::status2);
 }
 
-eng::bt::TaskStatus VQBTCustomerStatusComparison::OnUpdate() { return status1.GetValue() == status2.GetValue() ? S::Success : S::Failure; }
+eng::bt::TaskStatus VQBTCustomerStatusComparison::OnUpdate() {
+    return status1.GetValue() == status2.GetValue() ? S::Success : S::Failure;
+}
 
 }  // namespace cafe

@@ -22,7 +22,9 @@ VQPfCashierDeskBase* VQBTLookup::Desk(VQInteractableType::VQType type) {
     return stock ? stock->CashierDesk_Get(type) : nullptr;
 }
 
-ArchiveCityDataWrapper* VQBTLookup::Cafe() { return VQGameManager::CurrentCityData(); }
+ArchiveCityDataWrapper* VQBTLookup::Cafe() {
+    return VQGameManager::CurrentCityData();
+}
 
 const VQStaticDataCafeOption* VQBTLookup::CafeOption() {
     return VQStaticData::HasInstance() ? VQStaticData::Instance()->CafeOption() : nullptr;

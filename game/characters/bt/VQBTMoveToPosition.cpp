@@ -21,9 +21,9 @@
 #include "game/world/managers/VQGameManagerCustomer.h"
 #include "game/world/managers/VQGameManagerStaff.h"
 #include "game/world/managers/VQGameManagerStock.h"
+#include "game/world/objects/VQPfContainerSpace.h"
 #include "game/world/shelves/VQPfPlateContainer.h"
 #include "game/world/tables/VQPfTableChairBase.h"
-#include "game/world/objects/VQPfContainerSpace.h"
 
 namespace cafe {
 
@@ -74,8 +74,10 @@ void VQBTMoveToPosition::OnStart() {
 eng::bt::TaskStatus VQBTMoveToPosition::OnUpdate() {
     if (!_agent) return S::Failure;
     switch (_moveStatus) {
-        case _VQMoveStatus::LookForward: return _TurningStep();
-        case _VQMoveStatus::Moving: return _MovingStep();
+        case _VQMoveStatus::LookForward:
+            return _TurningStep();
+        case _VQMoveStatus::Moving:
+            return _MovingStep();
     }
     return S::Failure;
 }

@@ -21,9 +21,9 @@
 #include "game/world/managers/VQGameManagerCustomer.h"
 #include "game/world/managers/VQGameManagerStaff.h"
 #include "game/world/managers/VQGameManagerStock.h"
+#include "game/world/objects/VQPfContainerSpace.h"
 #include "game/world/shelves/VQPfPlateContainer.h"
 #include "game/world/tables/VQPfTableChairBase.h"
-#include "game/world/objects/VQPfContainerSpace.h"
 
 namespace cafe {
 
@@ -99,8 +99,10 @@ void VQBTMoveToTransform::OnStart() {
 eng::bt::TaskStatus VQBTMoveToTransform::OnUpdate() {
     if (!_agent || !TargetDestination.IsSet()) return S::Running;
     switch (_moveStatus) {
-        case _VQMoveStatus::FinalMove: return _FinalStep();
-        case _VQMoveStatus::Moving: return _MovingStep();
+        case _VQMoveStatus::FinalMove:
+            return _FinalStep();
+        case _VQMoveStatus::Moving:
+            return _MovingStep();
     }
     return S::Running;
 }
@@ -116,7 +118,8 @@ eng::bt::TaskStatus VQBTMoveToTransform::_MovingStep() {
         }
         return S::Running;
     }
-    if (!agent->enabled() || agent->pathPending() || agent->remainingDistance() > _StopDistance()) return S::Running;
+    if (!agent->enabled() || agent->pathPending() || agent->remainingDistance() > _StopDistance())
+        return S::Running;
     agent->ResetPath();
     if (!LookForwardOnArrival.GetValue() && !PlaceInExactPosition.GetValue()) {
         _Stop();
@@ -136,8 +139,10 @@ eng::bt::TaskStatus VQBTMoveToTransform::_FinalStep() {
     const float elapsed = Now() - _finalMoveStartTime;
     const float t = _finalMoveDuration > 0 ? eng::Math::Clamp01(elapsed / _finalMoveDuration) : 0.f;
     if (elapsed < _finalMoveDuration) {
-        if (LookForwardOnArrival.GetValue()) transform()->SetRotation(eng::Math::Nlerp(_startRotation, _endRotation, t));
-        if (PlaceInExactPosition.GetValue()) transform()->SetPosition(eng::Math::Lerp(_startPosition, _endPosition, t));
+        if (LookForwardOnArrival.GetValue())
+            transform()->SetRotation(eng::Math::Nlerp(_startRotation, _endRotation, t));
+        if (PlaceInExactPosition.GetValue())
+            transform()->SetPosition(eng::Math::Lerp(_startPosition, _endPosition, t));
         return S::Running;
     }
     if (LookForwardOnArrival.GetValue()) transform()->SetRotation(_endRotation);

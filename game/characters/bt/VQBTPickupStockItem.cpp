@@ -21,9 +21,9 @@
 #include "game/world/managers/VQGameManagerCustomer.h"
 #include "game/world/managers/VQGameManagerStaff.h"
 #include "game/world/managers/VQGameManagerStock.h"
+#include "game/world/objects/VQPfContainerSpace.h"
 #include "game/world/shelves/VQPfPlateContainer.h"
 #include "game/world/tables/VQPfTableChairBase.h"
-#include "game/world/objects/VQPfContainerSpace.h"
 
 namespace cafe {
 
@@ -39,7 +39,8 @@ void VQBTPickupStockItem::OnAwake() {
     _pickingStatus = _VQPickingStatus::None;
     _startTime = Now();
     _customer = GetComponent<VQPfNPCCustomer>();
-    if (const auto* options = VQBTLookup::CafeOption()) _durationWaitAfterComplete = options->CustomerDurationPickupStock;
+    if (const auto* options = VQBTLookup::CafeOption())
+        _durationWaitAfterComplete = options->CustomerDurationPickupStock;
 }
 
 void VQBTPickupStockItem::OnStart() {
@@ -79,7 +80,8 @@ eng::bt::TaskStatus VQBTPickupStockItem::_ReadyStep() {
     const eng::Vector3 itemPosition = item->transform()->position();
     customer->PurchaseStockItem(item, recipe, true);
     cafe->StockInCustomer().AddStockOfCustomer(customer->ID(), stockType, 1, true);
-    cafe->StockEtc().ConsumeItemCountInPlace(plate->PlateContainerRef->ID(), plate->PlateIndex, stockType, true);
+    cafe->StockEtc().ConsumeItemCountInPlace(plate->PlateContainerRef->ID(), plate->PlateIndex, stockType,
+                                             true);
     customer->InvokeAnimPickUp(itemPosition);
     _startTime = Now();
     _pickingStatus = _VQPickingStatus::PickingStart;
@@ -91,7 +93,8 @@ eng::bt::TaskStatus VQBTPickupStockItem::OnUpdate() {
     if (!customer) return S::Success;
     const float elapsed = Now() - _startTime;
     switch (_pickingStatus) {
-        case _VQPickingStatus::PickingReady: return _ReadyStep();
+        case _VQPickingStatus::PickingReady:
+            return _ReadyStep();
         case _VQPickingStatus::PickingStart:
             if (elapsed >= _durationAnimStart) {
                 customer->ResetStockItemInRightHand();
@@ -112,7 +115,8 @@ eng::bt::TaskStatus VQBTPickupStockItem::OnUpdate() {
             CurrentRecipe.SetValue(CurrentRecipe.GetValue() + 1);
             _startTime = Now();
             return S::Success;
-        case _VQPickingStatus::None: return S::Running;
+        case _VQPickingStatus::None:
+            return S::Running;
     }
     return S::Running;
 }

@@ -10,7 +10,13 @@ namespace cafe {
 class VQBTPickupStockItem : public eng::bt::Action {
 public:
     static void DescribeFields(eng::bt::FieldBinder<VQBTPickupStockItem>& f);
-    enum class _VQPickingStatus : int32_t { None = 0, PickingReady = 1, PickingStart = 2, PickingEnd = 3, PickingComplete = 4 };
+    enum class _VQPickingStatus : int32_t {
+        None = 0,
+        PickingReady = 1,
+        PickingStart = 2,
+        PickingEnd = 3,
+        PickingComplete = 4
+    };
     void OnAwake() override;
     void OnStart() override;
     eng::bt::TaskStatus OnUpdate() override;

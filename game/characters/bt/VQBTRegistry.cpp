@@ -9,8 +9,6 @@
 #include "engine/bt/TaskFactory.h"
 #include "engine/bt/VariableTypes.h"
 #include "engine/core/Assets.h"
-#include "game/characters/bt/VQSharedTypes.h"
-#include "game/data/vocabulary/VQEnumNames.h"
 #include "game/characters/bt/VQBTCleanupCashierDesk.h"
 #include "game/characters/bt/VQBTClearTrayFromCashierDesk.h"
 #include "game/characters/bt/VQBTCustomerCafeEnter.h"
@@ -69,6 +67,8 @@
 #include "game/characters/bt/VQBTStaffFindNearestTrashCan.h"
 #include "game/characters/bt/VQBTTestAction.h"
 #include "game/characters/bt/VQBTWaitBySpeed.h"
+#include "game/characters/bt/VQSharedTypes.h"
+#include "game/data/vocabulary/VQEnumNames.h"
 
 namespace cafe {
 
@@ -139,7 +139,8 @@ void RegisterVariableTypes() {
     VariableTypes::Register<VQPfPlateBase*>("VQSharedPlate");
     VariableTypes::Register<VQInteractableType::VQRecipeType>(
         "VQSharedRecipeType", NamesOf(VQEnumNameTable<VQInteractableType::VQRecipeType>::Names()));
-    VariableTypes::RegisterList<VQInteractableType::VQRecipeType>("VQSharedRecipeTypeList", "VQSharedRecipeType");
+    VariableTypes::RegisterList<VQInteractableType::VQRecipeType>("VQSharedRecipeTypeList",
+                                                                  "VQSharedRecipeType");
     VariableTypes::Register<H>("VQSharedStaffHiringStatus", {{"None", 0},
                                                              {"JobSeeking", 101},
                                                              {"HiredPermanantly", 201},
@@ -172,8 +173,10 @@ void RegisterCustomerProperties() {
                                   &C::SetPurchaseFrontRecipesList);
     PropertyRegistry::Register<C>(k, "CurrentRecipe", &C::CurrentRecipe, &C::SetCurrentRecipe);
     PropertyRegistry::Register<C>(k, "CurrentFrontRecipe", &C::CurrentFrontRecipe, &C::SetCurrentFrontRecipe);
-    PropertyRegistry::Register<C>(k, "TargetCashierDeskType", &C::TargetCashierDeskType, &C::SetTargetCashierDeskType);
-    PropertyRegistry::Register<C>(k, "CurrentPurchasePlate", &C::CurrentPurchasePlate, &C::SetCurrentPurchasePlate);
+    PropertyRegistry::Register<C>(k, "TargetCashierDeskType", &C::TargetCashierDeskType,
+                                  &C::SetTargetCashierDeskType);
+    PropertyRegistry::Register<C>(k, "CurrentPurchasePlate", &C::CurrentPurchasePlate,
+                                  &C::SetCurrentPurchasePlate);
     PropertyRegistry::Register<C>(k, "CurrentWaitLine", &C::CurrentWaitLine, &C::SetCurrentWaitLine);
     PropertyRegistry::Register<C>(k, "CurrentTableToEat", &C::CurrentTableToEat, &C::SetCurrentTableToEat);
     PropertyRegistry::Register<C>(k, "CurrentTableChairIndex", &C::CurrentTableChairIndex,
@@ -181,7 +184,8 @@ void RegisterCustomerProperties() {
     PropertyRegistry::Register<C>(k, "TargetDestinationf", &C::TargetDestinationf, &C::SetTargetDestinationf);
     PropertyRegistry::Register<C>(k, "StartPoint", &C::StartPoint);
     PropertyRegistry::Register<C>(k, "ExitPoint", &C::ExitPoint);
-    PropertyRegistry::Register<C>(k, "EatingDurationAtTable", &C::EatingDurationAtTable, &C::SetEatingDurationAtTable);
+    PropertyRegistry::Register<C>(k, "EatingDurationAtTable", &C::EatingDurationAtTable,
+                                  &C::SetEatingDurationAtTable);
     PropertyRegistry::Register<C>(k, "TipOnTable", &C::TipOnTable);
     PropertyRegistry::Register<C>(k, "TipOnCashierDesk", &C::TipOnCashierDesk);
     PropertyRegistry::Register<C>(k, "DidPaymentComplete", &C::DidPaymentComplete, &C::SetDidPaymentComplete);
@@ -257,7 +261,9 @@ void VQBTRegistry::RegisterAll() {
     RegisterTasks();
 }
 
-const std::vector<std::string>& VQBTRegistry::TaskNames() { return Names(); }
+const std::vector<std::string>& VQBTRegistry::TaskNames() {
+    return Names();
+}
 
 std::vector<std::string> VQBTRegistry::CheckGraphs() {
     std::vector<std::string> findings;

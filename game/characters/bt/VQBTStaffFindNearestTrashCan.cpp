@@ -21,9 +21,9 @@
 #include "game/world/managers/VQGameManagerCustomer.h"
 #include "game/world/managers/VQGameManagerStaff.h"
 #include "game/world/managers/VQGameManagerStock.h"
+#include "game/world/objects/VQPfContainerSpace.h"
 #include "game/world/shelves/VQPfPlateContainer.h"
 #include "game/world/tables/VQPfTableChairBase.h"
-#include "game/world/objects/VQPfContainerSpace.h"
 
 namespace cafe {
 
@@ -39,8 +39,8 @@ eng::bt::TaskStatus VQBTStaffFindNearestTrashCan::OnUpdate() {
     VQGameManager* hub = VQGameManager::Instance();
     VQGameManagerStaff* staff = hub ? hub->Staff() : nullptr;
     if (!staff || !StoreTrashCan.IsSet()) return S::Failure;
-    VQPfTrashCanBase* can = staff->FindNearestTrashCan(transform()->position(), IncludeOutdoorTrashCan.GetValue(),
-                                                       IncludeIndoorTrashCan.GetValue());
+    VQPfTrashCanBase* can = staff->FindNearestTrashCan(
+        transform()->position(), IncludeOutdoorTrashCan.GetValue(), IncludeIndoorTrashCan.GetValue());
     if (!can) return S::Failure;
     StoreTrashCan.SetValue(can);
     return S::Success;

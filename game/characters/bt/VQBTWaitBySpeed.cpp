@@ -21,9 +21,9 @@
 #include "game/world/managers/VQGameManagerCustomer.h"
 #include "game/world/managers/VQGameManagerStaff.h"
 #include "game/world/managers/VQGameManagerStock.h"
+#include "game/world/objects/VQPfContainerSpace.h"
 #include "game/world/shelves/VQPfPlateContainer.h"
 #include "game/world/tables/VQPfTableChairBase.h"
-#include "game/world/objects/VQPfContainerSpace.h"
 
 namespace cafe {
 
@@ -39,9 +39,9 @@ void VQBTWaitBySpeed::DescribeFields(eng::bt::FieldBinder<VQBTWaitBySpeed>& f) {
 
 void VQBTWaitBySpeed::OnStart() {
     _startTime = Now();
-    _waitDuration = randomWait.GetValue()
-                        ? RandomGenerator::Instance().GetRange(randomWaitMin.GetValue(), randomWaitMax.GetValue())
-                        : waitTime.GetValue();
+    _waitDuration = randomWait.GetValue() ? RandomGenerator::Instance().GetRange(randomWaitMin.GetValue(),
+                                                                                 randomWaitMax.GetValue())
+                                          : waitTime.GetValue();
 }
 
 eng::bt::TaskStatus VQBTWaitBySpeed::OnUpdate() {

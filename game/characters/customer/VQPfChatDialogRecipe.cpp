@@ -22,7 +22,9 @@ bool VQPfChatDialogRecipe::_Verify() {
     return _verifiedAwake;
 }
 
-eng::Image* VQPfChatDialogRecipe::ImageIcon() const { return _imageIcon.Get(); }
+eng::Image* VQPfChatDialogRecipe::ImageIcon() const {
+    return _imageIcon.Get();
+}
 
 void VQPfChatDialogRecipe::_SetCountdown(std::function<void()> onExit, float duration) {
     if (duration <= 0) return;
@@ -35,7 +37,9 @@ void VQPfChatDialogRecipe::_PopIn() {
     eng::Transform* pivot = _pivot.Get();
     if (!pivot) return;
     eng::Tweens::Kill(pivot);
-    eng::Tweens::LocalScale(pivot, _originalPivotScale, 0.25f).From(eng::Vector3{0}).SetEase(eng::Ease::OutBack);
+    eng::Tweens::LocalScale(pivot, _originalPivotScale, 0.25f)
+        .From(eng::Vector3{0})
+        .SetEase(eng::Ease::OutBack);
 }
 
 void VQPfChatDialogRecipe::ShowChatDialogWith(VQInteractableType::VQRecipeType recipeType,
@@ -56,11 +60,14 @@ void VQPfChatDialogRecipe::ShowChatDialogWith(DescriptorElement::VQNPCEmotionTyp
     _Verify();
     _SetCountdown(std::move(onExit), duration);
     SpriteManager* sprites = Managers::HasInstance() ? Managers::Instance()->Sprites() : nullptr;
-    if (auto* image = _imageIcon.Get(); image && sprites) image->SetSprite(sprites->SpriteOfNPCEmotion(emotionType));
+    if (auto* image = _imageIcon.Get(); image && sprites)
+        image->SetSprite(sprites->SpriteOfNPCEmotion(emotionType));
     _PopIn();
 }
 
-void VQPfChatDialogRecipe::DestroySelf(float /*delay*/, float /*durationEffect*/) { _ReturnToPoolOrDestroy(); }
+void VQPfChatDialogRecipe::DestroySelf(float /*delay*/, float /*durationEffect*/) {
+    _ReturnToPoolOrDestroy();
+}
 
 void VQPfChatDialogRecipe::Cleanup() {
     _onExit = nullptr;

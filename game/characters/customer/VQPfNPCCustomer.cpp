@@ -42,28 +42,64 @@ namespace {
 const VQStaticDataCafeOption* CafeOptions() {
     return VQStaticData::HasInstance() ? VQStaticData::Instance()->CafeOption() : nullptr;
 }
-ObjectPoolManager* Pool() { return Managers::HasInstance() ? Managers::Instance()->ObjectPool() : nullptr; }
+ObjectPoolManager* Pool() {
+    return Managers::HasInstance() ? Managers::Instance()->ObjectPool() : nullptr;
+}
 }  // namespace
 
 // --- Properties ---
 
-VQAnimCustomer* VQPfNPCCustomer::Anim() const { return _anim.Get(); }
-eng::Transform* VQPfNPCCustomer::StartPoint() const { return _startPoint.Get(); }
-eng::Transform* VQPfNPCCustomer::ExitPoint() const { return _exitPoint.Get(); }
-eng::Transform* VQPfNPCCustomer::TargetDestinationf() const { return _targetDestination.Get(); }
-void VQPfNPCCustomer::SetTargetDestinationf(eng::Transform* t) { _targetDestination = t; }
-VQPfInteractableObjectBase* VQPfNPCCustomer::CurrentPurchasePlate() const { return _currentPurchasePlate.Get(); }
-void VQPfNPCCustomer::SetCurrentPurchasePlate(VQPfInteractableObjectBase* p) { _currentPurchasePlate = p; }
-VQCustomerWaitLine* VQPfNPCCustomer::CurrentWaitLine() const { return _currentWaitLine.Get(); }
-void VQPfNPCCustomer::SetCurrentWaitLine(VQCustomerWaitLine* line) { _currentWaitLine = line; }
-VQPfTableBase* VQPfNPCCustomer::CurrentTableToEat() const { return _currentTableToEat.Get(); }
-void VQPfNPCCustomer::SetCurrentTableToEat(VQPfTableBase* table) { _currentTableToEat = table; }
-eng::NavMeshAgent* VQPfNPCCustomer::NavAgent() const { return _navAgent.Get(); }
-eng::bt::BehaviorTree* VQPfNPCCustomer::BehaviorTree() const { return _behaviorTree.Get(); }
-VQPfChatDialogRecipe* VQPfNPCCustomer::ChatDialogRecipe() const { return _chatDialogRecipe.Get(); }
-VQPfCustomerTray* VQPfNPCCustomer::CustomerTray() const { return _customerTray.Get(); }
-VQPfInteractableObjectBase* VQPfNPCCustomer::CurrentEatingFood() const { return _currentEatingFood.Get(); }
-VQPfPaymentMethod* VQPfNPCCustomer::PaymentMethod() const { return _paymentMethod.Get(); }
+VQAnimCustomer* VQPfNPCCustomer::Anim() const {
+    return _anim.Get();
+}
+eng::Transform* VQPfNPCCustomer::StartPoint() const {
+    return _startPoint.Get();
+}
+eng::Transform* VQPfNPCCustomer::ExitPoint() const {
+    return _exitPoint.Get();
+}
+eng::Transform* VQPfNPCCustomer::TargetDestinationf() const {
+    return _targetDestination.Get();
+}
+void VQPfNPCCustomer::SetTargetDestinationf(eng::Transform* t) {
+    _targetDestination = t;
+}
+VQPfInteractableObjectBase* VQPfNPCCustomer::CurrentPurchasePlate() const {
+    return _currentPurchasePlate.Get();
+}
+void VQPfNPCCustomer::SetCurrentPurchasePlate(VQPfInteractableObjectBase* p) {
+    _currentPurchasePlate = p;
+}
+VQCustomerWaitLine* VQPfNPCCustomer::CurrentWaitLine() const {
+    return _currentWaitLine.Get();
+}
+void VQPfNPCCustomer::SetCurrentWaitLine(VQCustomerWaitLine* line) {
+    _currentWaitLine = line;
+}
+VQPfTableBase* VQPfNPCCustomer::CurrentTableToEat() const {
+    return _currentTableToEat.Get();
+}
+void VQPfNPCCustomer::SetCurrentTableToEat(VQPfTableBase* table) {
+    _currentTableToEat = table;
+}
+eng::NavMeshAgent* VQPfNPCCustomer::NavAgent() const {
+    return _navAgent.Get();
+}
+eng::bt::BehaviorTree* VQPfNPCCustomer::BehaviorTree() const {
+    return _behaviorTree.Get();
+}
+VQPfChatDialogRecipe* VQPfNPCCustomer::ChatDialogRecipe() const {
+    return _chatDialogRecipe.Get();
+}
+VQPfCustomerTray* VQPfNPCCustomer::CustomerTray() const {
+    return _customerTray.Get();
+}
+VQPfInteractableObjectBase* VQPfNPCCustomer::CurrentEatingFood() const {
+    return _currentEatingFood.Get();
+}
+VQPfPaymentMethod* VQPfNPCCustomer::PaymentMethod() const {
+    return _paymentMethod.Get();
+}
 
 void VQPfNPCCustomer::SetPurchaseRecipes(SharedRecipeList list) {
     _purchaseRecipes = list ? std::move(list) : std::make_shared<RecipeList>();
@@ -113,7 +149,8 @@ void VQPfNPCCustomer::_DrawEatingDuration() {
     const auto* options = CafeOptions();
     if (!options) return;
     const float r = eng::Math::Clamp01(RandomGenerator::Instance().value());
-    _eatingDurationAtTable = eng::Math::Lerp(options->EatingDurationAtTableMin, options->EatingDurationAtTableMax, r);
+    _eatingDurationAtTable =
+        eng::Math::Lerp(options->EatingDurationAtTableMin, options->EatingDurationAtTableMax, r);
 }
 
 void VQPfNPCCustomer::SetPosition(eng::Vector3 position) {
@@ -124,9 +161,13 @@ void VQPfNPCCustomer::SetPosition(eng::Vector3 position) {
     }
 }
 
-eng::Vector3 VQPfNPCCustomer::GetPosition() const { return transform()->position(); }
+eng::Vector3 VQPfNPCCustomer::GetPosition() const {
+    return transform()->position();
+}
 
-void VQPfNPCCustomer::SetLookAt(eng::Vector3 point) { transform()->LookAt(point); }
+void VQPfNPCCustomer::SetLookAt(eng::Vector3 point) {
+    transform()->LookAt(point);
+}
 
 void VQPfNPCCustomer::StartMoving(eng::Transform* startPoint, eng::Transform* exitPoint) {
     if (auto* tree = _behaviorTree.Get()) {
@@ -157,10 +198,13 @@ void VQPfNPCCustomer::EnableMovable(bool enable) {
 
 // --- Orders and purchases ---
 
-bool VQPfNPCCustomer::HasFrontPurchase() const { return _purchaseFrontRecipes && !_purchaseFrontRecipes->empty(); }
+bool VQPfNPCCustomer::HasFrontPurchase() const {
+    return _purchaseFrontRecipes && !_purchaseFrontRecipes->empty();
+}
 
 VQInteractableType::VQRecipeType VQPfNPCCustomer::FrontRecipe_GetCurrentRecipe() const {
-    if (!_purchaseFrontRecipes || _currentFrontRecipe < 0 || _currentFrontRecipe >= int(_purchaseFrontRecipes->size()))
+    if (!_purchaseFrontRecipes || _currentFrontRecipe < 0 ||
+        _currentFrontRecipe >= int(_purchaseFrontRecipes->size()))
         return VQRecipeType::None;
     return (*_purchaseFrontRecipes)[size_t(_currentFrontRecipe)];
 }
@@ -170,7 +214,9 @@ bool VQPfNPCCustomer::FrontRecipe_IsCompleted(int index) const {
     return done && *done;
 }
 
-void VQPfNPCCustomer::FrontRecipe_SetComplete(int index) { _completedFrontRecipe.Set(index, true); }
+void VQPfNPCCustomer::FrontRecipe_SetComplete(int index) {
+    _completedFrontRecipe.Set(index, true);
+}
 
 bool VQPfNPCCustomer::FrontRecipe_IsAllCompleted() const {
     if (!_purchaseFrontRecipes) return true;
@@ -186,7 +232,8 @@ void VQPfNPCCustomer::AddPurchasedRecipe(VQRecipeType recipe) {
 
 void VQPfNPCCustomer::PurchaseStockItem(VQPfInteractableObjectBase* stockItem, VQRecipeType recipeType,
                                         bool resetPosition) {
-    if (auto* hands = InventoryManager()) hands->PushInteractableObjectInRightHand(stockItem, resetPosition, true);
+    if (auto* hands = InventoryManager())
+        hands->PushInteractableObjectInRightHand(stockItem, resetPosition, true);
     // Booked whatever the hand did: the pick-up task tests the hand before taking anything.
     _purchasedRecipe.push_back(recipeType);
 }
@@ -285,8 +332,8 @@ VQPfInteractableObjectBase* VQPfNPCCustomer::PopupEatingFood() {
 void VQPfNPCCustomer::ShowChatDialogRecipeWith(VQRecipeType recipe) {
     if (!_chatDialogRecipe) {
         ObjectPoolManager* pool = Pool();
-        auto* bubble = pool ? pool->PopupObject<VQPfChatDialogRecipe>(VQObjectPoolItemType::VQPfChatDialogRecipe,
-                                                                      transform())
+        auto* bubble = pool ? pool->PopupObject<VQPfChatDialogRecipe>(
+                                  VQObjectPoolItemType::VQPfChatDialogRecipe, transform())
                             : nullptr;
         if (!bubble) return;
         bubble->transform()->SetLocalPosition(_localPosChatDialogRecipe);
@@ -398,7 +445,8 @@ float VQPfNPCCustomer::ApplyTipBonus(float tip, float p) {
 }
 
 float VQPfNPCCustomer::OverpaidCash(float totalPrice, float r) {
-    return totalPrice + AfxGlobal::RoundMoney(totalPrice * eng::Math::Lerp(0.1f, 0.9f, eng::Math::Clamp01(r)));
+    return totalPrice +
+           AfxGlobal::RoundMoney(totalPrice * eng::Math::Lerp(0.1f, 0.9f, eng::Math::Clamp01(r)));
 }
 
 std::vector<float> VQPfNPCCustomer::BanknoteCandidates(float totalPrice) {
@@ -438,10 +486,12 @@ float VQPfNPCCustomer::_TryToCheckCreditCardPayment() {
     return c > d ? 1.f : 0.f;
 }
 
-void VQPfNPCCustomer::RequestPayment(float totalPrice, VQPfCashierDeskBase* cashierDesk, bool requestByPlayer) {
+void VQPfNPCCustomer::RequestPayment(float totalPrice, VQPfCashierDeskBase* cashierDesk,
+                                     bool requestByPlayer) {
     ArchiveCityDataWrapper* cafe = VQGameManager::CurrentCityData();
     const float p = cafe ? cafe->StockEtc().GetAdditionalTipPercentage() : 0.f;
-    VQGameManagerCustomer* customers = VQGameManager::HasInstance() ? VQGameManager::Instance()->Customer() : nullptr;
+    VQGameManagerCustomer* customers =
+        VQGameManager::HasInstance() ? VQGameManager::Instance()->Customer() : nullptr;
     const float deskTip = customers ? customers->GetTipOnCashierDeak(totalPrice)
                                     : AfxNumberBalancing::GetTipOnCashierDeak(totalPrice);
     const float tableTip =

@@ -34,7 +34,13 @@ class VQPfNPCCustomer : public VQPfNPCBase, public virtual IVQPfNPCCustomer {
     ENG_DESIGNER_ACCESS;
 
 public:
-    enum class VQCustomerStatus : int32_t { Stroll = 0, GoHome = 1, PurchaseStock = 2, PaymentComplete = 3, EatInTable = 4 };
+    enum class VQCustomerStatus : int32_t {
+        Stroll = 0,
+        GoHome = 1,
+        PurchaseStock = 2,
+        PaymentComplete = 3,
+        EatInTable = 4
+    };
     using VQRecipeType = VQInteractableType::VQRecipeType;
     using VQType = VQInteractableType::VQType;
     using VQPaymentType = DescriptorElement::VQPaymentType;
@@ -133,7 +139,8 @@ public:
     bool FrontRecipe_IsAllCompleted() const;
     void AddPurchasedRecipe(VQRecipeType recipe);
     const RecipeList& GetAllPurchasedRecipes() const { return _purchasedRecipe; }
-    void PurchaseStockItem(VQPfInteractableObjectBase* stockItem, VQRecipeType recipeType, bool resetPosition);
+    void PurchaseStockItem(VQPfInteractableObjectBase* stockItem, VQRecipeType recipeType,
+                           bool resetPosition);
     void ResetStockItemInRightHand();
     bool HandOverItemInRightHandToLeft(bool withEffect);
     bool IsLeftHandFull() const;

@@ -4,6 +4,8 @@
 
 namespace cafe {
 
-eng::Transform* VQPfNPCCustomerDummy::GetParentHandOfPaymentMethod() { return transform(); }
+eng::Transform* VQPfNPCCustomerDummy::GetParentHandOfPaymentMethod() {
+    return transform();
+}
 
 }  // namespace cafe

@@ -31,7 +31,8 @@ public:
 
     // The cash screen flies its pieces from `cashStart` onto `cashEnd` within the half range
     // (x along world x, y along world z); the card screen ignores all three.
-    virtual void StartCheckout(eng::Transform* cashStart, eng::Transform* cashEnd, eng::Vector3 cashHalfRange) = 0;
+    virtual void StartCheckout(eng::Transform* cashStart, eng::Transform* cashEnd,
+                               eng::Vector3 cashHalfRange) = 0;
     // Slides out and returns the screen to the pool.
     virtual void StopCheckout() = 0;
     virtual bool IsCheckoutTutorialStarted() const = 0;

@@ -14,7 +14,8 @@ public:
     virtual eng::Callback<>& OnButtonCloseCafe() = 0;
     // Without onExit the dialog goes back to the pool at once; otherwise onExit is never called.
     // The pause flag has no effect: closing never freezes the cafe.
-    virtual void ShowDialogBox(bool pauseTimer, bool withEffect, std::function<void(IVQPfUIQueryCloseCafe*)> onExit) = 0;
+    virtual void ShowDialogBox(bool pauseTimer, bool withEffect,
+                               std::function<void(IVQPfUIQueryCloseCafe*)> onExit) = 0;
     virtual void DestroySelf(float delay, float durationEffect) = 0;
 };
 

@@ -11,8 +11,8 @@ public:
     virtual ~IVQPfUIQueryCollectTipBox() = default;
 
     // onExit(collected, the tip box given here, or null once it is gone).
-    virtual void ShowDialogBox(float currentTip, float maxTip, VQPfTipBox* tipBox, bool pauseTimer, bool withEffect,
-                               std::function<void(bool, VQPfTipBox*)> onExit) = 0;
+    virtual void ShowDialogBox(float currentTip, float maxTip, VQPfTipBox* tipBox, bool pauseTimer,
+                               bool withEffect, std::function<void(bool, VQPfTipBox*)> onExit) = 0;
     virtual void DestroySelf(float delay, float durationEffect) = 0;
 };
 

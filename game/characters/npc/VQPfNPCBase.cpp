@@ -8,7 +8,9 @@
 
 namespace cafe {
 
-VQPfNPCHandManager* VQPfNPCBase::InventoryManager() const { return _inventoryManager.Get(); }
+VQPfNPCHandManager* VQPfNPCBase::InventoryManager() const {
+    return _inventoryManager.Get();
+}
 
 void VQPfNPCBase::Awake() {
     _originalLocalScale = transform()->localScale();
@@ -18,9 +20,13 @@ void VQPfNPCBase::Awake() {
     _MyAwake();
 }
 
-void VQPfNPCBase::Start() { _MyStart(); }
+void VQPfNPCBase::Start() {
+    _MyStart();
+}
 
-void VQPfNPCBase::Update() { _MyUpdate(); }
+void VQPfNPCBase::Update() {
+    _MyUpdate();
+}
 
 void VQPfNPCBase::OnDestroy() {
     eng::Tweens::Kill(transform());
@@ -34,11 +40,9 @@ void VQPfNPCBase::DestroySelf(float delay, float durationEffect) {
     }
     eng::Tweens::Kill(transform());
     eng::Ref<VQPfNPCBase> self(this);
-    eng::Tweens::LocalScale(transform(), eng::Vector3{0}, durationEffect)
-        .SetDelay(delay)
-        .OnComplete([self] {
-            if (auto* npc = self.Get()) npc->_DestroySelfNow();
-        });
+    eng::Tweens::LocalScale(transform(), eng::Vector3{0}, durationEffect).SetDelay(delay).OnComplete([self] {
+        if (auto* npc = self.Get()) npc->_DestroySelfNow();
+    });
 }
 
 void VQPfNPCBase::_DestroySelfNow() {

@@ -27,7 +27,9 @@ void VQPfNPCHandManager::_Verify() {
     _verified = !_availableLeftHands.empty();
 }
 
-int VQPfNPCHandManager::_HeldLeftCount() const { return int(_leftHandOccupiedObject.size()); }
+int VQPfNPCHandManager::_HeldLeftCount() const {
+    return int(_leftHandOccupiedObject.size());
+}
 
 void VQPfNPCHandManager::_Reset(VQPfInteractableObjectBase* obj, bool withEffect) {
     if (withEffect) {
@@ -38,7 +40,9 @@ void VQPfNPCHandManager::_Reset(VQPfInteractableObjectBase* obj, bool withEffect
     }
 }
 
-eng::Transform* VQPfNPCHandManager::GetRightHand() const { return _rightHand.Get(); }
+eng::Transform* VQPfNPCHandManager::GetRightHand() const {
+    return _rightHand.Get();
+}
 
 eng::Transform* VQPfNPCHandManager::GetHandOf(int index) const {
     if (index < 0 || index >= int(_hands.size())) return nullptr;
@@ -49,7 +53,9 @@ bool VQPfNPCHandManager::IsLeftHandFull() const {
     return _HeldLeftCount() >= int(_availableLeftHands.size());
 }
 
-bool VQPfNPCHandManager::IsRightHandFull() const { return _foodInRightHand.IsAlive(); }
+bool VQPfNPCHandManager::IsRightHandFull() const {
+    return _foodInRightHand.IsAlive();
+}
 
 eng::Transform* VQPfNPCHandManager::PeekNextEmptyLeftHand() {
     _Verify();
@@ -57,8 +63,8 @@ eng::Transform* VQPfNPCHandManager::PeekNextEmptyLeftHand() {
     return _availableLeftHands[size_t(_HeldLeftCount())].Get();
 }
 
-bool VQPfNPCHandManager::PushInteractableObjectInRightHand(VQPfInteractableObjectBase* obj, bool resetPosition,
-                                                           bool withEffect) {
+bool VQPfNPCHandManager::PushInteractableObjectInRightHand(VQPfInteractableObjectBase* obj,
+                                                           bool resetPosition, bool withEffect) {
     _Verify();
     if (!_rightHand || !eng::IsAlive(obj) || IsRightHandFull()) return false;
     if (resetPosition) {
@@ -114,7 +120,9 @@ int VQPfNPCHandManager::GetInteractableObjectCount() const {
     return _HeldLeftCount() + (IsRightHandFull() ? 1 : 0);
 }
 
-int VQPfNPCHandManager::GetTotalHandCount() const { return int(_availableLeftHands.size()) + 1; }
+int VQPfNPCHandManager::GetTotalHandCount() const {
+    return int(_availableLeftHands.size()) + 1;
+}
 
 void VQPfNPCHandManager::Cleanup() {
     ClearAllInteractableObjects();

@@ -24,7 +24,8 @@ public:
     bool IsLeftHandFull() const;
     bool IsRightHandFull() const;
     eng::Transform* PeekNextEmptyLeftHand();
-    bool PushInteractableObjectInRightHand(VQPfInteractableObjectBase* obj, bool resetPosition, bool withEffect);
+    bool PushInteractableObjectInRightHand(VQPfInteractableObjectBase* obj, bool resetPosition,
+                                           bool withEffect);
     bool PushInteractableObjectInLeftHand(VQPfInteractableObjectBase* obj, bool withEffect);
     void ResetStockItemInRightHand(bool withEffect);
     bool HandOverFoodInRightHandToLeft(bool withEffect);
@@ -50,7 +51,8 @@ private:
     std::vector<eng::Ref<eng::Transform>> _availableLeftHands;
     eng::Ref<VQPfInteractableObjectBase> _foodInRightHand;
     // Slot and object, in the order the slots were filled (which is slot order).
-    std::vector<std::pair<eng::Ref<eng::Transform>, eng::Ref<VQPfInteractableObjectBase>>> _leftHandOccupiedObject;
+    std::vector<std::pair<eng::Ref<eng::Transform>, eng::Ref<VQPfInteractableObjectBase>>>
+        _leftHandOccupiedObject;
     bool _verified = false;
 };
 

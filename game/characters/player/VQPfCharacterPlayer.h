@@ -16,6 +16,7 @@
 #include "game/characters/input/VQPfUIInputHandlerSimulator.h"
 #include "game/characters/links/IVQPfUIInteractableActions.h"
 #include "game/characters/links/IVQTaskMyGameMain.h"
+#include "game/core/pool/ObjectPoolItemType.h"
 #include "game/core/pool/VQObjectPoolItemBase.h"
 #include "game/data/vocabulary/VQTaskType.h"
 #include "game/world/links/IVQPfCharacterPlayer.h"
@@ -150,6 +151,9 @@ private:
     void _TryToClearUIContainerBoxContents();
     void _TryToClearUITipBoxContents();
     void _TryToClearUIContainerBoxItemCount();
+    // Replaces the label the player keeps in `slot` by a fresh one of that pool type, parented to
+    // the player; null when the pool has none.
+    VQObjectPoolItemBase* _PopupOwnedLabel(VQObjectPoolItemType type, eng::Ref<VQObjectPoolItemBase>& slot);
     static void _ShowWhatToDo(std::string_view key);
     static void _ShowToast(std::string_view key, float seconds);
     bool _AreControlsEnabled() const;

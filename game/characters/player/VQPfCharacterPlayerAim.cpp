@@ -11,6 +11,7 @@
 #include "game/world/desks/VQPfTipBox.h"
 #include "game/world/links/IVQPfNPCStaffBase.h"
 #include "game/world/links/IVQPfUIWhatToDo.h"
+#include "game/world/managers/VQGameManager.h"
 #include "game/world/objects/VQPfADContainerBox.h"
 #include "game/world/objects/VQPfContainerBox.h"
 #include "game/world/objects/VQPfContainerSpace.h"
@@ -20,11 +21,6 @@ namespace cafe {
 namespace {
 
 using IT = VQInteractableType;
-
-ArchiveCityDataWrapper* CafeRecords() {
-    if (!Managers::HasInstance() || !Managers::Instance()->Archive()) return nullptr;
-    return Managers::Instance()->Archive()->CurrentCityData();
-}
 
 // Destroys a label the player owns and forgets it.
 void ClearLabel(eng::Ref<VQObjectPoolItemBase>& label) {
@@ -101,7 +97,7 @@ void VQPfCharacterPlayer::_UpdateForAimingInteractable() {
 void VQPfCharacterPlayer::_OnEnterStaff(IVQPfNPCStaffBase* staff) {
     if (!staff) return;
     staff->ShowStaffOutline(true);
-    ArchiveCityDataWrapper* cafe = CafeRecords();
+    ArchiveCityDataWrapper* cafe = VQGameManager::CurrentCityData();
     if (!cafe) return;
     const DescriptorElement::VQStaffType type = staff->StaffType();
     if (!cafe->Staff().IsStaffHired(type)) {
@@ -157,32 +153,35 @@ void VQPfCharacterPlayer::_OnExitInteractable(VQPfInteractableObjectBase* object
     _RefreshInteractableActions();
 }
 
+VQObjectPoolItemBase* VQPfCharacterPlayer::_PopupOwnedLabel(VQObjectPoolItemType type,
+                                                            eng::Ref<VQObjectPoolItemBase>& slot) {
+    ClearLabel(slot);
+    if (!Managers::HasInstance()) return nullptr;
+    ObjectPoolManager* pool = Managers::Instance()->ObjectPool();
+    VQObjectPoolItemBase* label = pool ? pool->PopupObject<VQObjectPoolItemBase>(type, transform()) : nullptr;
+    slot = label;
+    return label;
+}
+
 void VQPfCharacterPlayer::_TryToCreateUIContainerBoxContentsFor(VQType type, int count) {
     _TryToClearUIContainerBoxContents();
-    if (type == VQType::None || count <= 0 || !Managers::HasInstance()) return;
-    ObjectPoolManager* pool = Managers::Instance()->ObjectPool();
-    if (!pool) return;
-    auto* label = pool->PopupObject<VQObjectPoolItemBase>(VQObjectPoolItemType::VQPfUIContainerBoxContents,
-                                                          transform());
-    if (!label) return;
-    _uiContainerBoxContents = label;
-    if (auto* contents = label->GetComponent<IVQPfUIContainerBoxContents>())
+    if (type == VQType::None || count <= 0) return;
+    VQObjectPoolItemBase* label =
+        _PopupOwnedLabel(VQObjectPoolItemType::VQPfUIContainerBoxContents, _uiContainerBoxContents);
+    if (auto* contents = label ? label->GetComponent<IVQPfUIContainerBoxContents>() : nullptr)
         contents->SetItemContents(type, count);
 }
 
 void VQPfCharacterPlayer::_TryToCreateUITipBoxInfo(VQPfTipBox* tipBox) {
     _TryToClearUITipBoxContents();
-    ArchiveCityDataWrapper* cafe = CafeRecords();
+    ArchiveCityDataWrapper* cafe = VQGameManager::CurrentCityData();
     if (!tipBox || !cafe) return;
     const float tip = cafe->TipBox().GetTip(tipBox->ConnectedCashierDesk());
     if (tip <= 0.f) return;
-    ObjectPoolManager* pool = Managers::Instance()->ObjectPool();
-    if (!pool) return;
-    auto* label =
-        pool->PopupObject<VQObjectPoolItemBase>(VQObjectPoolItemType::VQPfUITipBoxContents, transform());
-    if (!label) return;
-    _uiTipBoxContents = label;
-    if (auto* contents = label->GetComponent<IVQPfUITipBoxContents>()) contents->ShowDialog(tip);
+    VQObjectPoolItemBase* label =
+        _PopupOwnedLabel(VQObjectPoolItemType::VQPfUITipBoxContents, _uiTipBoxContents);
+    if (auto* contents = label ? label->GetComponent<IVQPfUITipBoxContents>() : nullptr)
+        contents->ShowDialog(tip);
 }
 
 void VQPfCharacterPlayer::_TryToClearUIContainerBoxContents() {

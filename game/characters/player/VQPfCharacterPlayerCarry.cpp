@@ -11,7 +11,6 @@
 #include "game/core/hub/ADManagerBase.h"
 #include "game/core/hub/AudioManager.h"
 #include "game/core/hub/Managers.h"
-#include "game/core/pool/ObjectPoolManager.h"
 #include "game/data/archive/ArchiveManager.h"
 #include "game/data/static/VQStaticData.h"
 #include "game/data/static/VQStaticDataRecipeInfo.h"
@@ -31,11 +30,6 @@ using IT = VQInteractableType;
 
 constexpr float kDropForce = 300.f;
 constexpr float kShortestDropDirection = 1e-5f;
-
-ArchiveCityDataWrapper* CafeRecords() {
-    if (!Managers::HasInstance() || !Managers::Instance()->Archive()) return nullptr;
-    return Managers::Instance()->Archive()->CurrentCityData();
-}
 
 AudioManager* Audio() {
     return Managers::HasInstance() ? Managers::Instance()->Audio() : nullptr;
@@ -94,7 +88,7 @@ bool VQPfCharacterPlayer::_HandleInteractableActionPickUp() {
     if (VQPfContainerBox* box = AsContainerBox(target)) {
         if (VQGameManager::HasInstance()) VQGameManager::Instance()->ContainerBox_SetHeldByStaff(box->ID());
         box->StopTrackingTransform();
-        if (ArchiveCityDataWrapper* cafe = CafeRecords())
+        if (ArchiveCityDataWrapper* cafe = VQGameManager::CurrentCityData())
             cafe->GlobalData().SetHoldingContainerBox(box->ID(), true);
         _ReportTask(VQTaskType::VQTask::Task_PickUpContainerBox);
         if (box->IsBoxOpened()) _TryToCreateUIContainerBoxItemCountFor(box);
@@ -127,7 +121,8 @@ bool VQPfCharacterPlayer::_HandleInteractableActionDrop() {
     if (VQGameManager::HasInstance()) VQGameManager::Instance()->ContainerBox_SetUnheldByStaff(holding->ID());
     _currentHoldingInteractable = nullptr;
     if (IVQTaskMyGameMain* director = _parentTask.Get()) director->NotifyInteractableObjectDropped(holding);
-    if (ArchiveCityDataWrapper* cafe = CafeRecords()) cafe->GlobalData().ClearHoldingContainerBox(true);
+    if (ArchiveCityDataWrapper* cafe = VQGameManager::CurrentCityData())
+        cafe->GlobalData().ClearHoldingContainerBox(true);
     return true;
 }
 
@@ -176,7 +171,7 @@ bool VQPfCharacterPlayer::_HandleInteractableActionBoxOpen() {
     if (!Managers::HasInstance() || !box) return false;
     box->OpenBox(true);
     _CountHintOnce(int(VQTutorialID::TutorialID::OpenContainerBox));
-    if (ArchiveCityDataWrapper* cafe = CafeRecords())
+    if (ArchiveCityDataWrapper* cafe = VQGameManager::CurrentCityData())
         cafe->StockContainerBox().SetIsOpened(box->ID(), true, true);
     _ReportTask(VQTaskType::VQTask::Task_OpenContainerBox);
     _TryToCreateUIContainerBoxItemCountFor(box);
@@ -195,7 +190,7 @@ bool VQPfCharacterPlayer::_HandleInteractableActionBoxClose() {
         ghost->DOLocalReset(0.f, true, true, false, nullptr);
     }
     _currentInstallableFurniture = nullptr;
-    if (ArchiveCityDataWrapper* cafe = CafeRecords())
+    if (ArchiveCityDataWrapper* cafe = VQGameManager::CurrentCityData())
         cafe->StockContainerBox().SetIsOpened(box->ID(), false, true);
     _TryToClearUIContainerBoxItemCount();
     return true;
@@ -203,15 +198,11 @@ bool VQPfCharacterPlayer::_HandleInteractableActionBoxClose() {
 
 void VQPfCharacterPlayer::_TryToCreateUIContainerBoxItemCountFor(VQPfContainerBox* box) {
     _TryToClearUIContainerBoxItemCount();
-    if (!box || !Managers::HasInstance()) return;
-    ObjectPoolManager* pool = Managers::Instance()->ObjectPool();
-    if (!pool) return;
-    auto* label = pool->PopupObject<VQObjectPoolItemBase>(VQObjectPoolItemType::VQPfUIContainerBoxItemCount,
-                                                          transform());
-    if (!label) return;
-    _uiContainerBoxItemCount = label;
+    if (!box) return;
+    VQObjectPoolItemBase* label =
+        _PopupOwnedLabel(VQObjectPoolItemType::VQPfUIContainerBoxItemCount, _uiContainerBoxItemCount);
     const VQPfContainerSpace* space = box->ContainerSpace();
-    if (auto* count = label->GetComponent<IVQPfUIContainerBoxItemCount>())
+    if (auto* count = label ? label->GetComponent<IVQPfUIContainerBoxItemCount>() : nullptr)
         count->SetContentCount(space ? space->CurrentInventoryItemType() : VQType::None,
                                space ? space->GetCurrentOccupyCount() : 0);
 }
@@ -233,7 +224,7 @@ bool VQPfCharacterPlayer::_HandleInteractableActionBoxPlaceItem() {
     }
     // The records change first; the item moves only when both records took the change, so a
     // refusal leaves box, plate and files as they were.
-    ArchiveCityDataWrapper* cafe = CafeRecords();
+    ArchiveCityDataWrapper* cafe = VQGameManager::CurrentCityData();
     const VQPfPlateContainer* container = plate->PlateContainerRef.Get();
     if (!cafe || !container) return false;
     ArchiveCityDataStocks& boxes = cafe->StockContainerBox();

@@ -42,11 +42,6 @@ constexpr float kRefusalToastSeconds = 1.f;
 constexpr float kRepackBoxHeight = 1.5f;
 constexpr float kRepackRemoveSeconds = 0.5f;
 
-ArchiveCityDataWrapper* CafeRecords() {
-    if (!Managers::HasInstance() || !Managers::Instance()->Archive()) return nullptr;
-    return Managers::Instance()->Archive()->CurrentCityData();
-}
-
 VQGameManagerStock* StockManager() {
     return VQGameManager::HasInstance() ? VQGameManager::Instance()->Stock() : nullptr;
 }
@@ -301,7 +296,7 @@ bool VQPfCharacterPlayer::_HandleInteractableActionPlaceFurniture() {
             return false;
         }
     }
-    ArchiveCityDataWrapper* cafe = CafeRecords();
+    ArchiveCityDataWrapper* cafe = VQGameManager::CurrentCityData();
     VQGameManagerStock* stock = StockManager();
     if (!cafe || !stock) {
         PlayFailedToPlace();
@@ -385,7 +380,7 @@ bool VQPfCharacterPlayer::_HandleInteractableActionRotateFurniture() {
 bool VQPfCharacterPlayer::_HandleInteractableActionRepackFurniture() {
     _TryToClearUIContainerBoxItemCount();
     VQPfInteractableObjectBase* ghost = _currentInstallableFurniture.Get();
-    ArchiveCityDataWrapper* cafe = CafeRecords();
+    ArchiveCityDataWrapper* cafe = VQGameManager::CurrentCityData();
     VQGameManagerStock* stock = StockManager();
     if (!ghost || !cafe || !stock || _currentHoldingInteractable || !VQStaticData::HasInstance())
         return false;

@@ -9,7 +9,7 @@
 #include "game/core/pool/ObjectPoolManager.h"
 #include "game/director/framework/VQLevelMapMyGame.h"
 #include "game/director/links/IVQPfUIDialogSpecialSkinEvent.h"
-#include "game/director/links/IVQPfUIGuideNotEnoughEnergy.h"
+#include "game/characters/links/IVQPfUIGuideNotEnoughEnergy.h"
 #include "game/director/links/IVQPfUIOrderApp.h"
 #include "game/director/main/VQTaskMyGameMain.h"
 #include "game/world/city/VQPfCity.h"

@@ -169,7 +169,10 @@ void VQTaskMyGameMain::_RegisterDefaultObjects() {
     if (VQPfFrontDesk* front = cafe->FrontDesk()) {
         front->ParentTask = this;
         stock->CashierDesk_Register(front);
-        records->GlobalData().CashierDesk_SetOpened(front->InteractableType(), true);
+        // Saved only when it changes: a reload rewrites no record it does not change.
+        if (!records->GlobalData().CashierDesk_IsOpened(front->InteractableType())) {
+            records->GlobalData().CashierDesk_SetOpened(front->InteractableType(), true);
+        }
     }
     if (VQPfDriveThruDesk* driveThru = cafe->DriveThruDesk()) driveThru->ParentTask = this;
 
@@ -405,7 +408,8 @@ void VQTaskMyGameMain::_RefreshCafeSections() {
         if (VQPfCashierDeskBase* desk = cafe->GetCashierDeskOfSection(s)) {
             desk->ParentTask = this;
             const VQType type = desk->InteractableType();
-            records->GlobalData().CashierDesk_SetOpened(type, true);
+            if (!records->GlobalData().CashierDesk_IsOpened(type))
+                records->GlobalData().CashierDesk_SetOpened(type, true);
             if (stock && !stock->CashierDesk_Get(type)) {
                 stock->CashierDesk_Register(desk);
                 StartRoutine(_CoroutineTryToLoadJobSeekerStaff(kStaffReloadDelay));

@@ -121,8 +121,9 @@ eng::Routine VQTaskMyGameMain::_CoroutineTryToLoadAllHiredStaff(float delay) {
         const bool permanent = staff.IsStaffHiredPermanantly(type);
         const bool temporary = !permanent;  // the list holds only the two kinds of hire
         VQGameManagerDayAndNight* clock = World() ? World()->DayAndNight() : nullptr;
-        const bool qualifies = permanent || (temporary && RemainingSeconds(staff, type, clock) >=
-                                                              kMinRemainingTemporaryHireSeconds);
+        // Hires with under five minutes left were dropped at load; the clock has run since then
+        // (the reload waits), so a survivor only needs time left, or a 300 s hire would never return.
+        const bool qualifies = permanent || (temporary && RemainingSeconds(staff, type, clock) > 0);
         if (!qualifies) continue;
         VQPfCity* city = _city.Get();
         VQPfCafe* cafe = city ? city->Cafe() : nullptr;

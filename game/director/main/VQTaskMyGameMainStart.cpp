@@ -2,6 +2,8 @@
 #include <memory>
 
 #include "engine/core/Object.h"
+#include "game/director/links/IVQPfUIInitialIntroductionScreen.h"
+#include "game/director/links/IVQPfUIInitialIntroductionTaskScreen.h"
 #include "game/characters/player/VQPfCharacterPlayer.h"
 #include "game/core/flow/ControllerGame.h"
 #include "game/core/flow/GameState.h"
@@ -12,8 +14,6 @@
 #include "game/data/archive/ArchiveManager.h"
 #include "game/data/vocabulary/VQTutorialID.h"
 #include "game/director/framework/VQLevelMapMyGame.h"
-#include "game/director/links/IVQPfUIInitialIntroductionScreen.h"
-#include "game/director/links/IVQPfUIInitialIntroductionTaskScreen.h"
 #include "game/director/main/VQTaskMyGameMain.h"
 #include "game/world/managers/VQGameManager.h"
 #include "game/world/managers/VQGameManagerStock.h"
@@ -31,6 +31,20 @@ VQGameManagerStock* Stock() {
 struct ExitFlag {
     bool exited = false;
 };
+
+// An intro card made unpooled (the pool drops an object without the card's side).
+template <class Card>
+Card* CreateCard(ObjectPoolManager* pool, VQObjectPoolItemType type, eng::Ref<eng::GameObject>& object) {
+    Card* card = pool ? pool->CreateObject<Card>(type, nullptr) : nullptr;
+    auto* component = dynamic_cast<eng::Component*>(card);
+    object = component ? component->gameObject() : nullptr;
+    return component ? card : nullptr;
+}
+
+// A card destroyed without its exit must not leave input off for the day.
+std::function<bool()> ClosedOrGone(std::shared_ptr<ExitFlag> flag, eng::Ref<eng::GameObject> card) {
+    return [flag, card] { return flag->exited || !card; };
+}
 
 }  // namespace
 
@@ -150,19 +164,15 @@ eng::Routine VQTaskMyGameMain::_CoroutineIntroScreens() {
 
     if (c1 == 0) {
         if (hub->LevelLog_LeaveStart(1)) co_await eng::NextFrame{};
-        auto* item = pool ? pool->CreateObject<VQObjectPoolItemBase>(
-                                VQObjectPoolItemType::VQPfUIInitialIntroductionScreen, nullptr)
-                          : nullptr;
-        auto* screen = item ? item->GetComponent<IVQPfUIInitialIntroductionScreen>() : nullptr;
-        if (!screen && item) eng::Object::Destroy(item->gameObject());
-        if (screen) {
+        eng::Ref<eng::GameObject> card;
+        if (auto* screen = CreateCard<IVQPfUIInitialIntroductionScreen>(
+                pool, VQObjectPoolItemType::VQPfUIInitialIntroductionScreen, card)) {
             auto flag = std::make_shared<ExitFlag>();
             screen->ShowScreen([flag] { flag->exited = true; });
             archive->Tutorial().AddTutorialShowCountForTutorialID(int(T::InitialIntroductionGameScreen), 1);
             archive->Tutorial().Save();
-            // A card destroyed without its exit must not leave input off for the day.
-            eng::Ref<VQObjectPoolItemBase> alive(item);
-            while (!flag->exited && alive)
+            const std::function<bool()> closed = ClosedOrGone(flag, card);
+            while (!closed())
                 co_await eng::NextFrame{};
         }
         if (hub->LevelLog_LeaveComplete(1)) co_await eng::NextFrame{};
@@ -170,20 +180,16 @@ eng::Routine VQTaskMyGameMain::_CoroutineIntroScreens() {
 
     if (c2 == 0 && _parentLevel) {
         if (hub->LevelLog_LeaveStart(2)) co_await eng::NextFrame{};
-        auto* item = pool ? pool->CreateObject<VQObjectPoolItemBase>(
-                                VQObjectPoolItemType::VQPfUIInitialIntroductionTaskScreen, nullptr)
-                          : nullptr;
-        auto* screen = item ? item->GetComponent<IVQPfUIInitialIntroductionTaskScreen>() : nullptr;
-        if (!screen && item) eng::Object::Destroy(item->gameObject());
-        if (screen) {
+        eng::Ref<eng::GameObject> card;
+        if (auto* screen = CreateCard<IVQPfUIInitialIntroductionTaskScreen>(
+                pool, VQObjectPoolItemType::VQPfUIInitialIntroductionTaskScreen, card)) {
             auto flag = std::make_shared<ExitFlag>();
             const eng::Vector3 panel = _parentLevel ? _parentLevel->UINextTaskGetPosition() : eng::Vector3{0};
             screen->ShowScreen(panel, [flag] { flag->exited = true; });
             archive->Tutorial().AddTutorialShowCountForTutorialID(int(T::InitialIntroductionTaskScreen), 1);
             archive->Tutorial().Save();
-            // A card destroyed without its exit must not leave input off for the day.
-            eng::Ref<VQObjectPoolItemBase> alive(item);
-            while (!flag->exited && alive)
+            const std::function<bool()> closed = ClosedOrGone(flag, card);
+            while (!closed())
                 co_await eng::NextFrame{};
         }
         if (hub->LevelLog_LeaveComplete(2)) co_await eng::NextFrame{};

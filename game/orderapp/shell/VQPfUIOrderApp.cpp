@@ -73,6 +73,7 @@ void VQPfUIOrderApp::ShowDialog(std::function<void(IVQPfUIOrderApp*)> onExit) {
 
 void VQPfUIOrderApp::_AnnounceShownPages() {
     for (VQPfUIOrderAppPageBase* page = CurrentTabPage(); page; page = page->CurrentTabPage()) {
+        page->ShowDefaultTabPageIfNone();
         if (page->IsPageVisibleInHierarchy())
             _onEventCityChanged(page, VQCityChangeEventType::OrderApp_OnShowPage, {}, {}, {});
     }

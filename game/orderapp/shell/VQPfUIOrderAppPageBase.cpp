@@ -42,14 +42,17 @@ void VQPfUIOrderAppPageBase::Start() {
     for (const auto& [type, page] : _tabPagesCache) {
         if (VQPfUIOrderAppPageBase* p = page.Get()) p->InitializeWith(p->TabPageType());
     }
-    if (!_currentTabPage) {
-        if (_defaultTabMenu != VQTabMenuItemType::None) {
-            _SwitchTabPage(_defaultTabMenu, 0);
-        } else if (!_tabPages.empty() && _tabPages.front()) {
-            _SwitchTabPage(_tabPages.front()->TabPageType(), 0);
-        }
-    }
+    ShowDefaultTabPageIfNone();
     _MyStart();
+}
+
+void VQPfUIOrderAppPageBase::ShowDefaultTabPageIfNone() {
+    if (_currentTabPage) return;
+    if (_defaultTabMenu != VQTabMenuItemType::None) {
+        _SwitchTabPage(_defaultTabMenu, 0);
+    } else if (!_tabPages.empty() && _tabPages.front()) {
+        _SwitchTabPage(_tabPages.front()->TabPageType(), 0);
+    }
 }
 
 void VQPfUIOrderAppPageBase::OnEnable() {

@@ -57,6 +57,8 @@ public:
     VQPfUIOrderAppPageBase* SetActiveTabMenu(VQTabMenuItemType type);
     void SetActiveTabMenu(VQTabMenuItemType mainTab, VQTabMenuItemType subTab);
     void RefreshTabMenuBadge();
+    // Without a shown sub page, shows the default one (else the first) at once.
+    void ShowDefaultTabPageIfNone();
     void RefreshPage(VQTabMenuItemType type);
 
     void InitializeObjectPool() override {}

@@ -28,7 +28,8 @@ void VQPfCashItem::_KillTween() {
 void VQPfCashItem::_Redraw() {
     eng::SpriteRenderer* renderer = _spriteRenderer.Get();
     if (!renderer || !Managers::HasInstance()) return;
-    if (SpriteManager* sprites = Managers::Instance()->Sprites()) renderer->SetSprite(sprites->IconOfCashType(_cashType));
+    if (SpriteManager* sprites = Managers::Instance()->Sprites())
+        renderer->SetSprite(sprites->IconOfCashType(_cashType));
 }
 
 }  // namespace cafe

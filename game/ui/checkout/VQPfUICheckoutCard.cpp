@@ -18,7 +18,9 @@ void VQPfUICheckoutCard::_MyAwake() {
     for (const auto& ref : _cardButtons) {
         VQPfUICheckoutCardItem* key = ref.Get();
         if (!key || _digitButtonCache.count(key->DigitType())) return;
-        key->OnDigitButtonClicked = [this](ButtonType type, VQPfUISimpleButton* b) { _OnDigitButtonClicked(type, b); };
+        key->OnDigitButtonClicked = [this](ButtonType type, VQPfUISimpleButton* b) {
+            _OnDigitButtonClicked(type, b);
+        };
         _digitButtonCache[key->DigitType()] = key;
     }
     VQPfUISimpleButton* confirm = _btnConfirm.Get();
@@ -42,7 +44,8 @@ void VQPfUICheckoutCard::_KillTween() {
 }
 
 int VQPfUICheckoutCard::_InputLength() const {
-    return int(_currentInputIntegerPart.size()) + (_currentInputDot ? 1 : 0) + int(_currentInputDecimalPart.size());
+    return int(_currentInputIntegerPart.size()) + (_currentInputDot ? 1 : 0) +
+           int(_currentInputDecimalPart.size());
 }
 
 void VQPfUICheckoutCard::_OnDigitButtonClicked(ButtonType type, VQPfUISimpleButton* button) {
@@ -191,8 +194,10 @@ void VQPfUICheckoutCard::StartCheckoutTutorial() {
     _tutorialCheckoutStarted = true;
     if (!_handClick && Managers::HasInstance()) {
         if (ObjectPoolManager* pool = Managers::Instance()->ObjectPool()) {
-            _handClick = pool->PopupObject<VQPfUIHandClick>(VQObjectPoolItemType::VQPfUIHandClick, _pivot.Get());
-            if (VQPfUIHandClick* hand = _handClick.Get()) hand->transform()->SetLocalRotation(eng::Math::Identity());
+            _handClick =
+                pool->PopupObject<VQPfUIHandClick>(VQObjectPoolItemType::VQPfUIHandClick, _pivot.Get());
+            if (VQPfUIHandClick* hand = _handClick.Get())
+                hand->transform()->SetLocalRotation(eng::Math::Identity());
         }
     }
     _PointHand();
@@ -212,7 +217,8 @@ void VQPfUICheckoutCard::_PointHand() {
     VQPfUIHandClick* hand = _handClick.Get();
     if (!IsCheckoutTutorialStarted() || _tutorialCheckoutButtonOrder.empty() || !hand) return;
     if (_currentTutorialCheckoutButtonOrder < int(_tutorialCheckoutButtonOrder.size())) {
-        VQPfUICheckoutCardItem* key = KeyOf(_tutorialCheckoutButtonOrder[size_t(_currentTutorialCheckoutButtonOrder)]);
+        VQPfUICheckoutCardItem* key =
+            KeyOf(_tutorialCheckoutButtonOrder[size_t(_currentTutorialCheckoutButtonOrder)]);
         if (!key) return;
         VQPfUISimpleButton* b = key->Button();
         hand->StartHandClick(b ? b->GetCenterPoint() : key->transform());

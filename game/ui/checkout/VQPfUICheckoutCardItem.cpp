@@ -9,7 +9,8 @@
 namespace cafe {
 
 void VQPfUICheckoutCardItem::Awake() {
-    if (!_textDigit || !_imgBackground || !_iconForBack || !_spriteBackgroundDigit || !_spriteBackgroundBack) return;
+    if (!_textDigit || !_imgBackground || !_iconForBack || !_spriteBackgroundDigit || !_spriteBackgroundBack)
+        return;
     _button = gameObject()->GetComponent<VQPfUISimpleButton>();
     if (VQPfUISimpleButton* b = _button.Get())
         b->OnButtonClicked = [this](VQPfUISimpleButton* clicked) { _OnClicked(clicked); };

@@ -210,8 +210,10 @@ void VQPfUICheckoutCash::StartCheckoutTutorial() {
     _tutorialCheckoutStarted = true;
     if (!_handClick) {
         if (ObjectPoolManager* pool = Pool()) {
-            _handClick = pool->PopupObject<VQPfUIHandClick>(VQObjectPoolItemType::VQPfUIHandClick, _pivot.Get());
-            if (VQPfUIHandClick* hand = _handClick.Get()) hand->transform()->SetLocalRotation(eng::Math::Identity());
+            _handClick =
+                pool->PopupObject<VQPfUIHandClick>(VQObjectPoolItemType::VQPfUIHandClick, _pivot.Get());
+            if (VQPfUIHandClick* hand = _handClick.Get())
+                hand->transform()->SetLocalRotation(eng::Math::Identity());
         }
     }
     _PointHand();
@@ -230,7 +232,8 @@ void VQPfUICheckoutCash::_PointHand() {
     if (!IsCheckoutTutorialStarted() || !hand) return;
     if (!_tutorialCheckoutCashOrder.empty() &&
         _currentTutorialCheckoutCashOrder < int(_tutorialCheckoutCashOrder.size())) {
-        VQPfUICheckoutCashItem* item = ButtonOf(_tutorialCheckoutCashOrder[size_t(_currentTutorialCheckoutCashOrder)]);
+        VQPfUICheckoutCashItem* item =
+            ButtonOf(_tutorialCheckoutCashOrder[size_t(_currentTutorialCheckoutCashOrder)]);
         if (!item) return;
         VQPfUISimpleButton* b = item->Button();
         hand->StartHandClick(b ? b->GetCenterPoint() : item->transform());

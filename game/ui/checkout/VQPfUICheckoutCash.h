@@ -23,7 +23,8 @@ public:
     static constexpr int _maxCashItemCount = 100;
     static constexpr float _durationMoveCashObject = 0.75f;
 
-    void StartCheckout(eng::Transform* cashStart, eng::Transform* cashEnd, eng::Vector3 cashHalfRange) override;
+    void StartCheckout(eng::Transform* cashStart, eng::Transform* cashEnd,
+                       eng::Vector3 cashHalfRange) override;
     void StopCheckout() override;
     bool IsCheckoutTutorialStarted() const override;
     void StartCheckoutTutorial() override;

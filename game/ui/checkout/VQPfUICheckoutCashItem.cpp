@@ -21,7 +21,8 @@ void VQPfUICheckoutCashItem::Awake() {
 
 void VQPfUICheckoutCashItem::Start() {
     if (eng::Image* icon = _iconMoney.Get(); icon && Managers::HasInstance()) {
-        if (SpriteManager* sprites = Managers::Instance()->Sprites()) icon->SetSprite(sprites->IconOfCashType(_cashType));
+        if (SpriteManager* sprites = Managers::Instance()->Sprites())
+            icon->SetSprite(sprites->IconOfCashType(_cashType));
     }
     if (eng::Text* label = _textMoneyAmount.Get()) label->SetText(DescriptorElement::CashStringOf(_cashType));
 }

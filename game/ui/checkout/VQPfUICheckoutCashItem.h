@@ -7,8 +7,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/util/SceneBehaviourProperty.h"
-#include "game/ui/widgets/VQPfUISimpleButton.h"
 #include "game/data/vocabulary/DescriptorElement.h"
+#include "game/ui/widgets/VQPfUISimpleButton.h"
 
 namespace cafe {
 

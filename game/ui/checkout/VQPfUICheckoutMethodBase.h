@@ -28,7 +28,8 @@ public:
     void CleanupObjectPool() override { Cleanup(); }
     void DestroySelf(float delay, float durationEffect) override;
 
-    void StartCheckout(eng::Transform* cashStart, eng::Transform* cashEnd, eng::Vector3 cashHalfRange) override;
+    void StartCheckout(eng::Transform* cashStart, eng::Transform* cashEnd,
+                       eng::Vector3 cashHalfRange) override;
     void StopCheckout() override;
     bool IsCheckoutTutorialStarted() const override { return _tutorialCheckoutStarted; }
     void StartCheckoutTutorial() override { _tutorialCheckoutStarted = true; }

@@ -21,7 +21,8 @@ void VQPfUIGuideNotEnoughEnergy::SetReasonText(const std::string& text) {
     if (eng::Text* reason = _textReason.Get()) reason->SetText(text);
 }
 
-void VQPfUIGuideNotEnoughEnergy::ShowDialogBox(bool pauseTimer, bool withEffect, std::function<void(bool)> onExit) {
+void VQPfUIGuideNotEnoughEnergy::ShowDialogBox(bool pauseTimer, bool withEffect,
+                                               std::function<void(bool)> onExit) {
     if (!onExit) {
         DestroySelf(0, 0);
         return;

@@ -14,7 +14,8 @@ void VQPfUIQueryApplySkinInstantly::Awake() {
     _wired = true;
 }
 
-void VQPfUIQueryApplySkinInstantly::ShowDialogBox(VQSkinType skin, bool withEffect, std::function<void(bool)> onExit) {
+void VQPfUIQueryApplySkinInstantly::ShowDialogBox(VQSkinType skin, bool withEffect,
+                                                  std::function<void(bool)> onExit) {
     if (!onExit) {
         DestroySelf(0, 0);
         return;

@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "engine/ui/Image.h"
-#include "game/characters/links/IVQPfUIQueryApplySkinInstantly.h"
+#include "game/director/links/IVQPfUIQueryApplySkinInstantly.h"
 #include "game/ui/dialogs/VQPfUIDialogBase.h"
 #include "game/ui/widgets/VQPfUISimpleButton.h"
 
@@ -16,7 +16,8 @@ class VQPfUIQueryApplySkinInstantly : public VQPfUIDialogBase, public IVQPfUIQue
 public:
     using VQSkinType = DescriptorElement::VQSkinType;
 
-    void ShowDialogBox(VQSkinType skin, bool withEffect, std::function<void(bool)> onExit) override;
+    // Without onExit the dialog destroys itself at once.
+    void ShowDialogBox(VQSkinType skin, bool withEffect, std::function<void(bool)> onExit);
     void CleanupObjectPool() override {}
     // Destroys the dialog's object.
     void DestroySelf(float delay, float durationEffect) override;

@@ -18,7 +18,9 @@ public:
 
     void ShowDialogBox(DescriptorElement::VQStaffType staff, bool pauseTimer, bool withEffect,
                        std::function<void(VQType)> onExit) override;
-    void DestroySelf(float delay, float durationEffect) override { VQPfUIDialogBase::DestroySelf(delay, durationEffect); }
+    void DestroySelf(float delay, float durationEffect) override {
+        VQPfUIDialogBase::DestroySelf(delay, durationEffect);
+    }
     IVQPfUIOrderAppPageStaffQueryBaristaWorkstationItem* BaristaItem() const;
     VQPfUISimpleButton* ButtonExit() const { return _btnExit.Get(); }
     VQPfUISimpleButton* ButtonExitForBorder() const { return _btnExitForBorder.Get(); }

@@ -47,7 +47,8 @@ void VQPfUIQueryCloseCafe::_TryToShowTutorialHandClick() {
     if (!hub || !archive || !button || _tutorialTap || !hub->ObjectPool()) return;
     const int id = int(VQTutorialID::TutorialID::CloseCafe_CloseButton);
     if (archive->Tutorial().GetTutorialShowCountForTutorialID(id) != 0) return;
-    auto* tap = hub->ObjectPool()->CreateObject<VQPfUITutorialTap>(VQObjectPoolItemType::VQPfUITutorialTap, nullptr);
+    auto* tap =
+        hub->ObjectPool()->CreateObject<VQPfUITutorialTap>(VQObjectPoolItemType::VQPfUITutorialTap, nullptr);
     if (!tap) return;
     tap->SetIsTargetInWorld(false);
     tap->SetTapTarget(button->GetCenterPoint());

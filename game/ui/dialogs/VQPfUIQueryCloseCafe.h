@@ -20,8 +20,11 @@ public:
     static constexpr int kTutorialTapSortOrder = 299;
 
     eng::Callback<>& OnButtonCloseCafe() override { return _onButtonCloseCafe; }
-    void ShowDialogBox(bool pauseTimer, bool withEffect, std::function<void(IVQPfUIQueryCloseCafe*)> onExit) override;
-    void DestroySelf(float delay, float durationEffect) override { VQPfUIDialogBase::DestroySelf(delay, durationEffect); }
+    void ShowDialogBox(bool pauseTimer, bool withEffect,
+                       std::function<void(IVQPfUIQueryCloseCafe*)> onExit) override;
+    void DestroySelf(float delay, float durationEffect) override {
+        VQPfUIDialogBase::DestroySelf(delay, durationEffect);
+    }
     VQPfUISimpleButton* ButtonCloseCafe() const { return _btnCloseCafe.Get(); }
     VQPfUITutorialTap* TutorialTap() const;
 

@@ -16,8 +16,9 @@ void VQPfUIQueryCollectTipBox::Awake() {
         border->OnButtonClicked = [this](VQPfUISimpleButton* b) { _OnButtonExit(b); };
 }
 
-void VQPfUIQueryCollectTipBox::ShowDialogBox(float currentTip, float maxTip, VQPfTipBox* tipBox, bool pauseTimer,
-                                             bool withEffect, std::function<void(bool, VQPfTipBox*)> onExit) {
+void VQPfUIQueryCollectTipBox::ShowDialogBox(float currentTip, float maxTip, VQPfTipBox* tipBox,
+                                             bool pauseTimer, bool withEffect,
+                                             std::function<void(bool, VQPfTipBox*)> onExit) {
     if (!onExit) {
         DestroySelf(0, 0);
         return;
@@ -39,7 +40,8 @@ void VQPfUIQueryCollectTipBox::_UpdateUI() {
         total->SetText(locale->GetLocalizedString("TextTotalTip") + ": <#ffff00>" +
                        AfxGlobal::PriceToString(_currentTip, false, true, true) + "</color>");
     if (eng::Text* max = _textMaxTips.Get())
-        max->SetText(locale->GetLocalizedString("TextMAX") + ": " + AfxGlobal::PriceToString(_maxTip, false, true, true));
+        max->SetText(locale->GetLocalizedString("TextMAX") + ": " +
+                     AfxGlobal::PriceToString(_maxTip, false, true, true));
 }
 
 void VQPfUIQueryCollectTipBox::_OnButtonCollectByAD(VQPfUISimpleButton* /*button*/) {
@@ -48,14 +50,15 @@ void VQPfUIQueryCollectTipBox::_OnButtonCollectByAD(VQPfUISimpleButton* /*button
     eng::Ref<VQPfUIQueryCollectTipBox> self(this);
     const int session = _session;
     // With a video ticket the answer comes at once, inside this click.
-    hub->ShowRewardADWrapper(VQRewardElement::VQRewardADType::CollectTipBox, {},
-                             [self, session](bool success, bool complete, VQRewardElement::VQRewardADType type,
-                                             const VQRewardValue&) {
-                                 VQPfUIQueryCollectTipBox* dialog = self.Get();
-                                 if (!dialog || dialog->_session != session || !dialog->_OnExit) return;
-                                 if (success && complete && type == VQRewardElement::VQRewardADType::CollectTipBox)
-                                     dialog->_ProcessExit(true);
-                             });
+    hub->ShowRewardADWrapper(
+        VQRewardElement::VQRewardADType::CollectTipBox, {},
+        [self, session](bool success, bool complete, VQRewardElement::VQRewardADType type,
+                        const VQRewardValue&) {
+            VQPfUIQueryCollectTipBox* dialog = self.Get();
+            if (!dialog || dialog->_session != session || !dialog->_OnExit) return;
+            if (success && complete && type == VQRewardElement::VQRewardADType::CollectTipBox)
+                dialog->_ProcessExit(true);
+        });
 }
 
 void VQPfUIQueryCollectTipBox::_OnButtonExit(VQPfUISimpleButton* /*button*/) {

@@ -16,7 +16,9 @@ class VQPfUIQueryCollectTipBox : public VQPfUIDialogBase, public IVQPfUIQueryCol
 public:
     void ShowDialogBox(float currentTip, float maxTip, VQPfTipBox* tipBox, bool pauseTimer, bool withEffect,
                        std::function<void(bool, VQPfTipBox*)> onExit) override;
-    void DestroySelf(float delay, float durationEffect) override { VQPfUIDialogBase::DestroySelf(delay, durationEffect); }
+    void DestroySelf(float delay, float durationEffect) override {
+        VQPfUIDialogBase::DestroySelf(delay, durationEffect);
+    }
     VQPfUISimpleButton* ButtonCollectByAD() const { return _btnCollectByAD.Get(); }
     VQPfUISimpleButton* ButtonExit() const { return _btnExit.Get(); }
     VQPfUISimpleButton* ButtonExitForBorder() const { return _btnExitForBorder.Get(); }

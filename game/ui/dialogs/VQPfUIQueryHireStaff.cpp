@@ -24,7 +24,9 @@ IVQPfUIOrderAppPageStaffItem* VQPfUIQueryHireStaff::StaffItem() const {
 void VQPfUIQueryHireStaff::Awake() {
     IVQPfUIOrderAppPageStaffItem* card = StaffItem();
     if (!_HasFrame() || !card) return;
-    card->OnButtonHirePermanantly() = [this](IVQPfUIOrderAppPageStaffItem* c) { _OnButtonHireStaffPermanantly(c); };
+    card->OnButtonHirePermanantly() = [this](IVQPfUIOrderAppPageStaffItem* c) {
+        _OnButtonHireStaffPermanantly(c);
+    };
     card->OnButtonHireTemporarily() = [this](IVQPfUIOrderAppPageStaffItem* c, VQItemPurchaseMethod m) {
         _OnButtonHireStaffByAD(c, m);
     };
@@ -73,7 +75,8 @@ void VQPfUIQueryHireStaff::_OnButtonHireStaffPermanantly(IVQPfUIOrderAppPageStaf
     _ProcessExit(true, false);
 }
 
-void VQPfUIQueryHireStaff::_OnButtonHireStaffByAD(IVQPfUIOrderAppPageStaffItem* card, VQItemPurchaseMethod method) {
+void VQPfUIQueryHireStaff::_OnButtonHireStaffByAD(IVQPfUIOrderAppPageStaffItem* card,
+                                                  VQItemPurchaseMethod method) {
     if (!card || card->StaffType() == VQStaffType::None) return;
     Managers* hub = DialogServices::Hub();
     ArchiveCityDataWrapper* city = DialogServices::City();
@@ -88,20 +91,20 @@ void VQPfUIQueryHireStaff::_OnButtonHireStaffByAD(IVQPfUIOrderAppPageStaffItem* 
     eng::Ref<VQPfUIQueryHireStaff> self(this);
     const int session = _session;
     // With a video ticket the answer comes at once, inside this click.
-    hub->ShowRewardADWrapper(VQRewardElement::VQRewardADType::HireStaff, VQRewardValue{int(type)},
-                             [self, session](bool success, bool complete, VQRewardElement::VQRewardADType adType,
-                                             const VQRewardValue& value) {
-                                 VQPfUIQueryHireStaff* dialog = self.Get();
-                                 if (!dialog || dialog->_session != session || !dialog->_OnExit) return;
-                                 const int* staff = std::get_if<int>(&value);
-                                 if (!(success || complete) || adType != VQRewardElement::VQRewardADType::HireStaff ||
-                                     !staff || VQStaffType(*staff) == VQStaffType::None)
-                                     return;
-                                 const bool hired = dialog->_ProcessHireStaffTemporarily(
-                                     DialogServices::City(), VQStaffType(*staff), dialog->StaffItem(),
-                                     VQItemPurchaseMethod::Free);
-                                 dialog->_ProcessExit(hired, dialog->_failedByNotEnoughEnergy);
-                             });
+    hub->ShowRewardADWrapper(
+        VQRewardElement::VQRewardADType::HireStaff, VQRewardValue{int(type)},
+        [self, session](bool success, bool complete, VQRewardElement::VQRewardADType adType,
+                        const VQRewardValue& value) {
+            VQPfUIQueryHireStaff* dialog = self.Get();
+            if (!dialog || dialog->_session != session || !dialog->_OnExit) return;
+            const int* staff = std::get_if<int>(&value);
+            if (!(success || complete) || adType != VQRewardElement::VQRewardADType::HireStaff || !staff ||
+                VQStaffType(*staff) == VQStaffType::None)
+                return;
+            const bool hired = dialog->_ProcessHireStaffTemporarily(
+                DialogServices::City(), VQStaffType(*staff), dialog->StaffItem(), VQItemPurchaseMethod::Free);
+            dialog->_ProcessExit(hired, dialog->_failedByNotEnoughEnergy);
+        });
 }
 
 bool VQPfUIQueryHireStaff::_ProcessHireStaffTemporarily(ArchiveCityDataWrapper* city, VQStaffType type,

@@ -24,7 +24,9 @@ public:
     eng::Callback<VQStaffType, bool>& OnStaffHiredByAD() override { return _onStaffHiredByAD; }
     void ShowDialogBox(VQStaffType staff, bool pauseTimer, bool withEffect,
                        std::function<void(bool, bool)> onExit) override;
-    void DestroySelf(float delay, float durationEffect) override { VQPfUIDialogBase::DestroySelf(delay, durationEffect); }
+    void DestroySelf(float delay, float durationEffect) override {
+        VQPfUIDialogBase::DestroySelf(delay, durationEffect);
+    }
     IVQPfUIOrderAppPageStaffItem* StaffItem() const;
     VQPfUISimpleButton* ButtonExit() const { return _btnExit.Get(); }
     VQPfUISimpleButton* ButtonExitForBorder() const { return _btnExitForBorder.Get(); }

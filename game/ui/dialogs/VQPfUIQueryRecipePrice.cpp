@@ -49,7 +49,8 @@ void VQPfUIQueryRecipePrice::_OnButtonConfirmMenuPrice(IVQPfUIOrderAppPageManage
     }
     const int energyPrice = card->CurrentEnergyPrice();
     if (energyPrice > 0 && archive->Items().Energy() < energyPrice) {
-        if (Managers* hub = DialogServices::Hub()) hub->UtilShowInformMessageWithLocalizedKey("TextNotEnoughEnergy", 1.f);
+        if (Managers* hub = DialogServices::Hub())
+            hub->UtilShowInformMessageWithLocalizedKey("TextNotEnoughEnergy", 1.f);
         _ProcessExit(false);
         return;
     }
@@ -59,7 +60,8 @@ void VQPfUIQueryRecipePrice::_OnButtonConfirmMenuPrice(IVQPfUIOrderAppPageManage
     if (energyPrice > 0) DialogServices::SpendEnergy(energyPrice, false);
     DialogServices::PlayUpgraded();
     if (VQGameManager::HasInstance()) {
-        if (VQGameManagerStock* stock = VQGameManager::Instance()->Stock()) stock->NotifyMenuPriceChanged(recipe);
+        if (VQGameManagerStock* stock = VQGameManager::Instance()->Stock())
+            stock->NotifyMenuPriceChanged(recipe);
     }
     _ProcessExit(true);
 }

@@ -16,7 +16,9 @@ class VQPfUIQueryRecipePrice : public VQPfUIDialogBase, public IVQPfUIQueryRecip
 public:
     void ShowDialogBox(VQRecipeType recipe, bool pauseTimer, bool withEffect,
                        std::function<void(bool, VQRecipeType, float)> onExit) override;
-    void DestroySelf(float delay, float durationEffect) override { VQPfUIDialogBase::DestroySelf(delay, durationEffect); }
+    void DestroySelf(float delay, float durationEffect) override {
+        VQPfUIDialogBase::DestroySelf(delay, durationEffect);
+    }
     IVQPfUIOrderAppPageManageMenuPriceItem* MenuPriceItem() const;
     VQPfUISimpleButton* ButtonExit() const { return _btnExit.Get(); }
     VQPfUISimpleButton* ButtonExitForBorder() const { return _btnExitForBorder.Get(); }

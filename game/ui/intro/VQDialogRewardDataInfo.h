@@ -8,8 +8,8 @@ struct VQDialogRewardDataInfo {
     using VQRewardItemType = DescriptorElement::VQRewardItemType;
     using VQRarityType = DescriptorElement::VQRarityType;
 
-    VQDialogRewardDataInfo(VQRewardItemType rewardType, VQRarityType rarity, int rewardMinCount, int rewardMaxCount,
-                           float rewardPercentage)
+    VQDialogRewardDataInfo(VQRewardItemType rewardType, VQRarityType rarity, int rewardMinCount,
+                           int rewardMaxCount, float rewardPercentage)
         : RewardType(rewardType),
           Rarity(rarity),
           RewardMinCount(rewardMinCount),

@@ -28,6 +28,10 @@ void VQPfUIInitialIntroductionScreen::_ProcessExit() {
     auto onExit = std::move(_onExit);
     _onExit = nullptr;
     if (onExit) onExit();
+    DestroySelf(0, 0);
+}
+
+void VQPfUIInitialIntroductionScreen::DestroySelf(float /*delay*/, float /*durationEffect*/) {
     eng::Object::Destroy(gameObject());
 }
 

@@ -3,13 +3,13 @@
 // leaves on the first press anywhere, even while still scaling in.
 #include <functional>
 
-#include "engine/core/Component.h"
 #include "engine/core/Transform.h"
-#include "game/characters/links/IVQPfUIInitialIntroductionScreen.h"
+#include "game/core/pool/VQObjectPoolItemBase.h"
+#include "game/director/links/IVQPfUIInitialIntroductionScreen.h"
 
 namespace cafe {
 
-class VQPfUIInitialIntroductionScreen : public eng::Component, public IVQPfUIInitialIntroductionScreen {
+class VQPfUIInitialIntroductionScreen : public VQObjectPoolItemBase, public IVQPfUIInitialIntroductionScreen {
     ENG_DESIGNER_ACCESS;
 
 public:
@@ -17,6 +17,11 @@ public:
 
     void ShowScreen(std::function<void()> onExit) override;
     eng::Transform* ScaleObject() const { return _scaleObject.Get(); }
+
+    // Made and destroyed, never pooled: the object goes when the screen leaves.
+    void InitializeObjectPool() override {}
+    void CleanupObjectPool() override {}
+    void DestroySelf(float delay, float durationEffect) override;
 
 protected:
     void Update() override;

@@ -13,7 +13,8 @@ void VQPfUIInitialIntroductionTaskScreen::Awake() {
         WidgetShow::Set(_rootTextTapToContinue.Get(), false);
 }
 
-void VQPfUIInitialIntroductionTaskScreen::ShowScreen(eng::Vector3 posUINextTask, std::function<void()> onExit) {
+void VQPfUIInitialIntroductionTaskScreen::ShowScreen(eng::Vector3 posUINextTask,
+                                                     std::function<void()> onExit) {
     if (!VQLocaleHandler::HasInstance() || !onExit) {
         _ProcessExit();
         return;
@@ -23,7 +24,8 @@ void VQPfUIInitialIntroductionTaskScreen::ShowScreen(eng::Vector3 posUINextTask,
     _KillTweens();
     if (eng::RectTransform* t = _scaleObject.Get())
         eng::Tweens::LocalScale(t, eng::Vector3{1}, kDurationScale).From(eng::Vector3{0});
-    const std::string text = VQLocaleHandler::Instance()->GetLocalizedString("TextTutorialTaskIntroductionDesc");
+    const std::string text =
+        VQLocaleHandler::Instance()->GetLocalizedString("TextTutorialTaskIntroductionDesc");
     eng::Ref<VQPfUIInitialIntroductionTaskScreen> self(this);
     auto shown = [self] {
         if (auto* s = self.Get()) s->_OnTextShown();
@@ -64,6 +66,10 @@ void VQPfUIInitialIntroductionTaskScreen::_ProcessExit() {
     auto onExit = std::move(_onExit);
     _onExit = nullptr;
     if (onExit) onExit();
+    DestroySelf(0, 0);
+}
+
+void VQPfUIInitialIntroductionTaskScreen::DestroySelf(float /*delay*/, float /*durationEffect*/) {
     eng::Object::Destroy(gameObject());
 }
 

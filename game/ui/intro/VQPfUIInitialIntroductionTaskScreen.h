@@ -5,14 +5,15 @@
 #include <cstdint>
 #include <functional>
 
-#include "engine/core/Component.h"
 #include "engine/ui/RectTransform.h"
-#include "game/characters/links/IVQPfUIInitialIntroductionTaskScreen.h"
+#include "game/core/pool/VQObjectPoolItemBase.h"
 #include "game/core/util/VQTextEffectShowUp.h"
+#include "game/director/links/IVQPfUIInitialIntroductionTaskScreen.h"
 
 namespace cafe {
 
-class VQPfUIInitialIntroductionTaskScreen : public eng::Component, public IVQPfUIInitialIntroductionTaskScreen {
+class VQPfUIInitialIntroductionTaskScreen : public VQObjectPoolItemBase,
+                                            public IVQPfUIInitialIntroductionTaskScreen {
     ENG_DESIGNER_ACCESS;
 
 public:
@@ -27,6 +28,11 @@ public:
     eng::RectTransform* RootUINextTask() const { return _rootUINextTask.Get(); }
     eng::RectTransform* RootTextTapToContinue() const { return _rootTextTapToContinue.Get(); }
     VQTextEffectShowUp* TextEffect() const { return _textEffectDescription.Get(); }
+
+    // Made and destroyed, never pooled: the object goes when the screen leaves.
+    void InitializeObjectPool() override {}
+    void CleanupObjectPool() override {}
+    void DestroySelf(float delay, float durationEffect) override;
 
 protected:
     void Awake() override;

@@ -18,7 +18,8 @@ struct VQRewardDataInfo {
     VQRewardDataInfo() = default;
     VQRewardDataInfo(VQRewardItemType rewardType, int rewardCount, int pieceType)
         : RewardType(rewardType), RewardCount(rewardCount), PieceType(pieceType) {}
-    VQRewardDataInfo(VQRewardItemType rewardType, int rewardCount) : RewardType(rewardType), RewardCount(rewardCount) {}
+    VQRewardDataInfo(VQRewardItemType rewardType, int rewardCount)
+        : RewardType(rewardType), RewardCount(rewardCount) {}
 
     void _OnSave(eng::BinaryWriter& writer) const;
     // False, and the record left as it was, when the bytes run short or an enum field holds a

@@ -33,12 +33,18 @@ void VQPfUISetting::Awake() {
     _btnHome->OnButtonClicked = [this](VQPfUISimpleButton* b) { _OnButtonHome(b); };
     _btnPrivacy->OnButtonClicked = [this](VQPfUISimpleButton* b) { _OnButtonPrivacy(b); };
     // The test button is optional, so a template without it still wires every option.
-    if (VQPfUISimpleButton* test = _btnTest.Get()) test->OnButtonClicked = [this](VQPfUISimpleButton* b) { _OnButtonTest(b); };
-    if (VQUISimpleToggle* t = _toggleVibration.Get()) t->OnToggleClick = [this](VQUISimpleToggle* x) { _OnToggleVibration(x); };
-    if (VQUISimpleToggle* t = _toggleSFX.Get()) t->OnToggleClick = [this](VQUISimpleToggle* x) { _OnToggleSFX(x); };
-    if (VQUISimpleToggle* t = _toggleBGM.Get()) t->OnToggleClick = [this](VQUISimpleToggle* x) { _OnToggleBGM(x); };
-    if (VQUISimpleTrippleToggle* q = _trippleToggleQuality.Get()) q->OnToggleClick = [this] { _OnToggleQuality(); };
-    if (eng::Slider* s = _sliderSensitivity.Get()) s->onValueChanged().AddListener([this](float v) { _OnSensitiviyChanged(v); });
+    if (VQPfUISimpleButton* test = _btnTest.Get())
+        test->OnButtonClicked = [this](VQPfUISimpleButton* b) { _OnButtonTest(b); };
+    if (VQUISimpleToggle* t = _toggleVibration.Get())
+        t->OnToggleClick = [this](VQUISimpleToggle* x) { _OnToggleVibration(x); };
+    if (VQUISimpleToggle* t = _toggleSFX.Get())
+        t->OnToggleClick = [this](VQUISimpleToggle* x) { _OnToggleSFX(x); };
+    if (VQUISimpleToggle* t = _toggleBGM.Get())
+        t->OnToggleClick = [this](VQUISimpleToggle* x) { _OnToggleBGM(x); };
+    if (VQUISimpleTrippleToggle* q = _trippleToggleQuality.Get())
+        q->OnToggleClick = [this] { _OnToggleQuality(); };
+    if (eng::Slider* s = _sliderSensitivity.Get())
+        s->onValueChanged().AddListener([this](float v) { _OnSensitiviyChanged(v); });
 }
 
 void VQPfUISetting::OnEnable() {

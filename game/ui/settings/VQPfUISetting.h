@@ -30,7 +30,9 @@ public:
     // A debug hook only a developer build could set; the game never does.
     eng::Callback<> OnButtonTest;
 
-    void SetOnButtonClickHome(std::function<void()> action) override { OnButtonClickHome = std::move(action); }
+    void SetOnButtonClickHome(std::function<void()> action) override {
+        OnButtonClickHome = std::move(action);
+    }
     void SetModeMain() override;
     void SetModePlay();
     void ShowUI(bool bShow, bool withEffect, std::function<void()> onExit) override;

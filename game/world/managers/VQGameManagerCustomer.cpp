@@ -29,12 +29,6 @@ namespace {
 
 using VQCustomerType = DescriptorElement::VQCustomerType;
 
-ArchiveCityDataWrapper* CurrentCafe() {
-    if (!Managers::HasInstance()) return nullptr;
-    ArchiveManager* archive = Managers::Instance()->Archive();
-    return archive ? archive->CurrentCityData() : nullptr;
-}
-
 const VQStaticDataCafeOption* CafeOptions() {
     return VQStaticData::HasInstance() ? VQStaticData::Instance()->CafeOption() : nullptr;
 }
@@ -64,7 +58,8 @@ int NextPriority(int& next) {
 
 template <class T>
 void DestroyAll(const WeakSet<T>& set) {
-    for (T* item : set.ToList()) item->DestroySelf(0.f, 0.f);
+    for (T* item : set.ToList())
+        item->DestroySelf(0.f, 0.f);
 }
 
 }  // namespace
@@ -78,7 +73,7 @@ VQPfCity* VQGameManagerCustomer::City() const {
 }
 
 bool VQGameManagerCustomer::IsCafeOpened() const {
-    const ArchiveCityDataWrapper* cafe = CurrentCafe();
+    const ArchiveCityDataWrapper* cafe = VQGameManager::CurrentCityData();
     return cafe && cafe->GlobalData().IsCafeOpened() && CanSpawnCustomer();
 }
 
@@ -89,7 +84,7 @@ bool VQGameManagerCustomer::CanSpawnCustomer() const {
 }
 
 bool VQGameManagerCustomer::IsCafeFull() const {
-    const ArchiveCityDataWrapper* cafe = CurrentCafe();
+    const ArchiveCityDataWrapper* cafe = VQGameManager::CurrentCityData();
     return cafe && GetCustomerCountInCafe() >= cafe->GlobalData().GetMaximumCustomerInCafe();
 }
 
@@ -146,7 +141,8 @@ float VQGameManagerCustomer::GetTipOnTable(float totalPrice) const {
 }
 
 void VQGameManagerCustomer::NotifyCustomerPurchasableItemAdded() {
-    for (IVQPfNPCCustomer* customer : _allCustomers.ToList()) customer->NotifyCustomerPurchasableItemAdded();
+    for (IVQPfNPCCustomer* customer : _allCustomers.ToList())
+        customer->NotifyCustomerPurchasableItemAdded();
 }
 
 std::vector<IVQPfNPCCustomer*> VQGameManagerCustomer::AllCustomers() const {
@@ -221,7 +217,8 @@ void VQGameManagerCustomer::_UpdateCar(float dt) {
     if (_elapsedForCheckCar < 1.f) return;
     if (int(_allCars.Count()) >= options->MaximumCustomerCarInCity) return;
     _elapsedForCheckCar = 0;
-    const VQGameManagerStock* stock = VQGameManager::HasInstance() ? VQGameManager::Instance()->Stock() : nullptr;
+    const VQGameManagerStock* stock =
+        VQGameManager::HasInstance() ? VQGameManager::Instance()->Stock() : nullptr;
     if (!stock || !stock->HasRecipeToPurchase()) return;
     if (eng::Time::time() - _lastCarSpawnedTime < _carNextIntervalForSpawnCustomer) return;
     if (!_SpawnCar(cafe->DriveThruDrivingPath(), cafe->DrivingDistanceToCashierDesk())) return;
@@ -230,7 +227,7 @@ void VQGameManagerCustomer::_UpdateCar(float dt) {
 }
 
 bool VQGameManagerCustomer::_SpawnCustomer(eng::Transform* spawnPoint, eng::Transform* exitPoint) {
-    ArchiveCityDataWrapper* cafe = CurrentCafe();
+    ArchiveCityDataWrapper* cafe = VQGameManager::CurrentCityData();
     if (!cafe || !spawnPoint) return false;
     const VQCustomerType type = _NextCustomerType();
     if (type == VQCustomerType::None) return false;
@@ -250,7 +247,7 @@ bool VQGameManagerCustomer::_SpawnCustomer(eng::Transform* spawnPoint, eng::Tran
 }
 
 bool VQGameManagerCustomer::_SpawnCar(eng::SplinePath* path, float stoppingDistance) {
-    ArchiveCityDataWrapper* cafe = CurrentCafe();
+    ArchiveCityDataWrapper* cafe = VQGameManager::CurrentCityData();
     if (!path || !cafe) return false;
     // Cars enter more than 3 m apart.
     if (const IVQPfNPCCustomerCar* last = _lastCarRef.Get(); last && last->CurrentMovedDistance() <= 3.f)

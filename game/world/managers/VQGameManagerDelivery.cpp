@@ -20,12 +20,6 @@ namespace cafe {
 
 namespace {
 
-ArchiveCityDataWrapper* CurrentCafe() {
-    if (!Managers::HasInstance()) return nullptr;
-    ArchiveManager* archive = Managers::Instance()->Archive();
-    return archive ? archive->CurrentCityData() : nullptr;
-}
-
 const VQStaticDataCafeOption* CafeOptions() {
     return VQStaticData::HasInstance() ? VQStaticData::Instance()->CafeOption() : nullptr;
 }
@@ -81,7 +75,8 @@ void VQGameManagerDelivery::_OnStartGame() {
 }
 
 void VQGameManagerDelivery::_OnStopGame() {
-    for (IVQPfNPCDeliveryMan* rider : _allDeliveryMan.ToList()) rider->DestroySelf(0.f, 0.f);
+    for (IVQPfNPCDeliveryMan* rider : _allDeliveryMan.ToList())
+        rider->DestroySelf(0.f, 0.f);
     _allDeliveryMan.Clear();
 }
 
@@ -90,7 +85,8 @@ void VQGameManagerDelivery::Cleanup() {
     _nextNavMeshAvoidencePriority = 50;
     _lastDeliveryManSpawnTime = 0;
     _nextIntervalForSpawnDelinveryMan = _RandomInterval();
-    for (IVQPfNPCDeliveryMan* rider : _allDeliveryMan.ToList()) rider->DestroySelf(0.f, 0.f);
+    for (IVQPfNPCDeliveryMan* rider : _allDeliveryMan.ToList())
+        rider->DestroySelf(0.f, 0.f);
     _allDeliveryMan.Clear();
 }
 
@@ -98,8 +94,9 @@ void VQGameManagerDelivery::_TryToSpawn() {
     const float now = eng::Time::time();
     if (now - _lastDeliveryManSpawnTime < _nextIntervalForSpawnDelinveryMan) return;
     if (!IsCafeOpened() || !Managers::HasInstance()) return;
-    ArchiveCityDataWrapper* cafe = CurrentCafe();
-    if (!cafe || !cafe->GlobalData().CafeService_IsOpened(DescriptorElement::VQCafeServiceType::Delivery)) return;
+    ArchiveCityDataWrapper* cafe = VQGameManager::CurrentCityData();
+    if (!cafe || !cafe->GlobalData().CafeService_IsOpened(DescriptorElement::VQCafeServiceType::Delivery))
+        return;
     const int pending = cafe->DeliveryItems().GetCurrentDeliveryItemCount();
     if (pending <= 0 || int(_allDeliveryMan.Count()) >= pending) {
         // Nothing to carry: the interval starts again.
@@ -114,7 +111,7 @@ void VQGameManagerDelivery::_TryToSpawn() {
 }
 
 bool VQGameManagerDelivery::_SpawnDeliveryMan(eng::Transform* spawnPoint, eng::Transform* homePoint) {
-    if (!CurrentCafe() || !spawnPoint) return false;
+    if (!VQGameManager::CurrentCityData() || !spawnPoint) return false;
     ObjectPoolManager* pool = Managers::Instance()->ObjectPool();
     auto* rider = pool ? pool->PopupObject<IVQPfNPCDeliveryMan>(VQObjectPoolItemType::VQPfNPCDeliveryMan,
                                                                 _rootDeliveryMan.Get())
@@ -123,7 +120,8 @@ bool VQGameManagerDelivery::_SpawnDeliveryMan(eng::Transform* spawnPoint, eng::T
     rider->SetPosition(spawnPoint->position());
     rider->SetLookAt(spawnPoint->position() + spawnPoint->forward());
     rider->SetAgentAvoidancePriority(_nextNavMeshAvoidencePriority);
-    _nextNavMeshAvoidencePriority = _nextNavMeshAvoidencePriority + 1 >= 100 ? 50 : _nextNavMeshAvoidencePriority + 1;
+    _nextNavMeshAvoidencePriority =
+        _nextNavMeshAvoidencePriority + 1 >= 100 ? 50 : _nextNavMeshAvoidencePriority + 1;
     rider->StartWork(spawnPoint, homePoint);
     _allDeliveryMan.Add(rider);
     return true;

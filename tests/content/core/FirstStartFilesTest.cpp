@@ -45,6 +45,15 @@ std::map<std::string, std::string> Contents(const fs::path& dir) {
     return out;
 }
 
+// Every day start in the play scene stamps the map's last active time, and a first-run intro card
+// counts itself when shown; the rest must stay put.
+std::map<std::string, std::string> WithoutLastActiveTime(std::map<std::string, std::string> files) {
+    std::erase_if(files, [](const auto& f) {
+        return f.first.starts_with("abadata_maps_") || f.first == "abadata_tt";
+    });
+    return files;
+}
+
 class FirstStartFiles : public eng::test::EngineTest {
 protected:
     void TearDown() override {
@@ -117,19 +126,22 @@ TEST_F(FirstStartFiles, FirstStartWritesTheFourteenPlayerAndSixteenCafeFilesWith
 
 TEST_F(FirstStartFiles, SecondStartLoadsWithoutWritingAndOnlyPlayTimeIsSavedLater) {
     Boot();
+    // Into the first day, so its one-time records (the free box, the opened desk) are written.
+    for (int i = 0; i < 600 && eng::SceneManager::GetActiveScene()->name() != "scene_play"; ++i)
+        Frame();
     Frames(30);
     eng::Engine::Reset();  // quits
-    const auto before = Contents(dir.Path());
+    const auto before = WithoutLastActiveTime(Contents(dir.Path()));
     const float playedBefore = AppInfoOnDisk().TotalSecondsSinceAppInstall;
     EXPECT_GT(playedBefore, 0.f);
 
     Boot();
-    EXPECT_EQ(Contents(dir.Path()), before);
+    EXPECT_EQ(WithoutLastActiveTime(Contents(dir.Path())), before);
     EXPECT_EQ(Managers::Instance()->Archive()->Items().Money(), 350.f);
 
     // Play time reaches the file every 5 s of scaled play...
     Frames(4 * 60);
-    EXPECT_EQ(Contents(dir.Path()), before);
+    EXPECT_EQ(WithoutLastActiveTime(Contents(dir.Path())), before);
     Frames(61);
     EXPECT_NE(Contents(dir.Path())["abadata_appinfo"], before.at("abadata_appinfo"));
     EXPECT_NEAR(AppInfoOnDisk().TotalSecondsSinceAppInstall, playedBefore + 5.f, 0.05f);

@@ -51,6 +51,8 @@ protected:
         GameState::ResetAll();
         ArchivePaths::SetRoot(dir.Path().string());
         eng::PlayerPrefs::SetFilePath(dir.Path() / eng::PlayerPrefs::kFileName);
+        content::RegisterCoreContent();
+        // After the content, so the recording stand-in replaces the real settings screen.
         const std::string settingPath = ObjectPoolItemTypes::PathOf(VQObjectPoolItemType::VQPfUISetting);
         eng::Templates::Register(settingPath, [](eng::Transform* parent) {
             auto* go = eng::GameObject::Create("VQPfUISetting", parent);
@@ -58,7 +60,6 @@ protected:
                                               VQObjectPoolItemType::VQPfUISetting);
             return go;
         });
-        content::RegisterCoreContent();
         VQSceneManager::LoadSplash();
         eng::SceneManager::ProcessPendingLoad();
         for (int i = 0; i < 600 && ActiveScene() != "scene_play"; ++i)

@@ -45,7 +45,9 @@ protected:
             Press(key->Button());
         }
     }
-    static eng::Transform* CentreOf(VQPfUICheckoutCard* card, Key k) { return card->KeyOf(k)->Button()->GetCenterPoint(); }
+    static eng::Transform* CentreOf(VQPfUICheckoutCard* card, Key k) {
+        return card->KeyOf(k)->Button()->GetCenterPoint();
+    }
 
     std::vector<Report> changes, completes;
 };
@@ -235,7 +237,8 @@ TEST_P(CheckoutCardTaps, TappingTheRealKeysTypesTheTotalAndCompletes) {
     EXPECT_FLOAT_EQ(completes[0].amount, 12.5f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, CheckoutCardTaps, ::testing::Values(eng::Vector2{1920, 1080}, eng::Vector2{960, 540}));
+INSTANTIATE_TEST_SUITE_P(Screens, CheckoutCardTaps,
+                         ::testing::Values(eng::Vector2{1920, 1080}, eng::Vector2{960, 540}));
 
 }  // namespace
 }  // namespace cafe::test

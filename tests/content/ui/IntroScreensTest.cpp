@@ -28,7 +28,8 @@ protected:
 };
 
 TEST_F(IntroScreens, TheWelcomeCardLeavesOnAPressEvenWhileScalingIn) {
-    auto* card = Create<VQPfUIInitialIntroductionScreen>(VQObjectPoolItemType::VQPfUIInitialIntroductionScreen);
+    auto* card =
+        Create<VQPfUIInitialIntroductionScreen>(VQObjectPoolItemType::VQPfUIInitialIntroductionScreen);
     ASSERT_NE(card, nullptr);
     eng::Ref<VQPfUIInitialIntroductionScreen> ref(card);
     card->ShowScreen([this] { ++exits; });
@@ -36,6 +37,7 @@ TEST_F(IntroScreens, TheWelcomeCardLeavesOnAPressEvenWhileScalingIn) {
     const float scale = card->ScaleObject()->localScale().x;
     EXPECT_GT(scale, 0.f);
     EXPECT_LT(scale, 1.f) << "still scaling in";
+    EXPECT_EQ(exits, 0) << "nothing was pressed yet";
     Tap({100, 100});
     EXPECT_EQ(exits, 1);
     EXPECT_FALSE(ref);
@@ -44,18 +46,21 @@ TEST_F(IntroScreens, TheWelcomeCardLeavesOnAPressEvenWhileScalingIn) {
 }
 
 TEST_F(IntroScreens, ScreensWithoutAnExitCallbackLeaveAtOnce) {
-    auto* card = Create<VQPfUIInitialIntroductionScreen>(VQObjectPoolItemType::VQPfUIInitialIntroductionScreen);
+    auto* card =
+        Create<VQPfUIInitialIntroductionScreen>(VQObjectPoolItemType::VQPfUIInitialIntroductionScreen);
     eng::Ref<VQPfUIInitialIntroductionScreen> a(card);
     card->ShowScreen(nullptr);
     EXPECT_FALSE(a);
-    auto* task = Create<VQPfUIInitialIntroductionTaskScreen>(VQObjectPoolItemType::VQPfUIInitialIntroductionTaskScreen);
+    auto* task = Create<VQPfUIInitialIntroductionTaskScreen>(
+        VQObjectPoolItemType::VQPfUIInitialIntroductionTaskScreen);
     eng::Ref<VQPfUIInitialIntroductionTaskScreen> b(task);
     task->ShowScreen({0, 0, 0}, nullptr);
     EXPECT_FALSE(b);
 }
 
 TEST_F(IntroScreens, TheTaskIntroWaitsForItsTextThenFliesItsPanelAndLeavesOnce) {
-    auto* task = Create<VQPfUIInitialIntroductionTaskScreen>(VQObjectPoolItemType::VQPfUIInitialIntroductionTaskScreen);
+    auto* task = Create<VQPfUIInitialIntroductionTaskScreen>(
+        VQObjectPoolItemType::VQPfUIInitialIntroductionTaskScreen);
     ASSERT_NE(task, nullptr);
     eng::Ref<VQPfUIInitialIntroductionTaskScreen> ref(task);
     EXPECT_FALSE(task->RootTextTapToContinue()->gameObject()->activeSelf());
@@ -63,6 +68,7 @@ TEST_F(IntroScreens, TheTaskIntroWaitsForItsTextThenFliesItsPanelAndLeavesOnce) 
     task->ShowScreen(hud, [this] { ++exits; });
     Frames(5);
     ASSERT_TRUE(task->TextEffect()->IsPlaying());
+    EXPECT_TRUE(ref);
     Tap({960, 540});
     EXPECT_EQ(task->Status(), Status::None) << "a press before the text ends is ignored";
     Seconds(3);
@@ -87,7 +93,8 @@ TEST_F(IntroScreens, TheTaskIntroWaitsForItsTextThenFliesItsPanelAndLeavesOnce) 
 }
 
 TEST_F(IntroScreens, ATaskIntroWithoutItsPanelStillLeaves) {
-    auto* task = Create<VQPfUIInitialIntroductionTaskScreen>(VQObjectPoolItemType::VQPfUIInitialIntroductionTaskScreen);
+    auto* task = Create<VQPfUIInitialIntroductionTaskScreen>(
+        VQObjectPoolItemType::VQPfUIInitialIntroductionTaskScreen);
     ASSERT_NE(task, nullptr);
     eng::Ref<VQPfUIInitialIntroductionTaskScreen> ref(task);
     eng::Designer<IntroTestTag>::NoPanel(*task);

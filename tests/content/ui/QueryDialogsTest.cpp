@@ -52,16 +52,17 @@ protected:
         QueryDialogCards::Register(QueryDialogCards::Card::ManageMenuPriceItem, [](eng::Transform* slot) {
             return eng::GameObject::Create("PriceCard", slot)->AddComponent<FakeMenuPriceCard>();
         });
-        QueryDialogCards::Register(QueryDialogCards::Card::StaffQueryBaristaWorkstationItem, [](eng::Transform* slot) {
-            return eng::GameObject::Create("BaristaCard", slot)->AddComponent<FakeBaristaCard>();
-        });
+        QueryDialogCards::Register(
+            QueryDialogCards::Card::StaffQueryBaristaWorkstationItem, [](eng::Transform* slot) {
+                return eng::GameObject::Create("BaristaCard", slot)->AddComponent<FakeBaristaCard>();
+            });
     }
     void SetUp() override {
         ArchiveScreenTest::SetUp();
         ASSERT_NE(City(), nullptr);
-        listeners.push_back(eng::EventBus::AddListener("EVENT_ENERGY_CHANGED", std::function<void(int)>([this](int v) {
-            events.push_back("energy " + std::to_string(v));
-        })));
+        listeners.push_back(eng::EventBus::AddListener(
+            "EVENT_ENERGY_CHANGED",
+            std::function<void(int)>([this](int v) { events.push_back("energy " + std::to_string(v)); })));
         listeners.push_back(eng::EventBus::AddListener(
             "EVENT_ENERGY_EARNING_EFFECT",
             std::function<void(int)>([this](int v) { events.push_back("earning " + std::to_string(v)); })));
@@ -95,28 +96,33 @@ TEST_F(QueryDialogs, WithoutAnExitCallbackADialogGoesBackUnseenAndCallsNothing) 
     };
     auto* self = this;
     const std::vector<Case> cases = {
-        {"barista", [self] {
+        {"barista",
+         [self] {
              auto* d = self->Pop<VQPfUIQueryBaristaWorkstation>(P::VQPfUIQueryBaristaWorkstation);
              d->ShowDialogBox(Staff::Barista1, false, true, nullptr);
              return d;
          }},
-        {"tip box", [self] {
+        {"tip box",
+         [self] {
              auto* d = self->Pop<VQPfUIQueryCollectTipBox>(P::VQPfUIQueryCollectTipBox);
              d->ShowDialogBox(3, 10, nullptr, true, true, nullptr);
              return d;
          }},
-        {"hire", [self] {
+        {"hire",
+         [self] {
              auto* d = self->Pop<VQPfUIQueryHireStaff>(P::VQPfUIQueryHireStaff);
              d->OnStaffHiredPermanantly() = [self](Staff) { self->events.push_back("hired"); };
              d->ShowDialogBox(Staff::Barista1, true, true, nullptr);
              return d;
          }},
-        {"price", [self] {
+        {"price",
+         [self] {
              auto* d = self->Pop<VQPfUIQueryRecipePrice>(P::VQPfUIQueryRecipePrice);
              d->ShowDialogBox(Recipe(101), true, true, nullptr);
              return d;
          }},
-        {"energy guide", [self] {
+        {"energy guide",
+         [self] {
              auto* d = self->Pop<VQPfUIGuideNotEnoughEnergy>(P::VQPfUIGuideNotEnoughEnergy);
              d->ShowDialogBox(true, true, nullptr);
              return d;
@@ -131,7 +137,8 @@ TEST_F(QueryDialogs, WithoutAnExitCallbackADialogGoesBackUnseenAndCallsNothing) 
         EXPECT_EQ(eng::Time::timeScale(), 1.f) << "nothing was paused";
         EXPECT_TRUE(events.empty());
     }
-    auto* skin = hub->ObjectPool()->CreateObject<VQPfUIQueryApplySkinInstantly>(P::VQPfUIQueryApplySkinInstantly, nullptr);
+    auto* skin = hub->ObjectPool()->CreateObject<VQPfUIQueryApplySkinInstantly>(
+        P::VQPfUIQueryApplySkinInstantly, nullptr);
     ASSERT_NE(skin, nullptr);
     eng::Ref<VQPfUIQueryApplySkinInstantly> ref(skin);
     skin->ShowDialogBox(DescriptorElement::VQSkinType(0), true, nullptr);
@@ -203,7 +210,8 @@ TEST_F(QueryDialogs, TheTipBoxEmptiesOnlyAfterAFullyWatchedAd) {
     auto* box = eng::GameObject::Create("TipBox")->AddComponent<VQPfTipBox>();
     auto* d = Pop<VQPfUIQueryCollectTipBox>(P::VQPfUIQueryCollectTipBox);
     std::vector<std::pair<bool, VQPfTipBox*>> exits;
-    d->ShowDialogBox(4.5f, 20, box, false, true, [&exits](bool c, VQPfTipBox* b) { exits.emplace_back(c, b); });
+    d->ShowDialogBox(4.5f, 20, box, false, true,
+                     [&exits](bool c, VQPfTipBox* b) { exits.emplace_back(c, b); });
     for (auto [success, complete] : {std::pair{true, false}, std::pair{false, false}}) {
         Press(d->ButtonCollectByAD());
         EXPECT_EQ(ad->shown, AD::CollectTipBox);
@@ -247,12 +255,15 @@ TEST_F(QueryDialogs, AVideoTicketCollectsAtOnceInsideTheClick) {
 TEST_F(QueryDialogs, ALateAdAnswerDoesNotReachTheNextOwner) {
     auto* d = Pop<VQPfUIQueryCollectTipBox>(P::VQPfUIQueryCollectTipBox);
     std::vector<std::string> got;
-    d->ShowDialogBox(1, 20, nullptr, false, true, [&got](bool c, VQPfTipBox*) { got.push_back(c ? "first collected" : "first closed"); });
+    d->ShowDialogBox(1, 20, nullptr, false, true,
+                     [&got](bool c, VQPfTipBox*) { got.push_back(c ? "first collected" : "first closed"); });
     Press(d->ButtonCollectByAD());
     Press(d->ButtonExit());
     auto* again = Pop<VQPfUIQueryCollectTipBox>(P::VQPfUIQueryCollectTipBox);
     ASSERT_EQ(again, d);
-    again->ShowDialogBox(2, 20, nullptr, false, true, [&got](bool c, VQPfTipBox*) { got.push_back(c ? "second collected" : "second closed"); });
+    again->ShowDialogBox(2, 20, nullptr, false, true, [&got](bool c, VQPfTipBox*) {
+        got.push_back(c ? "second collected" : "second closed");
+    });
     ad->Answer(true, true);
     EXPECT_EQ(got, std::vector<std::string>{"first closed"});
     EXPECT_TRUE(Shown(again));
@@ -275,9 +286,12 @@ TEST_F(QueryDialogs, APermanentHirePaysInEnergyOrReportsTheShortage) {
         City()->Staff().RemoveStaff(Staff::Barista1, false);
         SetEnergy(c.energy);
         auto* d = Pop<VQPfUIQueryHireStaff>(P::VQPfUIQueryHireStaff);
-        d->OnStaffHiredPermanantly() = [this](Staff s) { events.push_back("hired " + std::to_string(int(s))); };
+        d->OnStaffHiredPermanantly() = [this](Staff s) {
+            events.push_back("hired " + std::to_string(int(s)));
+        };
         std::vector<std::pair<bool, bool>> exits;
-        d->ShowDialogBox(Staff::Barista1, false, true, [&exits](bool h, bool f) { exits.emplace_back(h, f); });
+        d->ShowDialogBox(Staff::Barista1, false, true,
+                         [&exits](bool h, bool f) { exits.emplace_back(h, f); });
         auto* card = CardOf<FakeStaffCard>(d);
         ASSERT_NE(card, nullptr);
         EXPECT_EQ(card->staffType, Staff::Barista1);
@@ -310,8 +324,8 @@ TEST_F(QueryDialogs, ATemporaryHireIsPaidInEnergyOrFreeAfterAnAd) {
         {"energy short", 10, Method::ByEnergy, nullptr, false, true, false, 10},
         {"free trial", 10, Method::Free, nullptr, true, false, true, 10},
         {"by ad", 10, Method::ByAD, [](ScriptedAD* a) { a->Answer(true, true); }, true, false, true, 10},
-        {"ad reported complete only", 10, Method::ByAD, [](ScriptedAD* a) { a->Answer(false, true); }, true, false,
-         true, 10},
+        {"ad reported complete only", 10, Method::ByAD, [](ScriptedAD* a) { a->Answer(false, true); }, true,
+         false, true, 10},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -321,7 +335,8 @@ TEST_F(QueryDialogs, ATemporaryHireIsPaidInEnergyOrFreeAfterAnAd) {
         std::vector<std::pair<Staff, bool>> byAd;
         d->OnStaffHiredByAD() = [&byAd](Staff s, bool f) { byAd.emplace_back(s, f); };
         std::vector<std::pair<bool, bool>> exits;
-        d->ShowDialogBox(Staff::Barista1, false, true, [&exits](bool h, bool f) { exits.emplace_back(h, f); });
+        d->ShowDialogBox(Staff::Barista1, false, true,
+                         [&exits](bool h, bool f) { exits.emplace_back(h, f); });
         auto* card = CardOf<FakeStaffCard>(d);
         ASSERT_NE(card, nullptr);
         card->onTemporary(card, c.method);
@@ -334,7 +349,8 @@ TEST_F(QueryDialogs, ATemporaryHireIsPaidInEnergyOrFreeAfterAnAd) {
         ASSERT_EQ(exits.size(), 1u);
         EXPECT_EQ(exits[0], std::make_pair(c.hired, c.failed));
         // Without a running cafe clock the record holds the hire without judging its time left.
-        EXPECT_FLOAT_EQ(City()->Staff().GetTemporarilyStaffHiredDuration(Staff::Barista1), c.hired ? 43200.f : 0.f);
+        EXPECT_FLOAT_EQ(City()->Staff().GetTemporarilyStaffHiredDuration(Staff::Barista1),
+                        c.hired ? 43200.f : 0.f);
         if (c.hired) {
             EXPECT_EQ(byAd, (std::vector<std::pair<Staff, bool>>{{Staff::Barista1, c.free}}));
         }
@@ -377,10 +393,13 @@ TEST_F(QueryDialogs, AMenuPriceIsSavedAndPaidOrRefused) {
         SCOPED_TRACE(c.name);
         events.clear();
         SetEnergy(c.energy);
+        // Toasts closer than half a second of real time apart are dropped; start clear of that.
+        VQPfUIEffectInformMessage::LastShownRealTime = -1000.0;
         const float before = City()->MenuPrice().GetPriceOf(recipe);
         auto* d = Pop<VQPfUIQueryRecipePrice>(P::VQPfUIQueryRecipePrice);
         std::vector<std::tuple<bool, Recipe, float>> exits;
-        d->ShowDialogBox(recipe, false, true, [&exits](bool ch, Recipe r, float p) { exits.emplace_back(ch, r, p); });
+        d->ShowDialogBox(recipe, false, true,
+                         [&exits](bool ch, Recipe r, float p) { exits.emplace_back(ch, r, p); });
         auto* card = CardOf<FakeMenuPriceCard>(d);
         ASSERT_NE(card, nullptr);
         EXPECT_EQ(card->recipeType, recipe);
@@ -394,7 +413,8 @@ TEST_F(QueryDialogs, AMenuPriceIsSavedAndPaidOrRefused) {
         auto* toast = eng::FindObjectOfType<VQPfUIEffectInformMessage>();
         EXPECT_EQ(toast != nullptr, c.toast);
         if (toast) {
-            EXPECT_EQ(toast->Message(), VQLocaleHandler::Instance()->GetLocalizedString("TextNotEnoughEnergy"));
+            EXPECT_EQ(toast->Message(),
+                      VQLocaleHandler::Instance()->GetLocalizedString("TextNotEnoughEnergy"));
             eng::Object::Destroy(toast->gameObject());
         }
         if (c.energyPrice > 0 && c.changed) {
@@ -432,7 +452,8 @@ TEST_F(QueryDialogs, TheEnergyGuideReportsTheBankOrAClose) {
 TEST_F(QueryDialogs, TheSkinDialogAnswersOnceAndIsDestroyed) {
     for (bool ok : {true, false}) {
         SCOPED_TRACE(ok);
-        auto* d = hub->ObjectPool()->CreateObject<VQPfUIQueryApplySkinInstantly>(P::VQPfUIQueryApplySkinInstantly, nullptr);
+        auto* d = hub->ObjectPool()->CreateObject<VQPfUIQueryApplySkinInstantly>(
+            P::VQPfUIQueryApplySkinInstantly, nullptr);
         ASSERT_NE(d, nullptr);
         eng::Ref<VQPfUIQueryApplySkinInstantly> ref(d);
         std::vector<bool> got;

@@ -19,8 +19,9 @@ class Readability : public eng::test::EngineTest {};
 // every button is at least 96 x 96.
 TEST_F(Readability, TextsAreLargeEnoughAndFitAndControlsAreBigEnoughToTouch) {
     content::UIGallery::RegisterKitEntries();
-    for (const std::string& name : {std::string("widgets"), std::string("overlays"), std::string("hud"),
-                                    std::string("hud_actions"), std::string("skin_event")}) {
+    for (const char* name : {"widgets", "overlays", "hud", "hud_actions", "skin_event", "checkout_card",
+                             "checkout_cash", "settings", "close_cafe", "energy_guide", "intro", "intro_task",
+                             "dialog_apply_skin", "dialog_tip_box"}) {
         SCOPED_TRACE(name);
         TempDir dir;
         ASSERT_TRUE(content::UIGallery::Prepare(dir.Path().string(), name));
@@ -34,17 +35,23 @@ TEST_F(Readability, TextsAreLargeEnoughAndFitAndControlsAreBigEnoughToTouch) {
             const eng::Vector2 box = t->rectTransform()->rect().size();
             EXPECT_LE(l.blockSize.x, box.x + 1) << who;
             EXPECT_LE(l.blockSize.y, box.y + 1) << who;
+            // Characters, not bytes, and not the tags of a rich text.
             size_t visible = 0;
-            bool inTag = false;  // rich-text markup draws no glyphs
+            bool inTag = false;
             for (char c : t->text()) {
-                if (t->supportRichText() && c == '<') inTag = true;
-                if (!inTag) visible += std::isspace(static_cast<unsigned char>(c)) ? 0 : 1;
-                if (c == '>') inTag = false;
+                const auto u = static_cast<unsigned char>(c);
+                if (t->supportRichText() && (c == '<' || inTag)) {
+                    inTag = c != '>';
+                    continue;
+                }
+                visible += std::isspace(u) || (u & 0xC0) == 0x80 ? 0 : 1;
             }
             EXPECT_GE(l.glyphs.size(), visible) << who << " is cut off";
             ++checked;
         }
-        EXPECT_GT(checked, 5);
+        // The kit's own panels are full of labels; a dialog shows a few.
+        const bool kit = std::string(name) == "widgets" || std::string(name) == "overlays";
+        EXPECT_GT(checked, kit ? 5 : 2);
         for (auto* b : eng::FindObjectsOfType<VQPfUISimpleButton>()) {
             EXPECT_GE(b->GetButtonSize().x, 96.f) << b->gameObject()->name();
             EXPECT_GE(b->GetButtonSize().y, 96.f) << b->gameObject()->name();

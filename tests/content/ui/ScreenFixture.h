@@ -6,14 +6,14 @@
 
 #include "RecordingAudioManager.h"
 #include "TestHub.h"
-#include "ui/ScriptedAD.h"
 #include "content/ui/UIContent.h"
 #include "engine/ui/UITestSupport.h"
 #include "game/core/pool/ObjectPoolManager.h"
 #include "game/data/archive/ArchiveLinks.h"
 #include "game/data/archive/ArchivePaths.h"
-#include "support/TempDir.h"
 #include "game/ui/widgets/VQPfUISimpleButton.h"
+#include "support/TempDir.h"
+#include "ui/ScriptedAD.h"
 
 namespace cafe::test {
 

@@ -40,7 +40,8 @@ TEST_F(TextEffectShowUp, WordsAppearOneByOneAfterTheOpeningWait) {
         Frame(0.01);
         if (seen.empty() || seen.back() != label->text()) seen.push_back(label->text());
     }
-    EXPECT_EQ(seen, (std::vector<std::string>{"", "Serve", "Serve  the", "Serve  the first", "Serve  the first customer"}));
+    EXPECT_EQ(seen, (std::vector<std::string>{"", "Serve", "Serve  the", "Serve  the first",
+                                              "Serve  the first customer"}));
     EXPECT_EQ(done, 1);
     Frames(5);
     EXPECT_EQ(done, 1);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "DeskTemplatesTest.h"
+
 #include <algorithm>
 
 #include "content/world/WorldContentChecks.h"
@@ -30,26 +32,7 @@ namespace {
 using T = VQInteractableType::VQType;
 using PT = VQObjectPoolItemType;
 
-class DeskContentTest : public WorldTest {
-protected:
-    void SetUp() override {
-        WorldTest::SetUp();
-        // Trays and the payment token take the scripted tap detector.
-        content::machines::SetTapDetectorFactory(
-            [](eng::GameObject* go) { go->AddComponent<RecordingInputHandler3DClick>(); });
-        content::RegisterDeskTemplates();
-        content::RegisterTableTemplates();
-    }
-    void TearDown() override {
-        content::machines::SetTapDetectorFactory({});
-        WorldTest::TearDown();
-    }
-    RecordingNPCCustomer* Customer(uint64_t id) {
-        auto* c = eng::GameObject::Create("Customer")->AddComponent<RecordingNPCCustomer>();
-        c->SetID(id);
-        return c;
-    }
-};
+using DeskContentTest = DeskTemplatesTest;
 
 TEST_F(DeskContentTest, ShippedDeskTemplatesHaveNoFindings) {
     EXPECT_EQ(content::CheckDeskContent(nullptr), std::vector<std::string>{});

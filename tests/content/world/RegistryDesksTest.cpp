@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "DeskTemplatesTest.h"
+
 #include "content/world/desks/DeskTemplates.h"
 #include "content/world/machines/MachineParts.h"
 #include "content/world/tables/TableTemplate.h"
@@ -55,19 +57,11 @@ using D = eng::Designer<RegistryDesksTag>;
 
 // The registry with real desk and table templates: desks registered by type with their machine
 // areas, the machine install guide, and the lookups of desks, seats and trash.
-class RegistryDesksTest : public WorldTest {
+class RegistryDesksTest : public DeskTemplatesTest {
 protected:
     void SetUp() override {
-        WorldTest::SetUp();
-        content::machines::SetTapDetectorFactory(
-            [](eng::GameObject* go) { go->AddComponent<RecordingInputHandler3DClick>(); });
-        content::RegisterDeskTemplates();
-        content::RegisterTableTemplates();
+        DeskTemplatesTest::SetUp();
         stock = world->Stock();
-    }
-    void TearDown() override {
-        content::machines::SetTapDetectorFactory({});
-        WorldTest::TearDown();
     }
     VQPfFrontDesk* Front(T type, int waitPoints, eng::Vector3 at) {
         eng::GameObject* go = content::BuildVQPfFrontDesk(nullptr, type, 2.f, waitPoints);
@@ -100,11 +94,6 @@ protected:
         table->SetID(id);
         stock->AddOrUpdateInstallableInventoryItem(table, true, true);
         return table;
-    }
-    RecordingNPCCustomer* Customer(uint64_t id) {
-        auto* c = eng::GameObject::Create("Customer")->AddComponent<RecordingNPCCustomer>();
-        c->SetID(id);
-        return c;
     }
 
     VQGameManagerStock* stock = nullptr;

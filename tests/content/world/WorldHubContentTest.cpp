@@ -59,8 +59,8 @@ TEST_F(WorldHubContentTest, TheBootKeepsOnePersistentWorldHubWithAllItsPartsInto
         ASSERT_NE(go, nullptr) << root;
         EXPECT_EQ(go->transform()->parent(), hub->transform()) << root;
     }
-    // No hub holds a scene's light; the clock finds the play scene's own by name.
-    EXPECT_FALSE(hub->DayAndNight()->IsGameStarted());
+    // The director's day start has started the managers.
+    EXPECT_TRUE(hub->DayAndNight()->IsGameStarted());
 }
 
 TEST_F(WorldHubContentTest, TheCheckNamesEveryMissingPartOfAHubObject) {

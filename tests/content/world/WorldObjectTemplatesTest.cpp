@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include <iostream>
 #include <memory>
+#include <set>
 #include <sstream>
 
 #include "content/core/CoreContent.h"
@@ -111,8 +114,10 @@ TEST_F(WorldObjectTemplatesTest, TheStockBoxFloorHoldsTheWidestLayouts) {
 
 TEST_F(WorldObjectTemplatesTest, WalkersGoRoundAShelfUntilItIsBeingMoved) {
     Boot();
+    // Away from the city the director has placed, so only this floor and shelf shape the paths.
+    const eng::Vector3 away{200, 0, 0};
     auto* floor = eng::GameObject::Create("NavFloor");
-    floor->transform()->SetPosition({0, -0.1f, 0});
+    floor->transform()->SetPosition(away + eng::Vector3{0, -0.1f, 0});
     auto* source = floor->AddComponent<eng::NavMeshSource>();
     source->SetBox({12, 0.2f, 12});
     source->SetArea(eng::NavMesh::kWalkable);
@@ -122,12 +127,12 @@ TEST_F(WorldObjectTemplatesTest, WalkersGoRoundAShelfUntilItIsBeingMoved) {
         eng::NavMeshPath path;
         return eng::NavMesh::CalculatePath(a, b, eng::NavMesh::AllAreas, path) ? path.length() : -1.f;
     };
-    const eng::Vector3 from{0, 0, -2}, to{0, 0, 2};
+    const eng::Vector3 from = away + eng::Vector3{0, 0, -2}, to = away + eng::Vector3{0, 0, 2};
     EXPECT_NEAR(length(from, to), 4.f, 0.1f);
 
     auto* shelf = Pool()->PopupObject<VQPfPlateContainer>(P::VQPfPlateContainerPastryCase, nullptr);
     ASSERT_NE(shelf, nullptr);
-    shelf->transform()->SetPosition({0, 0, 0});
+    shelf->transform()->SetPosition(away);
     Frames(2);
     eng::NavMesh::UpdateObstacles();
     EXPECT_GT(length(from, to), 4.5f);
@@ -184,12 +189,16 @@ TEST_F(WorldObjectTemplatesTest, TheMorningDemoRebuildsASavedCafe) {
         ASSERT_TRUE(cafe->StockEtc().AddNewStock(info, false));
     ASSERT_TRUE(cafe->StockEtc().Save());
 
+    // The director has already rebuilt the shipped cafe (its free box, its default furniture).
+    const std::set<uint64_t> ours{1101, 1102, 1201, 1202, 1301, 1302};
     VQGameManagerStock* registry = VQGameManager::Instance()->Stock();
     for (const auto& [id, info] : cafe->StockContainerBox().GetAllStocks()) {
+        if (!ours.count(id)) continue;  // the director's own rebuild is not this test's
         ASSERT_NE(registry->CreateNewContainerBoxAt(*info, info->Position(), info->Rotation()), nullptr)
             << id;
     }
     for (const auto& [id, info] : cafe->StockEtc().GetAllStocks()) {
+        if (!ours.count(id)) continue;  // the director's own rebuild is not this test's
         if (VQInteractableType::IsInteractableKindInventoryPlateContainer(info->SelfType)) {
             ASSERT_NE(registry->CreateOrAddPlateContainerAt(*info, info->Position(), info->Rotation(), false),
                       nullptr);
@@ -201,6 +210,7 @@ TEST_F(WorldObjectTemplatesTest, TheMorningDemoRebuildsASavedCafe) {
     std::ostringstream report;
     auto check = [&](const ArchiveCityDataStocks& stocks) {
         for (const auto& [id, info] : stocks.GetAllStocks()) {
+            if (!ours.count(id)) continue;  // the director's own rebuild is not this test's
             VQPfInteractableObjectBase* o = registry->GetInteractableOf(id);
             ASSERT_NE(o, nullptr) << id;
             report << id << " " << int(o->InteractableType()) << " at " << o->transform()->position().x << ","

@@ -41,8 +41,8 @@ TEST(RewardDataInfo, ARecordIsThirtyTwoLittleEndianBytesThatReadBackTheSame) {
 TEST(RewardDataInfo, LoadingRefusesShortDataAndUnknownKinds) {
     struct Case {
         const char* name;
-        size_t cut;         // bytes kept
-        int patchAt;        // -1: none
+        size_t cut;   // bytes kept
+        int patchAt;  // -1: none
         int32_t patchValue;
     };
     const std::vector<Case> cases = {

@@ -46,7 +46,9 @@ struct eng::Designer<struct CustomerRigTag> {
         b._imageIcon = icon;
         b._objectItemType = cafe::VQObjectPoolItemType::VQPfChatDialogRecipe;
     }
-    static void SetWaitLine(cafe::VQPfInteractableObjectBase& o, cafe::VQCustomerWaitLine* line) { o._waitLine = line; }
+    static void SetWaitLine(cafe::VQPfInteractableObjectBase& o, cafe::VQCustomerWaitLine* line) {
+        o._waitLine = line;
+    }
 };
 
 namespace cafe::test {
@@ -101,7 +103,8 @@ inline CustomerRig BuildTestCustomer(eng::Transform* parent = nullptr, CustomerR
     using PT = eng::AnimatorControllerParameterType;
     rig.animator->AddParameter("AnimValue", PT::Int);
     rig.animator->AddParameter("AnimUpperValue", PT::Int);
-    for (const char* trigger : {"TriggerPaymentSuccess", "TriggerPaymentFail", "TriggerPaymentSuccessWithJoy"})
+    for (const char* trigger :
+         {"TriggerPaymentSuccess", "TriggerPaymentFail", "TriggerPaymentSuccessWithJoy"})
         rig.animator->AddParameter(trigger, PT::Trigger);
     rig.anim = go->AddComponent<VQAnimCustomer>();
     D::SetAnimator(*rig.anim, rig.animator);
@@ -176,6 +179,7 @@ public:
         if (!customer) return;
         if (desk->PendingOrder() != VQInteractableType::VQRecipeType::None) {
             customer->FrontRecipe_SetComplete(desk->PendingOrderIndex());
+            drinks.push_back(desk->PendingOrder());
             customer->AddPurchasedRecipe(desk->PendingOrder());
             desk->ClearCustomer();
             ++drinksServed;
@@ -183,6 +187,7 @@ public:
         }
         if (customer == _asked.Get()) {
             if (!customer->DidPaymentComplete()) {
+                paidFor.push_back(customer->GetAllPurchasedRecipes());
                 customer->SetDidPaymentComplete(true);
                 customer->TryToLeaveCashierDeskTip(desk, true);
                 ++payments;
@@ -198,6 +203,9 @@ public:
     }
     int drinksServed = 0;
     int payments = 0;
+    std::vector<VQInteractableType::VQRecipeType> drinks;
+    // What each paying customer had got by then.
+    std::vector<std::vector<VQInteractableType::VQRecipeType>> paidFor;
 
 private:
     eng::Ref<VQPfCashierDeskBase> _desk;

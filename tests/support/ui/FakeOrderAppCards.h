@@ -16,7 +16,9 @@ public:
     VQRecipeType RecipeType() const override { return recipeType; }
     float CurrentPrice() const override { return price; }
     int CurrentEnergyPrice() const override { return energyPrice; }
-    eng::Callback<IVQPfUIOrderAppPageManageMenuPriceItem*>& OnButtonConfirmMenuPrice() override { return onConfirm; }
+    eng::Callback<IVQPfUIOrderAppPageManageMenuPriceItem*>& OnButtonConfirmMenuPrice() override {
+        return onConfirm;
+    }
     void PressConfirm() { onConfirm(this); }
 
     VQRecipeType recipeType = VQRecipeType::None;
@@ -31,8 +33,8 @@ public:
     void SetStaffType(VQStaffType staff) override { staffType = staff; }
     void RefreshUI() override { ++refreshes; }
     eng::Callback<IVQPfUIOrderAppPageStaffItem*>& OnButtonHirePermanantly() override { return onPermanent; }
-    eng::Callback<IVQPfUIOrderAppPageStaffItem*, DescriptorElement::VQItemPurchaseMethod>& OnButtonHireTemporarily()
-        override {
+    eng::Callback<IVQPfUIOrderAppPageStaffItem*, DescriptorElement::VQItemPurchaseMethod>&
+    OnButtonHireTemporarily() override {
         return onTemporary;
     }
     eng::Callback<IVQPfUIOrderAppPageStaffItem*>& OnButtonUpgrade() override { return onUpgrade; }

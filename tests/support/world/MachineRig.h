@@ -66,6 +66,16 @@ struct eng::Designer<struct MachineRigTag> {
 
 namespace cafe::test {
 
+namespace rig_detail {
+
+class ProbeInteractable : public VQPfInventoryItemBase {
+public:
+    void _OnAwake() override { woke = true; }
+    bool woke = false;
+};
+
+}  // namespace rig_detail
+
 inline eng::GameObject* MakeBody(const std::string& name, eng::Transform* parent,
                                  eng::Vector3 localPosition) {
     auto* go = eng::GameObject::Create(name, parent);
@@ -73,6 +83,27 @@ inline eng::GameObject* MakeBody(const std::string& name, eng::Transform* parent
     go->AddComponent<eng::BoxCollider>()->SetSize({0.05f, 0.05f, 0.05f});
     go->AddComponent<eng::Rigidbody>()->SetIsKinematic(true);
     return go;
+}
+
+// True when the interactable base runs the creation hook by itself.
+inline bool InteractableBaseRunsCreationHook() {
+    static int answer = -1;
+    if (answer < 0) {
+        eng::BuildScope scope;
+        auto* go = MakeBody("Probe", nullptr, {});
+        auto* probe = go->AddComponent<rig_detail::ProbeInteractable>();
+        eng::Designer<MachineRigTag>::SetType(*probe, VQType::CoffeeMachine_CoffeeMachine);
+        go->SetActive(false);
+        go->SetActive(true);
+        answer = probe->woke ? 1 : 0;
+        eng::Object::Destroy(go);
+    }
+    return answer == 1;
+}
+
+// Runs the creation hooks that a finished interactable base runs by itself.
+inline void Wake(VQPfInteractableObjectBase* object) {
+    if (object && !InteractableBaseRunsCreationHook()) object->_OnAwake();
 }
 
 inline void RegisterRecordingCups() {

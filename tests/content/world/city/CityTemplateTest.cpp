@@ -4,14 +4,19 @@
 #include <vector>
 
 #include "content/core/CoreContent.h"
+#include "content/scenes/Scenes.h"
 #include "content/world/city/CityContentChecks.h"
 #include "content/world/city/CityLayout.h"
+#include "content/world/city/WorldPreviewDirector.h"
+#include "engine/camera/Camera.h"
 #include "engine/camera/SplinePath.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Transform.h"
 #include "engine/nav/NavMesh.h"
+#include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/NavMeshPath.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Physics.h"
@@ -21,6 +26,7 @@
 #include "game/world/city/VQPfCafe.h"
 #include "game/world/city/VQPfCity.h"
 #include "game/world/desks/VQPfDeliveryDesk.h"
+#include "game/world/desks/VQPfFrontDesk.h"
 #include "game/world/mechanics/VQCustomerWaitLine.h"
 #include "game/world/objects/VQPfInteractableObjectBase.h"
 #include "support/EngineFixture.h"
@@ -30,7 +36,7 @@ namespace {
 
 using namespace content::city;
 
-// The shipped city, built as the director builds it, with its largest section shown.
+// The city template, built as the director builds it, with its largest section shown.
 class CityTemplateTest : public eng::test::EngineTest {
 protected:
     void SetUp() override {
@@ -59,7 +65,8 @@ protected:
     std::vector<eng::Vector3> WaitPoints() const {
         std::vector<eng::Vector3> out;
         for (VQCustomerWaitLine* line : root->GetComponentsInChildren<VQCustomerWaitLine>()) {
-            for (int i = 0; i < line->GetWaitPointCount(); ++i) out.push_back(line->GetWaitPointAt(i)->position());
+            for (int i = 0; i < line->GetWaitPointCount(); ++i)
+                out.push_back(line->GetWaitPointAt(i)->position());
         }
         return out;
     }
@@ -71,7 +78,8 @@ protected:
 TEST_F(CityTemplateTest, TheShippedCityPassesItsChecks) {
     VQStaticDataCafeSection table;
     std::vector<std::optional<VQStaticDataCafeSection::Row>> rows(3);
-    for (int i = 0; i < 3; ++i) rows[size_t(i)].emplace().SectionLevel = i + 1;
+    for (int i = 0; i < 3; ++i)
+        rows[size_t(i)].emplace().SectionLevel = i + 1;
     rows[0]->NewIndoorTrashCanCount = 1;
     rows[1]->UnlockCashierDesk = VQInteractableType::VQType::CashierDesk_FrontDesk2;
     rows[2]->UnlockCashierDesk = VQInteractableType::VQType::CashierDesk_FrontDesk3;
@@ -79,7 +87,8 @@ TEST_F(CityTemplateTest, TheShippedCityPassesItsChecks) {
     table.SetRows(rows);
     table.InitializeData();
     const auto findings = CheckCity(city, &table);
-    for (const std::string& f : findings) ADD_FAILURE() << f;
+    for (const std::string& f : findings)
+        ADD_FAILURE() << f;
 
     // A table one level short is caught, and so is a level whose desk the cafe does not add.
     rows.pop_back();
@@ -99,7 +108,8 @@ TEST_F(CityTemplateTest, TheCityIsConfiguredAndItsLaneStopsAtTheWindow) {
     EXPECT_EQ(city->GetOutdoorTrashCans().size(), kOutdoorCans.size());
     VQPfCafe* cafe = city->Cafe();
     ASSERT_NE(cafe->DriveThruDrivingPath(), nullptr);
-    const eng::Vector3 stop = cafe->DriveThruDrivingPath()->GetPointAtDistance(cafe->DrivingDistanceToCashierDesk());
+    const eng::Vector3 stop =
+        cafe->DriveThruDrivingPath()->GetPointAtDistance(cafe->DrivingDistanceToCashierDesk());
     EXPECT_NEAR(stop.z, kLaneWindowZ, 0.1f);
     EXPECT_NEAR(stop.x, kLaneX, 0.1f);
     // Every box lands on the pavement left of the door.
@@ -142,7 +152,9 @@ protected:
         }
         return walker->transform()->position();
     }
-    static float Flat(eng::Vector3 a, eng::Vector3 b) { return glm::length(eng::Vector2{a.x - b.x, a.z - b.z}); }
+    static float Flat(eng::Vector3 a, eng::Vector3 b) {
+        return glm::length(eng::Vector2{a.x - b.x, a.z - b.z});
+    }
 
     eng::GameObject* walker = nullptr;
     eng::CharacterController* controller = nullptr;
@@ -217,32 +229,35 @@ protected:
                glm::length(path.corners().back() - b) < 0.3f;
     }
     static bool InsideACounter(eng::Vector3 p) {
-        const bool inLine = p.z > kCounterFrontZ + 0.05f && p.z < kCounterBackZ - 0.05f && p.x > kSectionWestX[3] &&
-                            p.x < kStaffWayWestX - 0.05f;
+        const bool inLine = p.z > kCounterFrontZ + 0.05f && p.z < kCounterBackZ - 0.05f &&
+                            p.x > kSectionWestX[3] && p.x < kStaffWayWestX - 0.05f;
         const bool inBack = p.z > kBackCounterFrontZ + 0.05f && p.x < kDriveThruDeskWestX;
         return inLine || inBack;
     }
-    void ExpectPaths(const std::vector<eng::Vector3>& from, const std::vector<eng::Vector3>& to, const char* what) {
+    void ExpectPaths(const std::vector<eng::Vector3>& from, const std::vector<eng::Vector3>& to,
+                     const char* what) {
         for (eng::Vector3 a : from) {
             for (eng::Vector3 b : to) {
                 eng::NavMeshPath path;
-                EXPECT_TRUE(Complete(a, b, path)) << what << " (" << a.x << ", " << a.z << ") -> (" << b.x << ", "
-                                                  << b.z << ")";
+                EXPECT_TRUE(Complete(a, b, path))
+                    << what << " (" << a.x << ", " << a.z << ") -> (" << b.x << ", " << b.z << ")";
                 for (eng::Vector3 corner : path.corners()) {
-                    EXPECT_FALSE(InsideACounter(corner)) << what << " corner " << corner.x << ", " << corner.z;
+                    EXPECT_FALSE(InsideACounter(corner))
+                        << what << " corner " << corner.x << ", " << corner.z;
                 }
             }
         }
     }
     std::vector<eng::Vector3> Positions(const std::string& prefix) const {
         std::vector<eng::Vector3> out;
-        for (eng::Transform* t : All(prefix)) out.push_back(t->position());
+        for (eng::Transform* t : All(prefix))
+            out.push_back(t->position());
         return out;
     }
 };
 
 TEST_F(CityNavigationTest, CustomersReachTheDoorEveryLineTheCansAndTheCrate) {
-    const std::vector<eng::Vector3> spawns = Positions("Spawn_");
+    const std::vector<eng::Vector3> spawns = Positions("PavementEnd");
     ASSERT_EQ(spawns.size(), 4u);
     std::vector<eng::Vector3> targets = WaitPoints();
     ASSERT_GE(targets.size(), 4u + 3 + 3 + 3 + 3);
@@ -259,17 +274,28 @@ TEST_F(CityNavigationTest, RidersAndStaffReachTheirPoints) {
     ExpectPaths({city->GetDeliveryManSpawnPoint()->position()}, {riderPoint}, "rider in");
     ExpectPaths({riderPoint}, {city->GetDeliveryManHomePoint()->position()}, "rider home");
     // Behind every desk, at desk 31, and the ready points.
-    std::vector<eng::Vector3> working = {{kFrontDesk11.Centre(), 0, 2.2f}, {kFrontDesk12.Centre(), 0, 2.2f},
-                                         {kFrontDesk13.Centre(), 0, 2.2f}, {kDeliveryDesk41.Centre(), 0, 2.2f},
-                                         {kDriveThruDeskWestX - 0.5f, 0, 3.3f}, {-3.f, 0, 3.7f}};
-    for (eng::Vector3 p : Positions("Ready")) working.push_back(p);
-    ExpectPaths({city->Cafe()->GetStaffSpawnPoint(DescriptorElement::VQStaffType::Barista1)->position()}, working,
-                "staff");
+    std::vector<eng::Vector3> working = {
+        {kFrontDesk11.Centre(), 0, 2.2f},      {kFrontDesk12.Centre(), 0, 2.2f},
+        {kFrontDesk13.Centre(), 0, 2.2f},      {kDeliveryDesk41.Centre(), 0, 2.2f},
+        {kDriveThruDeskWestX - 0.5f, 0, 3.3f}, {-3.f, 0, 3.7f}};
+    for (eng::Vector3 p : Positions("Ready"))
+        working.push_back(p);
+    // Each desk's own stand point for its worker.
+    VQPfCafe* cafe = city->Cafe();
+    for (VQPfCashierDeskBase* desk :
+         {static_cast<VQPfCashierDeskBase*>(cafe->FrontDesk()), cafe->GetCashierDeskOfSection(2),
+          cafe->GetCashierDeskOfSection(3), static_cast<VQPfCashierDeskBase*>(cafe->DeliveryDesk())}) {
+        ASSERT_NE(desk, nullptr);
+        ASSERT_NE(desk->GetStaffWorkingPoint(), nullptr);
+        working.push_back(desk->GetStaffWorkingPoint()->position());
+    }
+    ExpectPaths({city->Cafe()->GetStaffSpawnPoint(DescriptorElement::VQStaffType::Barista1)->position()},
+                working, "staff");
 }
 
 TEST_F(CityNavigationTest, EveryStandAndWaitPointLiesOnTheMesh) {
     std::vector<eng::Vector3> points = WaitPoints();
-    for (const char* prefix : {"Spawn_", "Exit_", "Ready", "StaffSpawn", "StartPosition", "DeliveryPoint",
+    for (const char* prefix : {"PavementEnd", "Ready", "StaffSpawn", "StartPosition", "DeliveryPoint",
                                "DeliveryManWorkingPoint", "DeliveryManSpawnPoint", "DeliveryManHomePoint",
                                "ADContainerBoxSpawnPoint", "FurnitureInstallCandidate"}) {
         const auto found = Positions(prefix);
@@ -281,6 +307,30 @@ TEST_F(CityNavigationTest, EveryStandAndWaitPointLiesOnTheMesh) {
         EXPECT_TRUE(eng::NavMesh::SamplePosition(p, hit, 0.25f)) << p.x << ", " << p.z;
         EXPECT_EQ(p.y, 0.f);
     }
+}
+
+// The preview scene: the city with walkers that come in from the pavements and queue.
+class WorldPreviewTest : public eng::test::EngineTest {};
+
+TEST_F(WorldPreviewTest, WalkersComeFromTheStreetTowardsTheLines) {
+    content::RegisterCoreContent();
+    eng::SceneManager::LoadScene(content::kSceneWorldPreview);
+    eng::SceneManager::ProcessPendingLoad();
+    Frame();
+    auto* director = eng::FindObjectOfType<content::city::WorldPreviewDirector>();
+    ASSERT_NE(director, nullptr);
+    ASSERT_NE(eng::Camera::main(), nullptr);
+    const int queued = director->WalkerCount();
+    EXPECT_GE(queued, 4);
+    Frames(240);
+    EXPECT_GT(director->WalkerCount(), queued);
+    // Every walker that came from the street is off its spawn point and heading in.
+    int moving = 0;
+    for (eng::NavMeshAgent* agent : eng::FindObjectsOfType<eng::NavMeshAgent>()) {
+        const eng::Vector3 p = agent->transform()->position();
+        if (std::abs(p.x) < kWalkEndX - 1.f && std::abs(p.x) > kInteriorEastX + 1.f) ++moving;
+    }
+    EXPECT_GE(moving, 1);
 }
 
 }  // namespace

@@ -38,12 +38,13 @@ protected:
         WorldTest::TearDown();
     }
     // A customer running `body` as its whole tree, with `variables` declared.
-    eng::bt::BehaviorTree* Run(const std::string& body, const std::string& variables = "", bool withAgent = true) {
+    eng::bt::BehaviorTree* Run(const std::string& body, const std::string& variables = "",
+                               bool withAgent = true) {
         test::CustomerRigOptions options;
         options.withAgent = withAgent;
         rig = test::BuildTestCustomer(nullptr, options);
-        const std::string xml = "<BehaviorTree name=\"T\"><Variables>" + variables + "</Variables>" + body +
-                                "</BehaviorTree>";
+        const std::string xml =
+            "<BehaviorTree name=\"T\"><Variables>" + variables + "</Variables>" + body + "</BehaviorTree>";
         auto loaded = eng::bt::BehaviorGraphLoader::LoadText(xml, "test.xml");
         std::string errors;
         for (const auto& e : loaded.errors)
@@ -74,7 +75,10 @@ TEST_F(CustomerTasksTest, TheCafeIsInSightWithinTenMetresAndNinetyDegrees) {
     struct Case {
         float distance, yaw;
         S result;
-    } cases[] = {{9.9f, 0, S::Success}, {10.1f, 0, S::Failure}, {9.9f, 89, S::Success}, {9.9f, 91, S::Failure},
+    } cases[] = {{9.9f, 0, S::Success},
+                 {10.1f, 0, S::Failure},
+                 {9.9f, 89, S::Success},
+                 {9.9f, 91, S::Failure},
                  {9.9f, -91, S::Failure}};
     for (const auto& c : cases) {
         auto* tree = Run("<VQBTCustomerIsCafeWithinSight/>");
@@ -134,8 +138,8 @@ TEST_F(CustomerTasksTest, WithoutAnAgentThePositionMoveFailsAndTheTransformMoveW
     auto* tree = Run(R"(<VQBTMoveToPosition TargetPoition="1, 0, 0"/>)", "", false);
     Frame();
     EXPECT_EQ(tree->result(), S::Failure);
-    tree = Run(R"(<VQBTMoveToTransform TargetDestination="{Target}"/>)", R"(<Variable name="Target" type="Transform"/>)",
-               false);
+    tree = Run(R"(<VQBTMoveToTransform TargetDestination="{Target}"/>)",
+               R"(<Variable name="Target" type="Transform"/>)", false);
     Frames(300);
     EXPECT_EQ(tree->state(), State::Running);
 }
@@ -199,7 +203,8 @@ TEST_F(DeskTasksTest, MakeOrderWaitsForAServerAndSucceedsOnceTheDeskTookTheOrder
     Frames(10);
     EXPECT_EQ(tree->state(), State::Running) << "nobody serves";
     EXPECT_EQ(desk.desk->PendingOrder(), R::None);
-    test::RecordingCharacterPlayer* player = eng::GameObject::Create("Server")->AddComponent<test::RecordingCharacterPlayer>();
+    test::RecordingCharacterPlayer* player =
+        eng::GameObject::Create("Server")->AddComponent<test::RecordingCharacterPlayer>();
     ASSERT_TRUE(desk.desk->Occupy(player));
     Frame();
     EXPECT_EQ(tree->result(), S::Success);
@@ -211,9 +216,11 @@ TEST_F(DeskTasksTest, MakeOrderWaitsForAServerAndSucceedsOnceTheDeskTookTheOrder
 TEST_F(DeskTasksTest, WaitLineStepsForwardOnlyIntoAFreePoint) {
     auto* lineObject = test::AddTestWaitLine(desk.desk, {0, 0, -1}, 3);
     auto* someone = eng::GameObject::Create("Someone");
-    const std::string task = R"(<VQBTMoveToNextWaitLine CurrentWaitLine="{Line}" CurrentWaitLineIndex="{Index}"
+    const std::string task =
+        R"(<VQBTMoveToNextWaitLine CurrentWaitLine="{Line}" CurrentWaitLineIndex="{Index}"
         TargetDestination="{Next}"/>)";
-    const std::string vars = R"(<Variable name="Line" type="VQSharedWaitLine"/><Variable name="Index" type="int"/>
+    const std::string vars =
+        R"(<Variable name="Line" type="VQSharedWaitLine"/><Variable name="Index" type="int"/>
         <Variable name="Next" type="Transform"/>)";
     auto* tree = Run(task, vars);
     lineObject->ChangeOccupyingPoint(someone, 1);
@@ -232,12 +239,13 @@ TEST_F(DeskTasksTest, WaitLineStepsForwardOnlyIntoAFreePoint) {
 }
 
 TEST_F(CustomerTasksTest, StatusTasksWriteAndCompareThroughTheBoundProperty) {
-    auto* tree = Run(R"(<Sequence>
+    auto* tree = Run(
+        R"(<Sequence>
           <VQBTCustomerSetStatus statusValue="EatInTable" storeResult="{Status}"/>
           <VQBTCustomerStatusComparison status1="{Status}" status2="EatInTable"/>
           <VQBTSetIntAdd addingValue="2" storeResult="{Chair}"/>
         </Sequence>)",
-                     R"(<Variable name="Status" type="VQSharedCustomerStatus" component="VQPfNPCCustomer" property="CurrentStatus"/>
+        R"(<Variable name="Status" type="VQSharedCustomerStatus" component="VQPfNPCCustomer" property="CurrentStatus"/>
         <Variable name="Chair" type="int" component="VQPfNPCCustomer" property="CurrentTableChairIndex"/>)");
     Frame();
     EXPECT_EQ(tree->result(), S::Success);
@@ -249,7 +257,8 @@ TEST_F(CustomerTasksTest, SittingDownSlidesOntoTheSeatAndAMovedTableCancelsIt) {
     auto* table = eng::GameObject::Create("Table")->AddComponent<VQPfTableBase>();
     auto* seat = eng::GameObject::Create("Seat")->transform();
     seat->SetPosition({1, 0, 0});
-    const std::string vars = R"(<Variable name="Table" type="VQSharedTable"/><Variable name="Seat" type="Transform"/>)";
+    const std::string vars =
+        R"(<Variable name="Table" type="VQSharedTable"/><Variable name="Seat" type="Transform"/>)";
     const std::string task = R"(<VQBTCustomerSitOnTheChair CurrentTable="{Table}" CurrentChairIndex="0"
         TargetPosition="{Seat}" SittingDuration="0.5"/>)";
     auto* tree = Run(task, vars);

@@ -5,10 +5,11 @@
 #include "characters/CustomerRig.h"
 #include "engine/anim/Animator.h"
 #include "engine/camera/Camera.h"
-#include "engine/core/Random.h"
 #include "engine/core/Layers.h"
-#include "game/core/helpers/MyHelper.h"
+#include "engine/core/Random.h"
 #include "game/characters/customer/VQPfChatDialogRecipe.h"
+#include "game/characters/customer/VQPfNPCCustomerDummy.h"
+#include "game/core/helpers/MyHelper.h"
 #include "game/core/pool/ObjectPoolManager.h"
 #include "game/data/archive/ArchiveCityDataWrapper.h"
 #include "game/data/archive/ArchiveManager.h"
@@ -122,7 +123,8 @@ TEST_F(CustomerTest, APooledCustomerComesBackWithNothingFromItsLastVisit) {
     ObjectPoolManager* pool = services->ObjectPool();
     auto* c = pool->PopupObject<VQPfNPCCustomer>(type, nullptr);
     ASSERT_NE(c, nullptr);
-    c->SetPurchaseRecipes(std::make_shared<VQPfNPCCustomer::RecipeList>(VQPfNPCCustomer::RecipeList{R::CakeChocolate}));
+    c->SetPurchaseRecipes(
+        std::make_shared<VQPfNPCCustomer::RecipeList>(VQPfNPCCustomer::RecipeList{R::CakeChocolate}));
     c->SetPurchaseFrontRecipes({R::CoffeeEspresso});
     c->SetCurrentRecipe(1);
     c->SetCurrentTableChairIndex(2);
@@ -174,13 +176,15 @@ TEST_F(CustomerTest, ABubbleHidesItselfOnceAfterItsTimeAndAReshowRestartsIt) {
     EXPECT_EQ(rig.customer->ChatDialogRecipe(), nullptr);
 
     int exits = 0;
-    bubble = services->ObjectPool()->PopupObject<VQPfChatDialogRecipe>(VQObjectPoolItemType::VQPfChatDialogRecipe,
-                                                                      nullptr);
-    bubble->ShowChatDialogWith(R::CoffeeEspresso, [&exits] { ++exits; }, 0.f);
+    bubble = services->ObjectPool()->PopupObject<VQPfChatDialogRecipe>(
+        VQObjectPoolItemType::VQPfChatDialogRecipe, nullptr);
+    bubble->ShowChatDialogWith(
+        R::CoffeeEspresso, [&exits] { ++exits; }, 0.f);
     Frames(400);
     EXPECT_FALSE(bubble->IsObjectPooled()) << "no duration: it stays until its owner hides it";
     EXPECT_EQ(exits, 0);
-    bubble->ShowChatDialogWith(R::CoffeeEspresso, [&exits] { ++exits; }, 3.f);
+    bubble->ShowChatDialogWith(
+        R::CoffeeEspresso, [&exits] { ++exits; }, 3.f);
     Frames(200);
     EXPECT_EQ(exits, 1);
     EXPECT_TRUE(bubble->IsObjectPooled());
@@ -206,7 +210,8 @@ TEST_F(CustomerTest, BanknotesAreTheSmallestNotesThatCoverTheTotal) {
     struct Case {
         float total;
         V notes;
-    } cases[] = {{20, {20, 50, 100}}, {20.01f, {50, 100}}, {100, {100}}, {100.01f, {200}}, {250, {300}}, {300, {300}}};
+    } cases[] = {{20, {20, 50, 100}}, {20.01f, {50, 100}}, {100, {100}},
+                 {100.01f, {200}},    {250, {300}},        {300, {300}}};
     for (const auto& c : cases)
         EXPECT_EQ(VQPfNPCCustomer::BanknoteCandidates(c.total), c.notes) << c.total;
     EXPECT_FLOAT_EQ(VQPfNPCCustomer::OverpaidCash(12.34f, 0.5f), 18.51f);
@@ -235,11 +240,16 @@ TEST_F(CustomerTest, CheckoutTutorialsChooseTheMethodShownLessOften) {
     } cases[] = {{3, 3, -1}, {3, 1, 1}, {1, 3, 0}, {1, 1, -1}, {1, 0, 1}, {0, 2, 0}};
     auto& record = services->Archive()->Tutorial();
     for (const auto& c : cases) {
-        const int cashNow = record.GetTutorialShowCountForTutorialID(int(VQTutorialID::TutorialID::Checkout_Cash));
-        const int cardNow = record.GetTutorialShowCountForTutorialID(int(VQTutorialID::TutorialID::Checkout_Card));
-        record.AddTutorialShowCountForTutorialID(int(VQTutorialID::TutorialID::Checkout_Cash), c.cash - cashNow);
-        record.AddTutorialShowCountForTutorialID(int(VQTutorialID::TutorialID::Checkout_Card), c.card - cardNow);
-        EXPECT_FLOAT_EQ(VQPfNPCCustomer::_TryToCheckCreditCardPayment(), c.probability) << c.cash << "/" << c.card;
+        const int cashNow =
+            record.GetTutorialShowCountForTutorialID(int(VQTutorialID::TutorialID::Checkout_Cash));
+        const int cardNow =
+            record.GetTutorialShowCountForTutorialID(int(VQTutorialID::TutorialID::Checkout_Card));
+        record.AddTutorialShowCountForTutorialID(int(VQTutorialID::TutorialID::Checkout_Cash),
+                                                 c.cash - cashNow);
+        record.AddTutorialShowCountForTutorialID(int(VQTutorialID::TutorialID::Checkout_Card),
+                                                 c.card - cardNow);
+        EXPECT_FLOAT_EQ(VQPfNPCCustomer::_TryToCheckCreditCardPayment(), c.probability)
+            << c.cash << "/" << c.card;
     }
 }
 
@@ -273,6 +283,25 @@ TEST_F(CustomerTest, TheDeskTipIsGivenOnceAndOnlyIntoAVisibleTipBox) {
     rig.customer->TryToLeaveCashierDeskTip(desk.desk, true);
     EXPECT_TRUE(rig.customer->TipOnCashierDeskHandled());
     EXPECT_FLOAT_EQ(Cafe()->TipBox().GetTip(VQType::CashierDesk_FrontDesk2), 3.f);
+}
+
+TEST_F(CustomerTest, TheDeliveryDesksCustomerPaysThroughTheDeskWithoutShowingAnything) {
+    auto desk = test::BuildTestDesk();
+    auto* go = eng::GameObject::Create("Dummy");
+    go->AddComponent<VQPfNPCHandManager>();
+    auto* dummy = go->AddComponent<VQPfNPCCustomerDummy>();
+    dummy->SetPurchaseFrontRecipes({R::CoffeeLatte});
+    dummy->FrontRecipe_SetComplete(0);
+    dummy->ShowChatDialogRecipeWith(R::CoffeeLatte);
+    EXPECT_EQ(dummy->ChatDialogRecipe(), nullptr);
+    EXPECT_EQ(dummy->GetParentHandOfPaymentMethod(), go->transform());
+    dummy->RequestPayment(12.f, desk.desk, true);
+    EXPECT_NE(desk.desk->PendingPaymentType(), Pay::None);
+    EXPECT_FLOAT_EQ(desk.desk->PendingPaymentTotalPrice(), 12.f);
+    static_cast<IVQPfNPCCustomerDummy*>(dummy)->Cleanup();
+    EXPECT_TRUE(dummy->PurchaseFrontRecipes().empty());
+    EXPECT_FALSE(dummy->FrontRecipe_IsCompleted(0));
+    EXPECT_FLOAT_EQ(dummy->TipOnTable(), 0.f);
 }
 
 }  // namespace

@@ -80,7 +80,8 @@ TEST_F(NPCBaseTest, SpawnPairsWithoutBothPointsAreDropped) {
     auto* city = eng::GameObject::Create("City");
     city->SetActive(false);
     auto* spawns = city->AddComponent<VQNPCSpawnPoints>();
-    eng::Transform* s[3] = {Slot("S0", city->transform()), Slot("S1", city->transform()), Slot("S2", city->transform())};
+    eng::Transform* s[3] = {Slot("S0", city->transform()), Slot("S1", city->transform()),
+                            Slot("S2", city->transform())};
     eng::Transform* e[3] = {Slot("E0", city->transform()), nullptr, Slot("E2", city->transform())};
     std::vector<IVQNPCSpawnPoints::VQNPCSpawnPointInfo> pairs;
     for (int i = 0; i < 3; ++i)

@@ -95,6 +95,12 @@ struct eng::Designer<struct PlayerActionsTag> {
         p._uiInteractableAction = bar;
         p._parentTask = director;
         p._parentHand = hand;
+        // The slot the player fills at creation, for this bar handed over later.
+        const eng::Ref<P> self(&p);
+        bar->OnInvokeInteractionType() =
+            [self](eng::Component* button, cafe::VQInteractableType::VQInteractionType type, int32_t param) {
+                if (P* player = self.Get()) player->_OnInvokeInteractionType(button, type, param);
+            };
     }
     static void SetAim(P& p, cafe::VQPfUIAim* aim) { p._aim = aim; }
     static void Target(P& p, cafe::VQPfInteractableObjectBase* o) { p._currentTargetInteractable = o; }
@@ -176,7 +182,7 @@ protected:
             r.DeliveryBox = box;
             return r;
         };
-        assets.InventoryFood->SetRows({row(T::FoodIngredient_CoffeeBean, S::Space2x2Narrow,
+        assets.InventoryFood->SetRows({row(T::FoodIngredient_CoffeeBean, S::Space4x3Narrow,
                                            T::Plate_BeanShelf, T::ContainerBox_BoxItemSmall)});
         assets.InventoryFuniture->SetRows(
             {row(T::PlateContainerBeanShelf_BeanShelf, S::Space3x3Narrow, T::None,
@@ -234,7 +240,8 @@ protected:
     }
 
     // A box with `count` beans at `position`, with its record (opened flag and child ids).
-    VQPfContainerBox* BeanBox(int count, eng::Vector3 position, bool opened, uint64_t id = 2001) {
+    VQPfContainerBox* BeanBox(int count, eng::Vector3 position, bool opened, uint64_t id = 2001,
+                              IT::VQContainerSpaceType space = IT::VQContainerSpaceType::Space4x3Narrow) {
         eng::GameObject* go = nullptr;
         {
             eng::BuildScope scope;  // it wakes once stamped
@@ -245,7 +252,7 @@ protected:
         go->transform()->SetPosition(position);
         auto* box = go->GetComponent<VQPfContainerBox>();
         box->SetID(id);
-        box->ContainerSpace()->SetSpaceType(IT::VQContainerSpaceType::Space2x2Narrow);
+        box->ContainerSpace()->SetSpaceType(space);
         auto entry = std::make_shared<VQDataTypeInteractableInfo>();
         entry->ItemID = id;
         entry->SelfType = IT::VQType::ContainerBox_BoxItemSmall;
@@ -358,6 +365,8 @@ protected:
         }
         auto* table = go->AddComponent<VQPfTableBase>();
         PlayerActions::SetTable(*table, std::move(pairs));
+        ObjectsTestDesigner::Stamp(*table, VQObjectPoolItemType::None, IT::VQType::Table_TableAnd2Chair, true,
+                                   false);
         ObjectsTestDesigner::SetObstacles(*table, obstacles->transform());
         go->SetActive(true);
         table->SetID(id);

@@ -188,6 +188,9 @@ TEST_F(PlayerMachinePlacementTest, AnOccupiedMachineRefusesToLift) {
 }
 
 TEST_F(PlayerMachinePlacementTest, AMachineOnAnAreaTiedToTheDriveThroughServesItAndTheRecordKeepsIt) {
+    // The only surface under the machine: an edge ray keeps the first area it meets.
+    eng::Object::Destroy(area->gameObject());
+    Frame();
     VQPfFurnitureInstallableArea* tied = FloorArea({IT::VQType::Juicer_Juicer});
     PlayerActions::SetConnectedDesks(*tied, {IT::VQType::CashierDesk_DriveThru1, IT::VQType::SignBoard_Open});
     VQPfBeverageMachineBase* machine = Machine({0, 0, 2}, 4001);
@@ -251,6 +254,15 @@ TEST_F(PlayerFurnitureTest, AnOpenedFurnitureBoxGhostFollowsTheAimAndPlacesItsTo
     EXPECT_EQ(bar->shown, (Entries{{Action::PlaceFurniture_Place, 0},
                                    {Action::PlaceFurniture_Rotate, 0},
                                    {Action::BoxClose, 0}}));
+    // Closing the box takes the ghost back into its slot; opening it again brings it back.
+    PlayerActions::Invoke(*player, Action::BoxClose);
+    EXPECT_EQ(player->CurrentInstallableFurniture(), nullptr);
+    EXPECT_FALSE(table->IsRelocating());
+    EXPECT_NEAR(eng::Math::Magnitude(table->transform()->localPosition()), 0.f, 1e-4f);
+    EXPECT_FALSE(Cafe()->StockContainerBox().GetIsOpened(2101));
+    PlayerActions::Invoke(*player, Action::BoxOpen);
+    Frames(5);
+    ASSERT_EQ(player->CurrentInstallableFurniture(), table);
     PlayerActions::Invoke(*player, Action::PlaceFurniture_Place);
     EXPECT_EQ(player->CurrentInstallableFurniture(), nullptr);
     EXPECT_TRUE(box->ContainerSpace()->IsEmpty());

@@ -1,0 +1,12 @@
+#include "content/orderapp/OrderAppContent.h"
+
+namespace cafe::content {
+
+void RegisterOrderAppContent() {
+    RegisterOrderAppTemplate();
+    RegisterOrderAppFilterTemplate();
+    RegisterDeliveryOrderAppTemplate();
+    RegisterUpgradeBurstTemplate();
+}
+
+}  // namespace cafe::content

@@ -1,0 +1,76 @@
+#include "content/scenes/Scenes.h"
+#include "content/world/city/CityLayout.h"
+#include "content/world/city/CityTemplates.h"
+#include "content/world/city/WorldPreviewDirector.h"
+#include "engine/camera/Camera.h"
+#include "engine/camera/SplinePath.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Templates.h"
+#include "engine/core/Transform.h"
+#include "engine/nav/NavMesh.h"
+#include "engine/render/Light.h"
+#include "game/core/pool/ObjectPoolItemType.h"
+#include "game/world/city/VQPfCafe.h"
+#include "game/world/city/VQPfCity.h"
+#include "game/world/mechanics/VQCustomerWaitLine.h"
+
+namespace cafe::content {
+
+namespace {
+
+// The play scene's warm sun.
+void AddSun() {
+    auto* go = eng::GameObject::Create("Directional Light");
+    go->transform()->SetEulerAngles({55, -35, 0});
+    auto* light = go->AddComponent<eng::Light>();
+    light->SetType(eng::LightType::Directional);
+    light->SetColor({1.f, 0.93f, 0.80f, 1});
+    light->SetIntensity(1.1f);
+}
+
+// In from the pavement, through the door, along the counter to the staff way and back.
+eng::SplinePath* WalkThrough() {
+    using namespace city;
+    auto* path = eng::GameObject::Create("WalkThroughPath")->AddComponent<eng::SplinePath>();
+    path->SetPoints({{-2.f, 1.6f, -12.f},
+                     {0, 1.6f, -7.f},
+                     {0, 1.6f, -4.f},
+                     {-4.f, 1.6f, -1.5f},
+                     {-9.f, 1.6f, -2.5f},
+                     {-6.f, 1.6f, -4.f},
+                     {kStaffWayWestX + 0.9f, 1.6f, -1.f},
+                     {kStaffWayWestX + 0.9f, 1.6f, 2.f},
+                     {-2.f, 1.6f, 2.8f}});
+    return path;
+}
+
+}  // namespace
+
+void BuildWorldPreview(eng::Scene&) {
+    AddSun();
+    eng::GameObject* root =
+        eng::Templates::Instantiate(ObjectPoolItemTypes::PathOf(VQObjectPoolItemType::VQPfCity1));
+    auto* city = root ? root->GetComponent<VQPfCity>() : nullptr;
+    std::vector<eng::Vector3> spawns, targets;
+    if (city && city->Cafe()) {
+        // The director shows the largest plan; every section counts as opened.
+        city->Cafe()->SetSection(3);
+        eng::NavMesh::RemoveAllNavMeshData();
+        eng::NavMesh::AddNavMeshData(city->navMeshData());
+        for (eng::Transform* t : root->GetComponentsInChildren<eng::Transform>())
+            if (t->gameObject()->name().rfind("PavementEnd", 0) == 0) spawns.push_back(t->position());
+        for (VQCustomerWaitLine* line : root->GetComponentsInChildren<VQCustomerWaitLine>())
+            for (int i = 0; i < line->GetWaitPointCount(); ++i)
+                targets.push_back(line->GetWaitPointAt(i)->position());
+    }
+    auto* cameraObject = eng::GameObject::Create("Main Camera");
+    cameraObject->SetTag("MainCamera");
+    auto* camera = cameraObject->AddComponent<eng::Camera>();
+    camera->SetFieldOfView(55);
+    camera->SetFarClipPlane(200);
+    auto* director =
+        eng::GameObject::Create("WorldPreviewDirector")->AddComponent<city::WorldPreviewDirector>();
+    director->Setup(camera, WalkThrough(), std::move(spawns), std::move(targets));
+}
+
+}  // namespace cafe::content

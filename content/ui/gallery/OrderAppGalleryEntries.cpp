@@ -1,0 +1,78 @@
+// Gallery entries of the phone's store with a filled cart and of the delivery desk's screen, over
+// fixture records of the gallery's own.
+#include <memory>
+
+#include "content/ui/gallery/UIGallery.h"
+#include "game/core/hub/Managers.h"
+#include "game/core/pool/ObjectPoolManager.h"
+#include "game/data/archive/ArchiveCityDataWrapper.h"
+#include "game/data/archive/ArchiveItems.h"
+#include "game/data/archive/ArchiveManager.h"
+#include "game/orderapp/delivery/VQPfUIDeliveryOrderApp.h"
+#include "game/orderapp/shell/VQPfUIOrderApp.h"
+#include "game/orderapp/store/VQPfUIOrderAppPageStore.h"
+
+namespace cafe::content {
+
+namespace {
+
+using Tab = VQPfUIOrderAppPageBase::VQTabMenuItemType;
+using VQType = VQInteractableType::VQType;
+using R = VQInteractableType::VQRecipeType;
+
+template <class T>
+T* Pop(VQObjectPoolItemType type) {
+    if (!Managers::HasInstance() || !Managers::Instance()->ObjectPool()) return nullptr;
+    return Managers::Instance()->ObjectPool()->PopupObject<T>(type, nullptr);
+}
+
+void StoreRecords() {
+    if (!Managers::HasInstance() || !Managers::Instance()->Archive()) return;
+    ArchiveManager* archive = Managers::Instance()->Archive();
+    archive->Items().SetMoney(350);
+    if (ArchiveCityDataWrapper* city = archive->CurrentCityData()) city->GlobalData().CafeLevel_SetCurrentLevel(3, false);
+}
+
+void OrderAppStore(eng::Transform* /*canvas*/) {
+    StoreRecords();
+    auto* app = Pop<VQPfUIOrderApp>(VQObjectPoolItemType::VQPfUIOrderApp);
+    if (!app) return;
+    app->SetActiveTabMenu(Tab::Store, Tab::Store_Procuct);
+    app->ShowDialog(nullptr);
+    auto* store = dynamic_cast<VQPfUIOrderAppPageStore*>(app->SubPageOf(Tab::Store));
+    VQPfUIOrderAppCart* cart = store ? store->Cart() : nullptr;
+    if (!cart) return;
+    for (VQType t : {VQType::FoodIngredient_CoffeeBean, VQType::FoodIngredient_CoffeeBean,
+                     VQType::FoodIngredient_CoffeeBean, VQType::FoodCake_Chocolate})
+        cart->AddCartItem(t);
+}
+
+std::shared_ptr<VQDataTypeDeliveryOrderInfo> Order(int number, float seconds, float fee, float recipes,
+                                                   std::vector<R> front, std::vector<R> dessert) {
+    auto o = std::make_shared<VQDataTypeDeliveryOrderInfo>();
+    o->OrderNumber = number;
+    o->OrderTime_Seconds = seconds;
+    o->DeliveryFee = fee;
+    o->AllRecipePrice = recipes;
+    o->OrderedFrontRecipes = std::move(front);
+    o->OrderedDessertRecipes = std::move(dessert);
+    return o;
+}
+
+void DeliveryOrderApp(eng::Transform* /*canvas*/) {
+    auto* screen = Pop<VQPfUIDeliveryOrderApp>(VQObjectPoolItemType::VQPfUIDeliveryOrderApp);
+    if (!screen) return;
+    screen->ShowDialog({Order(7, 38100, 1.5f, 9.4f, {R::CoffeeLatte, R::CoffeeAmericano}, {R::CakeChocolate}),
+                        Order(8, 39240, 2.0f, 6.5f, {R::JuiceOrange}, {R::CroissantCroissant})},
+                       nullptr);
+    screen->ShowErrorMessage(false);
+}
+
+}  // namespace
+
+void UIGallery::RegisterOrderAppEntries() {
+    Register("order_app_store", OrderAppStore);
+    Register("delivery_order_app", DeliveryOrderApp);
+}
+
+}  // namespace cafe::content
