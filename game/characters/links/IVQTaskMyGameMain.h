@@ -5,11 +5,17 @@
 
 #include "engine/core/Math.h"
 #include "game/data/vocabulary/DescriptorElement.h"
+#include "game/data/vocabulary/VQGameTipType.h"
 #include "game/data/vocabulary/VQInteractableType.h"
 #include "game/data/vocabulary/VQTaskType.h"
 
+namespace eng {
+class Component;
+}
+
 namespace cafe {
 
+class VQPfCity;
 class VQPfInteractableObjectBase;
 
 class IVQTaskMyGameMain {
@@ -17,7 +23,8 @@ public:
     virtual ~IVQTaskMyGameMain() = default;
 
     // Reporters pass 0 for the targets they do not fill and -1 as the extra value.
-    virtual void UserTask_ProcessComplete(VQTaskType::VQTask type, VQInteractableType::VQType targetInteractable,
+    virtual void UserTask_ProcessComplete(VQTaskType::VQTask type,
+                                          VQInteractableType::VQType targetInteractable,
                                           VQInteractableType::VQRecipeType targetRecipe,
                                           DescriptorElement::VQStaffType targetStaff,
                                           DescriptorElement::VQOrderAppServiceType targetService,
@@ -28,6 +35,23 @@ public:
     virtual void NotifyInteractableObjectDropped(VQPfInteractableObjectBase* /*object*/) {}
     // Coins flying from a world point to the money counter.
     virtual void ShowMoneyCollectedEffectAt(eng::Vector3 /*worldPosition*/, float /*amount*/) {}
+
+    // The guidance hides while the player runs a desk and forgets the desk it pointed at.
+    virtual void TryToShowTargetIndicator(bool /*show*/) {}
+    virtual void TryToRemoveIndicatorForCashierDesk(VQInteractableType::VQType /*cashierDeskType*/) {}
+
+    // The books of a paid checkout.
+    virtual void AddCafeExpByCheckout(int /*count*/) {}
+    virtual void DailyReport_AddIncomeForSales(VQInteractableType::VQRecipeType /*recipe*/, bool /*save*/) {}
+    virtual void DailyReport_AddCustomerCount(bool /*save*/) {}
+    virtual void DailyReport_AddCustomerCarCount(bool /*save*/) {}
+    virtual void TryToAddPointForSpecialSkinEvent(int /*points*/) {}
+
+    // The day's tips, the city the cafe stands in and the HUD's energy counter.
+    virtual void GameTip_SetCurrentTip(VQGameTipType::VQTipType /*tip*/) {}
+    virtual void GameTip_RemoveTip(VQGameTipType::VQTipType /*tip*/) {}
+    virtual VQPfCity* City() const { return nullptr; }
+    virtual eng::Component* GameController_GetUIEnergy() const { return nullptr; }
 };
 
 }  // namespace cafe

@@ -1,0 +1,21 @@
+#pragma once
+// The day's report (pool 40111) the player opens from the close-cafe dialog; leaving it ends the day.
+#include <functional>
+
+namespace eng {
+class Component;
+}
+
+namespace cafe {
+
+class IVQPfUIDailyReport {
+public:
+    virtual ~IVQPfUIDailyReport() = default;
+
+    // `energy` is the HUD's energy counter the report's rewards fly to (null without one).
+    virtual void ShowDialogBox(bool pauseTimer, bool withEffect, eng::Component* energy,
+                               std::function<void()> onExit) = 0;
+    virtual void DestroySelf(float delay, float durationEffect) = 0;
+};
+
+}  // namespace cafe
