@@ -2,8 +2,10 @@
 // What the characters need of the game director: the one entry for task progress reports, and
 // the notices and effects the player asks of it.
 #include <cstdint>
+#include <functional>
 
 #include "engine/core/Math.h"
+#include "game/core/helpers/VQLocaleHandler.h"
 #include "game/data/vocabulary/DescriptorElement.h"
 #include "game/data/vocabulary/VQGameTipType.h"
 #include "game/data/vocabulary/VQInteractableType.h"
@@ -52,6 +54,18 @@ public:
     virtual void GameTip_RemoveTip(VQGameTipType::VQTipType /*tip*/) {}
     virtual VQPfCity* City() const { return nullptr; }
     virtual eng::Component* GameController_GetUIEnergy() const { return nullptr; }
+
+    // Staff brought in or put to work from the player's dialogs.
+    virtual void NotifyStaffHiredPermanantly(DescriptorElement::VQStaffType /*staffType*/) {}
+    virtual void NotifyStaffHiredTemporarily(DescriptorElement::VQStaffType /*staffType*/) {}
+    virtual bool ProcessAssignBaristaWorkstation(DescriptorElement::VQStaffType /*baristaType*/,
+                                                 VQInteractableType::VQType /*cashierDeskType*/) {
+        return false;
+    }
+    // Opens the order app on a page; onExit runs when it is closed again.
+    virtual void LaunchOrderApp(VQLocaleHandler::VQTabMenuItemType /*mainTab*/,
+                                VQLocaleHandler::VQTabMenuItemType /*subTab*/,
+                                std::function<void(eng::Component*)> /*onExit*/) {}
 };
 
 }  // namespace cafe

@@ -80,6 +80,8 @@ public:
 
     void NotifyPaymentComplement() override;
     bool IsOccupyingCashierDesk() const;
+    // The director skips its order-app hint for the set-price task while this is up.
+    bool IsQueryRecipePriceShowing() const;
     VQPfCashierDeskBase* CurrentCashierDesk() const;
 
     // The carried object as a box when it is one.
@@ -267,7 +269,20 @@ private:
     // player's current one.
     void _TryToClearStaffDialogsWithRestore();
     // The staff member a closed workstation dialog had paused goes back to work.
-    void _OnStaffDialogClosedAtClosing() {}
+    void _OnStaffDialogClosedAtClosing();
+
+    // --- Staff, tip-box and price dialogs (VQPfCharacterPlayerDialogs.cpp) ---
+    void _SetControlsEnabled(bool enabled);
+    void _TryToShowQueryBaristaWorkstation(IVQPfNPCStaffBase* staff);
+    void _ResumePausedBarista();
+    void _OnStaffHiredPermanantly(DescriptorElement::VQStaffType type);
+    void _OnStaffHiredByAD(DescriptorElement::VQStaffType type, bool forFree);
+    void _HandleNotEnoughEnergy();
+    void _ProcessCollectingTipBox(VQPfTipBox* tipBox, bool updateCollectDay);
+    void _ShowQueryRecipePrice(VQInteractableType::VQRecipeType recipe, bool afterPlacingStock);
+    void _ReportTaskForRecipe(VQTaskType::VQTask task, VQInteractableType::VQRecipeType recipe);
+    // The turn towards the outdoor trash can once new stock is priced.
+    void _TryToShowCameraAtTrashCan();
 
     void _UnregisterCafeClosing();
     void _SetLookAtHeight(float height);
@@ -320,6 +335,7 @@ private:
     eng::Ref<VQObjectPoolItemBase> _dlgQueryRecipePrice;
     eng::Ref<VQObjectPoolItemBase> _dlgQueryHireStaff;
     eng::Ref<VQObjectPoolItemBase> _dlgQueryBaristaWorkstation;
+    eng::Ref<IVQPfNPCStaffBase> _pausedBarista;
     eng::Ref<VQObjectPoolItemBase> _uiPaymentMethod;
     bool _waitForShowingCloseCafe = false;
     eng::Ref<VQObjectPoolItemBase> _uiCloseCafe;

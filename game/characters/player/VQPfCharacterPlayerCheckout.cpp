@@ -27,7 +27,6 @@
 #include "game/world/managers/VQGameManagerStock.h"
 #include "game/world/objects/VQPfCustomerCupBase.h"
 
-
 namespace cafe {
 namespace {
 

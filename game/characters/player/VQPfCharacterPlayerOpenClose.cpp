@@ -5,6 +5,7 @@
 #include "game/characters/links/IVQPfUIDailyReport.h"
 #include "game/characters/links/IVQPfUIQueryCloseCafe.h"
 #include "game/characters/player/VQPfCharacterPlayer.h"
+#include "game/characters/player/VQPlayerDialogPool.h"
 #include "game/core/flow/VQSceneManager.h"
 #include "game/core/hub/Managers.h"
 #include "game/data/archive/ArchiveManager.h"
@@ -98,12 +99,8 @@ void VQPfCharacterPlayer::_OnCafeClosing() {
 
 void VQPfCharacterPlayer::_ShowUICloseCafe() {
     if (_uiCloseCafe) return;
-    ObjectPoolManager* pool = Managers::HasInstance() ? Managers::Instance()->ObjectPool() : nullptr;
-    VQObjectPoolItemBase* item =
-        pool ? pool->PopupObject<VQObjectPoolItemBase>(VQObjectPoolItemType::VQPfUIQueryCloseCafe, nullptr)
-             : nullptr;
-    if (auto* dialog = item ? item->GetComponent<IVQPfUIQueryCloseCafe>() : nullptr) {
-        _uiCloseCafe = item;
+    if (auto* dialog = PopupPlayerDialog<IVQPfUIQueryCloseCafe>(VQObjectPoolItemType::VQPfUIQueryCloseCafe,
+                                                                nullptr, _uiCloseCafe)) {
         const eng::Ref<VQPfCharacterPlayer> self(this);
         dialog->OnButtonCloseCafe() = [self]() {
             if (auto* p = self.Get()) p->_OnButtonCloseCafe();
@@ -111,24 +108,15 @@ void VQPfCharacterPlayer::_ShowUICloseCafe() {
         dialog->ShowDialogBox(false, true, [self](IVQPfUIQueryCloseCafe*) {
             if (auto* p = self.Get()) p->_uiCloseCafe = nullptr;
         });
-    } else if (item) {
-        item->DestroySelf(0.f, 0.f);
     }
     _waitForShowingCloseCafe = false;
 }
 
 void VQPfCharacterPlayer::_OnButtonCloseCafe() {
     if (_uiDailyReport) return;
-    ObjectPoolManager* pool = Managers::HasInstance() ? Managers::Instance()->ObjectPool() : nullptr;
-    VQObjectPoolItemBase* item =
-        pool ? pool->PopupObject<VQObjectPoolItemBase>(VQObjectPoolItemType::VQPfUIDailyReport, nullptr)
-             : nullptr;
-    auto* report = item ? item->GetComponent<IVQPfUIDailyReport>() : nullptr;
-    if (!report) {
-        if (item) item->DestroySelf(0.f, 0.f);
-        return;
-    }
-    _uiDailyReport = item;
+    auto* report = PopupPlayerDialog<IVQPfUIDailyReport>(VQObjectPoolItemType::VQPfUIDailyReport, nullptr,
+                                                         _uiDailyReport);
+    if (!report) return;
     IVQTaskMyGameMain* director = _parentTask.Get();
     const eng::Ref<VQPfCharacterPlayer> self(this);
     report->ShowDialogBox(false, true, director ? director->GameController_GetUIEnergy() : nullptr, [self]() {

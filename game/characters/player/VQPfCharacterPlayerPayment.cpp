@@ -203,6 +203,11 @@ void VQPfCharacterPlayer::_TryToShowTutorialForCheckout(IVQPfUICheckoutMethodBas
 void VQPfCharacterPlayer::_TryToClearTutorialForCheckout() {
     if (IVQPfUICheckoutMethodBase* screen = _CheckoutScreen())
         if (screen->IsCheckoutTutorialStarted()) screen->StopCheckoutTutorial();
+    if (VQPfCashierDeskBase* desk = _currentCashierDesk.Get())
+        if (VQPfPosDeviceBase* pos = desk->PosDevice()) {
+            pos->ShowMoneyGuide_Total(false);
+            pos->ShowMoneyGuide_Change(false);
+        }
     if (VQObjectPoolItemBase* bubble = _uiTutorialCheckoutChatDialog.Get()) bubble->DestroySelf(0.f, 0.f);
     _uiTutorialCheckoutChatDialog = nullptr;
 }

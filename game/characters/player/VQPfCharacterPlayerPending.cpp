@@ -1,17 +1,11 @@
-// The handlers the action menu and taps reach that the player's
-// dialogs and the tutorial hooks own. Until those land they leave the world as it is and report
+// The handlers the action menu and taps reach that the reward crate and the tutorial hooks
+// own. Until those land they leave the world as it is and report
 // that nothing was done.
 #include "game/characters/player/VQPfCharacterPlayer.h"
 
 namespace cafe {
 
-bool VQPfCharacterPlayer::_HandleInteractableActionSetPrice() {
-    return false;
-}
-void VQPfCharacterPlayer::_OnHandleTapObjectTipBox(VQPfInteractableObjectBase* /*object*/) {}
 void VQPfCharacterPlayer::_OnHandleTapObjectADContainerBox(VQPfInteractableObjectBase* /*object*/) {}
-void VQPfCharacterPlayer::_OnTapStaff(IVQPfNPCStaffBase* /*staff*/) {}
-void VQPfCharacterPlayer::_TryToShowUIQueryRecipePriceForStock(VQInteractableType::VQRecipeType /*recipe*/) {}
 void VQPfCharacterPlayer::_TryToShowTutorialActionForTask() {}
 void VQPfCharacterPlayer::_TryToShowTutorialActionForMakeRecipe(const ActionEntries& /*actions*/) {}
 void VQPfCharacterPlayer::_TryToHideTutorialDirectionForTarget(VQPfInteractableObjectBase* /*object*/) {}
