@@ -1,11 +1,10 @@
-// The handlers the action menu and taps reach that the reward crate and the tutorial hooks
+// The handlers the action menu and taps reach that the tutorial hooks
 // own. Until those land they leave the world as it is and report
 // that nothing was done.
 #include "game/characters/player/VQPfCharacterPlayer.h"
 
 namespace cafe {
 
-void VQPfCharacterPlayer::_OnHandleTapObjectADContainerBox(VQPfInteractableObjectBase* /*object*/) {}
 void VQPfCharacterPlayer::_TryToShowTutorialActionForTask() {}
 void VQPfCharacterPlayer::_TryToShowTutorialActionForMakeRecipe(const ActionEntries& /*actions*/) {}
 void VQPfCharacterPlayer::_TryToHideTutorialDirectionForTarget(VQPfInteractableObjectBase* /*object*/) {}
