@@ -17,7 +17,8 @@ public:
     virtual ~IVQTaskMyGameMain() = default;
 
     // Reporters pass 0 for the targets they do not fill and -1 as the extra value.
-    virtual void UserTask_ProcessComplete(VQTaskType::VQTask type, VQInteractableType::VQType targetInteractable,
+    virtual void UserTask_ProcessComplete(VQTaskType::VQTask type,
+                                          VQInteractableType::VQType targetInteractable,
                                           VQInteractableType::VQRecipeType targetRecipe,
                                           DescriptorElement::VQStaffType targetStaff,
                                           DescriptorElement::VQOrderAppServiceType targetService,
@@ -28,6 +29,12 @@ public:
     virtual void NotifyInteractableObjectDropped(VQPfInteractableObjectBase* /*object*/) {}
     // Coins flying from a world point to the money counter.
     virtual void ShowMoneyCollectedEffectAt(eng::Vector3 /*worldPosition*/, float /*amount*/) {}
+    // A staff checkout's bookings: the day's sales and guests, experience and event points.
+    virtual void DailyReport_AddIncomeForSales(VQInteractableType::VQRecipeType /*recipe*/, bool /*save*/) {}
+    virtual void DailyReport_AddCustomerCount(bool /*save*/) {}
+    virtual void DailyReport_AddCustomerCarCount(bool /*save*/) {}
+    virtual void AddCafeExpByCheckout(int /*count*/) {}
+    virtual void TryToAddPointForSpecialSkinEvent(int /*points*/) {}
 };
 
 }  // namespace cafe
