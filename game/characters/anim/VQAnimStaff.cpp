@@ -24,7 +24,8 @@ void VQAnimStaff::_SetValue(int v) {
 }
 
 void VQAnimStaff::_SetUpper(int v) {
-    if (auto* a = _animator.Get()) a->SetInteger(VQAnimCustomer::IdAnimUpperValue(), v);
+    eng::Animator* a = _animatorUpper ? _animatorUpper.Get() : _animator.Get();
+    if (a) a->SetInteger(VQAnimCustomer::IdAnimUpperValue(), v);
 }
 
 void VQAnimStaff::InvokeAnim(VQNPCAnimType type) {

@@ -37,6 +37,8 @@ private:
     void _SetUpper(int v);
 
     eng::Ref<eng::Animator> _animator;
+    // Optional: an arms controller of its own for "AnimUpperValue"; unset, the body's takes it.
+    eng::Ref<eng::Animator> _animatorUpper;
     int _valIdleNormal = 1;
     int _valWalk = 2;
     int _valCheckout = 11;
