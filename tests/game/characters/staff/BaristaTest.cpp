@@ -215,5 +215,42 @@ TEST_F(BaristaTest, AfterAWorkstationChangeTheOldDeskIsFree) {
     EXPECT_EQ(barista->BaristaStatus(), S::None) << "no desk: it walks to its spawn point";
 }
 
+TEST_F(BaristaTest, AnEndedHireWalksToTheSpawnPointAndThenFollowsTheRecord) {
+    struct Case {
+        bool hiredAgain;
+        H after;
+        S status;
+    };
+    for (const Case c : {Case{false, H::JobSeeking, S::None},
+                         Case{true, H::HiredTemporary, S::Order_WaitToCashierDeskAvailable}}) {
+        SCOPED_TRACE(c.hiredAgain);
+        Hire();
+        RunUntil([&] {
+            return barista->BaristaStatus() == S::Order_WaitCustomer &&
+                   barista->MoveStatus() == VQPfNPCStaffBarista::_VQMoveStatus::None;
+        });
+        Cafe()->Staff().RemoveStaff(ST::Barista1, false);
+        if (c.hiredAgain) {
+            // The running and the saved clock agree, so the new hire's working time is counted.
+            Clock()->ResetToStartingTime(9 * 3600.f);
+            Cafe()->DayAndNight().SetElapsedSeconds(9 * 3600.f, false);
+            Cafe()->Staff().HireStaffTemporariy(ST::Barista1, 3600.f, false, false);
+            Cafe()->Staff().Barista_SetWorkingCashierDesk(ST::Barista1, rig.desk->InteractableType(), false);
+        }
+        barista->SetHiringStatus(H::HiredTerminated);
+        Frame(0.05);
+        EXPECT_EQ(barista->BaristaStatus(), S::ChangeHiringStatusForHireTerminated);
+        RunUntil([&] { return barista->BaristaStatus() != S::ChangeHiringStatusForHireTerminated; });
+        EXPECT_LT(eng::Math::Distance(barista->transform()->position(), home->position()), 0.15f);
+        EXPECT_EQ(barista->HiringStatus(), c.after);
+        EXPECT_EQ(barista->BaristaStatus(), c.status);
+        EXPECT_FALSE(rig.desk->IsOccupiedByStaff()) << "the desk is given up on the way";
+        if (!c.hiredAgain) {
+            Cafe()->Staff().HireStaffPermanantly(ST::Barista1, false);
+            Cafe()->Staff().Barista_SetWorkingCashierDesk(ST::Barista1, rig.desk->InteractableType(), false);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace cafe
