@@ -99,10 +99,12 @@ cafe::VQPfNPCStaffJobSeekingSign* BuildSign(eng::Transform* root) {
 cafe::VQPfStaffRemainedTime* BuildLabel(eng::Transform* root) {
     auto* go = eng::GameObject::Create("RemainedTime", root);
     go->transform()->SetLocalPosition({0, 2.0f, 0});
+    // The label's +z faces the camera; world text reads towards -z, so it turns round.
     Part(P::Cube, "Plate", go->transform(), Paint("LabelPlate", {0.12f, 0.12f, 0.16f, 1}, 0.2f),
-         {0, 0, 0.01f}, {0.36f, 0.13f, 0.01f});
+         {0, 0, -0.006f}, {0.36f, 0.13f, 0.01f});
     auto* textGo = eng::GameObject::Create("Text", go->transform());
-    textGo->transform()->SetLocalPosition({0, 0, -0.002f});
+    textGo->transform()->SetLocalPosition({0, 0, 0.002f});
+    textGo->transform()->SetLocalEulerAngles({0, 180, 0});
     auto* text = textGo->AddComponent<eng::WorldText>();
     text->SetColor({1, 1, 1, 1});
     text->SetFontSize(48.f);
