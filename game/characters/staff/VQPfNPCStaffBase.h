@@ -2,6 +2,7 @@
 // What every hired staff member shares: its type, the hiring status and what that shows (sign,
 // remaining-time label, tappable collider), the work status its tree keeps, the action speed that
 // scales all it does, its spawn and ready points, and the roster's and director's controls.
+#include "game/characters/links/IVQPfNPCStaffPlayerView.h"
 #include "game/characters/npc/VQPfNPCBase.h"
 #include "game/data/vocabulary/DescriptorElement.h"
 #include "game/world/links/IVQPfNPCStaffBase.h"
@@ -24,7 +25,7 @@ class VQAnimStaff;
 class VQPfNPCStaffJobSeekingSign;
 class VQPfStaffRemainedTime;
 
-class VQPfNPCStaffBase : public VQPfNPCBase, public virtual IVQPfNPCStaffBase {
+class VQPfNPCStaffBase : public VQPfNPCBase, public virtual IVQPfNPCStaffBase, public IVQPfNPCStaffPlayerView {
     ENG_DESIGNER_ACCESS;
 
 public:
@@ -54,8 +55,8 @@ public:
     virtual void _UpdateVisualHiringStatus();
     void StartWork() override;
     virtual void StopWork() {}
-    virtual void PauseWork() {}
-    virtual void ResumeWork() {}
+    void PauseWork() override {}
+    void ResumeWork() override {}
     void YieldToPlayer() override {}
     void NotifyPaymentComplement() override {}
 
@@ -74,7 +75,7 @@ public:
     void ShowJobSeekingSign(bool show);
     void EnableBehaviourTree(bool enable);
     void EnableMovable(bool enable);
-    eng::FreeLookCamera* GetVirtualCameraForPlayer() const;
+    eng::FreeLookCamera* GetVirtualCameraForPlayer() const override;
 
     static bool IsBaristaType(VQStaffType type) { return int(type) >= 101 && int(type) <= 105; }
 

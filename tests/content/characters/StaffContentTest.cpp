@@ -15,6 +15,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "game/characters/anim/VQAnimStaff.h"
+#include "game/characters/links/IVQPfNPCStaffPlayerView.h"
 #include "game/characters/staff/VQPfNPCStaffBarista.h"
 #include "game/characters/staff/VQPfNPCStaffJobSeekingSign.h"
 #include "game/core/pool/ObjectPoolItemType.h"
@@ -48,6 +49,10 @@ TEST_F(StaffContentTest, EachBaristaTemplateIsAWholeBaristaInItsOwnUniform) {
         ASSERT_NE(barista->NavAgent(), nullptr) << "set-up ran to the end";
         EXPECT_FLOAT_EQ(barista->NavAgent()->stoppingDistance(), 0.1f);
         EXPECT_NE(barista->GetVirtualCameraForPlayer(), nullptr);
+        // The player's dialogs reach the camera and the pause through the world's view of staff.
+        auto* view = dynamic_cast<IVQPfNPCStaffPlayerView*>(static_cast<IVQPfNPCStaffBase*>(barista));
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(view->GetVirtualCameraForPlayer(), barista->GetVirtualCameraForPlayer());
         ASSERT_NE(barista->Collider(), nullptr);
         EXPECT_TRUE(barista->Collider()->enabled()) << "a barista stays tappable";
         ASSERT_NE(barista->JobSeekingSign(), nullptr);
