@@ -21,7 +21,8 @@ using namespace cafe;
 eng::GameObject* BuildCity() {
     eng::Engine::Reset();
     content::RegisterCoreContent();
-    eng::GameObject* root = eng::Templates::Instantiate(ObjectPoolItemTypes::PathOf(VQObjectPoolItemType::VQPfCity1));
+    eng::GameObject* root =
+        eng::Templates::Instantiate(ObjectPoolItemTypes::PathOf(VQObjectPoolItemType::VQPfCity1));
     if (auto* city = root ? root->GetComponent<VQPfCity>() : nullptr) city->Cafe()->SetSection(3);
     return root;
 }

@@ -62,9 +62,9 @@ function(cafe_content_library)
   _cafe_library(cafe_content DIRS content DEPS ${CAFE_ALL_LIBS})
 endfunction()
 
-# GCC 12 at -O2 and above reports -Wrestrict inside libstdc++'s own string code wherever a test
-# builds a name with "text" + std::to_string(n) (a false positive that release fixed later). Only
-# tests are exempt; the libraries keep the warning.
+# GCC 12 reports -Wrestrict inside libstdc++'s own string code wherever code builds a name with
+# "text" + std::to_string(n) (a false positive that a later release fixed). Optimised builds are
+# exempt everywhere (top-level CMakeLists.txt); tests are exempt in every configuration.
 function(cafe_quiet_gcc12_string_warnings target)
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_GREATER_EQUAL 12
      AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)

@@ -48,7 +48,8 @@ eng::SplinePath* WalkThrough() {
 
 void BuildWorldPreview(eng::Scene&) {
     AddSun();
-    eng::GameObject* root = eng::Templates::Instantiate(ObjectPoolItemTypes::PathOf(VQObjectPoolItemType::VQPfCity1));
+    eng::GameObject* root =
+        eng::Templates::Instantiate(ObjectPoolItemTypes::PathOf(VQObjectPoolItemType::VQPfCity1));
     auto* city = root ? root->GetComponent<VQPfCity>() : nullptr;
     std::vector<eng::Vector3> spawns, targets;
     if (city && city->Cafe()) {
@@ -59,14 +60,16 @@ void BuildWorldPreview(eng::Scene&) {
         for (eng::Transform* t : root->GetComponentsInChildren<eng::Transform>())
             if (t->gameObject()->name().rfind("PavementEnd", 0) == 0) spawns.push_back(t->position());
         for (VQCustomerWaitLine* line : root->GetComponentsInChildren<VQCustomerWaitLine>())
-            for (int i = 0; i < line->GetWaitPointCount(); ++i) targets.push_back(line->GetWaitPointAt(i)->position());
+            for (int i = 0; i < line->GetWaitPointCount(); ++i)
+                targets.push_back(line->GetWaitPointAt(i)->position());
     }
     auto* cameraObject = eng::GameObject::Create("Main Camera");
     cameraObject->SetTag("MainCamera");
     auto* camera = cameraObject->AddComponent<eng::Camera>();
     camera->SetFieldOfView(55);
     camera->SetFarClipPlane(200);
-    auto* director = eng::GameObject::Create("WorldPreviewDirector")->AddComponent<city::WorldPreviewDirector>();
+    auto* director =
+        eng::GameObject::Create("WorldPreviewDirector")->AddComponent<city::WorldPreviewDirector>();
     director->Setup(camera, WalkThrough(), std::move(spawns), std::move(targets));
 }
 

@@ -15,6 +15,9 @@ public:
         float height = 0;
         float radius = 0;
     };
+    // Which frame the horizontal axis counts in: the world's, or the follow target's heading
+    // (its yaw only), so a view set up on an object keeps its side when the object is turned.
+    enum class BindingMode { WorldSpace, LockToTargetWithWorldUp };
     FreeLookCamera() = default;
     FreeLookCamera(const FreeLookCamera&) = default;
 
@@ -29,6 +32,8 @@ public:
     void AddInput(float x, float y, float dt);
     float xAxisSpeed = 300.f;
     float yAxisSpeed = 2.f;
+    BindingMode bindingMode() const { return _bindingMode; }
+    void SetBindingMode(BindingMode mode) { _bindingMode = mode; }
 
     // When set, the camera stands at this world position instead of on its orbits and still
     // faces its target.
@@ -46,6 +51,7 @@ private:
     float _xAxis = 0;
     float _yAxis = 0.5f;
     std::optional<Vector3> _cameraPosition;
+    BindingMode _bindingMode = BindingMode::WorldSpace;
 };
 
 }  // namespace eng

@@ -106,7 +106,15 @@ CameraState FreeLookCamera::State() const {
     const Transform* target = lookAt() ? lookAt() : follow();
     if (!target) return s;
     Vector3 center = target->position();
-    s.position = _cameraPosition ? *_cameraPosition : center + OrbitOffset(_xAxis, _yAxis);
+    float heading = _xAxis;
+    if (_bindingMode == BindingMode::LockToTargetWithWorldUp) {
+        if (const Transform* f = follow()) {
+            const Vector3 forward = f->forward();
+            if (forward.x != 0.f || forward.z != 0.f)
+                heading += std::atan2(forward.x, forward.z) * Math::Rad2Deg;
+        }
+    }
+    s.position = _cameraPosition ? *_cameraPosition : center + OrbitOffset(heading, _yAxis);
     Vector3 d = center - s.position;
     if (!Math::IsApproximatelyZero(d)) s.rotation = Math::LookRotation(d);
     return s;

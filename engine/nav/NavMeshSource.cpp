@@ -71,7 +71,8 @@ void NavMeshSource::Gather(const Transform* t, NavMeshBuildSource& out, bool tre
     if (!_includeChildren) return;
     for (int i = 0; i < t->childCount(); ++i) {
         const Transform* child = t->GetChild(i);
-        if (treeOnly ? !child->gameObject()->activeSelf() : !child->gameObject()->activeInHierarchy()) continue;
+        if (treeOnly ? !child->gameObject()->activeSelf() : !child->gameObject()->activeInHierarchy())
+            continue;
         // A child that is a source itself gives its own geometry and area.
         auto* own = child->gameObject()->GetComponent<NavMeshSource>();
         if (own && (treeOnly ? own->enabled() : own->isActiveAndEnabled())) continue;
@@ -96,7 +97,8 @@ NavMeshBuildSource NavMeshSource::ToBuildSource() const {
 
 std::vector<NavMeshBuildSource> NavMeshSource::CollectAll() {
     std::vector<NavMeshBuildSource> out;
-    for (NavMeshSource* s : FindObjectsOfType<NavMeshSource>()) out.push_back(s->ToBuildSource());
+    for (NavMeshSource* s : FindObjectsOfType<NavMeshSource>())
+        out.push_back(s->ToBuildSource());
     return out;
 }
 

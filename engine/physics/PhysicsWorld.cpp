@@ -466,8 +466,11 @@ void PhysicsWorld::PushTransform(Rigidbody* rb) {
         body->setWorldTransform(xf);
         body->setInterpolationWorldTransform(xf);
         body->activate(true);
+    } else {
+        // Queries before the next step see the new pose; the step still derives the kinematic
+        // velocity from the interpolation pose, which keeps the old one until then.
+        body->setWorldTransform(xf);
     }
-    // Kinematic bodies take the motion state's pose inside the step, which gives them a velocity.
     _world->updateSingleAabb(body);
 }
 

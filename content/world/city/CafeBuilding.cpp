@@ -3,11 +3,11 @@
 #include <string>
 
 #include "content/core/SkinContent.h"
+#include "content/world/WorldPrimitives.h"
 #include "content/world/city/CafeDeskStands.h"
 #include "content/world/city/CityDesigner.h"
 #include "content/world/city/CityLayout.h"
 #include "content/world/city/CityShapes.h"
-#include "content/world/WorldPrimitives.h"
 #include "content/world/delivery/DeliveryCorner.h"
 #include "content/world/desks/DeskTemplates.h"
 #include "content/world/objects/ObjectsDesigner.h"
@@ -64,13 +64,15 @@ void ShopWindow(eng::Transform* parent, float west, float east) {
 
 // Floor, ceiling and lamps of a plan reaching west to `west`.
 void FloorAndCeiling(eng::Transform* root, float west) {
-    Slab("Floor", root, {west, 0, kInteriorFrontZ}, {kInteriorEastX, kFloorLift, kInteriorBackZ}, FloorMaterial());
+    Slab("Floor", root, {west, 0, kInteriorFrontZ}, {kInteriorEastX, kFloorLift, kInteriorBackZ},
+         FloorMaterial());
     // One-sided and facing down: seen from inside, open to a camera above.
     WorldPrimitives::Shape ceiling;
     ceiling.type = eng::PrimitiveType::Plane;
     ceiling.name = "Ceiling";
     ceiling.palette = "Ceiling";
-    ceiling.localPosition = {(west + kInteriorEastX) * 0.5f, kWallHeight, (kInteriorFrontZ + kInteriorBackZ) * 0.5f};
+    ceiling.localPosition = {(west + kInteriorEastX) * 0.5f, kWallHeight,
+                             (kInteriorFrontZ + kInteriorBackZ) * 0.5f};
     ceiling.localScale = {(kInteriorEastX - west) / 10.f, 1, (kInteriorBackZ - kInteriorFrontZ) / 10.f};
     ceiling.localEuler = {180, 0, 0};
     ceiling.withCollider = false;
@@ -101,9 +103,9 @@ eng::GameObject* FloorArea(eng::Transform* parent, std::string name, float west,
 
 VQPfFurnitureInstallableArea* MachineArea(eng::Transform* parent, std::string name, float west, float east,
                                           std::vector<VQType> desks) {
-    eng::GameObject* go = Trigger(std::move(name), parent, {west, kBackCounterHeight, kBackCounterFrontZ + 0.05f},
-                                  {east, kBackCounterHeight + 0.02f, kInteriorBackZ - 0.05f},
-                                  TagName::LayerFurnitureInstallable);
+    eng::GameObject* go = Trigger(
+        std::move(name), parent, {west, kBackCounterHeight, kBackCounterFrontZ + 0.05f},
+        {east, kBackCounterHeight + 0.02f, kInteriorBackZ - 0.05f}, TagName::LayerFurnitureInstallable);
     auto* area = go->AddComponent<VQPfFurnitureInstallableArea>();
     auto* guide = Slab("Guide", go->transform(), {-(east - west) * 0.5f, 0.011f, -0.3f},
                        {(east - west) * 0.5f, 0.014f, 0.3f}, "Accent");
@@ -114,12 +116,11 @@ VQPfFurnitureInstallableArea* MachineArea(eng::Transform* parent, std::string na
 }
 
 VQPfFurnitureInstallableArea* WallArea(eng::Transform* parent, float west) {
-    eng::GameObject* go = Trigger("InstallAreaWall", parent, {west + 0.01f, 1.3f, -4.4f}, {west + 0.03f, 2.6f, 0.4f},
-                                  TagName::LayerFurnitureInstallable);
+    eng::GameObject* go = Trigger("InstallAreaWall", parent, {west + 0.01f, 1.3f, -4.4f},
+                                  {west + 0.03f, 2.6f, 0.4f}, TagName::LayerFurnitureInstallable);
     auto* area = go->AddComponent<VQPfFurnitureInstallableArea>();
-    CityDesigner::SetArea(*area, Area::Wall,
-                          {Kind::InventoryDecoratorPicture, Kind::InventoryDecoratorShelf}, {}, nullptr,
-                          eng::GameObject::Create("Dummy", go->transform()));
+    CityDesigner::SetArea(*area, Area::Wall, {Kind::InventoryDecoratorPicture, Kind::InventoryDecoratorShelf},
+                          {}, nullptr, eng::GameObject::Create("Dummy", go->transform()));
     return area;
 }
 
@@ -131,14 +132,15 @@ void NoInstall(eng::Transform* parent, std::string name, eng::Vector3 min, eng::
 
 // Plain counter and back counter between two x, at the standard heights.
 void CounterRun(eng::Transform* parent, std::string name, float west, float east) {
-    Solid(name, parent, {west, 0, kCounterFrontZ}, {east, kCounterHeight - 0.04f, kCounterBackZ}, "CounterDark");
+    Solid(name, parent, {west, 0, kCounterFrontZ}, {east, kCounterHeight - 0.04f, kCounterBackZ},
+          "CounterDark");
     Slab(name + "Top", parent, {west, kCounterHeight - 0.04f, kCounterFrontZ - 0.03f},
          {east, kCounterHeight, kCounterBackZ + 0.03f}, "CounterTop");
 }
 
 void BackCounterRun(eng::Transform* parent, float west, float east) {
-    Solid("BackCounter", parent, {west, 0, kBackCounterFrontZ}, {east, kBackCounterHeight - 0.04f, kInteriorBackZ},
-          "CounterDark");
+    Solid("BackCounter", parent, {west, 0, kBackCounterFrontZ},
+          {east, kBackCounterHeight - 0.04f, kInteriorBackZ}, "CounterDark");
     Slab("BackCounterTop", parent, {west, kBackCounterHeight - 0.04f, kBackCounterFrontZ - 0.03f},
          {east, kBackCounterHeight, kInteriorBackZ}, "CounterTop");
 }
@@ -158,23 +160,28 @@ SectionBuild BuildSection(eng::Transform* cafeRoot, int index) {
     const float t = kWallThickness;
     Wall("WestWall", root, {west - t, 0, kInteriorFrontZ - t}, {west, kWallHeight, kInteriorBackZ + t});
     if (west < kSectionWestX[0]) {
-        Wall("FrontWallExtension", root, {west - t, 0, kInteriorFrontZ - t}, {kSectionWestX[0], kWallHeight, kInteriorFrontZ});
-        Wall("BackWallExtension", root, {west - t, 0, kInteriorBackZ}, {kSectionWestX[0], kWallHeight, kInteriorBackZ + t});
-        for (float x = kSectionWestX[0]; x - 3.f >= west - 0.01f; x -= 3.f) ShopWindow(root, x - 2.6f, x - 0.4f);
+        Wall("FrontWallExtension", root, {west - t, 0, kInteriorFrontZ - t},
+             {kSectionWestX[0], kWallHeight, kInteriorFrontZ});
+        Wall("BackWallExtension", root, {west - t, 0, kInteriorBackZ},
+             {kSectionWestX[0], kWallHeight, kInteriorBackZ + t});
+        for (float x = kSectionWestX[0]; x - 3.f >= west - 0.01f; x -= 3.f)
+            ShopWindow(root, x - 2.6f, x - 0.4f);
         BackCounterRun(root, west, kSectionWestX[0]);
         // Counter ends beside the section desks, which are the section contents.
         CounterRun(root, "CounterExtension12", -9.f, kFrontDesk12.west);
-        out.machineAreas12.push_back(MachineArea(root, "MachineArea12", kFrontDesk12.west, kFrontDesk12.east - 0.2f,
-                                                 {VQType::CashierDesk_FrontDesk2}));
+        out.machineAreas12.push_back(MachineArea(root, "MachineArea12", kFrontDesk12.west,
+                                                 kFrontDesk12.east - 0.2f, {VQType::CashierDesk_FrontDesk2}));
         FloorArea(root, "InstallAreaFloorWest2", -8.8f, -6.2f, -4.8f, -2.2f);
-        NoInstall(root, "NoInstallLine12", {kFrontDesk12.west, 0, -1.9f}, {kFrontDesk12.east, 0.02f, kCounterFrontZ});
+        NoInstall(root, "NoInstallLine12", {kFrontDesk12.west, 0, -1.9f},
+                  {kFrontDesk12.east, 0.02f, kCounterFrontZ});
     }
     if (index >= 3) {
         CounterRun(root, "CounterExtension13", west, kFrontDesk13.west);
-        out.machineAreas13.push_back(MachineArea(root, "MachineArea13", kFrontDesk13.west, kFrontDesk13.east - 0.2f,
-                                                 {VQType::CashierDesk_FrontDesk3}));
+        out.machineAreas13.push_back(MachineArea(root, "MachineArea13", kFrontDesk13.west,
+                                                 kFrontDesk13.east - 0.2f, {VQType::CashierDesk_FrontDesk3}));
         FloorArea(root, "InstallAreaFloorWest3", -11.8f, -9.2f, -4.8f, -2.2f);
-        NoInstall(root, "NoInstallLine13", {kFrontDesk13.west, 0, -1.9f}, {kFrontDesk13.east, 0.02f, kCounterFrontZ});
+        NoInstall(root, "NoInstallLine13", {kFrontDesk13.west, 0, -1.9f},
+                  {kFrontDesk13.east, 0.02f, kCounterFrontZ});
     }
     auto* section = go->AddComponent<VQPfCafeSection>();
     CityDesigner::SetSection(*section, root, WallArea(root, west));
@@ -184,31 +191,33 @@ SectionBuild BuildSection(eng::Transform* cafeRoot, int index) {
 
 // The shell shared by every section: front wall with door and windows, the east wall with the
 // drive-through window, the back wall of the base plan.
-void BuildShell(eng::Transform* root, VQRotatingDoor*& left, VQRotatingDoor*& right, eng::Transform*& doorRoot) {
+void BuildShell(eng::Transform* root, VQRotatingDoor*& left, VQRotatingDoor*& right,
+                eng::Transform*& doorRoot) {
     const float t = kWallThickness, w0 = kSectionWestX[0], e = kInteriorEastX;
     const float fz = kInteriorFrontZ, bz = kInteriorBackZ;
     Wall("FrontWallWest", root, {w0, 0, fz - t}, {-kDoorHalfWidth, kWallHeight, fz});
     Wall("FrontWallEast", root, {kDoorHalfWidth, 0, fz - t}, {e + t, kWallHeight, fz});
-    Wall("FrontWallOverDoor", root, {-kDoorHalfWidth, kDoorHeight, fz - t}, {kDoorHalfWidth, kWallHeight, fz});
+    Wall("FrontWallOverDoor", root, {-kDoorHalfWidth, kDoorHeight, fz - t},
+         {kDoorHalfWidth, kWallHeight, fz});
     Wall("BackWall", root, {w0, 0, bz}, {e + t, kWallHeight, bz + t});
     Wall("EastWallSouth", root, {e, 0, fz - t}, {e + t, kWallHeight, kWindowSouthZ});
     Wall("EastWallNorth", root, {e, 0, kWindowNorthZ}, {e + t, kWallHeight, bz + t});
     Wall("EastWallUnderWindow", root, {e, 0, kWindowSouthZ}, {e + t, 1.0f, kWindowNorthZ});
     Wall("EastWallOverWindow", root, {e, 2.2f, kWindowSouthZ}, {e + t, kWallHeight, kWindowNorthZ});
-    Slab("DriveThruWindowFrame", root, {e + t, 0.95f, kWindowSouthZ - 0.06f}, {e + t + 0.04f, 2.25f, kWindowSouthZ},
-         "FrameGreen");
-    Slab("DriveThruWindowFrameNorth", root, {e + t, 0.95f, kWindowNorthZ}, {e + t + 0.04f, 2.25f, kWindowNorthZ + 0.06f},
-         "FrameGreen");
-    Slab("DriveThruAwning", root, {e + t, 2.3f, kWindowSouthZ - 0.3f}, {e + t + 0.9f, 2.4f, kWindowNorthZ + 0.3f},
-         "FrameGreen");
+    Slab("DriveThruWindowFrame", root, {e + t, 0.95f, kWindowSouthZ - 0.06f},
+         {e + t + 0.04f, 2.25f, kWindowSouthZ}, "FrameGreen");
+    Slab("DriveThruWindowFrameNorth", root, {e + t, 0.95f, kWindowNorthZ},
+         {e + t + 0.04f, 2.25f, kWindowNorthZ + 0.06f}, "FrameGreen");
+    Slab("DriveThruAwning", root, {e + t, 2.3f, kWindowSouthZ - 0.3f},
+         {e + t + 0.9f, 2.4f, kWindowNorthZ + 0.3f}, "FrameGreen");
     ShopWindow(root, -5.4f, -1.6f);
     ShopWindow(root, 1.6f, 5.4f);
     // Facade band and door frame.
     Slab("FacadeBand", root, {w0 - t, 2.75f, fz - t - 0.06f}, {e + t, 3.05f, fz - t}, "FrameGreen");
-    Slab("DoorFrameWest", root, {-kDoorHalfWidth - 0.08f, 0, fz - t - 0.04f}, {-kDoorHalfWidth, kDoorHeight, fz},
-         "FrameGreen");
-    Slab("DoorFrameEast", root, {kDoorHalfWidth, 0, fz - t - 0.04f}, {kDoorHalfWidth + 0.08f, kDoorHeight, fz},
-         "FrameGreen");
+    Slab("DoorFrameWest", root, {-kDoorHalfWidth - 0.08f, 0, fz - t - 0.04f},
+         {-kDoorHalfWidth, kDoorHeight, fz}, "FrameGreen");
+    Slab("DoorFrameEast", root, {kDoorHalfWidth, 0, fz - t - 0.04f},
+         {kDoorHalfWidth + 0.08f, kDoorHeight, fz}, "FrameGreen");
     Slab("DoorFrameTop", root, {-kDoorHalfWidth - 0.08f, kDoorHeight, fz - t - 0.04f},
          {kDoorHalfWidth + 0.08f, kDoorHeight + 0.08f, fz}, "FrameGreen");
 
@@ -219,8 +228,8 @@ void BuildShell(eng::Transform* root, VQRotatingDoor*& left, VQRotatingDoor*& ri
         const float half = kDoorHalfWidth * 0.5f;
         Slab("Frame", hinge, {sign > 0 ? 0.f : -kDoorHalfWidth, 0.02f, -0.03f},
              {sign > 0 ? kDoorHalfWidth : 0.f, kDoorHeight - 0.04f, 0.03f}, "FrameGreen");
-        Slab("Glass", hinge, {sign * half - half + 0.06f, 0.12f, -0.035f}, {sign * half + half - 0.06f, kDoorHeight - 0.14f, 0.035f},
-             "Glass");
+        Slab("Glass", hinge, {sign * half - half + 0.06f, 0.12f, -0.035f},
+             {sign * half + half - 0.06f, kDoorHeight - 0.14f, 0.035f}, "Glass");
         auto* door = hinge->gameObject()->AddComponent<VQRotatingDoor>();
         ObjectsDesigner::SetDoor(*door, hinge, VQRotatingDoor::VQRotateAxis::Y, 0, -sign * 90.f);
         hinge->SetLocalEulerAngles({0, -sign * 90.f, 0});
@@ -242,8 +251,8 @@ eng::WorldText* Label(eng::Transform* parent, std::string name, eng::Vector3 at,
 }
 
 // A pooled template placed in the scene as default furniture, with its scene ID.
-VQPfInventoryItemBase* DefaultItem(eng::Transform* parent, VQObjectPoolItemType type, uint64_t id, eng::Vector3 at,
-                                   float yaw) {
+VQPfInventoryItemBase* DefaultItem(eng::Transform* parent, VQObjectPoolItemType type, uint64_t id,
+                                   eng::Vector3 at, float yaw) {
     eng::GameObject* go = eng::Templates::Instantiate(ObjectPoolItemTypes::PathOf(type), parent);
     if (!go) return nullptr;
     go->transform()->SetLocalPosition(at);
@@ -279,18 +288,20 @@ VQPfCafe* BuildCafeBuilding(eng::Transform* cityRoot, eng::SplinePath* lane) {
     CounterRun(counters, "CounterMiddle", kFrontDesk11.east, kDeliveryDesk41.west);
     CounterRun(counters, "CounterEastEnd", kCounterEastEnd.west, kCounterEastEnd.east);
     BackCounterRun(counters, kSectionWestX[0], kDriveThruDeskWestX);
-    Solid("BackCounterEnd", counters, {kDriveThruDeskWestX, 0, kDriveThruDeskNorthZ}, {kInteriorEastX, kBackCounterHeight, kInteriorBackZ},
-          "CounterDark");
+    Solid("BackCounterEnd", counters, {kDriveThruDeskWestX, 0, kDriveThruDeskNorthZ},
+          {kInteriorEastX, kBackCounterHeight, kInteriorBackZ}, "CounterDark");
     auto* frontDesk = dynamic_cast<VQPfFrontDesk*>(PlaceFrontDesk(
         counters, VQType::CashierDesk_FrontDesk1, kFrontDesk11.Centre(), kFrontDesk11.Width(), 4));
     parts.frontDesk = frontDesk;
-    auto* desk12 = PlaceFrontDesk(counters, VQType::CashierDesk_FrontDesk2, kFrontDesk12.Centre(), kFrontDesk12.Width(), 3);
-    auto* desk13 = PlaceFrontDesk(counters, VQType::CashierDesk_FrontDesk3, kFrontDesk13.Centre(), kFrontDesk13.Width(), 3);
-    VQPfFurnitureInstallableArea* area11 =
-        MachineArea(counters, "MachineArea11", kFrontDesk11.west, kFrontDesk11.east, {VQType::CashierDesk_FrontDesk1});
-    VQPfFurnitureInstallableArea* area31 = MachineArea(counters, "MachineArea31_41", kDeliveryDesk41.west,
-                                                       kDriveThruDeskWestX - 0.1f,
-                                                       {VQType::CashierDesk_DriveThru1, VQType::CashierDesk_Delivery1});
+    auto* desk12 = PlaceFrontDesk(counters, VQType::CashierDesk_FrontDesk2, kFrontDesk12.Centre(),
+                                  kFrontDesk12.Width(), 3);
+    auto* desk13 = PlaceFrontDesk(counters, VQType::CashierDesk_FrontDesk3, kFrontDesk13.Centre(),
+                                  kFrontDesk13.Width(), 3);
+    VQPfFurnitureInstallableArea* area11 = MachineArea(counters, "MachineArea11", kFrontDesk11.west,
+                                                       kFrontDesk11.east, {VQType::CashierDesk_FrontDesk1});
+    VQPfFurnitureInstallableArea* area31 =
+        MachineArea(counters, "MachineArea31_41", kDeliveryDesk41.west, kDriveThruDeskWestX - 0.1f,
+                    {VQType::CashierDesk_DriveThru1, VQType::CashierDesk_Delivery1});
 
     // Service roots: what the drive-through and the delivery corner show opened or not.
     auto* driveThruOpened = eng::GameObject::Create("RootDriveThruOpened", root);
@@ -298,12 +309,13 @@ VQPfCafe* BuildCafeBuilding(eng::Transform* cityRoot, eng::SplinePath* lane) {
     parts.driveThruOpened = driveThruOpened;
     parts.driveThruNotOpened = driveThruNotOpened;
     parts.driveThruDesk = dynamic_cast<VQPfDriveThruDesk*>(PlaceDriveThruDesk(driveThruOpened->transform()));
-    Slab("WindowShutter", driveThruNotOpened->transform(), {kInteriorEastX + kWallThickness, 1.0f, kWindowSouthZ},
+    Slab("WindowShutter", driveThruNotOpened->transform(),
+         {kInteriorEastX + kWallThickness, 1.0f, kWindowSouthZ},
          {kInteriorEastX + kWallThickness + 0.03f, 2.2f, kWindowNorthZ}, "Metal");
     parts.driveThruLabel = Label(driveThruNotOpened->transform(), "DriveThruUnlockCondition",
                                  {kInteriorEastX + kWallThickness + 0.06f, 1.6f, kLaneWindowZ}, 90);
-    Solid("LaneMenuBoard", driveThruOpened->transform(), {kLaneX + 1.6f, 0, -1.6f}, {kLaneX + 1.8f, 2.0f, -0.2f},
-          "FrameGreen");
+    Solid("LaneMenuBoard", driveThruOpened->transform(), {kLaneX + 1.6f, 0, -1.6f},
+          {kLaneX + 1.8f, 2.0f, -0.2f}, "FrameGreen");
 
     auto* deliveryOpened = eng::GameObject::Create("RootDeliveryOpened", root);
     auto* deliveryNotOpened = eng::GameObject::Create("RootDeliveryNotOpened", root);
@@ -313,9 +325,9 @@ VQPfCafe* BuildCafeBuilding(eng::Transform* cityRoot, eng::SplinePath* lane) {
     Slab("DeliveryClosedBoard", deliveryNotOpened->transform(),
          {kDeliveryDesk41.west + 0.1f, kCounterHeight, kCounterBackZ - 0.12f},
          {kBagShelf.east - 0.1f, kCounterHeight + 0.6f, kCounterBackZ - 0.08f}, "FrameGreen");
-    parts.deliveryLabel = Label(deliveryNotOpened->transform(), "DeliveryUnlockCondition",
-                                {(kDeliveryDesk41.west + kBagShelf.east) * 0.5f, kCounterHeight + 0.3f, kCounterBackZ - 0.13f},
-                                180);
+    parts.deliveryLabel = Label(
+        deliveryNotOpened->transform(), "DeliveryUnlockCondition",
+        {(kDeliveryDesk41.west + kBagShelf.east) * 0.5f, kCounterHeight + 0.3f, kCounterBackZ - 0.13f}, 180);
 
     // Open sign in the east shop window, facing the street.
     if (eng::GameObject* sign = BuildVQPfSignBoardOpen(root)) {
@@ -335,8 +347,9 @@ VQPfCafe* BuildCafeBuilding(eng::Transform* cityRoot, eng::SplinePath* lane) {
     DefaultItem(defaults, VQObjectPoolItemType::VQPfPlateContainerBeanShelf, 1, {-5.5f, 0, 2.9f}, 90);
     DefaultItem(defaults, VQObjectPoolItemType::VQPfPlateContainerPastryCase, 2, {-3.2f, 0, -4.6f}, 0);
     DefaultItem(defaults, VQObjectPoolItemType::VQPfPlateContainerFridgeSmall, 3, {-5.35f, 0, -4.6f}, 0);
-    if (VQPfInventoryItemBase* coffee = DefaultItem(defaults, VQObjectPoolItemType::VQPfCoffeeMachine, 4,
-                                                    {kFrontDesk11.Centre(), kBackCounterHeight, 4.65f}, 180)) {
+    if (VQPfInventoryItemBase* coffee =
+            DefaultItem(defaults, VQObjectPoolItemType::VQPfCoffeeMachine, 4,
+                        {kFrontDesk11.Centre(), kBackCounterHeight, 4.65f}, 180)) {
         if (auto* machine = dynamic_cast<VQPfBeverageMachineBase*>(coffee)) {
             CityDesigner::SetConnectedDesks(*machine, {VQType::CashierDesk_FrontDesk1});
             parts.defaultMachines.emplace_back(machine);
@@ -348,18 +361,23 @@ VQPfCafe* BuildCafeBuilding(eng::Transform* cityRoot, eng::SplinePath* lane) {
     FloorArea(floorAreas, "InstallAreaFloorEast", 3.0f, 5.8f, -4.8f, -2.6f);
     NoInstall(floorAreas, "NoInstallDoorway", {-1.6f, 0, kInteriorFrontZ}, {1.6f, 0.02f, -3.f});
     NoInstall(floorAreas, "NoInstallRiderWay", {0, 0, kInteriorFrontZ}, {2.8f, 0.02f, kCounterFrontZ});
-    NoInstall(floorAreas, "NoInstallLine11", {kFrontDesk11.west, 0, -2.6f}, {kFrontDesk11.east, 0.02f, kCounterFrontZ});
-    NoInstall(floorAreas, "NoInstallStaffWay", {kStaffWayWestX - 0.4f, 0, -2.6f}, {kInteriorEastX, 0.02f, kCounterBackZ});
+    NoInstall(floorAreas, "NoInstallLine11", {kFrontDesk11.west, 0, -2.6f},
+              {kFrontDesk11.east, 0.02f, kCounterFrontZ});
+    NoInstall(floorAreas, "NoInstallStaffWay", {kStaffWayWestX - 0.4f, 0, -2.6f},
+              {kInteriorEastX, 0.02f, kCounterBackZ});
     NoInstall(floorAreas, "NoInstallSelfService", {-5.9f, 0, -4.9f}, {-2.2f, 0.02f, -1.9f});
 
     // Staff points: everyone comes in from the pavement; clerks and bussers wait inside.
     parts.staffGlobal = Point("StaffSpawnGlobal", root, kStaffSpawn, 0);
-    parts.staffReady = {StaffPoint{S::StockClerk1, Point("ReadyStockClerk1", root, kClerkReady, 180)},
-                        StaffPoint{S::StockClerk2, Point("ReadyStockClerk2", root, kClerkReady + eng::Vector3{-0.8f, 0, 0}, 180)},
-                        StaffPoint{S::StockClerk3, Point("ReadyStockClerk3", root, kClerkReady + eng::Vector3{-1.6f, 0, 0}, 180)},
-                        StaffPoint{S::Busser1, Point("ReadyBusser1", root, kBusserReady, 180)},
-                        StaffPoint{S::Busser2, Point("ReadyBusser2", root, kBusserReady + eng::Vector3{-0.8f, 0, 0}, 180)},
-                        StaffPoint{S::Busser3, Point("ReadyBusser3", root, kBusserReady + eng::Vector3{-1.6f, 0, 0}, 180)}};
+    parts.staffReady = {
+        StaffPoint{S::StockClerk1, Point("ReadyStockClerk1", root, kClerkReady, 180)},
+        StaffPoint{S::StockClerk2,
+                   Point("ReadyStockClerk2", root, kClerkReady + eng::Vector3{-0.8f, 0, 0}, 180)},
+        StaffPoint{S::StockClerk3,
+                   Point("ReadyStockClerk3", root, kClerkReady + eng::Vector3{-1.6f, 0, 0}, 180)},
+        StaffPoint{S::Busser1, Point("ReadyBusser1", root, kBusserReady, 180)},
+        StaffPoint{S::Busser2, Point("ReadyBusser2", root, kBusserReady + eng::Vector3{-0.8f, 0, 0}, 180)},
+        StaffPoint{S::Busser3, Point("ReadyBusser3", root, kBusserReady + eng::Vector3{-1.6f, 0, 0}, 180)}};
     parts.furnitureCandidate = Point("FurnitureInstallCandidate", root, kFurnitureCandidate, 0);
 
     // Machines placed on an area serve the desks it is tied to.

@@ -31,8 +31,10 @@ void StandsAtZero(std::vector<std::string>& out, const eng::Transform* t, const 
 void CheckLine(std::vector<std::string>& out, const VQPfCashierDeskBase* desk, const std::string& what) {
     const VQCustomerWaitLine* line = desk ? desk->WaitLine() : nullptr;
     const int points = line ? line->GetWaitPointCount() : 0;
-    if (points < 3) out.push_back(what + " has a line of " + std::to_string(points) + " points (3 or more needed)");
-    for (int i = 0; i < points; ++i) StandsAtZero(out, line->GetWaitPointAt(i), what + " wait point");
+    if (points < 3)
+        out.push_back(what + " has a line of " + std::to_string(points) + " points (3 or more needed)");
+    for (int i = 0; i < points; ++i)
+        StandsAtZero(out, line->GetWaitPointAt(i), what + " wait point");
 }
 
 }  // namespace
@@ -53,7 +55,8 @@ std::vector<std::string> CheckCity(const VQPfCity* city, const VQStaticDataCafeS
     StandsAtZero(out, city->GetDeliveryManSpawnPoint(), "rider spawn point");
     StandsAtZero(out, city->GetDeliveryManHomePoint(), "rider home point");
     StandsAtZero(out, city->GetADContainerBoxSpawnPoint(), "crate point");
-    if (!city->GetDeliveryManSpawnPoint() || !city->GetDeliveryManHomePoint()) out.push_back("city lacks rider points");
+    if (!city->GetDeliveryManSpawnPoint() || !city->GetDeliveryManHomePoint())
+        out.push_back("city lacks rider points");
     if (city->GetOutdoorTrashCans().empty()) out.push_back("city has no outdoor trash can");
     const IVQNPCSpawnPoints* spawns = city->CustomerSpawnPoints();
     const IVQNPCSpawnPoints::VQNPCSpawnPointInfo* pair = spawns ? spawns->GetRandomSpawnPoint() : nullptr;
@@ -71,7 +74,8 @@ std::vector<std::string> CheckCity(const VQPfCity* city, const VQStaticDataCafeS
     const size_t count = CityDesigner::SectionCount(*cafe);
     if (count == 0) out.push_back("cafe has no sections");
     for (size_t i = 0; i < count; ++i) {
-        if (!CityDesigner::SectionAt(*cafe, i)) out.push_back("cafe section " + std::to_string(i) + " is missing");
+        if (!CityDesigner::SectionAt(*cafe, i))
+            out.push_back("cafe section " + std::to_string(i) + " is missing");
     }
     if (sections && int(count) != sections->GetLastCafeSection() + 1)
         out.push_back("cafe has " + std::to_string(count) + " sections for " +
@@ -81,9 +85,11 @@ std::vector<std::string> CheckCity(const VQPfCity* city, const VQStaticDataCafeS
             const VQType tableDesk = sections->GetUnlockCashierDeskOf(entry->SectionLevel);
             const VQPfCashierDeskBase* desk = entry->CashierDesk.Get();
             if ((desk ? desk->InteractableType() : VQType::None) != tableDesk)
-                out.push_back("section " + std::to_string(entry->SectionLevel) + " desk differs from the table");
+                out.push_back("section " + std::to_string(entry->SectionLevel) +
+                              " desk differs from the table");
             if ((entry->IndoorTrashCan ? 1 : 0) != sections->GetNewIndoorTrashCount(entry->SectionLevel))
-                out.push_back("section " + std::to_string(entry->SectionLevel) + " trash cans differ from the table");
+                out.push_back("section " + std::to_string(entry->SectionLevel) +
+                              " trash cans differ from the table");
         }
     }
     if (!cafe->OpenSign()) out.push_back("cafe has no open sign");
@@ -100,12 +106,15 @@ std::vector<std::string> CheckCity(const VQPfCity* city, const VQStaticDataCafeS
     // Default furniture: unique IDs in the scene range, and a machine serving desk 11.
     std::set<uint64_t> ids;
     bool machineFor11 = false;
-    for (const VQPfBeverageMachineBase* machine : const_cast<VQPfCafe*>(cafe)->GetAllDefaultBeverageMachines()) {
-        for (VQType desk : machine->DefaultConnectedCashierDesk()) machineFor11 |= desk == VQType::CashierDesk_FrontDesk1;
+    for (const VQPfBeverageMachineBase* machine :
+         const_cast<VQPfCafe*>(cafe)->GetAllDefaultBeverageMachines()) {
+        for (VQType desk : machine->DefaultConnectedCashierDesk())
+            machineFor11 |= desk == VQType::CashierDesk_FrontDesk1;
     }
     for (const VQPfInventoryItemBase* item : const_cast<VQPfCafe*>(cafe)->GetAllDefaultInventories()) {
         if (!ArchiveCityDataID::IsDefaultID(item->ID()) || !ids.insert(item->ID()).second)
-            out.push_back("default furniture \"" + item->gameObject()->name() + "\" has ID " + std::to_string(item->ID()));
+            out.push_back("default furniture \"" + item->gameObject()->name() + "\" has ID " +
+                          std::to_string(item->ID()));
     }
     if (!machineFor11) out.push_back("no default machine serves front desk 11");
 
@@ -116,13 +125,15 @@ std::vector<std::string> CheckCity(const VQPfCity* city, const VQStaticDataCafeS
         const eng::GameObject* go = t->gameObject();
         if (go->tag() != TagName::TagWall) continue;
         ++walls;
-        if (go->layer() != obstacle) out.push_back("wall \"" + go->name() + "\" is not on " + TagName::LayerObstacle);
+        if (go->layer() != obstacle)
+            out.push_back("wall \"" + go->name() + "\" is not on " + TagName::LayerObstacle);
     }
     if (walls == 0) out.push_back("city has no wall tagged " + std::string(TagName::TagWall));
     for (const char* layer : {TagName::LayerTouchByDrag, TagName::LayerInteractable, TagName::LayerObstacle,
                               TagName::LayerFurnitureInstallable}) {
         const int n = eng::LayerMask::NameToLayer(layer);
-        if (n < 0 || n >= 24) out.push_back(std::string("layer ") + layer + " is numbered " + std::to_string(n));
+        if (n < 0 || n >= 24)
+            out.push_back(std::string("layer ") + layer + " is numbered " + std::to_string(n));
     }
     return out;
 }

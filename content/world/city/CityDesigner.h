@@ -10,23 +10,23 @@
 #include "engine/nav/NavMeshData.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/WorldText.h"
+#include "game/characters/npc/VQNPCSpawnPoints.h"
 #include "game/world/city/VQPfCafe.h"
 #include "game/world/city/VQPfCafeSection.h"
 #include "game/world/city/VQPfCity.h"
 #include "game/world/desks/VQPfDeliveryDesk.h"
+#include "game/world/desks/VQPfDeliveryWaitLine.h"
 #include "game/world/desks/VQPfDriveThruDesk.h"
 #include "game/world/desks/VQPfFrontDesk.h"
-#include "game/characters/npc/VQNPCSpawnPoints.h"
 #include "game/world/links/IVQNPCSpawnPoints.h"
-#include "game/world/mechanics/VQRotatingDoor.h"
-#include "game/world/shelves/VQPfSignBoardOpen.h"
-#include "game/world/trash/VQPfTrashCanBase.h"
-#include "game/world/desks/VQPfDeliveryWaitLine.h"
 #include "game/world/machines/VQPfBeverageMachineBase.h"
 #include "game/world/mechanics/VQCustomerWaitLine.h"
 #include "game/world/mechanics/VQPfFurnitureInstallableArea.h"
 #include "game/world/mechanics/VQPfUnInstallableArea.h"
+#include "game/world/mechanics/VQRotatingDoor.h"
 #include "game/world/objects/VQPfInteractableObjectBase.h"
+#include "game/world/shelves/VQPfSignBoardOpen.h"
+#include "game/world/trash/VQPfTrashCanBase.h"
 
 template <>
 struct eng::Designer<struct CityContentTag> {
@@ -35,24 +35,29 @@ struct eng::Designer<struct CityContentTag> {
 
     static void SetType(cafe::VQPfInteractableObjectBase& o, VQType type) { o._interactableType = type; }
     static void SetId(cafe::VQPfInteractableObjectBase& o, uint64_t id) { o._id = id; }
-    static void SetWaitLine(cafe::VQPfInteractableObjectBase& o, cafe::VQCustomerWaitLine* line) { o._waitLine = line; }
+    static void SetWaitLine(cafe::VQPfInteractableObjectBase& o, cafe::VQCustomerWaitLine* line) {
+        o._waitLine = line;
+    }
     static void SetConnectedDesks(cafe::VQPfBeverageMachineBase& m, std::vector<VQType> desks) {
         m._defaultConnectedCashierDesk = std::move(desks);
     }
-    static void SetSection(cafe::VQPfCafeSection& s, eng::Transform* root, cafe::VQPfFurnitureInstallableArea* wall) {
+    static void SetSection(cafe::VQPfCafeSection& s, eng::Transform* root,
+                           cafe::VQPfFurnitureInstallableArea* wall) {
         s._rootShow = root;
         s._installAreaWall = wall;
     }
-    static void SetArea(cafe::VQPfFurnitureInstallableArea& a, cafe::VQInteractableType::VQAttachAreaType type,
-                        std::vector<Kind> kinds, std::vector<VQType> connectedDesks, eng::GameObject* guide,
-                        eng::GameObject* dummy) {
+    static void SetArea(cafe::VQPfFurnitureInstallableArea& a,
+                        cafe::VQInteractableType::VQAttachAreaType type, std::vector<Kind> kinds,
+                        std::vector<VQType> connectedDesks, eng::GameObject* guide, eng::GameObject* dummy) {
         a._attachAreaType = type;
         a._acceptableKinds = std::move(kinds);
         a._connectedCashierDeskType = std::move(connectedDesks);
         a._rootGuide = guide;
         a._rootDummy = dummy;
     }
-    static void SetNoInstall(cafe::VQPfUnInstallableArea& a, eng::Collider* collider) { a._collider = collider; }
+    static void SetNoInstall(cafe::VQPfUnInstallableArea& a, eng::Collider* collider) {
+        a._collider = collider;
+    }
 
     struct CafeParts {
         std::vector<eng::Ref<cafe::VQPfCafeSection>> sections;

@@ -19,7 +19,8 @@ eng::NavMeshBuildSettings CityAgentSettings() {
 std::shared_ptr<const eng::NavMeshData> CityNavMeshData(const eng::Transform* cityRoot) {
     // Immutable once baked, and every city of the type is built the same.
     static std::shared_ptr<const eng::NavMeshData> baked;
-    if (!baked && cityRoot) baked = eng::NavMeshData::Build(CityAgentSettings(), eng::NavMeshSource::CollectUnder(cityRoot));
+    if (!baked && cityRoot)
+        baked = eng::NavMeshData::Build(CityAgentSettings(), eng::NavMeshSource::CollectUnder(cityRoot));
     return baked;
 }
 

@@ -41,12 +41,15 @@ void BuildGround(eng::Transform* root) {
     const float g = kGroundHalf;
     Slab("Grass", ground->transform(), {-g, -0.02f, -g}, {g, 0, g}, "Grass");
     Slab("Road", ground->transform(), {-g, 0, kRoadFarZ}, {g, kGroundLift, kRoadNearZ}, "Asphalt");
-    Slab("PavementFront", ground->transform(), {-g, 0, kRoadNearZ}, {g, kGroundLift * 2, kPavementFrontZ}, "Pavement");
-    Slab("PavementOpposite", ground->transform(), {-g, 0, kPavementOppositeFarZ}, {g, kGroundLift * 2, kRoadFarZ},
+    Slab("PavementFront", ground->transform(), {-g, 0, kRoadNearZ}, {g, kGroundLift * 2, kPavementFrontZ},
          "Pavement");
+    Slab("PavementOpposite", ground->transform(), {-g, 0, kPavementOppositeFarZ},
+         {g, kGroundLift * 2, kRoadFarZ}, "Pavement");
     // Kerb lines and the road's dashed middle.
-    Slab("KerbFront", ground->transform(), {-g, 0, kRoadNearZ - 0.15f}, {g, kGroundLift * 3, kRoadNearZ}, "Light");
-    Slab("KerbOpposite", ground->transform(), {-g, 0, kRoadFarZ}, {g, kGroundLift * 3, kRoadFarZ + 0.15f}, "Light");
+    Slab("KerbFront", ground->transform(), {-g, 0, kRoadNearZ - 0.15f}, {g, kGroundLift * 3, kRoadNearZ},
+         "Light");
+    Slab("KerbOpposite", ground->transform(), {-g, 0, kRoadFarZ}, {g, kGroundLift * 3, kRoadFarZ + 0.15f},
+         "Light");
     for (float x = -g + 1.f; x < g; x += 4.f) {
         Slab("RoadDash", ground->transform(), {x, 0, (kRoadNearZ + kRoadFarZ) * 0.5f - 0.08f},
              {x + 2.f, kGroundLift * 2, (kRoadNearZ + kRoadFarZ) * 0.5f + 0.08f}, "Light");
@@ -58,13 +61,15 @@ eng::SplinePath* BuildLane(eng::Transform* root) {
     auto* lane = go->AddComponent<eng::SplinePath>();
     lane->SetPoints({kLanePoints.begin(), kLanePoints.end()});
     // Asphalt strip beside the cafe with a dashed yellow guide, up to the window and out.
-    Slab("LaneSurface", go->transform(), {kLaneX - 1.6f, 0, kPavementFrontZ}, {kLaneX + 1.6f, kGroundLift * 2, 7.8f},
+    Slab("LaneSurface", go->transform(), {kLaneX - 1.6f, 0, kPavementFrontZ},
+         {kLaneX + 1.6f, kGroundLift * 2, 7.8f}, "Asphalt");
+    Slab("LaneExit", go->transform(), {kLaneX - 1.6f, 0, 7.8f}, {kGroundHalf, kGroundLift * 2, 10.6f},
          "Asphalt");
-    Slab("LaneExit", go->transform(), {kLaneX - 1.6f, 0, 7.8f}, {kGroundHalf, kGroundLift * 2, 10.6f}, "Asphalt");
     for (float z = kPavementFrontZ + 0.5f; z < 7.f; z += 1.6f)
-        Slab("LaneDash", go->transform(), {kLaneX - 0.06f, 0, z}, {kLaneX + 0.06f, kGroundLift * 3, z + 0.8f}, "LaneMark");
-    Slab("StopLine", go->transform(), {kLaneX - 1.4f, 0, kLaneWindowZ - 0.1f}, {kLaneX + 1.4f, kGroundLift * 3, kLaneWindowZ + 0.1f},
-         "Light");
+        Slab("LaneDash", go->transform(), {kLaneX - 0.06f, 0, z}, {kLaneX + 0.06f, kGroundLift * 3, z + 0.8f},
+             "LaneMark");
+    Slab("StopLine", go->transform(), {kLaneX - 1.4f, 0, kLaneWindowZ - 0.1f},
+         {kLaneX + 1.4f, kGroundLift * 3, kLaneWindowZ + 0.1f}, "Light");
     return lane;
 }
 

@@ -32,7 +32,8 @@ void WorldPreviewDirector::Setup(eng::Camera* camera, eng::SplinePath* walk, std
     _walk = walk;
     _spawns = std::move(spawns);
     _targets = std::move(targets);
-    for (int i = 0; i < kQueuedAtStart && size_t(i) < _targets.size(); ++i) _SpawnWalkerAt(_targets[size_t(i)], _targets[size_t(i)]);
+    for (int i = 0; i < kQueuedAtStart && size_t(i) < _targets.size(); ++i)
+        _SpawnWalkerAt(_targets[size_t(i)], _targets[size_t(i)]);
     _MoveCamera(0);
 }
 

@@ -51,7 +51,8 @@ VQPfDeliveryOrderTV* BuildTV(eng::Transform* parent) {
          {kScreenWidth * 0.5f + 0.05f, kScreenHeight * 0.5f + 0.05f, 0.06f}, "Dark");
     Slab("Panel", tv, {-kScreenWidth * 0.5f, -kScreenHeight * 0.5f, -0.005f},
          {kScreenWidth * 0.5f, kScreenHeight * 0.5f, 0.f}, "FrameGreen");
-    Slab("Mount", tv, {-0.03f, kScreenHeight * 0.5f + 0.05f, 0.01f}, {0.03f, kWallHeight - 2.35f, 0.05f}, "Metal");
+    Slab("Mount", tv, {-0.03f, kScreenHeight * 0.5f + 0.05f, 0.01f}, {0.03f, kWallHeight - 2.35f, 0.05f},
+         "Metal");
 
     // Text sits just in front of the panel; x runs left to right as the customers see it.
     auto* face = eng::GameObject::Create("Face", tv)->transform();
@@ -61,19 +62,21 @@ VQPfDeliveryOrderTV* BuildTV(eng::Transform* parent) {
 
     auto* listPage = eng::GameObject::Create("TotalOrderList", face);
     const float left = -kScreenWidth * 0.5f + 0.05f;
-    ScreenText(listPage->transform(), "Heading", {left, kScreenHeight * 0.5f - 0.08f, 0}, 44)->SetText("Delivery");
+    ScreenText(listPage->transform(), "Heading", {left, kScreenHeight * 0.5f - 0.08f, 0}, 44)
+        ->SetText("Delivery");
     std::vector<eng::Ref<VQPfDeliveryOrderScreenItemOrder>> orders;
     for (int i = 0; i < kOrderRows; ++i) {
         auto* rowObject = eng::GameObject::Create("ItemOrder_" + std::to_string(i), listPage->transform());
-        eng::WorldText* text =
-            ScreenText(rowObject->transform(), "Text", {left, kScreenHeight * 0.5f - 0.18f - 0.095f * float(i), 0}, 30);
+        eng::WorldText* text = ScreenText(rowObject->transform(), "Text",
+                                          {left, kScreenHeight * 0.5f - 0.18f - 0.095f * float(i), 0}, 30);
         auto* row = rowObject->AddComponent<VQPfDeliveryOrderScreenItemOrder>();
         DeliveryDesigner::SetOrderRow(*row, text);
         orders.emplace_back(row);
     }
 
     auto* orderPage = eng::GameObject::Create("CurrentOrderInfo", face);
-    eng::WorldText* title = ScreenText(orderPage->transform(), "Title", {left, kScreenHeight * 0.5f - 0.08f, 0}, 40);
+    eng::WorldText* title =
+        ScreenText(orderPage->transform(), "Title", {left, kScreenHeight * 0.5f - 0.08f, 0}, 40);
     std::vector<eng::Ref<VQPfDeliveryOrderScreenItemRecipe>> recipes;
     for (int i = 0; i < kRecipeRows; ++i) {
         const float y = kScreenHeight * 0.5f - 0.17f - 0.075f * float(i);
@@ -88,7 +91,8 @@ VQPfDeliveryOrderTV* BuildTV(eng::Transform* parent) {
                                                        {(kScreenWidth - 0.08f) * kUnitsPerMetre, 4});
         back->SetSprite(UIStyle::Sprite("Sprites/UI/White"));
         back->transform()->SetLocalPosition({0, -14, 1});
-        eng::Image* check = eng::UIFactory::CreateImage("Checkmark", canvasObject->transform(), {0, 0}, {26, 26});
+        eng::Image* check =
+            eng::UIFactory::CreateImage("Checkmark", canvasObject->transform(), {0, 0}, {26, 26});
         check->SetSprite(UIStyle::Sprite("Sprites/UI/Symbols/Check"));
         check->transform()->SetLocalPosition({(kScreenWidth * 0.5f - 0.06f) * kUnitsPerMetre, 0, 0});
         eng::WorldText* name = ScreenText(rowObject->transform(), "Name", {left + 0.02f, y, -0.002f}, 26);
@@ -114,7 +118,8 @@ VQPfDeliveryWaitLine* BuildShelf(eng::Transform* parent) {
     Slab("RackSideEast", shelf, {half - 0.06f, 0.03f, -0.3f}, {half - 0.03f, 0.5f, 0.28f}, "WoodLight");
     std::vector<eng::Ref<eng::Transform>> points;
     for (int i = 0; i < 3; ++i)
-        points.emplace_back(Point("StandPoint_" + std::to_string(i), shelf, {-half + 0.2f + 0.3f * float(i), 0.03f, 0}));
+        points.emplace_back(
+            Point("StandPoint_" + std::to_string(i), shelf, {-half + 0.2f + 0.3f * float(i), 0.03f, 0}));
     eng::Transform* overflow = Point("OverflowPoint", shelf, {half + 0.4f, 0, 0});
     auto* line = go->AddComponent<VQPfDeliveryWaitLine>();
     DeliveryDesigner::SetShelf(*line, std::move(points), overflow);
@@ -133,12 +138,13 @@ VQPfDeliveryDesk* BuildDeliveryCorner(eng::Transform* counters, eng::Transform* 
     desk->SetLocalPosition({kDeliveryDesk41.Centre(), 0, (kCounterFrontZ + kCounterBackZ) * 0.5f});
     // A green band marks the pick-up counter for the riders.
     const float depth = kCounterBackZ - kCounterFrontZ, half = kDeliveryDesk41.Width() * 0.5f;
-    Slab("PickUpBand", desk, {-half, 0.5f, -depth * 0.5f - 0.03f}, {half, 0.7f, -depth * 0.5f - 0.02f}, "FrameGreen");
+    Slab("PickUpBand", desk, {-half, 0.5f, -depth * 0.5f - 0.03f}, {half, 0.7f, -depth * 0.5f - 0.02f},
+         "FrameGreen");
     eng::Transform* riderPoint = Point("DeliveryManWorkingPoint", counters, kRiderPoint, 0);
     auto* component = go->GetComponent<VQPfDeliveryDesk>();
     // The shelf's counter body is part of the counter line; the rack is shown with the service.
-    Solid("ShelfCounter", counters, {kBagShelf.west, 0, kCounterFrontZ}, {kBagShelf.east, kCounterHeight - 0.04f, kCounterBackZ},
-          "CounterDark");
+    Solid("ShelfCounter", counters, {kBagShelf.west, 0, kCounterFrontZ},
+          {kBagShelf.east, kCounterHeight - 0.04f, kCounterBackZ}, "CounterDark");
     Slab("ShelfCounterTop", counters, {kBagShelf.west, kCounterHeight - 0.04f, kCounterFrontZ - 0.03f},
          {kBagShelf.east, kCounterHeight, kCounterBackZ + 0.03f}, "CounterTop");
     VQPfDeliveryWaitLine* shelf = BuildShelf(openedRoot);
@@ -149,7 +155,8 @@ VQPfDeliveryDesk* BuildDeliveryCorner(eng::Transform* counters, eng::Transform* 
 
 // A brown paper bag with folded top and two handles, and the point a rider's hand holds.
 eng::GameObject* BuildVQPfDeliveryBag(eng::Transform* parent) {
-    auto* go = eng::GameObject::Create(ObjectPoolItemTypes::NameOf(VQObjectPoolItemType::VQPfDeliveryBag), parent);
+    auto* go =
+        eng::GameObject::Create(ObjectPoolItemTypes::NameOf(VQObjectPoolItemType::VQPfDeliveryBag), parent);
     eng::Transform* t = go->transform();
     Slab("Body", t, {-0.13f, 0, -0.09f}, {0.13f, 0.3f, 0.09f}, "Cardboard");
     Slab("Fold", t, {-0.135f, 0.27f, -0.095f}, {0.135f, 0.31f, 0.095f}, "WoodLight");
@@ -163,7 +170,8 @@ eng::GameObject* BuildVQPfDeliveryBag(eng::Transform* parent) {
 }
 
 void RegisterDeliveryTemplates() {
-    eng::Templates::Register(ObjectPoolItemTypes::PathOf(VQObjectPoolItemType::VQPfDeliveryBag), BuildVQPfDeliveryBag);
+    eng::Templates::Register(ObjectPoolItemTypes::PathOf(VQObjectPoolItemType::VQPfDeliveryBag),
+                             BuildVQPfDeliveryBag);
 }
 
 }  // namespace cafe::content::delivery

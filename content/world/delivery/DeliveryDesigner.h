@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/WorldText.h"
 #include "engine/ui/Image.h"
+#include "game/characters/customer/VQPfNPCCustomerDummy.h"
 #include "game/world/desks/VQPfDeliveryDesk.h"
 #include "game/world/desks/VQPfDeliveryOrderScreen.h"
 #include "game/world/desks/VQPfDeliveryOrderScreenItemOrder.h"
@@ -14,12 +15,12 @@
 #include "game/world/desks/VQPfDeliveryOrderTV.h"
 #include "game/world/desks/VQPfDeliveryWaitLine.h"
 #include "game/world/links/IVQPfNPCCustomerDummy.h"
-#include "game/characters/customer/VQPfNPCCustomerDummy.h"
 
 template <>
 struct eng::Designer<struct DeliveryContentTag> {
-    static void SetDesk(cafe::VQPfDeliveryDesk& d, cafe::IVQPfNPCCustomerDummy* dummy, cafe::VQPfDeliveryOrderTV* tv,
-                        cafe::VQPfDeliveryWaitLine* shelf, eng::Transform* riderPoint) {
+    static void SetDesk(cafe::VQPfDeliveryDesk& d, cafe::IVQPfNPCCustomerDummy* dummy,
+                        cafe::VQPfDeliveryOrderTV* tv, cafe::VQPfDeliveryWaitLine* shelf,
+                        eng::Transform* riderPoint) {
         d._interactableType = cafe::VQInteractableType::VQType::CashierDesk_Delivery1;
         d._dummyCustomer = eng::Ref<cafe::IVQPfNPCCustomerDummy>(dummy);
         d._orderTV = tv;
@@ -31,9 +32,13 @@ struct eng::Designer<struct DeliveryContentTag> {
         s._waitPoints = std::move(points);
         s._overflowPoint = overflow;
     }
-    static void SetTV(cafe::VQPfDeliveryOrderTV& tv, cafe::VQPfDeliveryOrderScreen* screen) { tv._orderScreen = screen; }
-    static void SetScreen(cafe::VQPfDeliveryOrderScreen& s, eng::GameObject* listPage, eng::GameObject* orderPage,
-                          std::vector<eng::Ref<cafe::VQPfDeliveryOrderScreenItemOrder>> orders, eng::WorldText* title,
+    static void SetTV(cafe::VQPfDeliveryOrderTV& tv, cafe::VQPfDeliveryOrderScreen* screen) {
+        tv._orderScreen = screen;
+    }
+    static void SetScreen(cafe::VQPfDeliveryOrderScreen& s, eng::GameObject* listPage,
+                          eng::GameObject* orderPage,
+                          std::vector<eng::Ref<cafe::VQPfDeliveryOrderScreenItemOrder>> orders,
+                          eng::WorldText* title,
                           std::vector<eng::Ref<cafe::VQPfDeliveryOrderScreenItemRecipe>> recipes) {
         s._rootTotalOrderList = listPage;
         s._rootCurrentOrderInfo = orderPage;
@@ -41,16 +46,22 @@ struct eng::Designer<struct DeliveryContentTag> {
         s._textCurrentOrderTitle = title;
         s._itemRecipe = std::move(recipes);
     }
-    static void SetOrderRow(cafe::VQPfDeliveryOrderScreenItemOrder& row, eng::WorldText* text) { row._textOrder = text; }
-    static void SetRecipeRow(cafe::VQPfDeliveryOrderScreenItemRecipe& row, eng::WorldText* name, eng::Image* back,
-                             eng::Image* check) {
+    static void SetOrderRow(cafe::VQPfDeliveryOrderScreenItemOrder& row, eng::WorldText* text) {
+        row._textOrder = text;
+    }
+    static void SetRecipeRow(cafe::VQPfDeliveryOrderScreenItemRecipe& row, eng::WorldText* name,
+                             eng::Image* back, eng::Image* check) {
         row._textRecipeName = name;
         row._imageRectangle = back;
         row._imageCheckmark = check;
     }
-    static void StampBag(cafe::VQObjectPoolItemBase& bag) { bag._objectItemType = cafe::VQObjectPoolItemType::VQPfDeliveryBag; }
+    static void StampBag(cafe::VQObjectPoolItemBase& bag) {
+        bag._objectItemType = cafe::VQObjectPoolItemType::VQPfDeliveryBag;
+    }
     // Read back by the checks.
-    static cafe::VQPfDeliveryWaitLine* Shelf(const cafe::VQPfDeliveryDesk& d) { return d._deliveryWaitLine.Get(); }
+    static cafe::VQPfDeliveryWaitLine* Shelf(const cafe::VQPfDeliveryDesk& d) {
+        return d._deliveryWaitLine.Get();
+    }
     static cafe::VQPfDeliveryOrderTV* TV(const cafe::VQPfDeliveryDesk& d) { return d._orderTV.Get(); }
     static size_t ShelfPointCount(const cafe::VQPfDeliveryWaitLine& s) { return s._waitPoints.size(); }
     static eng::Transform* ShelfPoint(const cafe::VQPfDeliveryWaitLine& s, size_t i) {

@@ -73,7 +73,8 @@ eng::FreeLookCamera* AddDeskView(eng::Transform* root) {
     cam->SetOrbit(0, {0.8f, 0.55f});
     cam->SetOrbit(1, {0.5f, 0.85f});
     cam->SetOrbit(2, {0.25f, 0.75f});
-    // The worker's side is +z.
+    // The worker's side is +z, in the desk's own frame however the desk is turned.
+    cam->SetBindingMode(eng::FreeLookCamera::BindingMode::LockToTargetWithWorldUp);
     cam->SetXAxisValue(180.f);
     cam->SetPriority(1);
     cam->SetEnabled(false);

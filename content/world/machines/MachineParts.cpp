@@ -138,6 +138,9 @@ void AddFacilityParts(VQPfStaffOccupyFacilityBase& facility, float frontZ, float
     cam->SetOrbit(0, {0.45f, 0.55f});
     cam->SetOrbit(1, {0.2f, 0.7f});
     cam->SetOrbit(2, {0.05f, 0.6f});
+    // From the worker's side (+z), in the machine's own frame however it is turned.
+    cam->SetBindingMode(eng::FreeLookCamera::BindingMode::LockToTargetWithWorldUp);
+    cam->SetXAxisValue(180.f);
     cam->SetPriority(1);
     cam->SetEnabled(false);
     MachineDesigner::SetFacility(facility, working, ready, cam);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tween.h"
 #include "game/core/helpers/AfxNumberBalancing.h"
@@ -125,7 +126,7 @@ void VQPfUIDayAndTime::_ShowAdditionalEXPEffect(float additionalExp) {
     _KillPulse();
     label->transform()->SetLocalScale(eng::Vector3{1});
     label->SetAlpha(1);
-    label->SetText("+" + std::to_string(static_cast<long long>(additionalExp)));
+    label->SetText(eng::Format("+{0}", static_cast<int64_t>(additionalExp)));
     eng::Ref<eng::Text> ref(label);
     eng::Tweens::LocalScale(label->transform(), kPulseScale, kPulseLeg)
         .SetLoops(kPulseLegs, eng::LoopType::Yoyo)

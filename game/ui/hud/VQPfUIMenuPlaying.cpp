@@ -1,5 +1,6 @@
 #include "game/ui/hud/VQPfUIMenuPlaying.h"
 
+#include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/UITweens.h"
 #include "game/core/flow/ControllerGame.h"
@@ -232,7 +233,7 @@ std::string VQPfUIMenuPlaying::MoneyGainText(float amount) {
 }
 
 std::string VQPfUIMenuPlaying::EnergyGainText(int amount) {
-    return amount > 0 ? "+" + std::to_string(amount) : std::to_string(amount);
+    return amount > 0 ? eng::Format("+{0}", amount) : eng::ToString(amount);
 }
 
 void VQPfUIMenuPlaying::_ShowGainText(VQPfUIMoney* counter, const std::string& text, bool gain) {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/core/Format.h"
 #include "engine/camera/SplinePath.h"
+#include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/WorldText.h"
@@ -45,7 +45,8 @@ void ShowUnlockLabel(eng::WorldText* label, DescriptorElement::VQCafeServiceType
     const VQStaticDataCafeService* table =
         VQStaticData::HasInstance() ? VQStaticData::Instance()->CafeService() : nullptr;
     const int level = table ? table->GetUnlockLevelOf(service) : 0;
-    label->SetText(eng::Format(VQLocaleHandler::Instance()->GetLocalizedString(VQLocaleHandler::TextUnlockAt), level));
+    label->SetText(
+        eng::Format(VQLocaleHandler::Instance()->GetLocalizedString(VQLocaleHandler::TextUnlockAt), level));
 }
 
 }  // namespace
@@ -114,7 +115,7 @@ bool VQPfCafe::CafeService_Open(VQCafeServiceType serviceType, bool open) {
     ArchiveCityDataWrapper* cafe = VQGameManager::CurrentCityData();
     if (!cafe) return false;
     if (serviceType == VQCafeServiceType::Delivery) {
-        // The desk is registered and marked opened before the roots are looked at, as shipped.
+        // Registered and marked opened before the roots are looked at; the content supplies both roots.
         if (open) RegisterAndMarkOpened(_deliveryDesk.Get(), *cafe);
         eng::GameObject* opened = _rootDeliveryOpened.Get();
         eng::GameObject* notOpened = _rootDeliveryNotOpened.Get();
@@ -131,7 +132,8 @@ bool VQPfCafe::CafeService_Open(VQCafeServiceType serviceType, bool open) {
         Switch(notOpened, !open);
         if (open) RegisterAndMarkOpened(_driveThruDesk.Get(), *cafe);
         // Shown from the unlock level on, on closing too; the not-opened root hides it then.
-        const VQStaticDataTipBoxInfo* tips = VQStaticData::HasInstance() ? VQStaticData::Instance()->TipBox() : nullptr;
+        const VQStaticDataTipBoxInfo* tips =
+            VQStaticData::HasInstance() ? VQStaticData::Instance()->TipBox() : nullptr;
         VQPfDriveThruDesk* desk = _driveThruDesk.Get();
         if (tips && desk && cafe->GlobalData().CafeLevel_GetCurrentLevel() >= tips->TipBoxUnlockCafeLevel)
             desk->TipBox_Show(true);
@@ -197,7 +199,8 @@ void VQPfCafe::_RefreshSection() {
     if (!_sections.empty()) {
         if (_currentSectionIndex < 0 || _currentSectionIndex >= int(_sections.size())) return;
         for (size_t i = 0; i < _sections.size(); ++i) {
-            if (VQPfCafeSection* section = _sections[i].Get()) section->ShowSection(int(i) == _currentSectionIndex);
+            if (VQPfCafeSection* section = _sections[i].Get())
+                section->ShowSection(int(i) == _currentSectionIndex);
         }
     }
     for (const _VQNewContentsInSection& entry : _sectionContents) {
@@ -229,7 +232,8 @@ void VQPfCafe::_BuildStaffPoints() {
     const auto fill = [](const std::vector<_VQStaffSpawnPositionInfo>& entries,
                          eng::OrderedMap<VQStaffType, eng::Ref<eng::Transform>>& map) {
         for (const _VQStaffSpawnPositionInfo& entry : entries) {
-            if (entry.StaffType != VQStaffType::None && entry.SpawnPoint) map.Set(entry.StaffType, entry.SpawnPoint);
+            if (entry.StaffType != VQStaffType::None && entry.SpawnPoint)
+                map.Set(entry.StaffType, entry.SpawnPoint);
         }
     };
     fill(_staffSpawnPosition, _staffSpawnPositionCache);
@@ -238,7 +242,8 @@ void VQPfCafe::_BuildStaffPoints() {
 
 void VQPfCafe::_BuildSectionContents() {
     if (!_sectionContentsCache.Empty()) return;
-    for (const _VQNewContentsInSection& entry : _sectionContents) _sectionContentsCache.Set(entry.SectionLevel, entry);
+    for (const _VQNewContentsInSection& entry : _sectionContents)
+        _sectionContentsCache.Set(entry.SectionLevel, entry);
 }
 
 bool VQPfCafe::_IsConfigured() const {
@@ -247,8 +252,8 @@ bool VQPfCafe::_IsConfigured() const {
         if (!s) return false;
     }
     return _openSign && _frontDesk && _driveThruDesk && _deliveryDesk && _rootDriveThruOpened &&
-           _rootDriveThruNotOpened && _rootDeliveryOpened && _rootDeliveryNotOpened && _driveThruDrivingPath &&
-           _frontDoorRoot;
+           _rootDriveThruNotOpened && _rootDeliveryOpened && _rootDeliveryNotOpened &&
+           _driveThruDrivingPath && _frontDoorRoot;
 }
 
 }  // namespace cafe

@@ -51,7 +51,8 @@ eng::Vector3 VQPfCity::GetDeliveryPoint() const {
     const float rz = random.value();
     const eng::Vector3 centre = point->position();
     const eng::Vector3 half = _deliveryPointHalfSize;
-    return {centre.x + (2 * rx - 1) * half.x, centre.y + (2 * ry - 1) * half.y, centre.z + (2 * rz - 1) * half.z};
+    return {centre.x + (2 * rx - 1) * half.x, centre.y + (2 * ry - 1) * half.y,
+            centre.z + (2 * rz - 1) * half.z};
 }
 
 eng::Quaternion VQPfCity::GetDeliveryBoxRotation() const {
@@ -60,7 +61,8 @@ eng::Quaternion VQPfCity::GetDeliveryBoxRotation() const {
 }
 
 void VQPfCity::RegisterEventTrashed(const VQPfTrashCanBase::ThrowAwayHandler& handler) {
-    for (VQPfTrashCanBase* can : _trashCansCache.ToList()) can->SetOnHandleThrowAway(handler);
+    for (VQPfTrashCanBase* can : _trashCansCache.ToList())
+        can->SetOnHandleThrowAway(handler);
 }
 
 void VQPfCity::DestroySelf() {
@@ -71,7 +73,8 @@ void VQPfCity::Awake() {
     if (_cityType == DescriptorElement::VQCityType::None || !_navmeshData || !_cafe || !_startPosition ||
         !_deliveryPoint)
         return;
-    for (VQPfTrashCanBase* can : GetOutdoorTrashCans()) _trashCansCache.Add(can);
+    for (VQPfTrashCanBase* can : GetOutdoorTrashCans())
+        _trashCansCache.Add(can);
 }
 
 }  // namespace cafe

@@ -56,7 +56,8 @@ bool IsClosingTime() {
 void Reprice(VQDataTypeDeliveryOrderInfo& order) {
     VQGameManager* world = World();
     order.AllRecipePrice =
-        world ? world->UtilCalculateRecipeSellingPrice(order.OrderedDessertRecipes, order.OrderedFrontRecipes) : 0.f;
+        world ? world->UtilCalculateRecipeSellingPrice(order.OrderedDessertRecipes, order.OrderedFrontRecipes)
+              : 0.f;
     order.DeliveryFee = AfxNumberBalancing::GetDeliveryTipOf(order.AllRecipePrice);
 }
 
@@ -89,7 +90,8 @@ void VQPfDeliveryDesk::Notify_OnCafeClosing() {
     _ResetDummy();
 }
 
-void VQPfDeliveryDesk::PendingOrder_SubmitRequestPayment(float totalPrice, VQPaymentType paymentType, float cash) {
+void VQPfDeliveryDesk::PendingOrder_SubmitRequestPayment(float totalPrice, VQPaymentType paymentType,
+                                                         float cash) {
     VQPfCashierDeskBase::PendingOrder_SubmitRequestPayment(totalPrice, paymentType, cash);
     _CompletePayment();
 }
@@ -111,7 +113,8 @@ IVQPfUIDeliveryOrderApp* VQPfDeliveryDesk::OrderApp() const {
 
 void VQPfDeliveryDesk::_OnAwake() {
     VQPfCashierDeskBase::_OnAwake();
-    if (!_dummyCustomer || !_deliveryManWorkingPoint || !_orderTV || !_deliveryWaitLine || !_posDevice) return;
+    if (!_dummyCustomer || !_deliveryManWorkingPoint || !_orderTV || !_deliveryWaitLine || !_posDevice)
+        return;
     _POSDelivery = _posDevice->GetComponent<VQPfPosDeviceDelivery>();
 }
 
@@ -167,7 +170,7 @@ void VQPfDeliveryDesk::_UpdateAutomaticOrder(float dt) {
             _elapsedAutomaticOrder += dt;
             if (_elapsedAutomaticOrder < _nextOrderPeriod) return;
             _TryToMakeNewOrder();
-            // As shipped: a success has drawn the next interval, which is what comes off.
+            // A success has already drawn the next interval, and that is what comes off the timer.
             _elapsedAutomaticOrder -= _nextOrderPeriod;
             return;
         case Auto::None:
@@ -228,7 +231,8 @@ void VQPfDeliveryDesk::_UpdateSimulateCustomer(float dt) {
             _Screens_SetCurrentOrder(_currentDeliveryOrder.get());
             if (!_currentDeliveryOrder->OrderedDessertRecipes.empty()) {
                 _TakeDessertsFromPlates();
-                for (VQRecipeType dessert : _currentDeliveryOrder->OrderedDessertRecipes) _Screens_SetCheck(dessert);
+                for (VQRecipeType dessert : _currentDeliveryOrder->OrderedDessertRecipes)
+                    _Screens_SetCheck(dessert);
             }
             _statusSimulateCustomer = Sim::Customer_MakeNewOrderForRecipe;
             return;
@@ -267,7 +271,8 @@ void VQPfDeliveryDesk::_UpdateSimulateCustomer(float dt) {
             return;
         }
         case Sim::Customer_WaitCompleteAllOrder:
-            if (dummy && size_t(std::max(0, dummy->CurrentFrontRecipe())) >= dummy->PurchaseFrontRecipes().size())
+            if (dummy &&
+                size_t(std::max(0, dummy->CurrentFrontRecipe())) >= dummy->PurchaseFrontRecipes().size())
                 _statusSimulateCustomer = Sim::Customer_WaitPaymentComplete;
             return;
         case Sim::Customer_WaitPaymentComplete:
@@ -295,7 +300,8 @@ bool VQPfDeliveryDesk::_TryToMakeNewOrder() {
     if (recipes.empty()) return false;
     auto order = std::make_shared<VQDataTypeDeliveryOrderInfo>();
     for (VQRecipeType recipe : recipes) {
-        (VQInteractableType::IsRecipeTypeDrink(recipe) ? order->OrderedFrontRecipes : order->OrderedDessertRecipes)
+        (VQInteractableType::IsRecipeTypeDrink(recipe) ? order->OrderedFrontRecipes
+                                                       : order->OrderedDessertRecipes)
             .push_back(recipe);
     }
     order->AllRecipePrice = world->UtilCalculateRecipeSellingPrice(recipes);
@@ -323,8 +329,10 @@ float VQPfDeliveryDesk::_DrawNextOrderPeriod() {
 
 bool VQPfDeliveryDesk::_CheckStockOfOrder(VQDataTypeDeliveryOrderInfo& order) {
     VQGameManagerStock* stock = Stock();
-    const VQStaticDataRecipeInfo* table = VQStaticData::HasInstance() ? VQStaticData::Instance()->RecipeInfo() : nullptr;
-    if (!stock || !table || !VQGameManager::CurrentCityData() || !Managers::HasInstance()) return order.HasValidRecipe();
+    const VQStaticDataRecipeInfo* table =
+        VQStaticData::HasInstance() ? VQStaticData::Instance()->RecipeInfo() : nullptr;
+    if (!stock || !table || !VQGameManager::CurrentCityData() || !Managers::HasInstance())
+        return order.HasValidRecipe();
     eng::OrderedMap<VQType, int> left = stock->GetAllIngredients();
     bool removed = false;
     // A recipe takes its ingredients only when all of them are there, so a failing recipe leaves
@@ -391,8 +399,8 @@ void VQPfDeliveryDesk::_OpenOrderApp() {
     _CloseOrderApp();
     if (IsOccupiedByStaff() || !Managers::HasInstance()) return;
     ObjectPoolManager* pool = Managers::Instance()->ObjectPool();
-    auto* app = pool ? pool->PopupObject<IVQPfUIDeliveryOrderApp>(VQObjectPoolItemType::VQPfUIDeliveryOrderApp,
-                                                                   transform())
+    auto* app = pool ? pool->PopupObject<IVQPfUIDeliveryOrderApp>(
+                           VQObjectPoolItemType::VQPfUIDeliveryOrderApp, transform())
                      : nullptr;
     if (!app) return;
     _uiDeliveryOrderApp = app;
@@ -429,14 +437,16 @@ void VQPfDeliveryDesk::_RefreshOrderAppStatus() {
         app->ShowErrorMessage(true);
     };
     if (full || (!machine && !orders)) {
-        show(full ? VQLocaleHandler::MessageDeliveryWaitLineFull : VQLocaleHandler::MessageNoMachineInDeliveryDesk);
+        show(full ? VQLocaleHandler::MessageDeliveryWaitLineFull
+                  : VQLocaleHandler::MessageNoMachineInDeliveryDesk);
     } else if (orders) {
         app->ShowErrorMessage(false);
     } else {
         const char* key = VQLocaleHandler::MessageNoOrderInDeliveryDesk;
         if (stock && !stock->HasStockInCafe()) key = VQLocaleHandler::MessageNoOrderInDeliveryDeskNoStock;
         const ArchiveCityDataWrapper* cafe = VQGameManager::CurrentCityData();
-        if (!cafe || !cafe->GlobalData().IsCafeOpened()) key = VQLocaleHandler::MessageNoOrderInDeliveryDeskCafeClose;
+        if (!cafe || !cafe->GlobalData().IsCafeOpened())
+            key = VQLocaleHandler::MessageNoOrderInDeliveryDeskCafeClose;
         show(key);
     }
 }
@@ -474,7 +484,8 @@ void VQPfDeliveryDesk::_TakeDessertsFromPlates() {
     for (VQRecipeType dessert : _currentDeliveryOrder->OrderedDessertRecipes) {
         VQPfPlateBase* plate = stock->FindPlateForRecipe(dessert, false);
         if (!plate) continue;
-        VQPfInteractableObjectBase* item = plate->PopupInventoryItemInContainerSpace(transform(), false, true);
+        VQPfInteractableObjectBase* item =
+            plate->PopupInventoryItemInContainerSpace(transform(), false, true);
         if (!item) continue;
         item->transform()->SetLocalPosition(eng::Vector3{0});
         item->transform()->SetLocalRotation(eng::Math::Identity());
@@ -516,24 +527,29 @@ void VQPfDeliveryDesk::_ShowMessage(const std::string& key) {
 }
 
 void VQPfDeliveryDesk::_Screens_ShowTotalOrderList() {
-    if (VQPfDeliveryOrderScreen* s = _orderTV ? _orderTV->OrderScreen() : nullptr) s->ShowMode_TotalOrderList();
-    if (VQPfDeliveryOrderScreen* s = _POSDelivery ? _POSDelivery->OrderScreen() : nullptr) s->ShowMode_TotalOrderList();
+    if (VQPfDeliveryOrderScreen* s = _orderTV ? _orderTV->OrderScreen() : nullptr)
+        s->ShowMode_TotalOrderList();
+    if (VQPfDeliveryOrderScreen* s = _POSDelivery ? _POSDelivery->OrderScreen() : nullptr)
+        s->ShowMode_TotalOrderList();
 }
 
 void VQPfDeliveryDesk::_Screens_ShowCurrentOrderInfo() {
-    if (VQPfDeliveryOrderScreen* s = _orderTV ? _orderTV->OrderScreen() : nullptr) s->ShowMode_CurrentOrderInfo();
+    if (VQPfDeliveryOrderScreen* s = _orderTV ? _orderTV->OrderScreen() : nullptr)
+        s->ShowMode_CurrentOrderInfo();
     if (VQPfDeliveryOrderScreen* s = _POSDelivery ? _POSDelivery->OrderScreen() : nullptr)
         s->ShowMode_CurrentOrderInfo();
 }
 
 void VQPfDeliveryDesk::_Screens_SetCurrentOrder(const VQDataTypeDeliveryOrderInfo* order) {
-    if (VQPfDeliveryOrderScreen* s = _orderTV ? _orderTV->OrderScreen() : nullptr) s->CurrentInfo_SetOrderInfo(order);
+    if (VQPfDeliveryOrderScreen* s = _orderTV ? _orderTV->OrderScreen() : nullptr)
+        s->CurrentInfo_SetOrderInfo(order);
     if (VQPfDeliveryOrderScreen* s = _POSDelivery ? _POSDelivery->OrderScreen() : nullptr)
         s->CurrentInfo_SetOrderInfo(order);
 }
 
 void VQPfDeliveryDesk::_Screens_SetCheck(VQInteractableType::VQRecipeType recipe) {
-    if (VQPfDeliveryOrderScreen* s = _orderTV ? _orderTV->OrderScreen() : nullptr) s->CurrentInfo_SetCheck(recipe);
+    if (VQPfDeliveryOrderScreen* s = _orderTV ? _orderTV->OrderScreen() : nullptr)
+        s->CurrentInfo_SetCheck(recipe);
     if (VQPfDeliveryOrderScreen* s = _POSDelivery ? _POSDelivery->OrderScreen() : nullptr)
         s->CurrentInfo_SetCheck(recipe);
 }

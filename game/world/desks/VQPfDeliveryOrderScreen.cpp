@@ -78,8 +78,8 @@ void VQPfDeliveryOrderScreen::TotalOrderList_SetList(const OrderList& orders) {
         VQPfDeliveryOrderScreenItemOrder* row = _itemOrder[i].Get();
         const VQDataTypeDeliveryOrderInfo* order = orders[i].get();
         if (!row || !order) break;
-        row->SetOrderText(std::to_string(i + 1) + ". " + word + " #" + eng::Format("{0:D4}", order->OrderNumber) +
-                          ". " + RecipeSummaryOf(*order));
+        row->SetOrderText(std::to_string(i + 1) + ". " + word + " #" +
+                          eng::Format("{0:D4}", order->OrderNumber) + ". " + RecipeSummaryOf(*order));
         row->ShowObject(true, false);
     }
 }
@@ -89,7 +89,8 @@ void VQPfDeliveryOrderScreen::CurrentInfo_SetOrderInfo(const VQDataTypeDeliveryO
     _ClearCurrentPage();
     if (!order || !order->HasValidRecipe() || _itemRecipe.empty()) return;
     if (eng::WorldText* title = _textCurrentOrderTitle.Get())
-        title->SetText(Localized(VQLocaleHandler::TextOrderNumber) + "   #" + eng::Format("{0:D4}", order->OrderNumber));
+        title->SetText(Localized(VQLocaleHandler::TextOrderNumber) + "   #" +
+                       eng::Format("{0:D4}", order->OrderNumber));
     size_t next = 0;
     const auto fill = [&](const std::vector<VQInteractableType::VQRecipeType>& recipes) {
         for (auto recipe : recipes) {

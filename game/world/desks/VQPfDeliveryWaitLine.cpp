@@ -23,7 +23,8 @@ bool VQPfDeliveryWaitLine::IsFull() const {
     return _waitPoints.empty() || _occupied.size() >= _waitPoints.size();
 }
 
-void VQPfDeliveryWaitLine::PushNewDeliveryItem(OrderPtr order, VQPfCustomerTray* tray, bool removeTrayAfterPush) {
+void VQPfDeliveryWaitLine::PushNewDeliveryItem(OrderPtr order, VQPfCustomerTray* tray,
+                                               bool removeTrayAfterPush) {
     StartRoutine(_CoroutinePack(std::move(order), eng::Ref<VQPfCustomerTray>(tray), removeTrayAfterPush));
 }
 
@@ -69,7 +70,8 @@ VQPfDeliveryBag* VQPfDeliveryWaitLine::BagAt(int index) const {
 void VQPfDeliveryWaitLine::Awake() {
     // Stand points up to the first missing one.
     size_t n = 0;
-    while (n < _waitPoints.size() && _waitPoints[n]) ++n;
+    while (n < _waitPoints.size() && _waitPoints[n])
+        ++n;
     _waitPoints.resize(n);
 }
 
@@ -106,7 +108,8 @@ eng::Routine VQPfDeliveryWaitLine::_CoroutinePack(OrderPtr order, eng::Ref<VQPfC
     _occupied.emplace_back(bag);
     bag->ShowShowUpEffect(0.5f);
     if (VQPfCustomerTray* t = tray.Get()) {
-        for (VQPfInteractableObjectBase* item : t->PopupAllFoods()) bag->AddFood(item);
+        for (VQPfInteractableObjectBase* item : t->PopupAllFoods())
+            bag->AddFood(item);
     }
     eng::Ref<VQPfDeliveryBag> bagRef(bag);
     co_await eng::WaitForSeconds{0.5f};

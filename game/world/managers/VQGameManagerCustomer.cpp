@@ -58,7 +58,8 @@ int NextPriority(int& next) {
 
 template <class T>
 void DestroyAll(const WeakSet<T>& set) {
-    for (T* item : set.ToList()) item->DestroySelf(0.f, 0.f);
+    for (T* item : set.ToList())
+        item->DestroySelf(0.f, 0.f);
 }
 
 }  // namespace
@@ -140,7 +141,8 @@ float VQGameManagerCustomer::GetTipOnTable(float totalPrice) const {
 }
 
 void VQGameManagerCustomer::NotifyCustomerPurchasableItemAdded() {
-    for (IVQPfNPCCustomer* customer : _allCustomers.ToList()) customer->NotifyCustomerPurchasableItemAdded();
+    for (IVQPfNPCCustomer* customer : _allCustomers.ToList())
+        customer->NotifyCustomerPurchasableItemAdded();
 }
 
 std::vector<IVQPfNPCCustomer*> VQGameManagerCustomer::AllCustomers() const {
@@ -215,7 +217,8 @@ void VQGameManagerCustomer::_UpdateCar(float dt) {
     if (_elapsedForCheckCar < 1.f) return;
     if (int(_allCars.Count()) >= options->MaximumCustomerCarInCity) return;
     _elapsedForCheckCar = 0;
-    const VQGameManagerStock* stock = VQGameManager::HasInstance() ? VQGameManager::Instance()->Stock() : nullptr;
+    const VQGameManagerStock* stock =
+        VQGameManager::HasInstance() ? VQGameManager::Instance()->Stock() : nullptr;
     if (!stock || !stock->HasRecipeToPurchase()) return;
     if (eng::Time::time() - _lastCarSpawnedTime < _carNextIntervalForSpawnCustomer) return;
     if (!_SpawnCar(cafe->DriveThruDrivingPath(), cafe->DrivingDistanceToCashierDesk())) return;

@@ -75,7 +75,8 @@ void VQGameManagerDelivery::_OnStartGame() {
 }
 
 void VQGameManagerDelivery::_OnStopGame() {
-    for (IVQPfNPCDeliveryMan* rider : _allDeliveryMan.ToList()) rider->DestroySelf(0.f, 0.f);
+    for (IVQPfNPCDeliveryMan* rider : _allDeliveryMan.ToList())
+        rider->DestroySelf(0.f, 0.f);
     _allDeliveryMan.Clear();
 }
 
@@ -84,7 +85,8 @@ void VQGameManagerDelivery::Cleanup() {
     _nextNavMeshAvoidencePriority = 50;
     _lastDeliveryManSpawnTime = 0;
     _nextIntervalForSpawnDelinveryMan = _RandomInterval();
-    for (IVQPfNPCDeliveryMan* rider : _allDeliveryMan.ToList()) rider->DestroySelf(0.f, 0.f);
+    for (IVQPfNPCDeliveryMan* rider : _allDeliveryMan.ToList())
+        rider->DestroySelf(0.f, 0.f);
     _allDeliveryMan.Clear();
 }
 
@@ -93,7 +95,8 @@ void VQGameManagerDelivery::_TryToSpawn() {
     if (now - _lastDeliveryManSpawnTime < _nextIntervalForSpawnDelinveryMan) return;
     if (!IsCafeOpened() || !Managers::HasInstance()) return;
     ArchiveCityDataWrapper* cafe = VQGameManager::CurrentCityData();
-    if (!cafe || !cafe->GlobalData().CafeService_IsOpened(DescriptorElement::VQCafeServiceType::Delivery)) return;
+    if (!cafe || !cafe->GlobalData().CafeService_IsOpened(DescriptorElement::VQCafeServiceType::Delivery))
+        return;
     const int pending = cafe->DeliveryItems().GetCurrentDeliveryItemCount();
     if (pending <= 0 || int(_allDeliveryMan.Count()) >= pending) {
         // Nothing to carry: the interval starts again.
@@ -117,7 +120,8 @@ bool VQGameManagerDelivery::_SpawnDeliveryMan(eng::Transform* spawnPoint, eng::T
     rider->SetPosition(spawnPoint->position());
     rider->SetLookAt(spawnPoint->position() + spawnPoint->forward());
     rider->SetAgentAvoidancePriority(_nextNavMeshAvoidencePriority);
-    _nextNavMeshAvoidencePriority = _nextNavMeshAvoidencePriority + 1 >= 100 ? 50 : _nextNavMeshAvoidencePriority + 1;
+    _nextNavMeshAvoidencePriority =
+        _nextNavMeshAvoidencePriority + 1 >= 100 ? 50 : _nextNavMeshAvoidencePriority + 1;
     rider->StartWork(spawnPoint, homePoint);
     _allDeliveryMan.Add(rider);
     return true;

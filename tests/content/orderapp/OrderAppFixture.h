@@ -145,6 +145,8 @@ protected:
         eng::EventBus::SetRecording(true);
         eng::EventBus::ClearRecorded();
         GameState::TempOrderAppCartRef = nullptr;
+        // Each test's first message shows whatever the last test showed just before.
+        VQPfUIEffectInformMessage::LastShownRealTime = -1000.0;
         SetCafeLevel(1);
         SetMoney(350);
     }

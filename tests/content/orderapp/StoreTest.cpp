@@ -179,16 +179,23 @@ TEST_F(CartTest, LinesCountBoxesAndSumTheRoundedBoxPrices) {
     EXPECT_EQ(Probe::Count(*cart), "x 0");
 }
 
-TEST_F(CartTest, BuyingExactlyTheMoneyHeldPlacesOneOrderOfEveryBoxAndClosesTheApp) {
+TEST_F(CartTest, ACentShortOfTheTotalChangesNothing) {
     Open();
     Fill();
     SetMoney(25.19f);
+    director.events.clear();
     Cart()->_OnButtonBuy();
     EXPECT_FLOAT_EQ(Money(), 25.19f);
     EXPECT_TRUE(Cafe()->Order().GetAllPendingOrders().empty());
     EXPECT_EQ(Cart()->GetAllCartItems().size(), 2u);
-    Frames(40);
+    EXPECT_TRUE(director.events.empty());
+    EXPECT_EQ(Toasts(), (std::vector<std::string>{"Not enough money"}));
+    EXPECT_NE(director.app, nullptr);
+}
 
+TEST_F(CartTest, BuyingExactlyTheMoneyHeldPlacesOneOrderOfEveryBoxAndClosesTheApp) {
+    Open();
+    Fill();
     SetMoney(25.2f);
     director.events.clear();
     eng::EventBus::ClearRecorded();
@@ -284,6 +291,16 @@ TEST_F(StoreTaskTest, OrderTaskPointsAtTheCakeCardAndThenAtBuy) {
     EXPECT_EQ(cake->HintHand(), nullptr);
     EXPECT_TRUE(Cart()->HasItemInCart(VQType::FoodCake_Chocolate));
     EXPECT_NE(Store()->BuyHintHand(), nullptr);
+}
+
+TEST_F(StoreTaskTest, OrderTaskPointsAtTheProductsTabFromAnotherStoreTab) {
+    director.Launch(Tab::Store, Tab::Store_Furniture);
+    Frames(30);
+    EXPECT_EQ(Store()->TutorialTargetTab(), Tab::Store_Procuct);
+    ASSERT_NE(Store()->TabHintHand(), nullptr);
+    Store()->SetActiveTabMenu(Tab::Store_Procuct);
+    EXPECT_EQ(Store()->TabHintHand(), nullptr);
+    EXPECT_EQ(director.app->TabHintHand(), nullptr) << "the store tab is already open";
 }
 
 }  // namespace

@@ -140,6 +140,34 @@ TEST(FreeLookTest, AxesMoveAlongTheThreeOrbits) {
     Engine::Shutdown();
 }
 
+TEST(FreeLookTest, AViewLockedToItsTargetKeepsItsSideWhenTheTargetTurns) {
+    Engine::Reset();
+    auto* target = GameObject::Create("target")->transform();
+    auto* rig = GameObject::Create("rig")->AddComponent<FreeLookCamera>();
+    rig->SetLookAt(target);
+    rig->SetFollow(target);
+    rig->SetYAxisValue(0.5f);
+    rig->SetXAxisValue(180);  // in front of the target, on its own +Z side
+    const float r = rig->orbits()[1].radius;
+    struct Case {
+        float yaw;
+        FreeLookCamera::BindingMode mode;
+        float x, z;
+    };
+    using B = FreeLookCamera::BindingMode;
+    for (Case c : {Case{0, B::WorldSpace, 0, r}, Case{90, B::WorldSpace, 0, r}, Case{0, B::LockToTargetWithWorldUp, 0, r},
+                   Case{90, B::LockToTargetWithWorldUp, r, 0}, Case{180, B::LockToTargetWithWorldUp, 0, -r}}) {
+        // Pitch and roll of the target do not tip the orbit.
+        target->SetEulerAngles({20, c.yaw, 10});
+        rig->SetBindingMode(c.mode);
+        const Vector3 p = rig->State().position;
+        EXPECT_NEAR(p.x, c.x, 1e-3f) << c.yaw << " " << int(c.mode);
+        EXPECT_NEAR(p.z, c.z, 1e-3f) << c.yaw << " " << int(c.mode);
+        EXPECT_NEAR(p.y, rig->orbits()[1].height, 1e-3f);
+    }
+    Engine::Shutdown();
+}
+
 TEST(FreeLookTest, CameraPositionOverridesTheOrbitsButKeepsFacingTheTarget) {
     Engine::Reset();
     auto* target = GameObject::Create("target")->transform();

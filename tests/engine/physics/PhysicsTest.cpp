@@ -286,6 +286,31 @@ TEST_F(PhysicsTest, KinematicBodyFollowsItsTransformAndIgnoresForces) {
     EXPECT_LT(go->transform()->position().y, 2.f);
 }
 
+TEST_F(PhysicsTest, AMovedKinematicBodyIsFoundAtOnceAndStillPushesWhatItMeets) {
+    auto* go = GameObject::Create("k");
+    go->AddComponent<BoxCollider>();
+    go->AddComponent<Rigidbody>()->SetIsKinematic(true);
+    Steps(1);
+    go->transform()->SetPosition({5, 0, 0});
+    Physics::SyncTransforms();
+    EXPECT_TRUE(Physics::Raycast(Vector3{5, 0, -3}, Vector3{0, 0, 1}, 6.f));
+    EXPECT_FALSE(Physics::Raycast(Vector3{0, 0, -3}, Vector3{0, 0, 1}, 6.f));
+
+    // Swept into a resting ball, the kinematic box still carries its velocity into the contact.
+    auto* ball = GameObject::Create("ball");
+    ball->transform()->SetPosition({6.2f, 0, 0});
+    ball->AddComponent<SphereCollider>()->SetRadius(0.5f);
+    auto* ballBody = ball->AddComponent<Rigidbody>();
+    ballBody->SetUseGravity(false);
+    Steps(1);
+    for (int i = 0; i < 10; ++i) {
+        go->transform()->SetPosition({5.f + 0.05f * float(i + 1), 0, 0});
+        Physics::SyncTransforms();
+        Steps(1);
+    }
+    EXPECT_GT(ballBody->velocity().x, 0.5f);
+}
+
 TEST_F(PhysicsTest, CharacterControllerSlidesAlongAWall) {
     Floor();
     Box("Wall", {0, 1, 2}, Vector3{10, 2, 1});  // its near face at z = 1.5

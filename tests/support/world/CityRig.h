@@ -49,7 +49,8 @@ struct eng::Designer<struct CityRigTag> {
         c._rootDeliveryNotOpened = roots[3];
         c._driveThruDrivingPath = lane;
     }
-    static void SetContents(cafe::VQPfCafe& c, std::vector<cafe::VQPfCafe::_VQNewContentsInSection> contents) {
+    static void SetContents(cafe::VQPfCafe& c,
+                            std::vector<cafe::VQPfCafe::_VQNewContentsInSection> contents) {
         c._sectionContents = std::move(contents);
     }
     static void SetDefaultParents(cafe::VQPfCafe& c, std::vector<eng::Ref<eng::Transform>> parents) {
@@ -66,9 +67,10 @@ struct eng::Designer<struct CityRigTag> {
         c._driveThruUnlockCondition = driveThru;
         c._deliveryUnlockCondition = delivery;
     }
-    static void SetCity(cafe::VQPfCity& city, cafe::VQPfCafe* cafe, std::shared_ptr<const eng::NavMeshData> nav,
-                        eng::Transform* start, eng::Transform* delivery, eng::Vector3 half,
-                        cafe::IVQNPCSpawnPoints* spawns, eng::Transform* riderSpawn, eng::Transform* riderHome,
+    static void SetCity(cafe::VQPfCity& city, cafe::VQPfCafe* cafe,
+                        std::shared_ptr<const eng::NavMeshData> nav, eng::Transform* start,
+                        eng::Transform* delivery, eng::Vector3 half, cafe::IVQNPCSpawnPoints* spawns,
+                        eng::Transform* riderSpawn, eng::Transform* riderHome,
                         std::vector<eng::Ref<cafe::VQPfTrashCanBase>> cans) {
         city._cityType = cafe::DescriptorElement::VQCityType::City1;
         city._navmeshData = std::move(nav);
@@ -137,11 +139,14 @@ struct CityRig {
         front = MakeDesk<VQPfFrontDesk>("FrontDesk", VQType::CashierDesk_FrontDesk1);
         driveThru = MakeDesk<VQPfDriveThruDesk>("DriveThruDesk", VQType::CashierDesk_DriveThru1);
         delivery = MakeDesk<VQPfDeliveryDesk>("DeliveryDesk", VQType::CashierDesk_Delivery1);
-        driveThruTipBox = eng::GameObject::Create("TipBox", driveThru->transform())->AddComponent<VQPfTipBox>();
+        driveThruTipBox =
+            eng::GameObject::Create("TipBox", driveThru->transform())->AddComponent<VQPfTipBox>();
         driveThruTipBox->gameObject()->SetActive(false);
         D::SetTipBox(*driveThru, driveThruTipBox);
-        const char* rootNames[4] = {"DriveThruOpened", "DriveThruNotOpened", "DeliveryOpened", "DeliveryNotOpened"};
-        for (int i = 0; i < 4; ++i) roots[i] = eng::GameObject::Create(rootNames[i], root->transform());
+        const char* rootNames[4] = {"DriveThruOpened", "DriveThruNotOpened", "DeliveryOpened",
+                                    "DeliveryNotOpened"};
+        for (int i = 0; i < 4; ++i)
+            roots[i] = eng::GameObject::Create(rootNames[i], root->transform());
         lane = eng::GameObject::Create("Lane", root->transform())->AddComponent<eng::SplinePath>();
         lane->SetPoints({{10, 0, -14}, {10, 0, 0}, {20, 0, 8}});
         door = Point("Door", {0, 0, -5});
@@ -149,20 +154,22 @@ struct CityRig {
         cafe = cafeObject->AddComponent<VQPfCafe>();
         eng::GameObject* const rootArray[4] = {roots[0], roots[1], roots[2], roots[3]};
         D::SetCafe(*cafe, std::move(refs), sign, door, front, driveThru, delivery, rootArray, lane);
-        spawns = eng::GameObject::Create("Spawns", root->transform())->AddComponent<RecordingNPCSpawnPoints>();
+        spawns =
+            eng::GameObject::Create("Spawns", root->transform())->AddComponent<RecordingNPCSpawnPoints>();
         riderSpawn = Point("RiderSpawn", {-25, 0, -8});
         riderHome = Point("RiderHome", {25, 0, -8});
         deliveryPoint = Point("DeliveryPoint", {-3, 0, -7});
         start = Point("Start", {0, 0, -3});
         std::vector<eng::Ref<VQPfTrashCanBase>> cans;
         for (int i = 0; i < outdoorCanCount; ++i) {
-            auto* can = eng::GameObject::Create("OutdoorCan", root->transform())->AddComponent<VQPfTrashCanIndoor>();
+            auto* can =
+                eng::GameObject::Create("OutdoorCan", root->transform())->AddComponent<VQPfTrashCanIndoor>();
             outdoorCans.push_back(can);
             cans.emplace_back(can);
         }
         city = root->AddComponent<VQPfCity>();
-        D::SetCity(*city, cafe, std::make_shared<eng::NavMeshData>(), start, deliveryPoint, deliveryHalf, spawns,
-                   riderSpawn, riderHome, std::move(cans));
+        D::SetCity(*city, cafe, std::make_shared<eng::NavMeshData>(), start, deliveryPoint, deliveryHalf,
+                   spawns, riderSpawn, riderHome, std::move(cans));
         finish(*this);
         root->SetActive(true);
     }

@@ -22,7 +22,8 @@
 template <>
 struct eng::Designer<struct DeliveryRigTag> {
     static void SetScreen(cafe::VQPfDeliveryOrderScreen& s, eng::GameObject* list, eng::GameObject* current,
-                          std::vector<eng::Ref<cafe::VQPfDeliveryOrderScreenItemOrder>> orders, eng::WorldText* title,
+                          std::vector<eng::Ref<cafe::VQPfDeliveryOrderScreenItemOrder>> orders,
+                          eng::WorldText* title,
                           std::vector<eng::Ref<cafe::VQPfDeliveryOrderScreenItemRecipe>> recipes) {
         s._rootTotalOrderList = list;
         s._rootCurrentOrderInfo = current;
@@ -30,22 +31,26 @@ struct eng::Designer<struct DeliveryRigTag> {
         s._textCurrentOrderTitle = title;
         s._itemRecipe = std::move(recipes);
     }
-    static void SetOrderRow(cafe::VQPfDeliveryOrderScreenItemOrder& r, eng::WorldText* t) { r._textOrder = t; }
+    static void SetOrderRow(cafe::VQPfDeliveryOrderScreenItemOrder& r, eng::WorldText* t) {
+        r._textOrder = t;
+    }
     static void SetRecipeRow(cafe::VQPfDeliveryOrderScreenItemRecipe& r, eng::WorldText* t, eng::Image* back,
                              eng::Image* check) {
         r._textRecipeName = t;
         r._imageRectangle = back;
         r._imageCheckmark = check;
     }
-    static void SetTV(cafe::VQPfDeliveryOrderTV& tv, cafe::VQPfDeliveryOrderScreen* s) { tv._orderScreen = s; }
+    static void SetTV(cafe::VQPfDeliveryOrderTV& tv, cafe::VQPfDeliveryOrderScreen* s) {
+        tv._orderScreen = s;
+    }
     static void SetShelf(cafe::VQPfDeliveryWaitLine& l, std::vector<eng::Ref<eng::Transform>> points,
                          eng::Transform* overflow) {
         l._waitPoints = std::move(points);
         l._overflowPoint = overflow;
     }
-    static void SetDesk(cafe::VQPfDeliveryDesk& d, cafe::IVQPfNPCCustomerDummy* dummy, cafe::VQPfDeliveryOrderTV* tv,
-                        cafe::VQPfDeliveryWaitLine* shelf, eng::Transform* riderPoint, cafe::VQPfPosDeviceBase* pos,
-                        eng::Transform* trayPoint) {
+    static void SetDesk(cafe::VQPfDeliveryDesk& d, cafe::IVQPfNPCCustomerDummy* dummy,
+                        cafe::VQPfDeliveryOrderTV* tv, cafe::VQPfDeliveryWaitLine* shelf,
+                        eng::Transform* riderPoint, cafe::VQPfPosDeviceBase* pos, eng::Transform* trayPoint) {
         d._interactableType = cafe::VQInteractableType::VQType::CashierDesk_Delivery1;
         d._dummyCustomer = eng::Ref<cafe::IVQPfNPCCustomerDummy>(dummy);
         d._orderTV = tv;
@@ -58,10 +63,12 @@ struct eng::Designer<struct DeliveryRigTag> {
         d._pendingDeliveryOrderData.push_back(std::move(o));
     }
     static float OrderTimer(const cafe::VQPfDeliveryDesk& d) { return d._elapsedAutomaticOrder; }
-    static void SetStock(cafe::VQGameManagerStock& s, std::vector<std::pair<cafe::VQInteractableType::VQType, int>> counts,
+    static void SetStock(cafe::VQGameManagerStock& s,
+                         std::vector<std::pair<cafe::VQInteractableType::VQType, int>> counts,
                          std::vector<cafe::VQInteractableType::VQRecipeType> sellable) {
         s._allStocksCache.Clear();
-        for (auto [type, count] : counts) s._allStocksCache.Set(type, count);
+        for (auto [type, count] : counts)
+            s._allStocksCache.Set(type, count);
         s._availableEtcRecipesCache = std::move(sellable);
     }
 };
@@ -94,7 +101,8 @@ inline ScreenRig BuildTestScreen(eng::Transform* parent, int orderRows = 5, int 
         orders.emplace_back(item);
         rig.orderRows.push_back(item);
     }
-    rig.title = eng::GameObject::Create("Title", rig.currentPage->transform())->AddComponent<eng::WorldText>();
+    rig.title =
+        eng::GameObject::Create("Title", rig.currentPage->transform())->AddComponent<eng::WorldText>();
     std::vector<eng::Ref<VQPfDeliveryOrderScreenItemRecipe>> recipes;
     for (int i = 0; i < recipeRows; ++i) {
         auto* row = eng::GameObject::Create("ItemRecipe", rig.currentPage->transform());
@@ -107,7 +115,8 @@ inline ScreenRig BuildTestScreen(eng::Transform* parent, int orderRows = 5, int 
         rig.recipeRows.push_back(item);
     }
     rig.screen = go->AddComponent<VQPfDeliveryOrderScreen>();
-    DeliveryD::SetScreen(*rig.screen, rig.listPage, rig.currentPage, std::move(orders), rig.title, std::move(recipes));
+    DeliveryD::SetScreen(*rig.screen, rig.listPage, rig.currentPage, std::move(orders), rig.title,
+                         std::move(recipes));
     go->SetActive(true);
     return rig;
 }

@@ -4,19 +4,19 @@
 #include <vector>
 
 #include "content/core/CoreContent.h"
+#include "content/scenes/Scenes.h"
 #include "content/world/city/CityContentChecks.h"
 #include "content/world/city/CityLayout.h"
 #include "content/world/city/WorldPreviewDirector.h"
-#include "content/scenes/Scenes.h"
 #include "engine/camera/Camera.h"
-#include "engine/core/Scene.h"
-#include "engine/nav/NavMeshAgent.h"
 #include "engine/camera/SplinePath.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Transform.h"
 #include "engine/nav/NavMesh.h"
+#include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/NavMeshPath.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Physics.h"
@@ -36,7 +36,7 @@ namespace {
 
 using namespace content::city;
 
-// The shipped city, built as the director builds it, with its largest section shown.
+// The city template, built as the director builds it, with its largest section shown.
 class CityTemplateTest : public eng::test::EngineTest {
 protected:
     void SetUp() override {
@@ -65,7 +65,8 @@ protected:
     std::vector<eng::Vector3> WaitPoints() const {
         std::vector<eng::Vector3> out;
         for (VQCustomerWaitLine* line : root->GetComponentsInChildren<VQCustomerWaitLine>()) {
-            for (int i = 0; i < line->GetWaitPointCount(); ++i) out.push_back(line->GetWaitPointAt(i)->position());
+            for (int i = 0; i < line->GetWaitPointCount(); ++i)
+                out.push_back(line->GetWaitPointAt(i)->position());
         }
         return out;
     }
@@ -77,7 +78,8 @@ protected:
 TEST_F(CityTemplateTest, TheShippedCityPassesItsChecks) {
     VQStaticDataCafeSection table;
     std::vector<std::optional<VQStaticDataCafeSection::Row>> rows(3);
-    for (int i = 0; i < 3; ++i) rows[size_t(i)].emplace().SectionLevel = i + 1;
+    for (int i = 0; i < 3; ++i)
+        rows[size_t(i)].emplace().SectionLevel = i + 1;
     rows[0]->NewIndoorTrashCanCount = 1;
     rows[1]->UnlockCashierDesk = VQInteractableType::VQType::CashierDesk_FrontDesk2;
     rows[2]->UnlockCashierDesk = VQInteractableType::VQType::CashierDesk_FrontDesk3;
@@ -85,7 +87,8 @@ TEST_F(CityTemplateTest, TheShippedCityPassesItsChecks) {
     table.SetRows(rows);
     table.InitializeData();
     const auto findings = CheckCity(city, &table);
-    for (const std::string& f : findings) ADD_FAILURE() << f;
+    for (const std::string& f : findings)
+        ADD_FAILURE() << f;
 
     // A table one level short is caught, and so is a level whose desk the cafe does not add.
     rows.pop_back();
@@ -105,7 +108,8 @@ TEST_F(CityTemplateTest, TheCityIsConfiguredAndItsLaneStopsAtTheWindow) {
     EXPECT_EQ(city->GetOutdoorTrashCans().size(), kOutdoorCans.size());
     VQPfCafe* cafe = city->Cafe();
     ASSERT_NE(cafe->DriveThruDrivingPath(), nullptr);
-    const eng::Vector3 stop = cafe->DriveThruDrivingPath()->GetPointAtDistance(cafe->DrivingDistanceToCashierDesk());
+    const eng::Vector3 stop =
+        cafe->DriveThruDrivingPath()->GetPointAtDistance(cafe->DrivingDistanceToCashierDesk());
     EXPECT_NEAR(stop.z, kLaneWindowZ, 0.1f);
     EXPECT_NEAR(stop.x, kLaneX, 0.1f);
     // Every box lands on the pavement left of the door.
@@ -148,7 +152,9 @@ protected:
         }
         return walker->transform()->position();
     }
-    static float Flat(eng::Vector3 a, eng::Vector3 b) { return glm::length(eng::Vector2{a.x - b.x, a.z - b.z}); }
+    static float Flat(eng::Vector3 a, eng::Vector3 b) {
+        return glm::length(eng::Vector2{a.x - b.x, a.z - b.z});
+    }
 
     eng::GameObject* walker = nullptr;
     eng::CharacterController* controller = nullptr;
@@ -223,26 +229,29 @@ protected:
                glm::length(path.corners().back() - b) < 0.3f;
     }
     static bool InsideACounter(eng::Vector3 p) {
-        const bool inLine = p.z > kCounterFrontZ + 0.05f && p.z < kCounterBackZ - 0.05f && p.x > kSectionWestX[3] &&
-                            p.x < kStaffWayWestX - 0.05f;
+        const bool inLine = p.z > kCounterFrontZ + 0.05f && p.z < kCounterBackZ - 0.05f &&
+                            p.x > kSectionWestX[3] && p.x < kStaffWayWestX - 0.05f;
         const bool inBack = p.z > kBackCounterFrontZ + 0.05f && p.x < kDriveThruDeskWestX;
         return inLine || inBack;
     }
-    void ExpectPaths(const std::vector<eng::Vector3>& from, const std::vector<eng::Vector3>& to, const char* what) {
+    void ExpectPaths(const std::vector<eng::Vector3>& from, const std::vector<eng::Vector3>& to,
+                     const char* what) {
         for (eng::Vector3 a : from) {
             for (eng::Vector3 b : to) {
                 eng::NavMeshPath path;
-                EXPECT_TRUE(Complete(a, b, path)) << what << " (" << a.x << ", " << a.z << ") -> (" << b.x << ", "
-                                                  << b.z << ")";
+                EXPECT_TRUE(Complete(a, b, path))
+                    << what << " (" << a.x << ", " << a.z << ") -> (" << b.x << ", " << b.z << ")";
                 for (eng::Vector3 corner : path.corners()) {
-                    EXPECT_FALSE(InsideACounter(corner)) << what << " corner " << corner.x << ", " << corner.z;
+                    EXPECT_FALSE(InsideACounter(corner))
+                        << what << " corner " << corner.x << ", " << corner.z;
                 }
             }
         }
     }
     std::vector<eng::Vector3> Positions(const std::string& prefix) const {
         std::vector<eng::Vector3> out;
-        for (eng::Transform* t : All(prefix)) out.push_back(t->position());
+        for (eng::Transform* t : All(prefix))
+            out.push_back(t->position());
         return out;
     }
 };
@@ -265,20 +274,23 @@ TEST_F(CityNavigationTest, RidersAndStaffReachTheirPoints) {
     ExpectPaths({city->GetDeliveryManSpawnPoint()->position()}, {riderPoint}, "rider in");
     ExpectPaths({riderPoint}, {city->GetDeliveryManHomePoint()->position()}, "rider home");
     // Behind every desk, at desk 31, and the ready points.
-    std::vector<eng::Vector3> working = {{kFrontDesk11.Centre(), 0, 2.2f}, {kFrontDesk12.Centre(), 0, 2.2f},
-                                         {kFrontDesk13.Centre(), 0, 2.2f}, {kDeliveryDesk41.Centre(), 0, 2.2f},
-                                         {kDriveThruDeskWestX - 0.5f, 0, 3.3f}, {-3.f, 0, 3.7f}};
-    for (eng::Vector3 p : Positions("Ready")) working.push_back(p);
+    std::vector<eng::Vector3> working = {
+        {kFrontDesk11.Centre(), 0, 2.2f},      {kFrontDesk12.Centre(), 0, 2.2f},
+        {kFrontDesk13.Centre(), 0, 2.2f},      {kDeliveryDesk41.Centre(), 0, 2.2f},
+        {kDriveThruDeskWestX - 0.5f, 0, 3.3f}, {-3.f, 0, 3.7f}};
+    for (eng::Vector3 p : Positions("Ready"))
+        working.push_back(p);
     // Each desk's own stand point for its worker.
     VQPfCafe* cafe = city->Cafe();
-    for (VQPfCashierDeskBase* desk : {static_cast<VQPfCashierDeskBase*>(cafe->FrontDesk()), cafe->GetCashierDeskOfSection(2),
-                                      cafe->GetCashierDeskOfSection(3), static_cast<VQPfCashierDeskBase*>(cafe->DeliveryDesk())}) {
+    for (VQPfCashierDeskBase* desk :
+         {static_cast<VQPfCashierDeskBase*>(cafe->FrontDesk()), cafe->GetCashierDeskOfSection(2),
+          cafe->GetCashierDeskOfSection(3), static_cast<VQPfCashierDeskBase*>(cafe->DeliveryDesk())}) {
         ASSERT_NE(desk, nullptr);
         ASSERT_NE(desk->GetStaffWorkingPoint(), nullptr);
         working.push_back(desk->GetStaffWorkingPoint()->position());
     }
-    ExpectPaths({city->Cafe()->GetStaffSpawnPoint(DescriptorElement::VQStaffType::Barista1)->position()}, working,
-                "staff");
+    ExpectPaths({city->Cafe()->GetStaffSpawnPoint(DescriptorElement::VQStaffType::Barista1)->position()},
+                working, "staff");
 }
 
 TEST_F(CityNavigationTest, EveryStandAndWaitPointLiesOnTheMesh) {

@@ -9,6 +9,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/nav/FakeNavigation.h"
 #include "game/characters/bt/VQBTRegistry.h"
+#include "game/core/helpers/RandomGenerator.h"
 #include "game/core/pool/ObjectPoolManager.h"
 #include "game/data/archive/ArchiveCityDataWrapper.h"
 #include "game/data/archive/VQDataTypeInteractableInfo.h"
@@ -53,6 +54,8 @@ class CustomerVisitTest : public test::ObjectsTest {
 protected:
     void SetUp() override {
         ObjectsTest::SetUp();
+        // The shared generator reseeds itself from the clock when first used; seed after that.
+        RandomGenerator::Instance();
         eng::Random::InitState(7);
         VQBTRegistry::RegisterAll();
         eng::FakeNavigation::Enable();
@@ -201,6 +204,7 @@ TEST_F(CustomerVisitTest, ACustomerWhoseOnlyPlateWentGivesUpAndStillLeaves) {
 
 TEST_F(CustomerVisitTest, ARecycledCustomerStrollsAFreshThirtySeconds) {
     world->StartGame();
+    Customers()->PauseSpawn();
     Cafe()->GlobalData().SetCafeOpened(false, false);
     // Set walking by hand towards a far exit, so the stroll timer is what sends it home.
     auto* spawn = city.Point("FarSpawn", {0, 0, -20});

@@ -6,7 +6,23 @@
 #include "engine/nav/NavMeshSource.h"
 #include "engine/nav/NavMeshSurface.h"
 #include "game/data/archive/ArchiveCityDataWrapper.h"
+#include "game/data/archive/VQDataTypeDeliveryOrderInfo.h"
+#include "game/world/desks/VQPfDeliveryBag.h"
+#include "game/world/shelves/VQPfPlateBase.h"
+#include "game/world/shelves/VQPfPlateContainer.h"
 #include "world/CityRig.h"
+#include "world/DeliveryRig.h"
+
+template <>
+struct eng::Designer<struct DirectorCityTestTag> {
+    static void SetShelf(cafe::VQPfDeliveryDesk& desk, cafe::VQPfDeliveryWaitLine* shelf) {
+        desk._deliveryWaitLine = shelf;
+    }
+    static void SetPlates(cafe::VQPfPlateContainer& c, std::vector<eng::Ref<cafe::VQPfPlateBase>> plates) {
+        c._plates = std::move(plates);
+    }
+};
+using DirectorCityTestD = eng::Designer<DirectorCityTestTag>;
 
 namespace cafe::test {
 namespace {
@@ -21,27 +37,46 @@ protected:
 
     void SetUp() override {
         DirectorTest::SetUp();
-        eng::Templates::Register(ObjectPoolItemTypes::PathOf(VQObjectPoolItemType::VQPfCity1),
-                                 [this](eng::Transform* parent) {
-                                     rigs.push_back(std::make_unique<CityRig>());
-                                     CityRig& rig = *rigs.back();
-                                     const float spawnY = staffSpawnY;
-                                     rig.Build(2, kDeliveryHalf, 1, [spawnY](CityRig& r) {
-                                         using RD = CityRig::D;
-                                         eng::Transform* spawn = r.Point("StaffSpawn", {0, spawnY, -6});
-                                         std::vector<VQPfCafe::_VQStaffSpawnPositionInfo> ready;
-                                         for (ST s : {ST::StockClerk1, ST::StockClerk2, ST::Busser1}) {
-                                             ready.push_back({s, r.Point("Ready", {1, 0, -6})});
-                                         }
-                                         RD::SetStaffPoints(*r.cafe, spawn, {}, ready);
-                                     });
-                                     rig.root->transform()->SetParent(parent, false);
-                                     return rig.root;
-                                 });
+        eng::Templates::Register(
+            ObjectPoolItemTypes::PathOf(VQObjectPoolItemType::VQPfCity1), [this](eng::Transform* parent) {
+                rigs.push_back(std::make_unique<CityRig>());
+                CityRig& rig = *rigs.back();
+                const float spawnY = staffSpawnY;
+                const bool shelves = withDefaultShelves;
+                rig.Build(2, kDeliveryHalf, 1, [spawnY, shelves](CityRig& r) {
+                    using RD = CityRig::D;
+                    eng::Transform* spawn = r.Point("StaffSpawn", {0, spawnY, -6});
+                    std::vector<VQPfCafe::_VQStaffSpawnPositionInfo> ready;
+                    for (ST s : {ST::StockClerk1, ST::StockClerk2, ST::Busser1}) {
+                        ready.push_back({s, r.Point("Ready", {1, 0, -6})});
+                    }
+                    RD::SetStaffPoints(*r.cafe, spawn, {}, ready);
+                    DirectorCityTestD::SetShelf(*r.delivery, BuildTestShelf(r.root->transform(), 3, true));
+                    if (shelves) AddDefaultShelves(r);
+                });
+                rig.root->transform()->SetParent(parent, false);
+                return rig.root;
+            });
     }
     void TearDown() override {
         DirectorTest::TearDown();
         rigs.clear();
+    }
+    // Two default bean shelves: the first lacks its plate at index 0.
+    static void AddDefaultShelves(CityRig& r) {
+        auto* parent = eng::GameObject::Create("DefaultFacilities", r.cafe->transform())->transform();
+        for (uint64_t id : {1, 2}) {
+            auto* shelf = eng::GameObject::Create("BeanShelf", parent)->AddComponent<VQPfPlateContainer>();
+            CityRig::D::SetType(*shelf, T::PlateContainerBeanShelf_BeanShelf);
+            CityRig::D::SetId(*shelf, id);
+            auto* plate = eng::GameObject::Create("Plate", shelf->transform())->AddComponent<VQPfPlateBase>();
+            CityRig::D::SetType(*plate, T::Plate_BeanShelf);
+            std::vector<eng::Ref<VQPfPlateBase>> plates;
+            if (id == 1) plates.emplace_back(nullptr);
+            plates.emplace_back(plate);
+            DirectorCityTestD::SetPlates(*shelf, std::move(plates));
+        }
+        CityRig::D::SetDefaultParents(*r.cafe, {eng::Ref<eng::Transform>(parent)});
     }
     CityRig* Rig() const { return rigs.empty() ? nullptr : rigs.back().get(); }
 
@@ -57,6 +92,7 @@ protected:
 
     std::vector<std::unique_ptr<CityRig>> rigs;
     float staffSpawnY = 0;
+    bool withDefaultShelves = false;
 };
 
 TEST_F(DirectorCityTest, TheFreeBoxLandsInTheDeliveryAreaAndThePlayerAtTheStart) {
@@ -176,6 +212,39 @@ TEST_F(DirectorCityTest, HiredStaffWaitsUpToTenChecksForTheMeshThenStandsOnIt) {
             eng::Object::Destroy(go);
         world->Staff()->RemoveStaff(clerk);
         eng::Object::Destroy(dynamic_cast<eng::Component*>(clerk)->gameObject());
+        Frame();
+    }
+}
+
+TEST_F(DirectorCityTest, ADefaultShelfMissingAPlateIsSkippedAndTheOthersAreStillSaved) {
+    withDefaultShelves = true;
+    BuildLevel();
+    StartLevel();
+    EXPECT_EQ(Cafe()->StockEtc().StockOf(1), nullptr);
+    VQDataTypeInteractableInfo* kept = Cafe()->StockEtc().StockOf(2);
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(kept->GetPlateCount(), 1);
+    EXPECT_EQ(kept->GetPlateSelfType(0), T::Plate_BeanShelf);
+    // Saved: a fresh read of the record holds it too.
+    ArchiveCityDataStocks fresh;
+    ASSERT_TRUE(fresh.Load(Cafe()->StockEtc().FilePath()));
+    EXPECT_TRUE(fresh.HasStockItem(2));
+}
+
+TEST_F(DirectorCityTest, SavedDeliveryBagsComeBackOnlyWithTheDeliveryService) {
+    RegisterPoolDouble<VQPfDeliveryBag>(VQObjectPoolItemType::VQPfDeliveryBag);
+    auto order = std::make_shared<VQDataTypeDeliveryOrderInfo>();
+    order->OrderID = 9001;
+    order->OrderedFrontRecipes = {VQInteractableType::VQRecipeType::CoffeeEspresso};
+    Cafe()->DeliveryItems().AddItem(order, true);
+    for (const bool opened : {false, true}) {
+        SCOPED_TRACE(opened);
+        if (opened)
+            Cafe()->GlobalData().CafeService_SetOpened(DescriptorElement::VQCafeServiceType::Delivery, true);
+        BuildLevel();
+        StartLevel();
+        EXPECT_EQ(Rig()->delivery->DeliveryWaitLine_GetDeliveryBagCount(), opened ? 1 : 0);
+        eng::Object::Destroy(level->gameObject());
         Frame();
     }
 }

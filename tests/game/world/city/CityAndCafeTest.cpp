@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Random.h"
+#include "engine/locale/Localization.h"
 #include "game/core/helpers/RandomGenerator.h"
+#include "game/core/helpers/VQLocaleHandler.h"
 #include "game/data/archive/ArchiveCityDataWrapper.h"
+#include "game/data/static/VQStaticDataCafeService.h"
 #include "game/world/objects/VQPfInventoryItemBase.h"
 #include "world/CityRig.h"
 #include "world/WorldFixture.h"
@@ -14,7 +17,17 @@ using Service = DescriptorElement::VQCafeServiceType;
 using S = DescriptorElement::VQStaffType;
 using D = eng::Designer<CityRigTag>;
 
-class CityAndCafeTest : public WorldTest {};
+class CityAndCafeTest : public WorldTest {
+protected:
+    void AdjustTables(VQStaticDataAssets& assets) override {
+        VQStaticDataCafeService::Row driveThru, delivery;
+        driveThru.CafeServiceType = Service::DriveThru;
+        driveThru.UnlockCafeLevel = 5;
+        delivery.CafeServiceType = Service::Delivery;
+        delivery.UnlockCafeLevel = 8;
+        assets.CafeService->SetRows({driveThru, delivery});
+    }
+};
 
 class TrashReceiver : public eng::Component {
 public:
@@ -84,7 +97,8 @@ TEST_F(CityAndCafeTest, TrashedHandlerReachesEveryOutdoorCanOfAConfiguredCity) {
 
     // A city lacking its start point never took its cans in.
     CityRig unconfigured;
-    unconfigured.Build(2, eng::Vector3{0}, 1, [](CityRig& r) { eng::Object::Destroy(r.start->gameObject()); });
+    unconfigured.Build(2, eng::Vector3{0}, 1,
+                       [](CityRig& r) { eng::Object::Destroy(r.start->gameObject()); });
     unconfigured.city->RegisterEventTrashed(handler);
     EXPECT_FALSE(bool(unconfigured.outdoorCans[0]->OnHandleThrowAway()));
     EXPECT_EQ(unconfigured.city->GetStartingPosition(), eng::Vector3{0});
@@ -181,7 +195,8 @@ TEST_F(CityAndCafeTest, DefaultFurnitureScanStopsAtTheFirstNonDefaultId) {
         std::vector<uint64_t> ids;
         size_t found;
     };
-    for (const Case& c : {Case{{1, 2, 1001, 3}, 2}, Case{{5, 6, 7}, 3}, Case{{0, 4}, 0}, Case{{1000, 4}, 2}}) {
+    for (const Case& c :
+         {Case{{1, 2, 1001, 3}, 2}, Case{{5, 6, 7}, 3}, Case{{0, 4}, 0}, Case{{1000, 4}, 2}}) {
         CityRig rig;
         std::vector<VQPfInventoryItemBase*> items;
         rig.Build(2, eng::Vector3{0}, 1, [&](CityRig& r) {
@@ -200,7 +215,8 @@ TEST_F(CityAndCafeTest, DefaultFurnitureScanStopsAtTheFirstNonDefaultId) {
         });
         const auto found = rig.cafe->GetAllDefaultInventories();
         ASSERT_EQ(found.size(), c.found);
-        for (size_t i = 0; i < found.size(); ++i) EXPECT_EQ(found[i], items[i]);
+        for (size_t i = 0; i < found.size(); ++i)
+            EXPECT_EQ(found[i], items[i]);
         EXPECT_TRUE(rig.cafe->GetAllDefaultBeverageMachines().empty());
         eng::Object::Destroy(rig.root);
         Frame();
@@ -216,7 +232,9 @@ TEST_F(CityAndCafeTest, StaffPointsFallBackToTheGlobalSpawnPoint) {
         later = r.Point("ClerkSpawnLater", {2, 0, -9});
         clerkReady = r.Point("ClerkReady", {1, 0, 3});
         D::SetStaffPoints(*r.cafe, global,
-                          {{S::StockClerk1, clerkSpawn}, {S::None, clerkSpawn}, {S::StockClerk1, later},
+                          {{S::StockClerk1, clerkSpawn},
+                           {S::None, clerkSpawn},
+                           {S::StockClerk1, later},
                            {S::Busser1, eng::Ref<eng::Transform>()}},
                           {{S::StockClerk1, clerkReady}});
     });
@@ -225,6 +243,23 @@ TEST_F(CityAndCafeTest, StaffPointsFallBackToTheGlobalSpawnPoint) {
     EXPECT_EQ(rig.cafe->GetStaffSpawnPoint(S::Barista1), global);
     EXPECT_EQ(rig.cafe->GetStaffReadyPoint(S::StockClerk1), clerkReady);
     EXPECT_EQ(rig.cafe->GetStaffReadyPoint(S::Barista1), nullptr);
+}
+
+TEST_F(CityAndCafeTest, UnlockLabelsShowEachServicesLevel) {
+    VQLocaleHandler::Instance();
+    eng::Localization::SetData({{"English", "en", true}}, {{"en", {{"TextUnlockAt", "Unlocks at Lv. {0}"}}}});
+    CityRig rig;
+    eng::WorldText *driveThru = nullptr, *delivery = nullptr;
+    rig.Build(2, eng::Vector3{0}, 1, [&](CityRig& r) {
+        driveThru =
+            eng::GameObject::Create("DriveThruLabel", r.root->transform())->AddComponent<eng::WorldText>();
+        delivery =
+            eng::GameObject::Create("DeliveryLabel", r.root->transform())->AddComponent<eng::WorldText>();
+        D::SetLabels(*r.cafe, driveThru, delivery);
+    });
+    Frame();
+    EXPECT_EQ(driveThru->text(), "Unlocks at Lv. 5");
+    EXPECT_EQ(delivery->text(), "Unlocks at Lv. 8");
 }
 
 }  // namespace

@@ -13,8 +13,8 @@ struct eng::Designer<struct SpawningTestTag> {
         s._availableEtcRecipesCache.clear();
         if (any) s._availableEtcRecipesCache.push_back(cafe::VQInteractableType::VQRecipeType(1001));
     }
-    static void Tune(cafe::VQGameManagerCustomer& c, float customerDelay, eng::Vector2 customerRange, float carDelay,
-                     eng::Vector2 carRange) {
+    static void Tune(cafe::VQGameManagerCustomer& c, float customerDelay, eng::Vector2 customerRange,
+                     float carDelay, eng::Vector2 carRange) {
         c._customerInitialSpawningDelay = customerDelay;
         c._customerSpawningIntervalRange = customerRange;
         c._carInitialSpawningDelay = carDelay;
@@ -55,12 +55,14 @@ protected:
     VQGameManagerDelivery* Riders() const { return world->DeliveryService(); }
     std::vector<RecordingNPCCustomer*> Walkers() const {
         std::vector<RecordingNPCCustomer*> out;
-        for (IVQPfNPCCustomer* c : Customers()->AllCustomers()) out.push_back(dynamic_cast<RecordingNPCCustomer*>(c));
+        for (IVQPfNPCCustomer* c : Customers()->AllCustomers())
+            out.push_back(dynamic_cast<RecordingNPCCustomer*>(c));
         return out;
     }
     std::vector<RecordingNPCCustomerCar*> Cars() const {
         std::vector<RecordingNPCCustomerCar*> out;
-        for (IVQPfNPCCustomerCar* c : Customers()->AllCars()) out.push_back(dynamic_cast<RecordingNPCCustomerCar*>(c));
+        for (IVQPfNPCCustomerCar* c : Customers()->AllCars())
+            out.push_back(dynamic_cast<RecordingNPCCustomerCar*>(c));
         return out;
     }
     // The game must have started: the stock registry works out what sells when it starts.
@@ -110,11 +112,13 @@ TEST_F(SpawningTest, TypesComeOncePerBagOfSixAndPrioritiesCycleFrom50To99) {
         Customers()->RemoveCustomer(walkers[0]);
         Frame();
     }
-    for (int n = 0; n < 50; ++n) EXPECT_EQ(priorities[size_t(n)], 50 + n);
+    for (int n = 0; n < 50; ++n)
+        EXPECT_EQ(priorities[size_t(n)], 50 + n);
     EXPECT_EQ(priorities[50], 50);
     EXPECT_EQ(priorities[51], 51);
     for (size_t bag = 0; bag + 6 <= types.size(); bag += 6) {
-        const std::set<VQObjectPoolItemType> distinct(types.begin() + long(bag), types.begin() + long(bag) + 6);
+        const std::set<VQObjectPoolItemType> distinct(types.begin() + long(bag),
+                                                      types.begin() + long(bag) + 6);
         EXPECT_EQ(distinct.size(), 6u) << bag;
     }
 }
@@ -287,7 +291,8 @@ TEST_F(RiderSpawningTest, RidersComeAboutFiveSecondsApartUntilTheyMatchTheOrders
     EXPECT_EQ(Riders()->DeliveryManCount(), 3u);
     // Each rider starts at the spawn point towards the home point, priorities in turn.
     int expectedPriority = 50;
-    for (RecordingNPCDeliveryMan* rider : world->gameObject()->GetComponentsInChildren<RecordingNPCDeliveryMan>()) {
+    for (RecordingNPCDeliveryMan* rider :
+         world->gameObject()->GetComponentsInChildren<RecordingNPCDeliveryMan>()) {
         EXPECT_TRUE(rider->working);
         EXPECT_EQ(rider->spawn.Get(), rig.riderSpawn);
         EXPECT_EQ(rider->home.Get(), rig.riderHome);

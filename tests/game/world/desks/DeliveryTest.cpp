@@ -36,11 +36,14 @@ protected:
         const auto row = [](R recipe, std::vector<std::pair<T, int>> ingredients) {
             Row r;
             r.RecipeType = recipe;
-            for (auto [type, count] : ingredients) r.Ingredients.push_back({type, count});
+            for (auto [type, count] : ingredients)
+                r.Ingredients.push_back({type, count});
             return std::optional<Row>(r);
         };
         assets.RecipeInfo->SetRows({
-            row(R::CoffeeLatte, {{T::FoodIngredient_CoffeeBean, 1}, {T::FoodIngredient_Milk, 1}, {T::FreeFoodIngredient_Water, 1}}),
+            row(R::CoffeeLatte, {{T::FoodIngredient_CoffeeBean, 1},
+                                 {T::FoodIngredient_Milk, 1},
+                                 {T::FreeFoodIngredient_Water, 1}}),
             row(R::CoffeeAmericano, {{T::FoodIngredient_CoffeeBean, 1}, {T::FreeFoodIngredient_Water, 2}}),
             row(R::CoffeeMocha, {{T::FoodIngredient_CoffeeBean, 1}, {T::FoodIngredient_Milk, 5}}),
             row(R::CakeCheese, {{T::FoodCake_Cheese, 1}}),
@@ -50,18 +53,23 @@ protected:
     void SetUp() override {
         WorldTest::SetUp();
         VQLocaleHandler::Instance();
-        Names({{R::CoffeeLatte, "Latte"}, {R::CoffeeAmericano, "Americano"}, {R::CoffeeMocha, "Mocha"},
-               {R::CakeCheese, "Cheese Cake"}, {R::CakeChocolate, "Chocolate Cake"}});
+        Names({{R::CoffeeLatte, "Latte"},
+               {R::CoffeeAmericano, "Americano"},
+               {R::CoffeeMocha, "Mocha"},
+               {R::CakeCheese, "Cheese Cake"},
+               {R::CakeChocolate, "Chocolate Cake"}});
         RegisterTestTray(4);
         RegisterPoolDouble<VQPfDeliveryBag>(VQObjectPoolItemType::VQPfDeliveryBag);
         eng::Random::InitState(5);
     }
     void Names(const std::vector<std::pair<R, std::string>>& names) {
-        std::unordered_map<std::string, std::string> terms = {{"TextOrder", "Order"},
-                                                              {"TextOrderNumber", "Order No."},
-                                                              {"MessageDeliveryWaitLineFull", "full"},
-                                                              {"MessageNoMachineInDeliveryDesk", "no machine"}};
-        for (const auto& [recipe, name] : names) terms[VQLocaleHandler::KeyOf(recipe)] = name;
+        std::unordered_map<std::string, std::string> terms = {
+            {"TextOrder", "Order"},
+            {"TextOrderNumber", "Order No."},
+            {"MessageDeliveryWaitLineFull", "full"},
+            {"MessageNoMachineInDeliveryDesk", "no machine"}};
+        for (const auto& [recipe, name] : names)
+            terms[VQLocaleHandler::KeyOf(recipe)] = name;
         eng::Localization::SetData({{"English", "en", true}}, {{"en", terms}});
     }
     static std::string Text(const VQPfDeliveryOrderScreenItemOrder* row) { return row->OrderText(); }
@@ -71,7 +79,8 @@ protected:
 
 TEST_F(DeliveryTest, WaitingRowsReadNumberOrderWordPaddedNumberAndSummary) {
     ScreenRig s = BuildTestScreen(nullptr);
-    s.screen->TotalOrderList_SetList({Order(12, {}, {R::CakeChocolate}), Order(7, {R::CoffeeLatte}, {R::CakeCheese}),
+    s.screen->TotalOrderList_SetList({Order(12, {}, {R::CakeChocolate}),
+                                      Order(7, {R::CoffeeLatte}, {R::CakeCheese}),
                                       Order(12345, {R::CoffeeAmericano}, {})});
     EXPECT_EQ(Text(s.orderRows[0]), "1. Order #0012. Chocolate Cake");
     EXPECT_EQ(Text(s.orderRows[1]), "2. Order #0007. Latte, Cheese Cake");
@@ -81,9 +90,11 @@ TEST_F(DeliveryTest, WaitingRowsReadNumberOrderWordPaddedNumberAndSummary) {
 
     // Six orders on five rows show five.
     std::vector<OrderPtr> six;
-    for (int i = 1; i <= 6; ++i) six.push_back(Order(i, {R::CoffeeLatte}, {}));
+    for (int i = 1; i <= 6; ++i)
+        six.push_back(Order(i, {R::CoffeeLatte}, {}));
     s.screen->TotalOrderList_SetList(six);
-    for (auto* row : s.orderRows) EXPECT_TRUE(row->gameObject()->activeSelf());
+    for (auto* row : s.orderRows)
+        EXPECT_TRUE(row->gameObject()->activeSelf());
     EXPECT_EQ(Text(s.orderRows[4]), "5. Order #0005. Latte");
 }
 
@@ -102,7 +113,8 @@ TEST_F(DeliveryTest, SummaryCutsAtThirtyTwoCharactersOfNames) {
     const R slots[] = {R::CoffeeLatte, R::CoffeeAmericano, R::CakeCheese};
     for (const Case& c : cases) {
         std::vector<std::pair<R, std::string>> names;
-        for (size_t i = 0; i < c.names.size(); ++i) names.push_back({slots[i], c.names[i]});
+        for (size_t i = 0; i < c.names.size(); ++i)
+            names.push_back({slots[i], c.names[i]});
         Names(names);
         std::vector<R> drinks(slots, slots + std::min<size_t>(2, c.names.size()));
         std::vector<R> desserts;
@@ -155,14 +167,17 @@ TEST_F(DeliveryTest, BagsTakeTheStandPointsThenTheOverflowThenTheShelf) {
     for (bool overflow : {true, false}) {
         VQPfDeliveryWaitLine* shelf = BuildTestShelf(nullptr, 3, overflow);
         EXPECT_FALSE(shelf->IsFull());
-        for (int i = 0; i < 4; ++i) shelf->CreateAndPushNewItem(Order(i + 1, {}, {R::CakeCheese}).get());
+        for (int i = 0; i < 4; ++i)
+            shelf->CreateAndPushNewItem(Order(i + 1, {}, {R::CakeCheese}).get());
         EXPECT_TRUE(shelf->IsFull());
         ASSERT_EQ(shelf->GetItemCount(), 4);
         for (int i = 0; i < 3; ++i) {
-            EXPECT_EQ(shelf->BagAt(i)->transform()->parent()->gameObject()->name(), "StandPoint_" + std::to_string(i));
+            EXPECT_EQ(shelf->BagAt(i)->transform()->parent()->gameObject()->name(),
+                      "StandPoint_" + std::to_string(i));
             EXPECT_EQ(shelf->BagAt(i)->transform()->localPosition(), eng::Vector3{0});
         }
-        EXPECT_EQ(shelf->BagAt(3)->transform()->parent(), overflow ? shelf->transform()->GetChild(3) : shelf->transform());
+        EXPECT_EQ(shelf->BagAt(3)->transform()->parent(),
+                  overflow ? shelf->transform()->GetChild(3) : shelf->transform());
         EXPECT_EQ(shelf->BagAt(0)->OrderID(), 9001u);
         EXPECT_EQ(shelf->BagAt(0)->FoodCount(), 0);
     }
@@ -171,7 +186,8 @@ TEST_F(DeliveryTest, BagsTakeTheStandPointsThenTheOverflowThenTheShelf) {
 
 TEST_F(DeliveryTest, TakingTheFrontBagMovesTheOthersUpAtTheNextLayout) {
     VQPfDeliveryWaitLine* shelf = BuildTestShelf(nullptr, 3, true);
-    for (int i = 0; i < 3; ++i) shelf->CreateAndPushNewItem(Order(i + 1, {}, {R::CakeCheese}).get());
+    for (int i = 0; i < 3; ++i)
+        shelf->CreateAndPushNewItem(Order(i + 1, {}, {R::CakeCheese}).get());
     VQPfDeliveryBag* second = shelf->BagAt(1);
     const eng::Vector3 where = second->transform()->position();
     VQPfDeliveryBag* front = shelf->PopupDeliveryBag();
@@ -191,8 +207,8 @@ TEST_F(DeliveryTest, TakingTheFrontBagMovesTheOthersUpAtTheNextLayout) {
 
 TEST_F(DeliveryTest, PackingPopsTheBagMovesItHomeAndReturnsTheTray) {
     VQPfDeliveryWaitLine* shelf = BuildTestShelf(nullptr, 3, true);
-    auto* tray = Managers::Instance()->ObjectPool()->PopupObject<VQPfCustomerTray>(VQObjectPoolItemType::VQPfCustomerTray,
-                                                                                   nullptr);
+    auto* tray = Managers::Instance()->ObjectPool()->PopupObject<VQPfCustomerTray>(
+        VQObjectPoolItemType::VQPfCustomerTray, nullptr);
     ASSERT_NE(tray, nullptr);
     tray->transform()->SetPosition({5, 1, -0.5f});
     TrayItem* cake = MakeTrayItem(T::FoodCake_Cheese);
@@ -214,7 +230,8 @@ TEST_F(DeliveryTest, PackingPopsTheBagMovesItHomeAndReturnsTheTray) {
 
     // Without a tray the bag starts at the shelf.
     shelf->PushNewDeliveryItem(Order(5, {}, {R::CakeCheese}), nullptr, true);
-    EXPECT_NEAR(glm::length(shelf->BagAt(1)->transform()->position() - shelf->transform()->position()), 0, 1e-4f);
+    EXPECT_NEAR(glm::length(shelf->BagAt(1)->transform()->position() - shelf->transform()->position()), 0,
+                1e-4f);
 }
 
 // ---- the desk ----------------------------------------------------------------------------------
@@ -234,7 +251,9 @@ protected:
     void Stock(std::vector<std::pair<T, int>> counts, std::vector<R> sellable = {}) {
         DeliveryD::SetStock(*world->Stock(), std::move(counts), std::move(sellable));
     }
-    RecordingDeliveryOrderApp* App() const { return dynamic_cast<RecordingDeliveryOrderApp*>(rig.desk->OrderApp()); }
+    RecordingDeliveryOrderApp* App() const {
+        return dynamic_cast<RecordingDeliveryOrderApp*>(rig.desk->OrderApp());
+    }
     // A fresh desk past its start delay with nothing sellable, so no order comes by itself.
     void FreshDesk() {
         if (rig.desk) eng::Object::Destroy(rig.desk->gameObject());
@@ -307,16 +326,42 @@ TEST_F(DeliveryDeskTest, AcceptingChecksTheStockRecipeByRecipe) {
         std::vector<R> keptDesserts;
     };
     const Case cases[] = {
-        {"both covered", {{T::FoodIngredient_CoffeeBean, 2}, {T::FoodIngredient_Milk, 1}},
-         {R::CoffeeLatte, R::CoffeeAmericano}, {}, true, {R::CoffeeLatte, R::CoffeeAmericano}, {}},
-        {"two on one bean", {{T::FoodIngredient_CoffeeBean, 1}, {T::FoodIngredient_Milk, 1}},
-         {R::CoffeeLatte, R::CoffeeAmericano}, {}, true, {R::CoffeeLatte}, {}},
+        {"both covered",
+         {{T::FoodIngredient_CoffeeBean, 2}, {T::FoodIngredient_Milk, 1}},
+         {R::CoffeeLatte, R::CoffeeAmericano},
+         {},
+         true,
+         {R::CoffeeLatte, R::CoffeeAmericano},
+         {}},
+        {"two on one bean",
+         {{T::FoodIngredient_CoffeeBean, 1}, {T::FoodIngredient_Milk, 1}},
+         {R::CoffeeLatte, R::CoffeeAmericano},
+         {},
+         true,
+         {R::CoffeeLatte},
+         {}},
         // A recipe that fails leaves its bean for the next one.
-        {"failing recipe takes nothing", {{T::FoodIngredient_CoffeeBean, 1}, {T::FoodIngredient_Milk, 2}},
-         {R::CoffeeMocha, R::CoffeeAmericano}, {}, true, {R::CoffeeAmericano}, {}},
-        {"desserts first", {{T::FoodCake_Cheese, 1}, {T::FoodIngredient_CoffeeBean, 1}}, {R::CoffeeAmericano},
-         {R::CakeCheese, R::CakeCheese}, true, {R::CoffeeAmericano}, {R::CakeCheese}},
-        {"nothing left", {{T::FoodIngredient_Milk, 3}}, {R::CoffeeAmericano}, {R::CakeChocolate}, false, {}, {}},
+        {"failing recipe takes nothing",
+         {{T::FoodIngredient_CoffeeBean, 1}, {T::FoodIngredient_Milk, 2}},
+         {R::CoffeeMocha, R::CoffeeAmericano},
+         {},
+         true,
+         {R::CoffeeAmericano},
+         {}},
+        {"desserts first",
+         {{T::FoodCake_Cheese, 1}, {T::FoodIngredient_CoffeeBean, 1}},
+         {R::CoffeeAmericano},
+         {R::CakeCheese, R::CakeCheese},
+         true,
+         {R::CoffeeAmericano},
+         {R::CakeCheese}},
+        {"nothing left",
+         {{T::FoodIngredient_Milk, 3}},
+         {R::CoffeeAmericano},
+         {R::CakeChocolate},
+         false,
+         {},
+         {}},
     };
     int number = 100;
     for (const Case& c : cases) {
@@ -338,8 +383,10 @@ TEST_F(DeliveryDeskTest, AcceptingChecksTheStockRecipeByRecipe) {
         EXPECT_EQ(rig.desk->OrderApp(), nullptr) << c.what;
         if (c.keptDrinks.size() + c.keptDesserts.size() < c.drinks.size() + c.desserts.size()) {
             float price = 0;
-            for (R r : c.keptDrinks) price += Cafe()->MenuPrice().GetPriceOf(r);
-            for (R r : c.keptDesserts) price += Cafe()->MenuPrice().GetPriceOf(r);
+            for (R r : c.keptDrinks)
+                price += Cafe()->MenuPrice().GetPriceOf(r);
+            for (R r : c.keptDesserts)
+                price += Cafe()->MenuPrice().GetPriceOf(r);
             EXPECT_FLOAT_EQ(order->AllRecipePrice, price) << c.what;
         } else {
             EXPECT_FLOAT_EQ(order->AllRecipePrice, 999.f) << c.what;
@@ -426,7 +473,8 @@ TEST_F(DeliveryDeskTest, TheAppStatusLineSaysWhatStopsTheOrders) {
     };
     for (const Case& c : cases) {
         FreshDesk();
-        for (int i = 0; i < c.bagsOnShelf; ++i) rig.shelf->CreateAndPushNewItem(Order(50 + i, {}, {R::CakeCheese}).get());
+        for (int i = 0; i < c.bagsOnShelf; ++i)
+            rig.shelf->CreateAndPushNewItem(Order(50 + i, {}, {R::CakeCheese}).get());
         if (c.orderWaiting) DeliveryD::PushOrder(*rig.desk, Order(8, {R::CoffeeLatte}, {}));
         RecordingDeliveryOrderApp* app = PlayerOpensApp();
         ASSERT_NE(app, nullptr) << c.what;
