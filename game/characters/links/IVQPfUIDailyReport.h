@@ -12,7 +12,8 @@ public:
     virtual ~IVQPfUIDailyReport() = default;
 
     // Without onExit the report is destroyed at once. The energy counter, when given, receives
-    // one flying icon per star.
+    // one flying icon per star. The pause flag is ignored: the report's sequences run on game
+    // time and would never end with time frozen.
     virtual void ShowDialogBox(bool pauseTimer, bool withEffect, VQPfUIMoney* uiEnergy,
                                std::function<void(IVQPfUIDailyReport*)> onExit) = 0;
     virtual void DestroySelf(float delay, float durationEffect) = 0;
