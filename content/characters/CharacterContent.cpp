@@ -1,6 +1,7 @@
 #include "content/characters/CharacterContent.h"
 
 #include "content/characters/customer/CustomerContent.h"
+#include "content/characters/staff/StaffContent.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Templates.h"
 #include "game/core/pool/ObjectPoolItemType.h"
@@ -9,6 +10,7 @@ namespace cafe::content {
 
 void RegisterCharacterContent() {
     RegisterCustomerContent();
+    RegisterStaffContent();
     eng::Templates::Register(ObjectPoolItemTypes::PathOf(VQObjectPoolItemType::VQPfMainCharacter1),
                              [](eng::Transform* parent) { return BuildMainCharacter1(parent); });
     eng::SceneManager::Register(kScenePlayerPreview, BuildPlayerPreview);

@@ -34,7 +34,7 @@ struct eng::Designer<struct CharacterContentTag> {
         p._posEye = eye;
         p._posWaist = waist;
     }
-    // The action bar comes with the play HUD, which fills this slot.
+    // The player's template carries its action bar; the preview swaps in its own.
     static void SetActionBar(cafe::VQPfCharacterPlayer& p, cafe::IVQPfUIInteractableActions* bar) {
         p._uiInteractableAction = bar;
     }

@@ -2,6 +2,8 @@
 #include "content/characters/CharacterDesigner.h"
 #include "content/characters/PlayerOverlayArt.h"
 #include "content/scenes/SceneDesigner.h"
+#include "content/ui/hud/HudTemplates.h"
+#include "game/ui/hud/VQPfUIInteractableActions.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
 #include "engine/nav/NavMeshAgent.h"
@@ -118,6 +120,8 @@ eng::GameObject* BuildMainCharacter1(eng::Transform* parent) {
     const Overlay overlay = BuildOverlay(root->transform());
     auto* player = root->AddComponent<VQPfCharacterPlayer>();
     CharacterDesigner::SetPlayer(*player, overlay.controls, overlay.aim, camera, lookAt, eye, waist);
+    // The action buttons for what the player aims at or holds, at the bottom right.
+    CharacterDesigner::SetActionBar(*player, BuildActionMenu(root->transform()));
     return root;
 }
 

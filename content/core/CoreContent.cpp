@@ -2,6 +2,7 @@
 
 #include "content/characters/CharacterContent.h"
 #include "content/characters/customer/CustomerContent.h"
+#include "content/characters/staff/StaffContent.h"
 #include "content/core/CoreContentChecks.h"
 #include "content/director/DirectorContent.h"
 #include "content/director/tutorial/TutorialContent.h"
@@ -62,6 +63,7 @@ void PrepareGame(const std::filesystem::path& dataDir) {
     ReportContentFindings(CheckLocalePatterns());
     ReportContentFindings(CheckTableIcons());
     ReportContentFindings(CheckCustomerContent());
+    ReportContentFindings(CheckStaffContent());
     VQSceneManager::LoadSplash();
     eng::SceneManager::ProcessPendingLoad();
 }

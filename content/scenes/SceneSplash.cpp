@@ -104,9 +104,6 @@ void BuildSplash(eng::Scene&) {
     ReportContentFindings(
         CheckDeskContent(VQStaticData::HasInstance() ? VQStaticData::Instance()->TipBox() : nullptr));
     ReportContentFindings(CheckPlaceableTemplates());
-    ReportContentFindings(CheckPlacementContent(
-        Managers::HasInstance() ? Managers::Instance()->Materials() : nullptr,
-        VQStaticData::HasInstance() ? VQStaticData::Instance()->RaycastPriority() : nullptr));
     auto* canvas = eng::UIFactory::CreateCanvas("Canvas");
     eng::UIFactory::EnsureEventSystem();
     Backdrop(canvas);

@@ -1,5 +1,7 @@
 #include "content/scenes/Scenes.h"
 
+#include "content/characters/PlacementContentChecks.h"
+#include "content/core/CoreContentChecks.h"
 #include "content/scenes/SceneDesigner.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
@@ -8,6 +10,8 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UIFactory.h"
+#include "game/core/hub/Managers.h"
+#include "game/data/static/VQStaticData.h"
 
 namespace cafe::content {
 
@@ -34,6 +38,10 @@ void StyleSlider(eng::Slider& slider) {
 }  // namespace
 
 void BuildSplashLoading(eng::Scene&) {
+    // The hub and the tables have woken by now (they only exist as objects while the splash builds).
+    ReportContentFindings(CheckPlacementContent(
+        Managers::HasInstance() ? Managers::Instance()->Materials() : nullptr,
+        VQStaticData::HasInstance() ? VQStaticData::Instance()->RaycastPriority() : nullptr));
     auto* canvas = eng::UIFactory::CreateCanvas("Canvas");
     eng::UIFactory::EnsureEventSystem();
     Backdrop(canvas);

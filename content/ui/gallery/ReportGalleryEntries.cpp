@@ -43,7 +43,7 @@ void DailyReport(eng::Transform* canvas) {
     }
     auto* report =
         hub->ObjectPool()->PopupObject<VQPfUIDailyReport>(VQObjectPoolItemType::VQPfUIDailyReport, nullptr);
-    if (report) report->ShowDialogBox(false, true, energy, [](IVQPfUIDailyReport*) {});
+    if (report) report->ShowDialogBox(false, true, energy, [] {});
 }
 
 // Level 5 on the shipped tables, with the reward its formula gives.

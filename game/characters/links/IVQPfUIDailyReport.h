@@ -1,21 +1,23 @@
 #pragma once
-// The day's report (pool 40111) the player opens once the cafe is closed. Its next-day button
-// credits the stars as energy and then hands control back through onExit, once.
+// The day's report (pool 40111) the player opens from the close-cafe dialog; leaving it ends the day.
 #include <functional>
 
-namespace cafe {
+namespace eng {
+class Component;
+}
 
-class VQPfUIMoney;
+namespace cafe {
 
 class IVQPfUIDailyReport {
 public:
     virtual ~IVQPfUIDailyReport() = default;
 
-    // Without onExit the report is destroyed at once. The energy counter, when given, receives
-    // one flying icon per star. The pause flag is ignored: the report's sequences run on game
-    // time and would never end with time frozen.
-    virtual void ShowDialogBox(bool pauseTimer, bool withEffect, VQPfUIMoney* uiEnergy,
-                               std::function<void(IVQPfUIDailyReport*)> onExit) = 0;
+    // `energy` is the HUD's energy counter the report's rewards fly to (null without one). Without
+    // onExit the report is destroyed at once; otherwise onExit runs once, after the stars are
+    // credited as energy. The pause flag is ignored: the report's sequences run on game time and
+    // would never end with time frozen.
+    virtual void ShowDialogBox(bool pauseTimer, bool withEffect, eng::Component* energy,
+                               std::function<void()> onExit) = 0;
     virtual void DestroySelf(float delay, float durationEffect) = 0;
 };
 

@@ -181,8 +181,6 @@ void VQPfCharacterPlayer::DestroySelf() {
     eng::Object::Destroy(gameObject());
 }
 
-void VQPfCharacterPlayer::NotifyPaymentComplement() { _playerStatus = VQPlayerStatus::Order_WaitCustomer; }
-
 void VQPfCharacterPlayer::Update() {
     const float dt = eng::Time::deltaTime();
     VQPfUIInputHandlerSimulator* controls = _inputSimulator.Get();

@@ -4,7 +4,9 @@
 // placement, the checkout and closing build on; its per-frame steps run in a fixed order.
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/camera/Ray.h"
 #include "engine/camera/VirtualCamera.h"
@@ -28,7 +30,9 @@ class IVQPfNPCStaffBase;
 class VQPfCashierDeskBase;
 class VQPfContainerBox;
 class VQPfFurnitureInstallableArea;
+class IVQPfUICheckoutMethodBase;
 class VQPfInteractableObjectBase;
+class VQPfNPCCustomer;
 class VQPfTipBox;
 
 class VQPfCharacterPlayer : public eng::Component, public IVQPfCharacterPlayer {
@@ -75,6 +79,10 @@ public:
     void DestroySelf();
 
     void NotifyPaymentComplement() override;
+    bool IsOccupyingCashierDesk() const;
+    // The director skips its order-app hint for the set-price task while this is up.
+    bool IsQueryRecipePriceShowing() const;
+    VQPfCashierDeskBase* CurrentCashierDesk() const;
 
     // The carried object as a box when it is one.
     VQPfContainerBox* GetHoldingContainerBox() const;
@@ -123,8 +131,8 @@ private:
     void _UpdateForAimingInteractable();
     void _UpdateForAimingInstallableArea();
     void _UpdateForPositionOfInstallableItem();
-    void _UpdateForCheckout() {}
-    void _UpdateForWaitForClosingCafe() {}
+    void _UpdateForCheckout();
+    void _UpdateForWaitForClosingCafe();
     // Step 6: the automatic turn.
     void _UpdateForSimulateInput(float dt);
 
@@ -132,7 +140,7 @@ private:
     void _OnTouchHoldStaffBegin(IVQPfNPCStaffBase*) {}
     void _OnTouchHoldingStaff(IVQPfNPCStaffBase*, float) {}
     void _OnTouchHoldStaffEnd(IVQPfNPCStaffBase*, bool) {}
-    void _OnCafeClosing() {}
+    void _OnCafeClosing();
 
     using ActionEntry = IVQPfUIInteractableActions::ActionEntry;
     using ActionEntries = IVQPfUIInteractableActions::ActionEntries;
@@ -221,6 +229,61 @@ private:
     void _TryToShowTutorialDirectionAgain();
     void _TryToHideTutorialDirection();
 
+    // --- The checkout at a desk (VQPfCharacterPlayerCheckout.cpp) ---
+    using VQPaymentType = DescriptorElement::VQPaymentType;
+    static VQPfNPCCustomer* _PendingCustomerAt(const VQPfCashierDeskBase* desk);
+    IVQPfUICheckoutMethodBase* _CheckoutScreen() const;
+    // The ease-in blend is the one override of the brain's default.
+    void _ActivateCamera(eng::VirtualCamera* camera, bool easeIn);
+    // Raises the hint's count and saves it while it was shown fewer than `repeats` times.
+    static bool _CountHintWhileBelow(int tutorialID, int repeats);
+    // The text with its "{0}" filled, when it has one.
+    static std::string _FillPattern(std::string text, const std::string& value);
+    void _TryToShowDeliveryDeskWarningAtEntering(VQPfCashierDeskBase* desk);
+    void _TryToClearUIPendingCircle();
+    void _TryToClearCheckoutScreen();
+    void _StepWaitCustomer(VQPfCashierDeskBase* desk, VQPfNPCCustomer* customer);
+    void _StepStart(VQPfCashierDeskBase* desk);
+    void _StepIngredient(VQPfCashierDeskBase* desk);
+    void _StepCheckAllOrder(VQPfCashierDeskBase* desk, VQPfNPCCustomer* customer);
+    void _StepWaitDeliverOrder(VQPfCashierDeskBase* desk, VQPfNPCCustomer* customer);
+    void _StepWaitPayFromCustomer(VQPfCashierDeskBase* desk, VQPfNPCCustomer* customer);
+    void _TransitCheckoutStatusTo(VQPlayerStatus status) { _playerStatus = status; }
+    void _OnPaymentValueChanged(VQPaymentType type, float value);
+
+    // --- Judging and booking the payment (VQPfCharacterPlayerPayment.cpp) ---
+    void _OnPaymentComplete(VQPaymentType type, float value);
+    static float _AllowableMaxChangeInCashPayment(float totalPrice, float cash);
+    bool _CanUseInCheckoutTask(const std::vector<VQInteractableType::VQRecipeType>* recipes) const;
+    void _OnPaymentFailed(VQPaymentType type, std::string_view messageKey);
+    // The checkout screen's guided tutorial and bubble.
+    void _TryToShowTutorialForCheckout(IVQPfUICheckoutMethodBase* screen, VQPaymentType type);
+    void _TryToClearTutorialForCheckout();
+
+    // --- Opening, closing and the end of the day (VQPfCharacterPlayerOpenClose.cpp) ---
+    void _SetCafeOpened(bool opened);
+    void _ShowUICloseCafe();
+    void _OnButtonCloseCafe();
+    void _OnCloseUIDailyReport();
+    // Closes a hire or workstation dialog the way its own exit would: the view returns to the
+    // player's current one.
+    void _TryToClearStaffDialogsWithRestore();
+    // The staff member a closed workstation dialog had paused goes back to work.
+    void _OnStaffDialogClosedAtClosing();
+
+    // --- Staff, tip-box and price dialogs (VQPfCharacterPlayerDialogs.cpp) ---
+    void _SetControlsEnabled(bool enabled);
+    void _TryToShowQueryBaristaWorkstation(IVQPfNPCStaffBase* staff);
+    void _ResumePausedBarista();
+    void _OnStaffHiredPermanantly(DescriptorElement::VQStaffType type);
+    void _OnStaffHiredByAD(DescriptorElement::VQStaffType type, bool forFree);
+    void _HandleNotEnoughEnergy();
+    void _ProcessCollectingTipBox(VQPfTipBox* tipBox, bool updateCollectDay);
+    void _ShowQueryRecipePrice(VQInteractableType::VQRecipeType recipe, bool afterPlacingStock);
+    void _ReportTaskForRecipe(VQTaskType::VQTask task, VQInteractableType::VQRecipeType recipe);
+    // The turn towards the outdoor trash can once new stock is priced.
+    void _TryToShowCameraAtTrashCan();
+
     void _UnregisterCafeClosing();
     void _SetLookAtHeight(float height);
 
@@ -272,6 +335,7 @@ private:
     eng::Ref<VQObjectPoolItemBase> _dlgQueryRecipePrice;
     eng::Ref<VQObjectPoolItemBase> _dlgQueryHireStaff;
     eng::Ref<VQObjectPoolItemBase> _dlgQueryBaristaWorkstation;
+    eng::Ref<IVQPfNPCStaffBase> _pausedBarista;
     eng::Ref<VQObjectPoolItemBase> _uiPaymentMethod;
     bool _waitForShowingCloseCafe = false;
     eng::Ref<VQObjectPoolItemBase> _uiCloseCafe;

@@ -1,27 +1,10 @@
-// The handlers the action menu and taps reach that the checkout, the open sign, the player's
-// dialogs and the tutorial hooks own. Until those land they leave the world as it is and report
+// The handlers the action menu and taps reach that the tutorial hooks
+// own. Until those land they leave the world as it is and report
 // that nothing was done.
 #include "game/characters/player/VQPfCharacterPlayer.h"
 
 namespace cafe {
 
-bool VQPfCharacterPlayer::_HandleInteractableActionStartCashierDeskCheckout(VQPfCashierDeskBase* /*desk*/) {
-    return false;
-}
-bool VQPfCharacterPlayer::_HandleInteractableActionStopCashierDeskCheckout(VQPfCashierDeskBase* /*desk*/) {
-    return false;
-}
-bool VQPfCharacterPlayer::_HandleInteractableActionAcceptOrder() {
-    return false;
-}
-bool VQPfCharacterPlayer::_HandleInteractableActionSetPrice() {
-    return false;
-}
-void VQPfCharacterPlayer::_OnHandleTapObjectSignBoardOpen(VQPfInteractableObjectBase* /*object*/) {}
-void VQPfCharacterPlayer::_OnHandleTapObjectTipBox(VQPfInteractableObjectBase* /*object*/) {}
-void VQPfCharacterPlayer::_OnHandleTapObjectADContainerBox(VQPfInteractableObjectBase* /*object*/) {}
-void VQPfCharacterPlayer::_OnTapStaff(IVQPfNPCStaffBase* /*staff*/) {}
-void VQPfCharacterPlayer::_TryToShowUIQueryRecipePriceForStock(VQInteractableType::VQRecipeType /*recipe*/) {}
 void VQPfCharacterPlayer::_TryToShowTutorialActionForTask() {}
 void VQPfCharacterPlayer::_TryToShowTutorialActionForMakeRecipe(const ActionEntries& /*actions*/) {}
 void VQPfCharacterPlayer::_TryToHideTutorialDirectionForTarget(VQPfInteractableObjectBase* /*object*/) {}

@@ -27,6 +27,13 @@ public:
     virtual void PlaySfxCardButtonClick() {}
     virtual void PlaySfxStartCardCheckout() {}
     virtual void PlaySfxStartCashCheckout() {}
+    // The player's judged payment at a desk.
+    virtual void PlaySfxCardCheckoutSuccess() {}
+    virtual void PlaySfxCardCheckoutFail() {}
+    virtual void PlaySfxCashCheckoutSuccess() {}
+    virtual void PlaySfxCashCheckoutFail() {}
+    // The open sign turned by the player.
+    virtual void PlaySfxTapOpenSign() {}
     virtual void PlaySfxLiquidDrip() {}
     virtual void PlaySfxBlenderWorking() {}
     virtual void PlaySfxIceCollision() {}

@@ -4,18 +4,19 @@
 #include <string>
 
 #include "engine/ui/Text.h"
+#include "game/characters/links/IVQPfUIPendingCircle.h"
 #include "game/ui/banners/VQPfUIInfoLabelBase.h"
 
 namespace cafe {
 
-class VQPfUIPendingCircle : public VQPfUIInfoLabelBase {
+class VQPfUIPendingCircle : public VQPfUIInfoLabelBase, public IVQPfUIPendingCircle {
     ENG_DESIGNER_ACCESS;
 
 public:
-    void SetDescription(const std::string& text) {
+    void SetDescription(const std::string& text) override {
         if (eng::Text* t = _textDescription.Get()) t->SetText(text);
     }
-    void StartPendingCirlce() {}
+    void StartPendingCirlce() override {}
     void CleanupObjectPool() override { SetDescription(""); }
 
 private:

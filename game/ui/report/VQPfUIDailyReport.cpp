@@ -140,8 +140,8 @@ VQPfUIDailyReportReviewItem* VQPfUIDailyReport::ReviewItem(Factor factor) const 
     return nullptr;
 }
 
-void VQPfUIDailyReport::ShowDialogBox(bool /*pauseTimer*/, bool withEffect, VQPfUIMoney* uiEnergy,
-                                      std::function<void(IVQPfUIDailyReport*)> onExit) {
+void VQPfUIDailyReport::ShowDialogBox(bool /*pauseTimer*/, bool withEffect, eng::Component* energy,
+                                      std::function<void()> onExit) {
     if (!onExit) {
         DestroySelf(0, 0);
         return;
@@ -163,7 +163,7 @@ void VQPfUIDailyReport::ShowDialogBox(bool /*pauseTimer*/, bool withEffect, VQPf
     // good, so the report never freezes the cafe whatever the opener asks.
     _onExit = std::move(onExit);
     _exited = false;
-    _uiEnergy = uiEnergy;
+    _uiEnergy = dynamic_cast<VQPfUIMoney*>(energy);
     _ShowUI(true, withEffect);
     if (VQPfUIStarProgress* overall = _progressRating.Get()) overall->ShowProgress(0, 0);
     StartRoutine(_CoroutineShowRating());
@@ -319,7 +319,7 @@ void VQPfUIDailyReport::_CreditEnergyAndExit() {
     }
     auto onExit = std::move(_onExit);
     _onExit = nullptr;
-    onExit(this);
+    onExit();
     DestroySelf(0, 0);
 }
 

@@ -66,8 +66,9 @@ public:
     static _VQDailyReportResult CalculateResult(const VQStaticDataCafeRating* rating,
                                                 ArchiveCityDataWrapper* city);
 
-    void ShowDialogBox(bool pauseTimer, bool withEffect, VQPfUIMoney* uiEnergy,
-                       std::function<void(IVQPfUIDailyReport*)> onExit) override;
+    // `energy` is used when it is the energy counter widget.
+    void ShowDialogBox(bool pauseTimer, bool withEffect, eng::Component* energy,
+                       std::function<void()> onExit) override;
     void DestroySelf(float delay, float durationEffect) override;
 
     const _VQDailyReportResult& ReportResult() const { return _reportResult; }
@@ -119,7 +120,7 @@ private:
     eng::Ref<eng::Text> _textCharacterChat;
     eng::Ref<VQPfUISimpleButton> _btnStartNextDay;
 
-    std::function<void(IVQPfUIDailyReport*)> _onExit;
+    std::function<void()> _onExit;
     eng::Ref<VQPfUIMoney> _uiEnergy;
     _VQDailyReportResult _reportResult;
     bool _exited = false;

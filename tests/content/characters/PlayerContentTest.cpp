@@ -27,6 +27,7 @@
 #include "game/core/flow/VQSceneManager.h"
 #include "game/core/pool/ObjectPoolItemType.h"
 #include "game/data/archive/ArchivePaths.h"
+#include "game/ui/hud/VQPfUIInteractableActions.h"
 #include "support/EngineFixture.h"
 #include "support/TempDir.h"
 
@@ -114,6 +115,41 @@ TEST_F(PlayerContentTest, PlaySceneCarriesTheCameraRigAndTheTouchRouter) {
     EXPECT_EQ(brain->defaultBlend().style, eng::CameraBlendDefinition::Style::EaseInOut);
     EXPECT_FLOAT_EQ(brain->defaultBlend().time, 1.f);
     EXPECT_TRUE(VQPfGlobalTouchHandler::HasInstance());
+}
+
+TEST_F(PlayerContentTest, InTheShippedCafeTheStickWalksThePlayerOnceTheWelcomeCardsAreTapped) {
+    test::TempDir dir;
+    GameState::ResetAll();
+    ArchivePaths::SetRoot(dir.Path().string());
+    content::RegisterCoreContent();
+    VQSceneManager::LoadSplash();
+    eng::SceneManager::ProcessPendingLoad();
+    auto inPlay = [] {
+        auto* s = eng::SceneManager::GetActiveScene();
+        return s && s->name() == "scene_play";
+    };
+    for (int i = 0; i < 900 && !inPlay(); ++i) Frame();
+    ASSERT_TRUE(inPlay());
+    // The first-run cards close on any tap in the middle of the screen.
+    eng::ScriptedInput taps;
+    for (int i = 0; i < 6; ++i) {
+        taps.AddTouchDown(1.0 + i, 0, {960, 540});
+        taps.AddTouchUp(1.1 + i, 0, {960, 540});
+    }
+    eng::ScriptedInput::Play(taps);
+    Frames(8 * 60);
+    auto* player = eng::FindObjectOfType<VQPfCharacterPlayer>();
+    ASSERT_NE(player, nullptr);
+    // Its own action bar, without which the player never finishes waking.
+    EXPECT_NE(player->GetComponentInChildren<VQPfUIInteractableActions>(true), nullptr);
+    const eng::Vector3 start = player->GetPosition();
+    eng::ScriptedInput walk;
+    test::PlayerTestScene::AddStickHold(walk, 0.2, {0, 1}, 1.0);
+    eng::ScriptedInput::Play(walk);
+    Frames(2 * 60);
+    const eng::Vector3 end = player->GetPosition();
+    EXPECT_GT(eng::Math::Distance(eng::Vector3{start.x, 0, start.z}, eng::Vector3{end.x, 0, end.z}), 1.f)
+        << "from " << start.x << "," << start.z << " to " << end.x << "," << end.z;
 }
 
 class PlayerPlayTest : public eng::test::EngineTest {

@@ -77,7 +77,7 @@ protected:
         EXPECT_NE(r, nullptr);
         if (!r) return nullptr;
         EXPECT_TRUE(r->IsWired());
-        r->ShowDialogBox(false, true, counter, [this](IVQPfUIDailyReport*) {
+        r->ShowDialogBox(false, true, counter, [this]() {
             ++exits;
             energyAtExit = hub->Archive()->Items().Energy();
         });

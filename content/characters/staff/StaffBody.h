@@ -1,0 +1,37 @@
+#pragma once
+// The staff's shared body: a capsule person in the cafe's uniform (shirt, apron and cap in the
+// staff member's own colours), hands, a remaining-hire label, a job-seeking sign, a camera near
+// the face for the player's dialogs, an outline, a tappable collider and a navigation agent.
+#include "engine/core/Math.h"
+#include "game/core/pool/ObjectPoolItemType.h"
+#include "game/data/vocabulary/DescriptorElement.h"
+
+namespace eng {
+class GameObject;
+class Transform;
+}  // namespace eng
+
+namespace cafe {
+class VQPfNPCStaffBase;
+}
+
+namespace cafe::content {
+
+struct StaffLook {
+    DescriptorElement::VQStaffType type = DescriptorElement::VQStaffType::Barista1;
+    VQObjectPoolItemType itemType = VQObjectPoolItemType::VQPfNPCStaffBarista1;
+    eng::Color shirt{0.95f, 0.95f, 0.92f, 1};
+    eng::Color apron{0.35f, 0.22f, 0.14f, 1};
+    eng::Color cap{0.35f, 0.22f, 0.14f, 1};
+    eng::Color skin{0.93f, 0.78f, 0.65f, 1};
+    eng::Color hair{0.25f, 0.17f, 0.1f, 1};
+};
+
+class StaffBody {
+public:
+    using AddStaff = cafe::VQPfNPCStaffBase* (*)(eng::GameObject*);
+    // The whole staff member; `addStaff` puts on the component of its kind.
+    static eng::GameObject* Build(const StaffLook& look, AddStaff addStaff, eng::Transform* parent);
+};
+
+}  // namespace cafe::content
