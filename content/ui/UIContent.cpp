@@ -6,6 +6,7 @@
 #include "content/ui/hud/HudTemplates.h"
 #include "content/ui/intro/IntroTemplates.h"
 #include "content/ui/overlays/OverlayTemplates.h"
+#include "content/ui/report/ReportTemplates.h"
 #include "content/ui/settings/SettingsTemplates.h"
 #include "content/ui/widgets/WidgetTemplates.h"
 
@@ -25,6 +26,7 @@ void RegisterUIContent() {
     RegisterCheckoutCashTemplate();
     RegisterCashItemTemplate();
     RegisterDialogTemplates();
+    RegisterReportTemplates();
     RegisterSettingTemplate();
     RegisterInitialIntroductionScreenTemplate();
     RegisterInitialIntroductionTaskScreenTemplate();

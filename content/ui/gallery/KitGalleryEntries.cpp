@@ -6,6 +6,7 @@
 #include "content/ui/UIContent.h"
 #include "content/ui/gallery/UIGallery.h"
 #include "content/ui/hud/HudTemplates.h"
+#include "content/ui/report/ReportTemplates.h"
 #include "content/ui/style/UIStyle.h"
 #include "content/ui/tabs/TabBar.h"
 #include "engine/core/Assets.h"
@@ -178,6 +179,7 @@ void UIGallery::RegisterKitEntries() {
     Register("overlays", Overlays);
     RegisterScreenEntries();
     RegisterHudGalleryEntries();
+    RegisterReportGalleryEntries();
     RegisterOrderAppEntries();
 }
 

@@ -12,7 +12,10 @@ class IVQPfUIDailyReport {
 public:
     virtual ~IVQPfUIDailyReport() = default;
 
-    // `energy` is the HUD's energy counter the report's rewards fly to (null without one).
+    // `energy` is the HUD's energy counter the report's rewards fly to (null without one). Without
+    // onExit the report is destroyed at once; otherwise onExit runs once, after the stars are
+    // credited as energy. The pause flag is ignored: the report's sequences run on game time and
+    // would never end with time frozen.
     virtual void ShowDialogBox(bool pauseTimer, bool withEffect, eng::Component* energy,
                                std::function<void()> onExit) = 0;
     virtual void DestroySelf(float delay, float durationEffect) = 0;

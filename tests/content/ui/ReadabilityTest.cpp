@@ -21,7 +21,7 @@ TEST_F(Readability, TextsAreLargeEnoughAndFitAndControlsAreBigEnoughToTouch) {
     content::UIGallery::RegisterKitEntries();
     for (const char* name : {"widgets", "overlays", "hud", "hud_actions", "skin_event", "checkout_card",
                              "checkout_cash", "settings", "close_cafe", "energy_guide", "intro", "intro_task",
-                             "dialog_apply_skin", "dialog_tip_box"}) {
+                             "dialog_apply_skin", "dialog_tip_box", "daily_report", "cafe_level_up"}) {
         SCOPED_TRACE(name);
         TempDir dir;
         ASSERT_TRUE(content::UIGallery::Prepare(dir.Path().string(), name));
