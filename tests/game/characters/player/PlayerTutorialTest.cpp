@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "PlayerActionsKit.h"
+#include "PlayerCheckoutDoubles.h"
 #include "PlayerDialogDoubles.h"
 #include "engine/core/Time.h"
-#include "game/characters/links/IVQPfUICheckoutMethodBase.h"
 #include "game/characters/links/IVQPfUITutorialCheckoutChatDialog.h"
 #include "game/characters/links/IVQPfUITutorialDialogBase.h"
 #include "game/characters/links/IVQPfUITutorialDirectionToTarget.h"
@@ -107,29 +107,6 @@ public:
     eng::Sprite* icon = nullptr;
     std::string description, price;
     eng::Ref<eng::Transform> destination;
-};
-
-class FakeCheckoutScreen : public eng::Component, public IVQPfUICheckoutMethodBase {
-public:
-    Pay PaymentType() const override { return type; }
-    CheckoutCallback& OnCheckoutChanged() override { return _changed; }
-    CheckoutCallback& OnCheckoutComplete() override { return _complete; }
-    float TotalPrice() const override { return total; }
-    void SetTotalPrice(float price) override { total = price; }
-    float SubmittedCash() const override { return cash; }
-    void SetSubmittedCash(float value) override { cash = value; }
-    void StartCheckout(eng::Transform*, eng::Transform*, eng::Vector3) override {}
-    void StopCheckout() override {}
-    bool IsCheckoutTutorialStarted() const override { return tutorial; }
-    void StartCheckoutTutorial() override { tutorial = true; }
-    void StopCheckoutTutorial() override { tutorial = false; }
-    void DestroySelf(float, float) override {}
-    Pay type = Pay::CreditCard;
-    float total = 0.f, cash = 0.f;
-    bool tutorial = false;
-
-private:
-    CheckoutCallback _changed, _complete;
 };
 
 // The action bar that points its hand at any shown button, or at every button when told so.
