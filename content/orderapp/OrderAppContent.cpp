@@ -1,5 +1,7 @@
 #include "content/orderapp/OrderAppContent.h"
 
+#include "content/orderapp/staff/StaffBuilders.h"
+
 namespace cafe::content {
 
 void RegisterOrderAppContent() {
@@ -7,6 +9,7 @@ void RegisterOrderAppContent() {
     RegisterOrderAppFilterTemplate();
     RegisterDeliveryOrderAppTemplate();
     RegisterUpgradeBurstTemplate();
+    StaffBuilders::RegisterDialogCards();
 }
 
 }  // namespace cafe::content

@@ -3,6 +3,8 @@
 // page tree. The store is built here in full; the other tabs' pages come as plain pages.
 #include "content/orderapp/OrderAppContent.h"
 #include "content/orderapp/OrderAppParts.h"
+#include "content/orderapp/service/ServiceBuilders.h"
+#include "content/orderapp/staff/StaffBuilders.h"
 #include "content/orderapp/store/StoreBuilders.h"
 #include "content/ui/UIPoolTemplate.h"
 #include "engine/core/Templates.h"
@@ -90,14 +92,8 @@ VQObjectPoolItemBase* BuildOrderApp(eng::Transform* parent) {
                                                       {Tab::Manage_MenuPrice, "Menu price"},
                                                       {Tab::Manage_ServiceGrowth, "Service growth"},
                                                       {Tab::Manage_AreaGrowth, "Area growth"}}));
-    pages.push_back(Router<VQPfUIOrderAppPageBase>(
-        area, Tab::Staff,
-        {{Tab::Staff_Barista, "Barista"}, {Tab::Staff_StockClerk, "Stock Clerk"}, {Tab::Staff_Busser, "Busser"}}));
-    pages.push_back(Router<VQPfUIOrderAppPageBase>(area, Tab::Service,
-                                                   {{Tab::Service_Service, "Services"},
-                                                    {Tab::Service_Skin_Cafe, "Cafe Skins"},
-                                                    {Tab::Service_Skin_CafeFloor, "Floor Skins"},
-                                                    {Tab::Service_Skin_Staff, "Staff Skins"}}));
+    pages.push_back(StaffBuilders::StaffRouter(area));
+    pages.push_back(ServiceBuilders::ServiceRouter(area));
     pages.push_back(Router<VQPfUIOrderAppPageBase>(area, Tab::Bank, {{Tab::Bank_Bank, "Bank"}}));
 
     auto* app = root->gameObject()->AddComponent<VQPfUIOrderApp>();
