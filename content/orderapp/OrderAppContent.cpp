@@ -9,6 +9,7 @@ void RegisterOrderAppContent() {
     RegisterOrderAppFilterTemplate();
     RegisterDeliveryOrderAppTemplate();
     RegisterUpgradeBurstTemplate();
+    RegisterManageDialogCards();
     StaffBuilders::RegisterDialogCards();
 }
 

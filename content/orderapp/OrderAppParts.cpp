@@ -2,7 +2,6 @@
 
 #include "content/ui/tabs/TabBar.h"
 #include "engine/core/Templates.h"
-#include "engine/ui/RectMask2D.h"
 #include "engine/ui/ScrollRect.h"
 #include "game/ui/tabs/VQPfUITabMenuItem.h"
 #include "game/core/helpers/VQLocaleHandler.h"
@@ -37,10 +36,6 @@ eng::Image* OrderAppParts::Veil(std::string name, eng::Transform* parent, eng::C
     img->SetType(eng::Image::Type::Sliced);
     img->SetColor(color);
     return img;
-}
-
-void OrderAppParts::AddMask(eng::RectTransform* rect) {
-    rect->gameObject()->AddComponent<eng::RectMask2D>();
 }
 
 std::string OrderAppParts::Text(const char* key, const char* english) {

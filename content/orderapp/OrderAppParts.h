@@ -1,8 +1,6 @@
 #pragma once
 // Shared pieces of the order app's templates: the phone's palette and page frames.
-#include <algorithm>
 #include <string>
-#include <vector>
 
 #include "content/orderapp/OrderAppDesigner.h"
 #include "content/ui/style/UIStyle.h"
@@ -45,24 +43,6 @@ struct OrderAppParts {
                                                    bool vertical);
     // The term of a key, or the given English text while the terms are not loaded.
     static std::string Text(const char* key, const char* english);
-    // A router page's frame: a sub-tab strip along the top and a masked area for its sub pages.
-    struct RouterFrame {
-        eng::RectTransform* show = nullptr;
-        eng::RectTransform* move = nullptr;
-        eng::RectTransform* area = nullptr;
-        cafe::VQPfUIMyGameTabMenuHandler* strip = nullptr;
-    };
-    template <class T>
-    static T* Router(OrderAppDesigner::Tab type, eng::Transform* parent, const std::vector<OrderAppDesigner::Tab>& tabs,
-                     RouterFrame& frame) {
-        auto* page = Page<T>("Page" + std::to_string(int(type)), parent, frame.show, frame.move);
-        const float width = std::min(1300.f, 260.f * float(tabs.size()));
-        frame.strip = Strip("SubTabs", frame.move, {-660 + width * 0.5f, 304}, {width, 104}, tabs, false);
-        frame.area = eng::UIFactory::CreateRect("Area", frame.move, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -56}, {1320, 608});
-        AddMask(frame.area);
-        return page;
-    }
-    static void AddMask(eng::RectTransform* rect);
 };
 
 }  // namespace cafe::content

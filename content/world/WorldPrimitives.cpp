@@ -1,5 +1,7 @@
 #include "content/world/WorldPrimitives.h"
 
+#include <utility>
+
 #include "content/world/WorldPalette.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
@@ -35,6 +37,14 @@ eng::Collider* WorldPrimitives::AddColliderFor(eng::GameObject* go, eng::Primiti
         default:
             return go->AddComponent<eng::BoxCollider>();
     }
+}
+
+eng::Transform* WorldPrimitives::Point(std::string name, eng::Transform* parent, eng::Vector3 localPosition,
+                                       eng::Vector3 localEuler) {
+    eng::Transform* t = eng::GameObject::Create(std::move(name), parent)->transform();
+    t->SetLocalPosition(localPosition);
+    t->SetLocalEulerAngles(localEuler);
+    return t;
 }
 
 eng::GameObject* WorldPrimitives::Build(const Shape& shape, eng::Transform* parent) {

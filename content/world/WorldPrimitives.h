@@ -36,6 +36,9 @@ public:
                                 eng::Vector3 size, std::string_view palette, std::string_view layer = {});
     // The collider that fits the primitive's mesh (box, sphere or capsule).
     static eng::Collider* AddColliderFor(eng::GameObject* go, eng::PrimitiveType type);
+    // An empty child at a local pose.
+    static eng::Transform* Point(std::string name, eng::Transform* parent, eng::Vector3 localPosition,
+                                 eng::Vector3 localEuler = eng::Vector3{0});
 };
 
 }  // namespace cafe::content

@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "content/characters/CharacterParts.h"
 #include "content/characters/customer/CustomerDesigner.h"
-#include "engine/anim/AnimationClipLoader.h"
 #include "engine/anim/Animator.h"
 #include "engine/bt/BehaviorTree.h"
 #include "engine/core/GameObject.h"
@@ -22,36 +22,10 @@ namespace cafe::content {
 
 namespace {
 
+using CP = CharacterParts;
 using D = eng::Designer<CustomerContentTag>;
-using Cond = eng::AnimatorCondition;
 using Mode = eng::AnimatorConditionMode;
-
-eng::Material* Paint(const std::string& name, eng::Color color, float smoothness = 0.15f) {
-    eng::Material* m = eng::Material::Create("Cafe/ToonLit", "Customer/" + name);
-    m->SetColor("_BaseColor", color);
-    m->SetFloat("_Smoothness", smoothness);
-    return m;
-}
-
-eng::GameObject* Part(eng::PrimitiveType type, const std::string& name, eng::Transform* parent,
-                      eng::Material* m, eng::Vector3 position, eng::Vector3 scale,
-                      eng::Vector3 euler = eng::Vector3{0}) {
-    auto* go = eng::PrimitiveMesh::CreatePrimitive(type, name, parent, m);
-    go->transform()->SetLocalPosition(position);
-    go->transform()->SetLocalScale(scale);
-    go->transform()->SetLocalRotation(eng::Math::Euler(euler));
-    return go;
-}
-
-eng::Transform* Point(const std::string& name, eng::Transform* parent, eng::Vector3 position) {
-    auto* go = eng::GameObject::Create(name, parent);
-    go->transform()->SetLocalPosition(position);
-    return go->transform();
-}
-
-Cond Is(int parameter, int value) {
-    return Cond{Mode::Equals, parameter, float(value)};
-}
+using Cond = eng::AnimatorCondition;
 
 // The body's states follow "AnimValue"; payments come as triggers from value 0 and return to
 // idle by themselves. Value 0 asks for nothing, so a payment is never cut short.
@@ -61,22 +35,19 @@ void BuildBodyAnimator(eng::Animator* a) {
     a->AddParameter("TriggerPaymentSuccess", eng::AnimatorControllerParameterType::Trigger);
     a->AddParameter("TriggerPaymentFail", eng::AnimatorControllerParameterType::Trigger);
     a->AddParameter("TriggerPaymentSuccessWithJoy", eng::AnimatorControllerParameterType::Trigger);
-    auto clip = [](const char* n) {
-        return eng::AnimationClipLoader::Load(std::string("anim/") + n + ".json");
-    };
-    const int idle = a->AddState("IdleNormal", clip("customer_idle"));
-    const int walk = a->AddState("Walk", clip("customer_walk"));
-    const int idleSit = a->AddState("IdleSitDown", clip("customer_idle_sit"));
-    const int sit = a->AddState("SitDown", clip("customer_sit_down"));
-    const int stand = a->AddState("StandUp", clip("customer_stand_up"));
-    const int pass = a->AddState("Passover", clip("customer_passover"));
-    const int passEnd = a->AddState("PassoverEnd", clip("customer_passover_end"));
-    const int high = a->AddState("PickUpHigh", clip("customer_pick_high"));
-    const int middle = a->AddState("PickUpMiddle", clip("customer_pick_middle"));
-    const int low = a->AddState("PickUpLow", clip("customer_pick_low"));
-    const int paid = a->AddState("PaymentSuccess", clip("customer_pay_success"));
-    const int failed = a->AddState("PaymentFail", clip("customer_pay_fail"));
-    const int joy = a->AddState("PaymentSuccessWithJoy", clip("customer_pay_joy"));
+    const int idle = a->AddState("IdleNormal", CP::Clip("customer_idle"));
+    const int walk = a->AddState("Walk", CP::Clip("customer_walk"));
+    const int idleSit = a->AddState("IdleSitDown", CP::Clip("customer_idle_sit"));
+    const int sit = a->AddState("SitDown", CP::Clip("customer_sit_down"));
+    const int stand = a->AddState("StandUp", CP::Clip("customer_stand_up"));
+    const int pass = a->AddState("Passover", CP::Clip("customer_passover"));
+    const int passEnd = a->AddState("PassoverEnd", CP::Clip("customer_passover_end"));
+    const int high = a->AddState("PickUpHigh", CP::Clip("customer_pick_high"));
+    const int middle = a->AddState("PickUpMiddle", CP::Clip("customer_pick_middle"));
+    const int low = a->AddState("PickUpLow", CP::Clip("customer_pick_low"));
+    const int paid = a->AddState("PaymentSuccess", CP::Clip("customer_pay_success"));
+    const int failed = a->AddState("PaymentFail", CP::Clip("customer_pay_fail"));
+    const int joy = a->AddState("PaymentSuccessWithJoy", CP::Clip("customer_pay_joy"));
     const int kAny = eng::Animator::kAnyState;
     a->AddTransition(kAny, paid, {Cond{Mode::If, VQAnimCustomer::IdTriggerPaymentSuccess(), 0}});
     a->AddTransition(kAny, failed, {Cond{Mode::If, VQAnimCustomer::IdTriggerPaymentFail(), 0}});
@@ -84,7 +55,7 @@ void BuildBodyAnimator(eng::Animator* a) {
     const std::pair<int, int> byValue[] = {{1, idle}, {2, walk},    {3, idleSit}, {4, sit},     {5, stand},
                                            {6, pass}, {7, passEnd}, {11, high},   {12, middle}, {13, low}};
     for (auto [value, state] : byValue)
-        a->AddTransition(kAny, state, {Is(v, value)});
+        a->AddTransition(kAny, state, {CP::Is(v, value)});
     // Values stay set, so only the payments (entered from value 0) return by themselves; the sit
     // and the pick-ups hold their last pose until the next value.
     for (int s : {paid, failed, joy})
@@ -95,30 +66,31 @@ void BuildBodyAnimator(eng::Animator* a) {
 void BuildArmAnimator(eng::Animator* a) {
     const int u = VQAnimCustomer::IdAnimUpperValue();
     a->AddParameter("AnimUpperValue", eng::AnimatorControllerParameterType::Int);
-    auto clip = [](const char* n) {
-        return eng::AnimationClipLoader::Load(std::string("anim/") + n + ".json");
-    };
-    const int none = a->AddState("UpperNone", clip("customer_arm_down"));
-    const int holding = a->AddState("UpperHolding", clip("customer_arm_hold"));
-    const int eating = a->AddState("UpperEating", clip("customer_arm_eat"));
-    const int drinking = a->AddState("UpperDrinking", clip("customer_arm_drink"));
+    const int none = a->AddState("UpperNone", CP::Clip("customer_arm_down"));
+    const int holding = a->AddState("UpperHolding", CP::Clip("customer_arm_hold"));
+    const int eating = a->AddState("UpperEating", CP::Clip("customer_arm_eat"));
+    const int drinking = a->AddState("UpperDrinking", CP::Clip("customer_arm_drink"));
     const std::pair<int, int> byValue[] = {{0, none}, {1, holding}, {11, eating}, {12, drinking}};
     for (auto [value, state] : byValue)
-        a->AddTransition(eng::Animator::kAnyState, state, {Is(u, value)});
+        a->AddTransition(eng::Animator::kAnyState, state, {CP::Is(u, value)});
 }
 
 cafe::VQPfPaymentMethod* BuildToken(eng::Transform* hand) {
     auto* go = eng::GameObject::Create("PaymentMethod", hand);
     go->transform()->SetLocalPosition({0, 0, 0.06f});
-    auto* pivot = Point("Pivot", go->transform(), eng::Vector3{0});
-    auto* card = Part(eng::PrimitiveType::Cube, "CreditCard", pivot,
-                      Paint("Card", {0.15f, 0.35f, 0.75f, 1}, 0.6f), {0, 0.02f, 0}, {0.085f, 0.054f, 0.004f});
-    Part(eng::PrimitiveType::Cube, "CardStripe", card->transform(),
-         Paint("CardStripe", {0.95f, 0.8f, 0.2f, 1}, 0.7f), {0, 0.2f, -0.6f}, {1.0f, 0.18f, 0.5f});
-    auto* cash = Part(eng::PrimitiveType::Cube, "Cash", pivot, Paint("Cash", {0.45f, 0.7f, 0.4f, 1}, 0.05f),
-                      {0, 0.02f, 0}, {0.12f, 0.06f, 0.01f});
-    Part(eng::PrimitiveType::Sphere, "CashMark", cash->transform(),
-         Paint("CashMark", {0.3f, 0.5f, 0.28f, 1}, 0.05f), {0, 0, -0.6f}, {0.35f, 0.7f, 0.3f});
+    auto* pivot = CP::Point("Pivot", go->transform(), eng::Vector3{0});
+    auto* card = CP::Part(eng::PrimitiveType::Cube, "CreditCard", pivot,
+                          CP::Paint("Customer", "Card", {0.15f, 0.35f, 0.75f, 1}, 0.6f), {0, 0.02f, 0},
+                          {0.085f, 0.054f, 0.004f});
+    CP::Part(eng::PrimitiveType::Cube, "CardStripe", card->transform(),
+             CP::Paint("Customer", "CardStripe", {0.95f, 0.8f, 0.2f, 1}, 0.7f), {0, 0.2f, -0.6f},
+             {1.0f, 0.18f, 0.5f});
+    auto* cash = CP::Part(eng::PrimitiveType::Cube, "Cash", pivot,
+                          CP::Paint("Customer", "Cash", {0.45f, 0.7f, 0.4f, 1}, 0.05f), {0, 0.02f, 0},
+                          {0.12f, 0.06f, 0.01f});
+    CP::Part(eng::PrimitiveType::Sphere, "CashMark", cash->transform(),
+             CP::Paint("Customer", "CashMark", {0.3f, 0.5f, 0.28f, 1}, 0.05f), {0, 0, -0.6f},
+             {0.35f, 0.7f, 0.3f});
     auto* collider = go->AddComponent<eng::BoxCollider>();
     collider->SetSize({0.14f, 0.1f, 0.06f});
     go->AddComponent<VQInputHandler3DClick>();
@@ -132,46 +104,47 @@ cafe::VQPfPaymentMethod* BuildToken(eng::Transform* hand) {
 eng::GameObject* CustomerBody::Build(const CustomerLook& look, eng::Transform* parent) {
     auto* root = eng::GameObject::Create(ObjectPoolItemTypes::NameOf(look.itemType), parent);
     const std::string tag = std::to_string(int(look.type));
-    eng::Material* shirt = Paint("Shirt" + tag, look.shirt);
-    eng::Material* trousers = Paint("Trousers" + tag, look.trousers);
-    eng::Material* skin = Paint("Skin" + tag, look.skin, 0.25f);
-    eng::Material* hair = Paint("Hair" + tag, look.hair, 0.3f);
-    eng::Material* shoes = Paint("Shoes", {0.12f, 0.11f, 0.1f, 1}, 0.4f);
+    eng::Material* shirt = CP::Paint("Customer", "Shirt" + tag, look.shirt);
+    eng::Material* trousers = CP::Paint("Customer", "Trousers" + tag, look.trousers);
+    eng::Material* skin = CP::Paint("Customer", "Skin" + tag, look.skin, 0.25f);
+    eng::Material* hair = CP::Paint("Customer", "Hair" + tag, look.hair, 0.3f);
+    eng::Material* shoes = CP::Paint("Customer", "Shoes", {0.12f, 0.11f, 0.1f, 1}, 0.4f);
 
     // The pivot carries the whole body, so the body's clips never fight the agent over the root.
-    auto* pivot = Point("Pivot", root->transform(), eng::Vector3{0});
+    auto* pivot = CP::Point("Pivot", root->transform(), eng::Vector3{0});
     using P = eng::PrimitiveType;
     for (float side : {-1.f, 1.f}) {
         const std::string s = side < 0 ? "Left" : "Right";
-        Part(P::Capsule, "Leg" + s, pivot, trousers, {0.1f * side, 0.42f, 0}, {0.16f, 0.4f, 0.16f});
-        Part(P::Cube, "Shoe" + s, pivot, shoes, {0.1f * side, 0.04f, 0.04f}, {0.14f, 0.08f, 0.24f});
+        CP::Part(P::Capsule, "Leg" + s, pivot, trousers, {0.1f * side, 0.42f, 0}, {0.16f, 0.4f, 0.16f});
+        CP::Part(P::Cube, "Shoe" + s, pivot, shoes, {0.1f * side, 0.04f, 0.04f}, {0.14f, 0.08f, 0.24f});
     }
-    Part(P::Capsule, "Torso", pivot, shirt, {0, 1.12f, 0}, {0.44f, 0.34f, 0.3f});
-    Part(P::Sphere, "Head", pivot, skin, {0, 1.6f, 0}, {0.28f, 0.3f, 0.28f});
-    Part(P::Sphere, "Hair", pivot, hair, {0, 1.69f, -0.02f}, {0.3f, 0.17f, 0.3f});
-    if (look.isFemale) Part(P::Capsule, "Ponytail", pivot, hair, {0, 1.5f, -0.16f}, {0.12f, 0.16f, 0.12f});
+    CP::Part(P::Capsule, "Torso", pivot, shirt, {0, 1.12f, 0}, {0.44f, 0.34f, 0.3f});
+    CP::Part(P::Sphere, "Head", pivot, skin, {0, 1.6f, 0}, {0.28f, 0.3f, 0.28f});
+    CP::Part(P::Sphere, "Hair", pivot, hair, {0, 1.69f, -0.02f}, {0.3f, 0.17f, 0.3f});
+    if (look.isFemale)
+        CP::Part(P::Capsule, "Ponytail", pivot, hair, {0, 1.5f, -0.16f}, {0.12f, 0.16f, 0.12f});
     for (float side : {-1.f, 1.f}) {
-        Part(P::Sphere, side < 0 ? "EyeLeft" : "EyeRight", pivot, shoes, {0.06f * side, 1.63f, 0.13f},
-             {0.04f, 0.05f, 0.03f});
+        CP::Part(P::Sphere, side < 0 ? "EyeLeft" : "EyeRight", pivot, shoes, {0.06f * side, 1.63f, 0.13f},
+                 {0.04f, 0.05f, 0.03f});
     }
 
     // Arms hang from shoulder joints; the right one is animated on its own.
-    auto* shoulderLeft = Point("ShoulderLeft", pivot, {-0.27f, 1.36f, 0});
-    Part(P::Capsule, "ArmLeft", shoulderLeft, shirt, {0, -0.28f, 0}, {0.11f, 0.28f, 0.11f});
-    Part(P::Sphere, "HandLeft", shoulderLeft, skin, {0, -0.58f, 0}, {0.1f, 0.1f, 0.1f});
-    auto* shoulderRight = Point("ShoulderRight", pivot, {0.27f, 1.36f, 0});
-    Part(P::Capsule, "ArmRight", shoulderRight, shirt, {0, -0.28f, 0}, {0.11f, 0.28f, 0.11f});
-    Part(P::Sphere, "HandRightModel", shoulderRight, skin, {0, -0.58f, 0}, {0.1f, 0.1f, 0.1f});
-    auto* rightHand = Point("HandRight", shoulderRight, {0, -0.6f, 0.06f});
+    auto* shoulderLeft = CP::Point("ShoulderLeft", pivot, {-0.27f, 1.36f, 0});
+    CP::Part(P::Capsule, "ArmLeft", shoulderLeft, shirt, {0, -0.28f, 0}, {0.11f, 0.28f, 0.11f});
+    CP::Part(P::Sphere, "HandLeft", shoulderLeft, skin, {0, -0.58f, 0}, {0.1f, 0.1f, 0.1f});
+    auto* shoulderRight = CP::Point("ShoulderRight", pivot, {0.27f, 1.36f, 0});
+    CP::Part(P::Capsule, "ArmRight", shoulderRight, shirt, {0, -0.28f, 0}, {0.11f, 0.28f, 0.11f});
+    CP::Part(P::Sphere, "HandRightModel", shoulderRight, skin, {0, -0.58f, 0}, {0.1f, 0.1f, 0.1f});
+    auto* rightHand = CP::Point("HandRight", shoulderRight, {0, -0.6f, 0.06f});
 
     // Three left-hand slots, one per good a customer may buy at once.
     std::vector<eng::Transform*> slots;
     for (int i = 0; i < 3; ++i)
         slots.push_back(
-            Point("HandLeftSlot" + std::to_string(i), shoulderLeft, {0, -0.6f, 0.05f + 0.04f * i}));
-    auto* rootTray = Point("RootTray", pivot, {0, 1.0f, 0.38f});
-    auto* rootFood = Point("RootEatingFood", pivot, {0.12f, 1.45f, 0.22f});
-    auto* rootDrink = Point("RootEatingDrink", pivot, {0.12f, 1.5f, 0.2f});
+            CP::Point("HandLeftSlot" + std::to_string(i), shoulderLeft, {0, -0.6f, 0.05f + 0.04f * i}));
+    auto* rootTray = CP::Point("RootTray", pivot, {0, 1.0f, 0.38f});
+    auto* rootFood = CP::Point("RootEatingFood", pivot, {0.12f, 1.45f, 0.22f});
+    auto* rootDrink = CP::Point("RootEatingDrink", pivot, {0.12f, 1.5f, 0.2f});
 
     auto* hands = root->AddComponent<cafe::VQPfNPCHandManager>();
     hands->SetHands(slots, rightHand);

@@ -1,10 +1,9 @@
 #include "content/characters/staff/StaffBody.h"
 
-#include <memory>
 #include <string>
 
+#include "content/characters/CharacterParts.h"
 #include "content/characters/staff/StaffDesigner.h"
-#include "engine/anim/AnimationClipLoader.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
@@ -21,40 +20,9 @@ namespace cafe::content {
 
 namespace {
 
+using CP = CharacterParts;
 using D = eng::Designer<StaffContentTag>;
-using Cond = eng::AnimatorCondition;
-using Mode = eng::AnimatorConditionMode;
 using P = eng::PrimitiveType;
-
-eng::Material* Paint(const std::string& name, eng::Color color, float smoothness = 0.15f) {
-    eng::Material* m = eng::Material::Create("Cafe/ToonLit", "Staff/" + name);
-    m->SetColor("_BaseColor", color);
-    m->SetFloat("_Smoothness", smoothness);
-    return m;
-}
-
-eng::GameObject* Part(P type, const std::string& name, eng::Transform* parent, eng::Material* m,
-                      eng::Vector3 position, eng::Vector3 scale, eng::Vector3 euler = eng::Vector3{0}) {
-    auto* go = eng::PrimitiveMesh::CreatePrimitive(type, name, parent, m);
-    go->transform()->SetLocalPosition(position);
-    go->transform()->SetLocalScale(scale);
-    go->transform()->SetLocalRotation(eng::Math::Euler(euler));
-    return go;
-}
-
-eng::Transform* Point(const std::string& name, eng::Transform* parent, eng::Vector3 position) {
-    auto* go = eng::GameObject::Create(name, parent);
-    go->transform()->SetLocalPosition(position);
-    return go->transform();
-}
-
-Cond Is(int parameter, int value) {
-    return Cond{Mode::Equals, parameter, float(value)};
-}
-
-std::shared_ptr<const eng::AnimationClip> Clip(const char* name) {
-    return eng::AnimationClipLoader::Load(std::string("anim/") + name + ".json");
-}
 
 // The body's states follow "AnimValue" with the bridge's default values.
 void BuildBodyAnimator(eng::Animator* a) {
@@ -64,8 +32,8 @@ void BuildBodyAnimator(eng::Animator* a) {
                                                    {11, "staff_checkout"},    {21, "staff_make_coffee"},
                                                    {31, "staff_clean_table"}, {41, "staff_ready_to_hire"}};
     for (auto [value, clip] : byValue) {
-        const int state = a->AddState(clip, Clip(clip));
-        a->AddTransition(eng::Animator::kAnyState, state, {Is(v, value)});
+        const int state = a->AddState(clip, CP::Clip(clip));
+        a->AddTransition(eng::Animator::kAnyState, state, {CP::Is(v, value)});
     }
 }
 
@@ -76,8 +44,8 @@ void BuildArmAnimator(eng::Animator* a) {
     const std::pair<int, const char*> byValue[] = {
         {0, "staff_arm_down"}, {11, "staff_arm_hold_box"}, {12, "staff_arm_hold_tray"}};
     for (auto [value, clip] : byValue) {
-        const int state = a->AddState(clip, Clip(clip));
-        a->AddTransition(eng::Animator::kAnyState, state, {Is(u, value)});
+        const int state = a->AddState(clip, CP::Clip(clip));
+        a->AddTransition(eng::Animator::kAnyState, state, {CP::Is(u, value)});
     }
 }
 
@@ -85,14 +53,14 @@ void BuildArmAnimator(eng::Animator* a) {
 cafe::VQPfNPCStaffJobSeekingSign* BuildSign(eng::Transform* root) {
     auto* go = eng::GameObject::Create("JobSeekingSign", root);
     go->transform()->SetLocalPosition({0, 2.05f, 0});
-    eng::Material* board = Paint("SignBoard", {1.0f, 0.86f, 0.3f, 1}, 0.3f);
-    eng::Material* leather = Paint("SignCase", {0.45f, 0.28f, 0.14f, 1}, 0.35f);
-    eng::Material* metal = Paint("SignClasp", {0.85f, 0.8f, 0.6f, 1}, 0.8f);
-    Part(P::Cylinder, "Bubble", go->transform(), board, {0, 0, 0}, {0.34f, 0.02f, 0.34f}, {90, 0, 0});
-    Part(P::Cube, "Case", go->transform(), leather, {0, -0.02f, 0.02f}, {0.18f, 0.12f, 0.03f});
-    Part(P::Cube, "Handle", go->transform(), leather, {0, 0.055f, 0.02f}, {0.07f, 0.025f, 0.02f});
-    Part(P::Cube, "Clasp", go->transform(), metal, {0, 0.0f, 0.038f}, {0.03f, 0.02f, 0.005f});
-    Part(P::Cube, "Tail", go->transform(), board, {0, -0.18f, 0}, {0.05f, 0.06f, 0.02f}, {0, 0, 45});
+    eng::Material* board = CP::Paint("Staff", "SignBoard", {1.0f, 0.86f, 0.3f, 1}, 0.3f);
+    eng::Material* leather = CP::Paint("Staff", "SignCase", {0.45f, 0.28f, 0.14f, 1}, 0.35f);
+    eng::Material* metal = CP::Paint("Staff", "SignClasp", {0.85f, 0.8f, 0.6f, 1}, 0.8f);
+    CP::Part(P::Cylinder, "Bubble", go->transform(), board, {0, 0, 0}, {0.34f, 0.02f, 0.34f}, {90, 0, 0});
+    CP::Part(P::Cube, "Case", go->transform(), leather, {0, -0.02f, 0.02f}, {0.18f, 0.12f, 0.03f});
+    CP::Part(P::Cube, "Handle", go->transform(), leather, {0, 0.055f, 0.02f}, {0.07f, 0.025f, 0.02f});
+    CP::Part(P::Cube, "Clasp", go->transform(), metal, {0, 0.0f, 0.038f}, {0.03f, 0.02f, 0.005f});
+    CP::Part(P::Cube, "Tail", go->transform(), board, {0, -0.18f, 0}, {0.05f, 0.06f, 0.02f}, {0, 0, 45});
     return go->AddComponent<cafe::VQPfNPCStaffJobSeekingSign>();
 }
 
@@ -100,8 +68,9 @@ cafe::VQPfStaffRemainedTime* BuildLabel(eng::Transform* root) {
     auto* go = eng::GameObject::Create("RemainedTime", root);
     go->transform()->SetLocalPosition({0, 2.0f, 0});
     // The label's +z faces the camera; world text reads towards -z, so it turns round.
-    Part(P::Cube, "Plate", go->transform(), Paint("LabelPlate", {0.12f, 0.12f, 0.16f, 1}, 0.2f),
-         {0, 0, -0.006f}, {0.36f, 0.13f, 0.01f});
+    CP::Part(P::Cube, "Plate", go->transform(),
+             CP::Paint("Staff", "LabelPlate", {0.12f, 0.12f, 0.16f, 1}, 0.2f), {0, 0, -0.006f},
+             {0.36f, 0.13f, 0.01f});
     auto* textGo = eng::GameObject::Create("Text", go->transform());
     textGo->transform()->SetLocalPosition({0, 0, 0.002f});
     textGo->transform()->SetLocalEulerAngles({0, 180, 0});
@@ -117,7 +86,7 @@ cafe::VQPfStaffRemainedTime* BuildLabel(eng::Transform* root) {
 }
 
 eng::FreeLookCamera* BuildFaceCamera(eng::Transform* root) {
-    eng::Transform* face = Point("FaceTarget", root, {0, 1.55f, 0});
+    eng::Transform* face = CP::Point("FaceTarget", root, {0, 1.55f, 0});
     auto* cam = eng::GameObject::Create("CmFreeLookForPlayer", root)->AddComponent<eng::FreeLookCamera>();
     cam->SetLookAt(face);
     cam->SetFollow(face);
@@ -136,42 +105,42 @@ eng::GameObject* StaffBody::Build(const StaffLook& look, AddStaff addStaff, eng:
     auto* root = eng::GameObject::Create(ObjectPoolItemTypes::NameOf(look.itemType), parent);
     root->SetLayer(eng::LayerMask::NameToLayer(TagName::LayerInteractable));
     const std::string tag = std::to_string(int(look.type));
-    eng::Material* shirt = Paint("UniformShirt" + tag, look.shirt);
-    eng::Material* apron = Paint("UniformApron" + tag, look.apron, 0.1f);
-    eng::Material* cap = Paint("UniformCap" + tag, look.cap, 0.2f);
-    eng::Material* skin = Paint("UniformSkin" + tag, look.skin, 0.25f);
-    eng::Material* hair = Paint("Hair" + tag, look.hair, 0.3f);
-    eng::Material* dark = Paint("Trousers", {0.16f, 0.16f, 0.18f, 1}, 0.2f);
-    eng::Material* shoes = Paint("Shoes", {0.08f, 0.08f, 0.08f, 1}, 0.5f);
+    eng::Material* shirt = CP::Paint("Staff", "UniformShirt" + tag, look.shirt);
+    eng::Material* apron = CP::Paint("Staff", "UniformApron" + tag, look.apron, 0.1f);
+    eng::Material* cap = CP::Paint("Staff", "UniformCap" + tag, look.cap, 0.2f);
+    eng::Material* skin = CP::Paint("Staff", "UniformSkin" + tag, look.skin, 0.25f);
+    eng::Material* hair = CP::Paint("Staff", "Hair" + tag, look.hair, 0.3f);
+    eng::Material* dark = CP::Paint("Staff", "Trousers", {0.16f, 0.16f, 0.18f, 1}, 0.2f);
+    eng::Material* shoes = CP::Paint("Staff", "Shoes", {0.08f, 0.08f, 0.08f, 1}, 0.5f);
 
-    auto* pivot = Point("Pivot", root->transform(), eng::Vector3{0});
+    auto* pivot = CP::Point("Pivot", root->transform(), eng::Vector3{0});
     for (float side : {-1.f, 1.f}) {
         const std::string s = side < 0 ? "Left" : "Right";
-        Part(P::Capsule, "Leg" + s, pivot, dark, {0.1f * side, 0.42f, 0}, {0.16f, 0.4f, 0.16f});
-        Part(P::Cube, "Shoe" + s, pivot, shoes, {0.1f * side, 0.04f, 0.04f}, {0.14f, 0.08f, 0.24f});
-        Part(P::Sphere, s == "Left" ? "EyeLeft" : "EyeRight", pivot, shoes, {0.06f * side, 1.63f, 0.13f},
-             {0.04f, 0.05f, 0.03f});
+        CP::Part(P::Capsule, "Leg" + s, pivot, dark, {0.1f * side, 0.42f, 0}, {0.16f, 0.4f, 0.16f});
+        CP::Part(P::Cube, "Shoe" + s, pivot, shoes, {0.1f * side, 0.04f, 0.04f}, {0.14f, 0.08f, 0.24f});
+        CP::Part(P::Sphere, s == "Left" ? "EyeLeft" : "EyeRight", pivot, shoes, {0.06f * side, 1.63f, 0.13f},
+                 {0.04f, 0.05f, 0.03f});
     }
-    Part(P::Capsule, "Torso", pivot, shirt, {0, 1.12f, 0}, {0.44f, 0.34f, 0.3f});
+    CP::Part(P::Capsule, "Torso", pivot, shirt, {0, 1.12f, 0}, {0.44f, 0.34f, 0.3f});
     // The apron hangs from the chest to the knees, tied at the waist.
-    Part(P::Cube, "Apron", pivot, apron, {0, 0.86f, 0.155f}, {0.36f, 0.62f, 0.02f});
-    Part(P::Cube, "ApronPocket", pivot, shirt, {0, 0.78f, 0.168f}, {0.18f, 0.1f, 0.01f});
-    Part(P::Cube, "ApronTie", pivot, apron, {0, 0.95f, 0}, {0.46f, 0.03f, 0.32f});
-    Part(P::Sphere, "Head", pivot, skin, {0, 1.6f, 0}, {0.28f, 0.3f, 0.28f});
-    Part(P::Sphere, "Hair", pivot, hair, {0, 1.66f, -0.03f}, {0.29f, 0.2f, 0.29f});
-    Part(P::Cylinder, "Cap", pivot, cap, {0, 1.74f, 0}, {0.27f, 0.05f, 0.27f});
-    Part(P::Cube, "CapBrim", pivot, cap, {0, 1.72f, 0.14f}, {0.2f, 0.015f, 0.12f});
+    CP::Part(P::Cube, "Apron", pivot, apron, {0, 0.86f, 0.155f}, {0.36f, 0.62f, 0.02f});
+    CP::Part(P::Cube, "ApronPocket", pivot, shirt, {0, 0.78f, 0.168f}, {0.18f, 0.1f, 0.01f});
+    CP::Part(P::Cube, "ApronTie", pivot, apron, {0, 0.95f, 0}, {0.46f, 0.03f, 0.32f});
+    CP::Part(P::Sphere, "Head", pivot, skin, {0, 1.6f, 0}, {0.28f, 0.3f, 0.28f});
+    CP::Part(P::Sphere, "Hair", pivot, hair, {0, 1.66f, -0.03f}, {0.29f, 0.2f, 0.29f});
+    CP::Part(P::Cylinder, "Cap", pivot, cap, {0, 1.74f, 0}, {0.27f, 0.05f, 0.27f});
+    CP::Part(P::Cube, "CapBrim", pivot, cap, {0, 1.72f, 0.14f}, {0.2f, 0.015f, 0.12f});
 
     // Both shoulders hang from one joint, so the arms' clips move them together.
-    auto* arms = Point("Arms", pivot, {0, 1.36f, 0});
-    auto* shoulderLeft = Point("ShoulderLeft", arms, {-0.27f, 0, 0});
-    Part(P::Capsule, "ArmLeft", shoulderLeft, shirt, {0, -0.28f, 0}, {0.11f, 0.28f, 0.11f});
-    Part(P::Sphere, "HandLeft", shoulderLeft, skin, {0, -0.58f, 0}, {0.1f, 0.1f, 0.1f});
-    auto* shoulderRight = Point("ShoulderRight", arms, {0.27f, 0, 0});
-    Part(P::Capsule, "ArmRight", shoulderRight, shirt, {0, -0.28f, 0}, {0.11f, 0.28f, 0.11f});
-    Part(P::Sphere, "HandRightModel", shoulderRight, skin, {0, -0.58f, 0}, {0.1f, 0.1f, 0.1f});
-    auto* rightHand = Point("HandRight", shoulderRight, {0, -0.6f, 0.06f});
-    std::vector<eng::Transform*> slots{Point("HandLeftSlot0", shoulderLeft, {0, -0.6f, 0.05f})};
+    auto* arms = CP::Point("Arms", pivot, {0, 1.36f, 0});
+    auto* shoulderLeft = CP::Point("ShoulderLeft", arms, {-0.27f, 0, 0});
+    CP::Part(P::Capsule, "ArmLeft", shoulderLeft, shirt, {0, -0.28f, 0}, {0.11f, 0.28f, 0.11f});
+    CP::Part(P::Sphere, "HandLeft", shoulderLeft, skin, {0, -0.58f, 0}, {0.1f, 0.1f, 0.1f});
+    auto* shoulderRight = CP::Point("ShoulderRight", arms, {0.27f, 0, 0});
+    CP::Part(P::Capsule, "ArmRight", shoulderRight, shirt, {0, -0.28f, 0}, {0.11f, 0.28f, 0.11f});
+    CP::Part(P::Sphere, "HandRightModel", shoulderRight, skin, {0, -0.58f, 0}, {0.1f, 0.1f, 0.1f});
+    auto* rightHand = CP::Point("HandRight", shoulderRight, {0, -0.6f, 0.06f});
+    std::vector<eng::Transform*> slots{CP::Point("HandLeftSlot0", shoulderLeft, {0, -0.6f, 0.05f})};
 
     auto* hands = root->AddComponent<cafe::VQPfNPCHandManager>();
     hands->SetHands(slots, rightHand);

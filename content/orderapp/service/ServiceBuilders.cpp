@@ -1,5 +1,6 @@
 #include "content/orderapp/service/ServiceBuilders.h"
 
+#include "content/orderapp/manage/ManageBuilders.h"
 #include "content/orderapp/service/ServiceDesigner.h"
 #include "content/orderapp/store/StoreBuilders.h"
 #include "engine/core/Templates.h"
@@ -45,7 +46,8 @@ eng::Text* LockedVeil(eng::Transform* parent, eng::Vector2 pos, eng::Vector2 siz
 }
 
 eng::RecyclingListView* SkinList(eng::Transform* parent) {
-    eng::RecyclingListView* list = P::List("List", parent, {0, 0}, {1320, 608}, 12);
+    eng::RecyclingListView* list =
+        P::List("List", parent, {0, 0}, {ManageBuilders::kAreaWidth, ManageBuilders::kAreaHeight}, 12);
     list->SetDirection(eng::RecyclingListView::Direction::Horizontal);
     if (auto* scroll = list->scrollRect()) {
         scroll->SetHorizontal(true);
@@ -121,37 +123,35 @@ eng::RectTransform* ServiceBuilders::SkinColumn(eng::Transform* list) {
 VQPfUIOrderAppPageService* ServiceBuilders::ServiceRouter(eng::Transform* parent) {
     const std::vector<Tab> tabs{Tab::Service_Service, Tab::Service_Skin_Cafe, Tab::Service_Skin_CafeFloor,
                                 Tab::Service_Skin_Staff};
-    P::RouterFrame f;
-    auto* router = P::Router<VQPfUIOrderAppPageService>(Tab::Service, parent, tabs, f);
-    std::vector<VQPfUIOrderAppPageBase*> pages;
+    return ManageBuilders::Router<VQPfUIOrderAppPageService>(parent, Tab::Service, tabs, [](eng::Transform* area) {
+        std::vector<VQPfUIOrderAppPageBase*> pages;
+        eng::RectTransform *show = nullptr, *move = nullptr;
+        auto* services = P::Page<VQPfUIOrderAppPageServiceService>(
+            "Page" + std::to_string(int(Tab::Service_Service)), area, show, move);
+        const float step = kServiceCardWidth + 24;
+        auto* cleanup = ServiceCard<VQPfUIOrderAppPageServiceServiceItemCleanupEmptyBox>(move, -step,
+                                                                                         Service::CleanupEmptyBox);
+        auto* staffPack = ServiceCard<VQPfUIOrderAppPageServiceServiceItemExpansionPack>(move, 0, Service::StaffPack);
+        auto* growthPack =
+            ServiceCard<VQPfUIOrderAppPageServiceServiceItemExpansionPack>(move, step, Service::CafeGrowthPack);
+        SD::Services(*services, cleanup, staffPack, growthPack);
+        D::SetPage(*services, {Tab::Service_Service, show, move, {1400, 0, 0}, 0, nullptr, {}, Tab::None});
+        pages.push_back(services);
 
-    eng::RectTransform *show = nullptr, *move = nullptr;
-    auto* services = P::Page<VQPfUIOrderAppPageServiceService>("Page" + std::to_string(int(Tab::Service_Service)),
-                                                               f.area, show, move);
-    const float step = kServiceCardWidth + 24;
-    auto* cleanup = ServiceCard<VQPfUIOrderAppPageServiceServiceItemCleanupEmptyBox>(move, -step,
-                                                                                     Service::CleanupEmptyBox);
-    auto* staffPack = ServiceCard<VQPfUIOrderAppPageServiceServiceItemExpansionPack>(move, 0, Service::StaffPack);
-    auto* growthPack =
-        ServiceCard<VQPfUIOrderAppPageServiceServiceItemExpansionPack>(move, step, Service::CafeGrowthPack);
-    SD::Services(*services, cleanup, staffPack, growthPack);
-    D::SetPage(*services, {Tab::Service_Service, show, move, {1400, 0, 0}, 0, nullptr, {}, Tab::None});
-    pages.push_back(services);
-
-    for (const auto& [tab, kind] : {std::pair{Tab::Service_Skin_Cafe, Kind::Cafe},
-                                    std::pair{Tab::Service_Skin_CafeFloor, Kind::CafeFloor},
-                                    std::pair{Tab::Service_Skin_Staff, Kind::Staff}}) {
-        eng::RectTransform *pShow = nullptr, *pMove = nullptr;
-        auto* page =
-            P::Page<VQPfUIOrderAppPageServiceSkin>("Page" + std::to_string(int(tab)), f.area, pShow, pMove);
-        eng::RecyclingListView* list = SkinList(pMove);
-        P::AddRowTemplate(list, SkinColumn(list->transform()));
-        SD::Skins(*page, kind, list, kSkinCard);
-        D::SetPage(*page, {tab, pShow, pMove, {1400, 0, 0}, 0, nullptr, {}, Tab::None});
-        pages.push_back(page);
-    }
-    D::SetPage(*router, {Tab::Service, f.show, f.move, {0, 760, 0}, P::kSlide, f.strip, pages, Tab::Service_Service});
-    return router;
+        for (const auto& [tab, kind] : {std::pair{Tab::Service_Skin_Cafe, Kind::Cafe},
+                                        std::pair{Tab::Service_Skin_CafeFloor, Kind::CafeFloor},
+                                        std::pair{Tab::Service_Skin_Staff, Kind::Staff}}) {
+            eng::RectTransform *pShow = nullptr, *pMove = nullptr;
+            auto* page =
+                P::Page<VQPfUIOrderAppPageServiceSkin>("Page" + std::to_string(int(tab)), area, pShow, pMove);
+            eng::RecyclingListView* list = SkinList(pMove);
+            P::AddRowTemplate(list, SkinColumn(list->transform()));
+            SD::Skins(*page, kind, list, kSkinCard);
+            D::SetPage(*page, {tab, pShow, pMove, {1400, 0, 0}, 0, nullptr, {}, Tab::None});
+            pages.push_back(page);
+        }
+        return pages;
+    });
 }
 
 }  // namespace cafe::content

@@ -1,5 +1,6 @@
 #include "content/orderapp/staff/StaffBuilders.h"
 
+#include "content/orderapp/manage/ManageBuilders.h"
 #include "content/orderapp/staff/StaffDesigner.h"
 #include "content/orderapp/store/StoreBuilders.h"
 #include "content/orderapp/widgets/OrderAppWidgetBuilders.h"
@@ -155,24 +156,26 @@ VQPfUIOrderAppPageStaffQueryBaristaWorkstationItem* StaffBuilders::WorkstationCa
 
 VQPfUIOrderAppPageStaff* StaffBuilders::StaffRouter(eng::Transform* parent) {
     const std::vector<Tab> tabs{Tab::Staff_Barista, Tab::Staff_StockClerk, Tab::Staff_Busser};
-    P::RouterFrame f;
-    auto* router = P::Router<VQPfUIOrderAppPageStaff>(Tab::Staff, parent, tabs, f);
-    std::vector<VQPfUIOrderAppPageBase*> pages;
-    for (Tab tab : tabs) {
-        eng::RectTransform *show = nullptr, *move = nullptr;
-        auto* page = P::Page<VQPfUIOrderAppPageStaffBase>("Page" + std::to_string(int(tab)), f.area, show, move);
-        eng::RecyclingListView* list = P::List("List", move, {0, 0}, {1320, 608}, 10);
-        auto* row = eng::UIFactory::CreateRect(kStaffCard, list->transform(), {0, 1}, {1, 1}, {0, 0},
-                                               {0, kCardHeight});
-        StaffCard(row, kListCardWidth);
-        // The list row is the card's holder; the card itself sits on a child.
-        P::AddRowTemplate(list, row);
-        StaffDesigner::List(*page, list, kStaffCard);
-        D::SetPage(*page, {tab, show, move, {1400, 0, 0}, 0, nullptr, {}, Tab::None});
-        pages.push_back(page);
-    }
-    D::SetPage(*router, {Tab::Staff, f.show, f.move, {0, 760, 0}, P::kSlide, f.strip, pages, Tab::Staff_Barista});
-    return router;
+    return ManageBuilders::Router<VQPfUIOrderAppPageStaff>(
+        parent, Tab::Staff, tabs, [tabs](eng::Transform* area) {
+            std::vector<VQPfUIOrderAppPageBase*> pages;
+            for (Tab tab : tabs) {
+                eng::RectTransform *show = nullptr, *move = nullptr;
+                auto* page =
+                    P::Page<VQPfUIOrderAppPageStaffBase>("Page" + std::to_string(int(tab)), area, show, move);
+                eng::RecyclingListView* list =
+                    P::List("List", move, {0, 0}, {ManageBuilders::kAreaWidth, ManageBuilders::kAreaHeight}, 10);
+                // The list row holds the card, which sits centred on it.
+                auto* row = eng::UIFactory::CreateRect(kStaffCard, list->transform(), {0, 1}, {1, 1}, {0, 0},
+                                                       {0, kCardHeight});
+                StaffCard(row, kListCardWidth);
+                P::AddRowTemplate(list, row);
+                StaffDesigner::List(*page, list, kStaffCard);
+                D::SetPage(*page, {tab, show, move, {1400, 0, 0}, 0, nullptr, {}, Tab::None});
+                pages.push_back(page);
+            }
+            return pages;
+        });
 }
 
 void StaffBuilders::RegisterDialogCards() {

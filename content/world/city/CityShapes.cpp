@@ -64,10 +64,7 @@ eng::GameObject* Slab(std::string name, eng::Transform* parent, eng::Vector3 min
 }
 
 eng::Transform* Point(std::string name, eng::Transform* parent, eng::Vector3 position, float yaw) {
-    eng::Transform* t = eng::GameObject::Create(std::move(name), parent)->transform();
-    t->SetLocalPosition(position);
-    t->SetLocalEulerAngles({0, yaw, 0});
-    return t;
+    return WorldPrimitives::Point(std::move(name), parent, position, {0, yaw, 0});
 }
 
 eng::GameObject* Trigger(std::string name, eng::Transform* parent, eng::Vector3 min, eng::Vector3 max,

@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "content/world/WorldPalette.h"
+#include "content/world/WorldPrimitives.h"
 #include "content/world/machines/MachineDesigner.h"
 #include "content/world/objects/ObjectShapes.h"
 #include "engine/camera/FreeLookCamera.h"
@@ -81,10 +82,7 @@ eng::GameObject* Shape(eng::PrimitiveType type, std::string name, eng::Transform
 
 eng::Transform* Point(std::string name, eng::Transform* parent, eng::Vector3 localPosition,
                       eng::Vector3 localEuler) {
-    eng::Transform* t = eng::GameObject::Create(std::move(name), parent)->transform();
-    t->SetLocalPosition(localPosition);
-    t->SetLocalEulerAngles(localEuler);
-    return t;
+    return WorldPrimitives::Point(std::move(name), parent, localPosition, localEuler);
 }
 
 eng::Collider* MakeTappableBody(eng::GameObject* go, eng::Vector3 size, eng::Vector3 center) {
