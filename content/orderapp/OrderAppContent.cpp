@@ -7,6 +7,7 @@ void RegisterOrderAppContent() {
     RegisterOrderAppFilterTemplate();
     RegisterDeliveryOrderAppTemplate();
     RegisterUpgradeBurstTemplate();
+    RegisterManageDialogCards();
 }
 
 }  // namespace cafe::content

@@ -3,13 +3,14 @@
 // page tree. The store is built here in full; the other tabs' pages come as plain pages.
 #include "content/orderapp/OrderAppContent.h"
 #include "content/orderapp/OrderAppParts.h"
+#include "content/orderapp/bank/BankBuilders.h"
+#include "content/orderapp/manage/ManageBuilders.h"
 #include "content/orderapp/store/StoreBuilders.h"
 #include "content/ui/UIPoolTemplate.h"
 #include "engine/core/Templates.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectMask2D.h"
 #include "game/core/helpers/VQLocaleHandler.h"
-#include "game/orderapp/shell/VQPfUIOrderAppPageManage.h"
 
 namespace cafe::content {
 
@@ -85,11 +86,7 @@ VQObjectPoolItemBase* BuildOrderApp(eng::Transform* parent) {
     area->gameObject()->AddComponent<eng::RectMask2D>();
     std::vector<VQPfUIOrderAppPageBase*> pages;
     pages.push_back(StoreBuilders::StorePage(area));
-    pages.push_back(Router<VQPfUIOrderAppPageManage>(area, Tab::Manage,
-                                                     {{Tab::Manage_License, "License"},
-                                                      {Tab::Manage_MenuPrice, "Menu price"},
-                                                      {Tab::Manage_ServiceGrowth, "Service growth"},
-                                                      {Tab::Manage_AreaGrowth, "Area growth"}}));
+    pages.push_back(ManageBuilders::ManageRouter(area));
     pages.push_back(Router<VQPfUIOrderAppPageBase>(
         area, Tab::Staff,
         {{Tab::Staff_Barista, "Barista"}, {Tab::Staff_StockClerk, "Stock Clerk"}, {Tab::Staff_Busser, "Busser"}}));
@@ -98,7 +95,7 @@ VQObjectPoolItemBase* BuildOrderApp(eng::Transform* parent) {
                                                     {Tab::Service_Skin_Cafe, "Cafe Skins"},
                                                     {Tab::Service_Skin_CafeFloor, "Floor Skins"},
                                                     {Tab::Service_Skin_Staff, "Staff Skins"}}));
-    pages.push_back(Router<VQPfUIOrderAppPageBase>(area, Tab::Bank, {{Tab::Bank_Bank, "Bank"}}));
+    pages.push_back(BankBuilders::BankRouter(area));
 
     auto* app = root->gameObject()->AddComponent<VQPfUIOrderApp>();
     D::App(*app, money, energy, exit);
