@@ -48,6 +48,7 @@ void RegisterCoreContent() {
     eng::SceneManager::Register(VQSceneManager::scene_splash_loading, BuildSplashLoading);
     eng::SceneManager::Register(VQSceneManager::scene_play, BuildPlay);
     eng::SceneManager::Register(VQSceneManager::scene_main, BuildMain);
+    eng::SceneManager::Register(kScenePlayerCity, BuildPlayerCity);
 }
 void PrepareGame(const std::filesystem::path& dataDir) {
     std::filesystem::path folder = dataDir.empty() ? eng::DataFolder::Path() : dataDir;
