@@ -11,6 +11,7 @@
 #include "content/ui/UIContent.h"
 #include "content/ui/UIContentChecks.h"
 #include "content/world/WorldContent.h"
+#include "content/world/city/CityContentChecks.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Layers.h"
@@ -61,6 +62,7 @@ void PrepareGame(const std::filesystem::path& dataDir) {
     ReportContentFindings(CheckCoreTemplates());
     ReportContentFindings(CheckDirectorLevel());
     ReportContentFindings(CheckDirectorCityTemplate());
+    ReportContentFindings(city::CheckCityTemplate());
     ReportContentFindings(CheckLocalePatterns());
     ReportContentFindings(CheckTableIcons());
     ReportContentFindings(CheckCustomerContent());
