@@ -11,6 +11,7 @@
 #include "engine/camera/Ray.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/Component.h"
+#include "engine/core/Routine.h"
 #include "engine/core/Transform.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/CharacterController.h"
@@ -31,9 +32,11 @@ class VQPfCashierDeskBase;
 class VQPfContainerBox;
 class VQPfFurnitureInstallableArea;
 class IVQPfUICheckoutMethodBase;
+class IVQPfUITutorialDirectionToTarget;
 class VQPfInteractableObjectBase;
 class VQPfNPCCustomer;
 class VQPfTipBox;
+struct VQStaticTaskInfoData;
 
 class VQPfCharacterPlayer : public eng::Component, public IVQPfCharacterPlayer {
 public:
@@ -83,6 +86,17 @@ public:
     // The director skips its order-app hint for the set-price task while this is up.
     bool IsQueryRecipePriceShowing() const;
     VQPfCashierDeskBase* CurrentCashierDesk() const;
+
+    // --- The teaching aids of the guided tasks (VQPfCharacterPlayerTutorial.cpp) ---
+    // The look and walk dialogs of the first two tasks; the director runs the routine on its own
+    // object, one step a frame on game time. Other tasks end it at once.
+    eng::Routine CoroutineTryToStartTutorialForTask(VQTaskType::VQTask taskType);
+    // The direction line for the box and shelf tasks; null data does nothing.
+    void NotifyUserTaskStart(int taskIndex, const VQStaticTaskInfoData* task);
+    // Ends the direction line, and offers the leave-desk hand while an order is on its way.
+    void NotifyUserTaskComplete(int taskIndex, const VQStaticTaskInfoData* task);
+    // The bar's hand on that action's button; false without the bar or the button.
+    bool TryToShowTutorialForActionMenu(VQInteractableType::VQInteractionType type);
 
     // The carried object as a box when it is one.
     VQPfContainerBox* GetHoldingContainerBox() const;
@@ -209,8 +223,7 @@ private:
     static bool _CanHoldInteractable(VQType type);
     void _ShowPlaceHand(bool show);
 
-    // --- Handlers the checkout, open sign, dialogs and tutorial code fill in
-    // (VQPfCharacterPlayerPending.cpp) ---
+    // --- Handlers the action menu and taps reach (checkout, open sign, dialogs, tutorials) ---
     bool _HandleInteractableActionStartCashierDeskCheckout(VQPfCashierDeskBase* desk);
     bool _HandleInteractableActionStopCashierDeskCheckout(VQPfCashierDeskBase* desk);
     bool _HandleInteractableActionAcceptOrder();
@@ -220,10 +233,22 @@ private:
     void _OnHandleTapObjectADContainerBox(VQPfInteractableObjectBase* object);
     void _OnTapStaff(IVQPfNPCStaffBase* staff);
     void _TryToShowUIQueryRecipePriceForStock(VQInteractableType::VQRecipeType recipe);
+
+    // --- Teaching aids (VQPfCharacterPlayerTutorial.cpp) ---
+    static eng::Routine _RunTutorialForTask(eng::Ref<VQPfCharacterPlayer> self, VQTaskType::VQTask taskType);
+    // Shows the dialog of that pool type with the exit callback that reports `task`; null when it
+    // cannot be made or shown.
+    static VQObjectPoolItemBase* _ShowTutorialInputDialog(VQObjectPoolItemType type, VQTaskType::VQTask task,
+                                                          eng::Ref<IVQTaskMyGameMain> director);
+    // The task the chain works on now, while one remains.
+    static const VQStaticTaskInfoData* _CurrentWorkingTask();
     void _TryToShowTutorialActionForTask();
     void _TryToShowTutorialActionForMakeRecipe(const ActionEntries& actions);
     // The direction-line tutorial: hidden while its target is aimed, shown again afterwards and
     // after a pick-up, hidden on a drop.
+    IVQPfUITutorialDirectionToTarget* _DirectionLine() const;
+    void _TryToCreateTutorialDirectionToTarget(VQPfInteractableObjectBase* object, eng::Transform* point);
+    void _TryToClearTutorialDirectionToTarget();
     void _TryToHideTutorialDirectionForTarget(VQPfInteractableObjectBase* object);
     bool _CanShowTutorialDirectionToTarget() const;
     void _TryToShowTutorialDirectionAgain();
@@ -256,7 +281,7 @@ private:
     static float _AllowableMaxChangeInCashPayment(float totalPrice, float cash);
     bool _CanUseInCheckoutTask(const std::vector<VQInteractableType::VQRecipeType>* recipes) const;
     void _OnPaymentFailed(VQPaymentType type, std::string_view messageKey);
-    // The checkout screen's guided tutorial and bubble.
+    // The checkout screen's guided tutorial and bubble (VQPfCharacterPlayerTutorial.cpp).
     void _TryToShowTutorialForCheckout(IVQPfUICheckoutMethodBase* screen, VQPaymentType type);
     void _TryToClearTutorialForCheckout();
 
@@ -281,7 +306,8 @@ private:
     void _ProcessCollectingTipBox(VQPfTipBox* tipBox, bool updateCollectDay);
     void _ShowQueryRecipePrice(VQInteractableType::VQRecipeType recipe, bool afterPlacingStock);
     void _ReportTaskForRecipe(VQTaskType::VQTask task, VQInteractableType::VQRecipeType recipe);
-    // The turn towards the outdoor trash can once new stock is priced.
+    // The turn towards the outdoor trash can once new stock is priced
+    // (VQPfCharacterPlayerTutorial.cpp).
     void _TryToShowCameraAtTrashCan();
 
     void _UnregisterCafeClosing();

@@ -97,7 +97,7 @@ bool VQPfCharacterPlayer::_CountHintWhileBelow(int tutorialID, int repeats) {
     ArchiveTutorial& record = Managers::Instance()->Archive()->Tutorial();
     const int shown = record.GetTutorialShowCountForTutorialID(tutorialID);
     if (shown >= repeats) return false;
-    record.AddTutorialShowCountForTutorialID(tutorialID, shown + 1);
+    record.AddTutorialShowCountForTutorialID(tutorialID, 1);
     record.Save();
     return true;
 }

@@ -13,7 +13,6 @@
 #include "game/core/hub/Managers.h"
 #include "game/data/archive/ArchiveManager.h"
 #include "game/data/static/VQStaticData.h"
-#include "game/data/vocabulary/VQTutorialID.h"
 #include "game/world/desks/VQPfCashierDeskBase.h"
 #include "game/world/desks/VQPfPosDeviceBase.h"
 
@@ -21,12 +20,10 @@ namespace cafe {
 namespace {
 
 using PaymentType = DescriptorElement::VQPaymentType;
-using TID = VQTutorialID::TutorialID;
 
 // Events without a listener in this layer; the HUD owns their names.
 constexpr const char* kEventMoneyChanged = "EVENT_MONEY_CHANGED";
 constexpr const char* kEventMoneyEarningEffect = "EVENT_MONEY_EARNING_EFFECT";
-constexpr int kCheckoutTutorialRepeats = 3;
 
 AudioManager* Audio() {
     return Managers::HasInstance() ? Managers::Instance()->Audio() : nullptr;
@@ -190,26 +187,6 @@ void VQPfCharacterPlayer::_OnPaymentComplete(VQPaymentType type, float value) {
         director->TryToAddPointForSpecialSkinEvent(1);
     }
     AskForInterstitial();
-}
-
-void VQPfCharacterPlayer::_TryToShowTutorialForCheckout(IVQPfUICheckoutMethodBase* screen,
-                                                        VQPaymentType type) {
-    if (!screen || screen->IsCheckoutTutorialStarted()) return;
-    const TID hint = type == PaymentType::Cash ? TID::Checkout_Cash : TID::Checkout_Card;
-    if (type != PaymentType::Cash && type != PaymentType::CreditCard) return;
-    if (_CountHintWhileBelow(int(hint), kCheckoutTutorialRepeats)) screen->StartCheckoutTutorial();
-}
-
-void VQPfCharacterPlayer::_TryToClearTutorialForCheckout() {
-    if (IVQPfUICheckoutMethodBase* screen = _CheckoutScreen())
-        if (screen->IsCheckoutTutorialStarted()) screen->StopCheckoutTutorial();
-    if (VQPfCashierDeskBase* desk = _currentCashierDesk.Get())
-        if (VQPfPosDeviceBase* pos = desk->PosDevice()) {
-            pos->ShowMoneyGuide_Total(false);
-            pos->ShowMoneyGuide_Change(false);
-        }
-    if (VQObjectPoolItemBase* bubble = _uiTutorialCheckoutChatDialog.Get()) bubble->DestroySelf(0.f, 0.f);
-    _uiTutorialCheckoutChatDialog = nullptr;
 }
 
 }  // namespace cafe

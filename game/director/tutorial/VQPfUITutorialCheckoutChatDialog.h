@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/core/Object.h"
+#include "game/characters/links/IVQPfUITutorialCheckoutChatDialog.h"
 #include "game/core/pool/VQObjectPoolItemBase.h"
 
 namespace eng {
@@ -15,15 +16,16 @@ class Text;
 
 namespace cafe {
 
-class VQPfUITutorialCheckoutChatDialog : public VQObjectPoolItemBase {
+class VQPfUITutorialCheckoutChatDialog : public VQObjectPoolItemBase,
+                                         public IVQPfUITutorialCheckoutChatDialog {
     ENG_DESIGNER_ACCESS;
 
 public:
-    void SetPaymentIcon(eng::Sprite* sprite);
-    void SetDescription(std::string_view text);
-    void SetPriceText(std::string_view text);
+    void SetPaymentIcon(eng::Sprite* sprite) override;
+    void SetDescription(std::string_view text) override;
+    void SetPriceText(std::string_view text) override;
     // Null does nothing.
-    void ShowDialog(eng::Transform* destination);
+    void ShowDialog(eng::Transform* destination) override;
     bool IsStarted() const { return _flagStarted; }
     bool IsVisible() const override;
 

@@ -4,18 +4,19 @@
 #include <functional>
 
 #include "engine/core/Object.h"
+#include "game/characters/links/IVQPfUITutorialDialogBase.h"
 #include "game/core/pool/VQObjectPoolItemBase.h"
 
 namespace cafe {
 
-class VQPfUITutorialDialogBase : public VQObjectPoolItemBase {
+class VQPfUITutorialDialogBase : public VQObjectPoolItemBase, public IVQPfUITutorialDialogBase {
     ENG_DESIGNER_ACCESS;
 
 public:
     static constexpr float kPopInDuration = 0.75f;
 
     // False, showing nothing, without an exit callback.
-    bool ShowTutorial(bool withEffect, std::function<void()> onExit);
+    bool ShowTutorial(bool withEffect, std::function<void()> onExit) override;
     // Runs the exit callback once, then destroys the dialog.
     void DestroySelf(float delay, float durationEffect) override;
     void DestroySelf() { DestroySelf(0.f, 0.f); }

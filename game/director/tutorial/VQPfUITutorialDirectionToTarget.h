@@ -4,6 +4,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/tween/Tween.h"
+#include "game/characters/links/IVQPfUITutorialDirectionToTarget.h"
 #include "game/core/pool/VQObjectPoolItemBase.h"
 
 namespace eng {
@@ -16,15 +17,15 @@ namespace cafe {
 
 class VQPfInteractableObjectBase;
 
-class VQPfUITutorialDirectionToTarget : public VQObjectPoolItemBase {
+class VQPfUITutorialDirectionToTarget : public VQObjectPoolItemBase, public IVQPfUITutorialDirectionToTarget {
     ENG_DESIGNER_ACCESS;
 
 public:
     // Ignored without both ends or with a minimum distance of 0 or less.
-    void ShowLineToTarget(VQPfInteractableObjectBase* targetInteractable, eng::Transform* from, eng::Transform* target,
-                          float minDistance);
-    VQPfInteractableObjectBase* GetTargetObject() const;
-    void SetCanShow(bool canShow) { _canShow = canShow; }
+    void ShowLineToTarget(VQPfInteractableObjectBase* targetInteractable, eng::Transform* from,
+                          eng::Transform* target, float minDistance) override;
+    VQPfInteractableObjectBase* GetTargetObject() const override;
+    void SetCanShow(bool canShow) override { _canShow = canShow; }
     bool IsStarted() const { return _flagStarted; }
     bool IsVisible() const override;
     void Cleanup();

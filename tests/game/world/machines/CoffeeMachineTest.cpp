@@ -1,52 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "world/MachineRig.h"
 #include "engine/physics/Collider.h"
 #include "game/core/helpers/Define.h"
 #include "game/data/archive/ArchiveManager.h"
 #include "game/data/archive/ArchivePaths.h"
-#include "game/world/machines/VQPfBeverageMachineShotCupBase.h"
-#include "game/world/machines/VQPfCoffeeMachine.h"
-#include "game/world/machines/VQPfCoffeeMachineLeverChocoSyrup.h"
-#include "game/world/machines/VQPfCoffeeMachineLeverCinnamonPowder.h"
-#include "game/world/machines/VQPfCoffeeMachineLeverCoffee.h"
-#include "game/world/machines/VQPfCoffeeMachineLeverSteamMilk.h"
-#include "game/world/machines/VQPfCoffeeMachineLeverWater.h"
-
-template <>
-struct eng::Designer<struct CoffeeTestTag> {
-    using T = cafe::VQInteractableType::VQType;
-    static void SetLever(cafe::VQPfBeverageMachineLeverBase& l, T leverType, T ingredient) {
-        l._interactableType = leverType;
-        l.IngredientType = ingredient;
-    }
-    static void Set(cafe::VQPfCoffeeMachine& m, eng::Transform* cupPoint,
-                    cafe::VQPfCoffeeMachineLeverCoffee* coffee, cafe::VQPfCoffeeMachineLeverSteamMilk* milk,
-                    cafe::VQPfCoffeeMachineLeverWater* water,
-                    cafe::VQPfCoffeeMachineLeverCinnamonPowder* cinnamon,
-                    cafe::VQPfCoffeeMachineLeverChocoSyrup* syrup,
-                    cafe::VQPfBeverageMachineShotCupBase* shotCoffee,
-                    cafe::VQPfBeverageMachineShotCupBase* shotWater) {
-        m._interactableType = T::CoffeeMachine_CoffeeMachine;
-        m._posCustomerCup = cupPoint;
-        m._levelCoffee = coffee;
-        m._leverSteamMilk = milk;
-        m._leverWater = water;
-        m._leverCinnamonPower = cinnamon;
-        m._leverChocoSyrup = syrup;
-        m._shotCupCoffee = shotCoffee;
-        m._shotCupWater = shotWater;
-        m._shotCups = {{T::FoodIngredient_CoffeeBean, shotCoffee}, {T::FreeFoodIngredient_Water, shotWater}};
-        m._defaultConnectedCashierDesk = {T::CashierDesk_FrontDesk1};
-    }
-    static void SetPouringPoint(cafe::VQPfCoffeeMachineLeverChocoSyrup& l, eng::Transform* point) {
-        l._pouringPoint = point;
-    }
-    static void SetPour(cafe::VQPfBeverageMachineShotCupBase& c, eng::Vector3 pos, eng::Vector3 angle) {
-        c._localPosPouringPos = pos;
-        c._pouringAngle = angle;
-    }
-};
+#include "world/CoffeeMachineRig.h"
 
 template <>
 struct eng::Designer<struct CoffeeSpeedTag> {
@@ -56,8 +14,6 @@ struct eng::Designer<struct CoffeeSpeedTag> {
 namespace cafe::test {
 namespace {
 
-using D = eng::Designer<CoffeeTestTag>;
-
 class CoffeeMachineTest : public WorldTest {
 protected:
     void SetUp() override {
@@ -65,46 +21,17 @@ protected:
         eng::Object::Destroy(tables->gameObject());
         tables = BuildTestStaticData(MachineTables());
         RegisterRecordingCups();
-        {
-            eng::BuildScope scope;
-            auto* root = MakeBody("CoffeeMachine", nullptr, {});
-            detector = root->AddComponent<RecordingInputHandler3DClick>();
-            auto* cupPoint = eng::GameObject::Create("CupPoint", root->transform())->transform();
-            coffee = Lever<VQPfCoffeeMachineLeverCoffee>(root, VQType::Lever_Coffee_Coffee,
-                                                         VQType::FoodIngredient_CoffeeBean);
-            milk = Lever<VQPfCoffeeMachineLeverSteamMilk>(root, VQType::Lever_Coffee_SteamMilk,
-                                                          VQType::FoodIngredient_Milk);
-            water = Lever<VQPfCoffeeMachineLeverWater>(root, VQType::Lever_Coffee_Water,
-                                                       VQType::FreeFoodIngredient_Water);
-            cinnamon = Lever<VQPfCoffeeMachineLeverCinnamonPowder>(root, VQType::Lever_Coffee_CinnamonPowder,
-                                                                   VQType::FoodIngredient_CinnamonPowder);
-            syrup = Lever<VQPfCoffeeMachineLeverChocoSyrup>(root, VQType::Lever_Coffee_ChocorateSyrup,
-                                                            VQType::FoodIngredient_ChocorateSyrup);
-            pouringPoint = eng::GameObject::Create("PouringPoint", root->transform())->transform();
-            pouringPoint->SetLocalPosition({0.05f, 0.3f, 0.15f});
-            D::SetPouringPoint(*syrup, pouringPoint);
-            auto shot = [root](const char* name) {
-                auto* pivot = eng::GameObject::Create(name, root->transform());
-                return eng::GameObject::Create("Cup", pivot->transform())
-                    ->AddComponent<VQPfBeverageMachineShotCupBase>();
-            };
-            shotCoffee = shot("ShotCoffee");
-            shotWater = shot("ShotWater");
-            D::SetPour(*shotCoffee, {0.f, 0.05f, 0.02f}, {0.f, 0.f, 200.f});
-            D::SetPour(*shotWater, {0.f, 0.05f, -0.02f}, {0.f, 0.f, -120.f});
-            machine = root->AddComponent<VQPfCoffeeMachine>();
-            D::Set(*machine, cupPoint, coffee, milk, water, cinnamon, syrup, shotCoffee, shotWater);
-        }
-    }
-
-    template <class L>
-    L* Lever(eng::GameObject* root, VQType leverType, VQType ingredient) {
-        // Bottles rest at their pivot's origin.
-        auto* pivot = eng::GameObject::Create("Pivot", root->transform())->transform();
-        pivot->SetLocalPosition({0.f, 0.4f, 0.1f});
-        auto* lever = MakeBody("Lever", pivot, {})->AddComponent<L>();
-        D::SetLever(*lever, leverType, ingredient);
-        return lever;
+        const CoffeeMachineRig rig = BuildTestCoffeeMachine();
+        detector = rig.detector;
+        coffee = rig.coffee;
+        milk = rig.milk;
+        water = rig.water;
+        cinnamon = rig.cinnamon;
+        syrup = rig.syrup;
+        shotCoffee = rig.shotCoffee;
+        shotWater = rig.shotWater;
+        machine = rig.machine;
+        pouringPoint = rig.pouringPoint;
     }
 
     RecordingCup* Cup() const { return dynamic_cast<RecordingCup*>(machine->PeekCustomerCup()); }
