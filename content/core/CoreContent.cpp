@@ -1,7 +1,9 @@
 #include "content/core/CoreContent.h"
 
 #include "content/characters/CharacterContent.h"
+#include "content/characters/car/CarContent.h"
 #include "content/characters/customer/CustomerContent.h"
+#include "content/characters/delivery/DeliveryManContent.h"
 #include "content/characters/staff/StaffContent.h"
 #include "content/core/CoreContentChecks.h"
 #include "content/director/DirectorContent.h"
@@ -67,6 +69,8 @@ void PrepareGame(const std::filesystem::path& dataDir) {
     ReportContentFindings(CheckTableIcons());
     ReportContentFindings(CheckCustomerContent());
     ReportContentFindings(CheckStaffContent());
+    ReportContentFindings(CheckCarContent());
+    ReportContentFindings(CheckDeliveryManContent());
     VQSceneManager::LoadSplash();
     eng::SceneManager::ProcessPendingLoad();
 }
