@@ -25,7 +25,9 @@ class VQAnimStaff;
 class VQPfNPCStaffJobSeekingSign;
 class VQPfStaffRemainedTime;
 
-class VQPfNPCStaffBase : public VQPfNPCBase, public virtual IVQPfNPCStaffBase, public IVQPfNPCStaffPlayerView {
+class VQPfNPCStaffBase : public VQPfNPCBase,
+                         public virtual IVQPfNPCStaffBase,
+                         public IVQPfNPCStaffPlayerView {
     ENG_DESIGNER_ACCESS;
 
 public:
