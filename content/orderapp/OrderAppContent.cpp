@@ -1,5 +1,7 @@
 #include "content/orderapp/OrderAppContent.h"
 
+#include "content/orderapp/staff/StaffBuilders.h"
+
 namespace cafe::content {
 
 void RegisterOrderAppContent() {
@@ -7,6 +9,8 @@ void RegisterOrderAppContent() {
     RegisterOrderAppFilterTemplate();
     RegisterDeliveryOrderAppTemplate();
     RegisterUpgradeBurstTemplate();
+    RegisterManageDialogCards();
+    StaffBuilders::RegisterDialogCards();
 }
 
 }  // namespace cafe::content

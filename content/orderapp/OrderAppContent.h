@@ -15,5 +15,7 @@ void RegisterOrderAppTemplate();
 void RegisterOrderAppFilterTemplate();
 void RegisterDeliveryOrderAppTemplate();
 void RegisterUpgradeBurstTemplate();
+// The management cards that the query dialogs embed.
+void RegisterManageDialogCards();
 
 }  // namespace cafe::content

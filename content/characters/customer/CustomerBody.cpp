@@ -74,13 +74,13 @@ void BuildArmAnimator(eng::Animator* a) {
         a->AddTransition(eng::Animator::kAnyState, state, {CP::Is(u, value)});
 }
 
-// The desks' own token, so the customer's card and cash are tappable like any interactable.
-cafe::VQPfPaymentMethod* BuildToken(eng::Transform* holdPoint) {
-    eng::GameObject* go = BuildVQPfPaymentMethod(holdPoint);
+}  // namespace
+
+// The desks' own token, so the card and cash are tappable like any interactable.
+cafe::VQPfPaymentMethod* CustomerBody::BuildToken(eng::Transform* hand) {
+    eng::GameObject* go = BuildVQPfPaymentMethod(hand);
     return go ? go->GetComponent<cafe::VQPfPaymentMethod>() : nullptr;
 }
-
-}  // namespace
 
 eng::GameObject* CustomerBody::Build(const CustomerLook& look, eng::Transform* parent) {
     auto* root = eng::GameObject::Create(ObjectPoolItemTypes::NameOf(look.itemType), parent);

@@ -13,6 +13,7 @@
 #include "game/core/flow/VQTaskBase.h"
 #include "game/core/helpers/VQLocaleHandler.h"
 #include "game/data/vocabulary/DescriptorElement.h"
+#include "game/data/vocabulary/VQCityChangeParam.h"
 #include "game/data/vocabulary/VQGameTipType.h"
 #include "game/data/vocabulary/VQInteractableType.h"
 
@@ -29,6 +30,7 @@ class IVQPfUIGuideNotEnoughEnergy;
 class IVQPfUIHandClick;
 class IVQPfUIMenuPlaying;
 class IVQPfUIOrderApp;
+class IVQPfUIOrderAppPageBase;
 class IVQPfUITargetIndicator;
 class VQDataTypeOrderInfo;
 class VQLevelMapMyGame;
@@ -39,6 +41,7 @@ class VQPfInteractableObjectBase;
 class VQPfTargetIndicator;
 class VQPfTrashCanBase;
 class VQTutorialBase;
+struct VQStaticTaskInfoData;
 
 class VQTaskMyGameMain : public VQTaskBase, public IVQTaskMyGameMain {
     ENG_DESIGNER_ACCESS;
@@ -98,6 +101,9 @@ public:
     void DailyReport_AddCustomerCount(bool save);
     void DailyReport_AddCustomerCarCount(bool save);
     void DailyReport_AddDeliveryOrderCount(bool save);
+    void DailyReport_AddExpenseForOrder(VQType itemType);
+    void DailyReport_AddExpenseForUpgradeStaff(VQStaffType staffType, int level);
+    void DailyReport_AddExpenseForOpenService(DescriptorElement::VQCafeServiceType serviceType);
     void ShowMoneyCollectedEffectAt(eng::Vector3 worldPosition, float money);
     void TryToAddPointForSpecialSkinEvent(int points);
     void TryToCreateADContainerBox();
@@ -168,6 +174,29 @@ private:
     void _TryToShowNextTaskUI();
     void _SpecialSkinEvent_Refresh();
 
+    // Task chain.
+    bool _IsCurrentTaskComplete(const VQStaticTaskInfoData& task) const;
+    void _OnUserTaskStart(int index);
+    void _OnUserTaskComplete(int index);
+    void _LevelLog_LeaveStart(int index);
+    void _LevelLog_LeaveComplete(int index);
+    void _StartTask(int index);
+    void _HideChainGuidance();
+
+    // Guidance.
+    void _ShowCurrentTaskGuide(int index);
+    void _TryToShowCurrentTaskIndicator(int index);
+    void _TryToShowCurrentTaskPathToDestination(int index);
+    void _ClearPreviousTaskIndicator();
+    void _ClearPreviousTaskPathToDestination();
+    void _ShowHandOnPhoneButton();
+
+    // Order app.
+    void _OnEventOrderAppClosing();
+    void _OnCityChangedByOrderApp(IVQPfUIOrderAppPageBase* page, DescriptorElement::VQCityChangeEventType type,
+                                  const VQCityChangeParam& param1, const VQCityChangeParam& param2,
+                                  const VQCityChangeParam& param3);
+
     // Level-game routines the cafe never starts.
     eng::Routine _CoroutineProcessLevelFail(float delay);
     eng::Routine _CoroutineProcessLevelSuccess(float delay);
@@ -203,6 +232,8 @@ private:
     eng::Ref<IVQPfUIHandClick> _handClick;
     eng::Ref<VQPfGuideLineToTarget> _guidePathToDestination;
 
+    // The task the day-start pass already started, so showing it does not start it again.
+    int _taskStartedAtDayStart = -1;
     bool _hudWired = false;
     bool _cafePrepared = false;
 };

@@ -4,18 +4,11 @@
 
 namespace cafe {
 
-void VQTaskMyGameMain::UserTask_ProcessComplete(VQTaskType::VQTask, VQType, VQRecipeType, VQStaffType,
-                                                DescriptorElement::VQOrderAppServiceType, int32_t) {}
-void VQTaskMyGameMain::_TryToProcessCurrentTask() {}
-void VQTaskMyGameMain::_TryToShowNextTaskUI() {}
 
-void VQTaskMyGameMain::TryToShowTargetIndicator(bool) {}
-void VQTaskMyGameMain::TryToRemoveIndicatorForCashierDesk(VQType) {}
-void VQTaskMyGameMain::NotifyInteractableObjectPickedUp(VQPfInteractableObjectBase*) {}
-void VQTaskMyGameMain::NotifyInteractableObjectDropped(VQPfInteractableObjectBase*) {}
 
-void VQTaskMyGameMain::LaunchOrderApp(VQTabType, VQTabType, OrderAppExit) {}
-void VQTaskMyGameMain::OnShowGuideForNotEnoughEnergy(DescriptorElement::VQReasonNotEnoughEnergy) {}
+void VQTaskMyGameMain::DailyReport_AddExpenseForOrder(VQType) {}
+void VQTaskMyGameMain::DailyReport_AddExpenseForUpgradeStaff(VQStaffType, int) {}
+void VQTaskMyGameMain::DailyReport_AddExpenseForOpenService(DescriptorElement::VQCafeServiceType) {}
 
 void VQTaskMyGameMain::AddCafeExpByCheckout(int) {}
 void VQTaskMyGameMain::DailyReport_AddIncomeForSales(VQRecipeType, bool) {}

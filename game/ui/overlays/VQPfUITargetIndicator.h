@@ -8,17 +8,19 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/pool/VQObjectPoolItemBase.h"
+#include "game/director/links/IVQPfUITargetIndicator.h"
 
 namespace cafe {
 
-class VQPfUITargetIndicator : public VQObjectPoolItemBase {
+class VQPfUITargetIndicator : public VQObjectPoolItemBase, public IVQPfUITargetIndicator {
     ENG_DESIGNER_ACCESS;
 
 public:
     static constexpr float kDampening = 8.f;
 
-    void SetTarget(eng::Transform* target) { _target = target; }
-    void SetTargetOffset(eng::Vector3 offset) { _targetOffset = offset; }
+    void SetTarget(eng::Transform* target) override { _target = target; }
+    void SetTargetOffset(eng::Vector3 offset) override { _targetOffset = offset; }
+    void ShowIndicator(bool show) override { ShowObject(show, false); }
     void Cleanup();
     eng::Vector3 TargetAnchoredPos() const { return _targetAnchoredPos; }
     eng::Quaternion TargetRotation() const { return _targetRotation; }

@@ -4,18 +4,19 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Image.h"
 #include "game/core/pool/VQObjectPoolItemBase.h"
+#include "game/director/links/IVQPfUIHandClick.h"
 
 namespace cafe {
 
-class VQPfUIHandClick : public VQObjectPoolItemBase {
+class VQPfUIHandClick : public VQObjectPoolItemBase, public IVQPfUIHandClick {
     ENG_DESIGNER_ACCESS;
 
 public:
     static constexpr float kPulseScale = 0.8f;
     static constexpr float kPulseTime = 0.5f;
 
-    void StartHandClick(eng::Transform* target);
-    void SetFlip(bool flip);
+    void StartHandClick(eng::Transform* target) override;
+    void SetFlip(bool flip) override;
     eng::Transform* Target() const { return _pointHand.Get(); }
 
     using VQObjectPoolItemBase::ShowObject;

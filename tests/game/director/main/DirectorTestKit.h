@@ -37,9 +37,10 @@ struct TaskReport {
 
 class RecordingDirector : public VQTaskMyGameMain {
 public:
-    void UserTask_ProcessComplete(VQTaskType::VQTask type, VQType target, VQRecipeType, VQStaffType staff,
-                                  DescriptorElement::VQOrderAppServiceType, int32_t) override {
+    void UserTask_ProcessComplete(VQTaskType::VQTask type, VQType target, VQRecipeType recipe, VQStaffType staff,
+                                  DescriptorElement::VQOrderAppServiceType service, int32_t extra) override {
         reports.push_back({type, target, staff});
+        if (passReports) VQTaskMyGameMain::UserTask_ProcessComplete(type, target, recipe, staff, service, extra);
     }
     int CountOf(VQTaskType::VQTask type) const {
         int n = 0;
@@ -48,6 +49,8 @@ public:
         return n;
     }
     std::vector<TaskReport> reports;
+    // Set to let the reports reach the real task chain as well.
+    bool passReports = false;
 };
 
 class RecordingHUD : public eng::Component, public IVQPfUIMenuPlaying {
@@ -69,12 +72,12 @@ public:
     eng::Component* ButtonSpecialSkinEvent() const override { return nullptr; }
     bool HasNextTask() const override { return true; }
     void NextTask_Show(bool show) override { nextTaskShown = show; }
-    void NextTask_SetCurrentTaskIndex(int) override {}
-    void NextTask_RefreshUI() override {}
+    void NextTask_SetCurrentTaskIndex(int index) override { nextTaskIndex = index; }
+    void NextTask_RefreshUI() override { ++nextTaskRefreshes; }
     std::optional<eng::Vector3> NextTask_GetPosition() const override { return eng::Vector3{300, 900, 0}; }
     void OrderApp_ShowButton(bool show) override { phoneShown = show; }
     eng::Vector3 OrderApp_GetButtonPos() const override { return eng::Vector3{0}; }
-    void CurrentOrder_TryToShowTutorialHandClick() override {}
+    void CurrentOrder_TryToShowTutorialHandClick() override { ++speedUpHands; }
     void SpecialSkinEvent_ShowButton(bool) override {}
     void SpecialSkinEvent_SetEventStartTime(eng::DateTime, double) override {}
     bool SpecialSkinEvent_IsVisible() const override { return false; }
@@ -89,6 +92,9 @@ public:
     bool shownAll = false;
     std::optional<bool> nextTaskShown;
     std::optional<bool> phoneShown;
+    int nextTaskIndex = -1;
+    int nextTaskRefreshes = 0;
+    int speedUpHands = 0;
     std::vector<VQGameTipType::VQTipType> tips;
     eng::Component* energyCounter = nullptr;
 };

@@ -1,0 +1,212 @@
+// The management tab: the router's strip over the four pages, and the menu price page with its
+// rows of three price cards.
+#include "content/orderapp/manage/ManageBuilders.h"
+
+#include "content/orderapp/OrderAppContent.h"
+#include "content/orderapp/manage/ManagePageBuilders.h"
+#include "content/ui/dialogs/QueryDialogCards.h"
+#include "content/orderapp/store/StoreBuilders.h"
+#include "engine/core/Templates.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/Slider.h"
+#include "game/orderapp/manage/VQPfUIOrderAppPageManageMenuPrice.h"
+#include "game/orderapp/manage/VQPfUIOrderAppPageManageMenuPriceItemList.h"
+
+template <>
+struct eng::Designer<struct ManagePriceTag> {
+    struct Card {
+        eng::Transform* pivot;
+        eng::RectTransform* center;
+        eng::Image* icon;
+        eng::Text *name, *price, *cost, *market, *profit, *min, *max, *energy;
+        eng::Slider* slider;
+        cafe::VQPfUISimpleButton* confirm;
+        cafe::VQPfUISimpleContinuousButton *minus, *plus;
+        eng::Transform *dragFrom, *dragTo;
+    };
+    static void SetCard(cafe::VQPfUIOrderAppPageManageMenuPriceItem& c, const Card& v) {
+        c._pivot = v.pivot;
+        c._posCenter = v.center;
+        c._iconMenu = v.icon;
+        c._textMenuName = v.name;
+        c._textCurrentPrice = v.price;
+        c._textCost = v.cost;
+        c._textMarketPrice = v.market;
+        c._textProfit = v.profit;
+        c._textMinPrice = v.min;
+        c._textMaxPrice = v.max;
+        c._textEnergyPrice = v.energy;
+        c._sliderPrice = v.slider;
+        c._btnConfirm = v.confirm;
+        c._btnMinus = v.minus;
+        c._btnPlus = v.plus;
+        c._tutorialDragFrom = v.dragFrom;
+        c._tutorialDragTo = v.dragTo;
+    }
+    static void Row(cafe::VQPfUIOrderAppPageManageMenuPriceItemList& r,
+                    const std::vector<cafe::VQPfUIOrderAppPageManageMenuPriceItem*>& cards) {
+        r._itemList.clear();
+        for (auto* c : cards)
+            r._itemList.emplace_back(c);
+    }
+    static void Page(cafe::VQPfUIOrderAppPageManageMenuPrice& p, eng::RecyclingListView* list, std::string row) {
+        p._listViewRecipe = list;
+        p._scrollViewPrefabItemName = std::move(row);
+    }
+};
+
+namespace cafe::content {
+
+namespace {
+
+using S = UIStyle;
+using P = OrderAppParts;
+using D = OrderAppDesigner;
+using Tab = D::Tab;
+using M = eng::Designer<ManagePriceTag>;
+using F = StoreBuilders;
+
+constexpr eng::Vector2 kPriceCard{424, 560};
+
+// A caption on the left of a card line and its value on the right.
+eng::Text* Line(eng::Transform* p, const char* name, const std::string& caption, float y, bool bold = false) {
+    S::Label(std::string(name) + "Caption", p, caption, S::kTextSmall, {-90, y}, {200, 40}, S::kMuted, false,
+             eng::TextAnchor::MiddleLeft);
+    return F::FitLabel(name, p, "", S::kTextSmall, {110, y}, {170, 40}, bold ? S::kGood : S::kInk, true,
+                       eng::TextAnchor::MiddleRight);
+}
+
+// The kit's bar pictures on a slider, a round handle riding along the track.
+eng::Slider* PriceSlider(eng::Transform* p, eng::Vector2 pos, eng::Vector2 size) {
+    eng::Slider* slider = eng::UIFactory::CreateSlider("PriceSlider", p, pos, size);
+    const std::pair<eng::Component*, const char*> parts[] = {
+        {slider, "Sprites/UI/BarBack"}, {slider->fillRect(), "Sprites/UI/BarFill"}, {slider->handleRect(), nullptr}};
+    for (const auto& [part, sprite] : parts) {
+        auto* image = part ? part->GetComponent<eng::Image>() : nullptr;
+        if (!image) continue;
+        image->SetSprite(S::Sprite(sprite ? sprite : "Sprites/UI/ToggleHandle"));
+        image->SetType(sprite ? eng::Image::Type::Sliced : eng::Image::Type::Simple);
+        image->SetColor(S::kWhite);
+    }
+    return slider;
+}
+
+eng::RectTransform* PriceRow(eng::Transform* list) {
+    auto* row = eng::UIFactory::CreateRect(ManageBuilders::kPriceRow, list, {0, 1}, {1, 1}, {0, 0},
+                                           {0, kPriceCard.y + 12});
+    const float step = kPriceCard.x + 14;
+    std::vector<VQPfUIOrderAppPageManageMenuPriceItem*> cards;
+    for (int i = 0; i < 3; ++i)
+        cards.push_back(ManageBuilders::PriceCard(row, {step * float(i - 1), 0}));
+    auto* r = row->gameObject()->AddComponent<VQPfUIOrderAppPageManageMenuPriceItemList>();
+    M::Row(*r, cards);
+    return row;
+}
+
+VQPfUIOrderAppPageBase* MenuPricePage(eng::Transform* area) {
+    eng::RectTransform *show = nullptr, *move = nullptr;
+    auto* page = P::Page<VQPfUIOrderAppPageManageMenuPrice>("Page" + std::to_string(int(Tab::Manage_MenuPrice)), area,
+                                                            show, move);
+    eng::RecyclingListView* list =
+        P::List("List", move, {0, 0}, {ManageBuilders::kAreaWidth, ManageBuilders::kAreaHeight}, 8);
+    P::AddRowTemplate(list, PriceRow(list->transform()));
+    M::Page(*page, list, ManageBuilders::kPriceRow);
+    D::SetPage(*page, {Tab::Manage_MenuPrice, show, move, {1400, 0, 0}, 0, nullptr, {}, Tab::None});
+    return page;
+}
+
+}  // namespace
+
+VQPfUIOrderAppPageManageMenuPriceItem* ManageBuilders::PriceCard(eng::Transform* parent, eng::Vector2 pos) {
+    auto* rootRt = eng::UIFactory::CreateRect("PriceCard", parent, {0.5f, 0.5f}, {0.5f, 0.5f}, pos, kPriceCard);
+    eng::RectTransform* pivot = P::Stretch("Pivot", rootRt);
+    eng::Image* panel = S::Panel("Panel", pivot, {0, 0}, kPriceCard);
+    eng::Transform* p = panel->transform();
+    auto* center = eng::UIFactory::CreateRect("Center", p, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {8, 8});
+
+    eng::Image* icon = S::Icon("Icon", p, "", {-140, 214}, {104, 104});
+    eng::Text* name = F::FitLabel("Name", p, "", S::kTextBody, {60, 234}, {270, 48}, S::kInk, true,
+                                  eng::TextAnchor::MiddleLeft);
+    eng::Text* price = F::FitLabel("Price", p, "", S::kTextTitle, {60, 184}, {270, 60}, S::kAccent, true,
+                                   eng::TextAnchor::MiddleLeft);
+    eng::Text* cost = Line(p, "Cost", P::Text("TextCost", "Cost"), 124);
+    eng::Text* market = Line(p, "Market", P::Text("TextMarketPrice", "Market price"), 84);
+    eng::Text* profit = Line(p, "Profit", P::Text("TextProfit", "Profit"), 44, true);
+
+    const eng::Vector2 track{360, 64};
+    eng::Slider* slider = PriceSlider(p, {0, -22}, track);
+    // The drag hint runs from the track's low end to its high end.
+    auto* dragFrom = eng::UIFactory::CreateRect("DragFrom", slider->transform(), {0, 0.5f}, {0, 0.5f},
+                                                {track.y * 0.5f, 0}, {8, 8});
+    auto* dragTo = eng::UIFactory::CreateRect("DragTo", slider->transform(), {1, 0.5f}, {1, 0.5f},
+                                              {-track.y * 0.5f, 0}, {8, 8});
+    eng::Text* minText = F::FitLabel("Min", p, "", S::kTextSmall, {-110, -76}, {160, 40}, S::kMuted, false,
+                                     eng::TextAnchor::MiddleLeft);
+    eng::Text* maxText = F::FitLabel("Max", p, "", S::kTextSmall, {110, -76}, {160, 40}, S::kMuted, false,
+                                     eng::TextAnchor::MiddleRight);
+
+    VQPfUISimpleContinuousButton* minus =
+        S::ContinuousButton("Minus", p, S::Face::Round, "", {-148, -146}, {96, 96}, "Sprites/UI/Symbols/Minus");
+    VQPfUISimpleContinuousButton* plus =
+        S::ContinuousButton("Plus", p, S::Face::Round, "", {148, -146}, {96, 96}, "Sprites/UI/Symbols/Plus");
+    eng::Image* energyPill = S::Inset("EnergyCost", p, {0, -146}, {176, 72});
+    S::Icon("EnergyIcon", energyPill->transform(), "Sprites/Icons/Currency/Energy", {-52, 0}, {60, 60});
+    eng::Text* energy = S::Label("Value", energyPill->transform(), "0", S::kTextBody, {28, 0}, {100, 56}, S::kInk,
+                                 true, eng::TextAnchor::MiddleCenter);
+
+    VQPfUISimpleButton* confirm =
+        F::FitButton("Confirm", p, S::Face::Primary, P::Text("TextConfirm", "Confirm"), {0, -230}, {320, 96});
+
+    auto* card = rootRt->gameObject()->AddComponent<VQPfUIOrderAppPageManageMenuPriceItem>();
+    M::Card c{};
+    c.pivot = pivot;
+    c.center = center;
+    c.icon = icon;
+    c.name = name;
+    c.price = price;
+    c.cost = cost;
+    c.market = market;
+    c.profit = profit;
+    c.min = minText;
+    c.max = maxText;
+    c.energy = energy;
+    c.slider = slider;
+    c.confirm = confirm;
+    c.minus = minus;
+    c.plus = plus;
+    c.dragFrom = dragFrom;
+    c.dragTo = dragTo;
+    M::SetCard(*card, c);
+    return card;
+}
+
+void ManageBuilders::_Frame(VQPfUIOrderAppPageBase& page, Tab type, const std::vector<Tab>& tabs,
+                            eng::RectTransform* show, eng::RectTransform* move, const SubPages& build) {
+    const float width = std::min(1300.f, 260.f * float(tabs.size()));
+    auto* strip = P::Strip("SubTabs", move, {-660 + width * 0.5f, 304}, {width, 104}, tabs, false);
+    auto* area = eng::UIFactory::CreateRect("Area", move, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -56},
+                                            {kAreaWidth, kAreaHeight});
+    area->gameObject()->AddComponent<eng::RectMask2D>();
+    D::SetPage(page, {type, show, move, {0, 760, 0}, P::kSlide, strip, build(area), Tab::None});
+}
+
+VQPfUIOrderAppPageManage* ManageBuilders::ManageRouter(eng::Transform* parent) {
+    return Router<VQPfUIOrderAppPageManage>(
+        parent, Tab::Manage, {Tab::Manage_License, Tab::Manage_MenuPrice, Tab::Manage_ServiceGrowth, Tab::Manage_AreaGrowth},
+        [](eng::Transform* area) -> std::vector<VQPfUIOrderAppPageBase*> {
+            return {ManagePageBuilders::LicencePage(area), MenuPricePage(area), ManagePageBuilders::CafeServicePage(area),
+                    ManagePageBuilders::SectionPage(area)};
+        });
+}
+
+}  // namespace cafe::content
+
+namespace cafe::content {
+
+void RegisterManageDialogCards() {
+    QueryDialogCards::Register(QueryDialogCards::Card::ManageMenuPriceItem, [](eng::Transform* slot) -> eng::Component* {
+        return ManageBuilders::PriceCard(slot, {0, 0});
+    });
+}
+
+}  // namespace cafe::content

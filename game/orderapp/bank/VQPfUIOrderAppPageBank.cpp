@@ -1,0 +1,1 @@
+#include "game/orderapp/bank/VQPfUIOrderAppPageBank.h"

@@ -1,0 +1,164 @@
+#include "PlayWorld.h"
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "content/core/CoreContent.h"
+#include "engine/core/DateTime.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "engine/render/ParticlePhysics.h"
+#include "game/core/flow/GameState.h"
+#include "game/core/flow/VQSceneManager.h"
+#include "game/core/hub/Managers.h"
+#include "game/data/archive/ArchiveCityDataWrapper.h"
+#include "game/data/archive/ArchiveManager.h"
+#include "game/data/static/VQStaticData.h"
+#include "game/data/static/VQStaticDataInventoryItemInfoWrapper.h"
+#include "game/director/main/VQTaskMyGameMain.h"
+
+namespace cafe::test {
+namespace {
+
+using VQType = VQInteractableType::VQType;
+using VQStaffType = DescriptorElement::VQStaffType;
+using VQCafeServiceType = DescriptorElement::VQCafeServiceType;
+
+// A fixed first morning for the UTC clock (deliveries and timers read it), moved on by each frame.
+const eng::DateTime kStartUtc = eng::DateTime::FromParts(2026, 3, 2, 8, 0, 0);
+// Where the busy cafe's task chain stands: every teaching task behind it.
+constexpr int kBusyTaskIndex = 40;
+constexpr int kMaxBootFrames = 1200;
+
+int64_t g_frames = 0;
+
+bool WaitForCafe() {
+    for (int i = 0; i < kMaxBootFrames; ++i) {
+        PlayWorld::Step();
+        VQTaskMyGameMain* director = PlayWorld::Director();
+        if (PlayWorld::ActiveScene() == VQSceneManager::scene_play && director && director->IsCafePrepared() &&
+            director->IsHUDWired())
+            return true;
+    }
+    return false;
+}
+
+// The stock kinds that go on a plate: from the inventory table, in the order of their types.
+std::vector<VQType> StockFor(const VQStaticDataInventoryItemInfoWrapper& inventory, VQType container,
+                             VQType plate) {
+    std::vector<VQType> kinds;
+    for (int t = int(VQType::FoodIngredient_Begin); t < int(VQType::FoodCookie_Cookie_End); ++t) {
+        const auto type = VQType(t);
+        if (!inventory.InventoryInfoItemOf(type)) continue;
+        if (inventory.CanPlaceInStorage(type, plate) || inventory.CanPlaceInStorage(type, container))
+            kinds.push_back(type);
+    }
+    return kinds;
+}
+
+// A full stock on every plate of every shelf the cafe has: the plate's own kind where it has one,
+// else the kinds the shelf takes, one after another.
+void FillEveryPlate(ArchiveCityDataWrapper& cafe) {
+    const VQStaticDataInventoryItemInfoWrapper* inventory =
+        VQStaticData::HasInstance() ? VQStaticData::Instance()->InventoryItemInfo() : nullptr;
+    if (!inventory) return;
+    for (const auto& [id, shelf] : cafe.StockEtc().GetAllStocks()) {
+        if (!shelf) continue;
+        for (int plate = 0; plate < shelf->GetPlateCount(); ++plate) {
+            VQType stock = shelf->GetPlateStockType(plate);
+            if (stock == VQType::None) {
+                const std::vector<VQType> kinds = StockFor(*inventory, shelf->SelfType, shelf->GetPlateSelfType(plate));
+                if (kinds.empty()) continue;
+                stock = kinds[size_t(plate) % kinds.size()];
+            }
+            const int capacity = VQInteractableType::ContainableCountOf(inventory->GetSpaceTypeOf(stock));
+            shelf->SetPlateStockType(plate, stock);
+            for (int n = shelf->GetPlateStockItemCount(plate); n < capacity; ++n)
+                shelf->PushPlateStockItemID(plate, cafe.ID().GetNextInteractableID());
+        }
+    }
+    cafe.StockEtc().Save();
+    cafe.ID().Save();
+}
+
+}  // namespace
+
+bool PlayWorld::Boot(const std::filesystem::path& dataDir, uint32_t seed) {
+    eng::Engine::Reset();
+    GameState::ResetAll();
+    eng::Random::InitState(seed);
+    eng::Clock::SetUtcNow(kStartUtc);
+    g_frames = 0;
+    eng::Engine::Instance().RunStartupHooks();
+    eng::UsePhysicsForParticleCollisions();
+    content::PrepareGame(dataDir);
+    return WaitForCafe();
+}
+
+bool PlayWorld::PrepareBusyCafe() {
+    ArchiveCityDataWrapper* cafe = Cafe();
+    if (!cafe) return false;
+    while (cafe->Task().GetCurrentWorkingTaskIndex() < kBusyTaskIndex && !cafe->Task().IsAllTaskCleared())
+        cafe->Task().SetCurrentTaskComplete(false);
+    cafe->Task().Save();
+    for (VQCafeServiceType service : DescriptorElement::GetAllCafeServiceTypes())
+        cafe->GlobalData().CafeService_SetOpened(service, false);
+    cafe->GlobalData().CashierDesk_SetOpened(VQType::CashierDesk_DriveThru1, false);
+    cafe->GlobalData().CashierDesk_SetOpened(VQType::CashierDesk_Delivery1, false);
+    cafe->GlobalData().SetCafeOpened(true, false);
+    cafe->GlobalData().Save();
+    cafe->Staff().HireStaffPermanantly(VQStaffType::Barista1, false);
+    cafe->Staff().Barista_SetWorkingCashierDesk(VQStaffType::Barista1, VQType::CashierDesk_FrontDesk1, false);
+    cafe->Staff().HireStaffPermanantly(VQStaffType::Barista2, false);
+    cafe->Staff().Barista_SetWorkingCashierDesk(VQStaffType::Barista2, VQType::CashierDesk_DriveThru1, false);
+    cafe->Staff().HireStaffPermanantly(VQStaffType::Busser1, false);
+    cafe->Staff().HireStaffPermanantly(VQStaffType::StockClerk1, false);
+    cafe->Staff().Save();
+    FillEveryPlate(*cafe);
+    return ReloadCafe();
+}
+
+bool PlayWorld::ReloadCafe() {
+    VQSceneManager::LoadPlay();
+    return WaitForCafe();
+}
+
+void PlayWorld::Step(int frames) {
+    for (int i = 0; i < frames; ++i) {
+        eng::Engine::Instance().Step(kStep);
+        ++g_frames;
+        eng::Clock::SetUtcNow(kStartUtc.AddSeconds(double(g_frames) * kStep));
+    }
+}
+
+int64_t PlayWorld::FramesRun() {
+    return g_frames;
+}
+
+std::string PlayWorld::ActiveScene() {
+    eng::Scene* scene = eng::SceneManager::GetActiveScene();
+    return scene ? scene->name() : std::string();
+}
+
+VQTaskMyGameMain* PlayWorld::Director() {
+    return eng::FindObjectOfType<VQTaskMyGameMain>();
+}
+
+VQPfCharacterPlayer* PlayWorld::Player() {
+    VQTaskMyGameMain* director = Director();
+    return director ? director->MainCharacter() : nullptr;
+}
+
+ArchiveCityDataWrapper* PlayWorld::Cafe() {
+    ArchiveManager* archive = Managers::HasInstance() ? Managers::Instance()->Archive() : nullptr;
+    return archive ? archive->CurrentCityData() : nullptr;
+}
+
+ArchiveItems* PlayWorld::Items() {
+    ArchiveManager* archive = Managers::HasInstance() ? Managers::Instance()->Archive() : nullptr;
+    return archive ? &archive->Items() : nullptr;
+}
+
+}  // namespace cafe::test
