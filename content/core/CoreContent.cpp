@@ -13,6 +13,7 @@
 #include "content/ui/UIContent.h"
 #include "content/ui/UIContentChecks.h"
 #include "content/world/WorldContent.h"
+#include "content/world/city/CityContentChecks.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Layers.h"
@@ -50,6 +51,7 @@ void RegisterCoreContent() {
     eng::SceneManager::Register(VQSceneManager::scene_splash_loading, BuildSplashLoading);
     eng::SceneManager::Register(VQSceneManager::scene_play, BuildPlay);
     eng::SceneManager::Register(VQSceneManager::scene_main, BuildMain);
+    eng::SceneManager::Register(kScenePlayerCity, BuildPlayerCity);
 }
 void PrepareGame(const std::filesystem::path& dataDir) {
     std::filesystem::path folder = dataDir.empty() ? eng::DataFolder::Path() : dataDir;
@@ -62,6 +64,7 @@ void PrepareGame(const std::filesystem::path& dataDir) {
     ReportContentFindings(CheckCoreTemplates());
     ReportContentFindings(CheckDirectorLevel());
     ReportContentFindings(CheckDirectorCityTemplate());
+    ReportContentFindings(city::CheckCityTemplate());
     ReportContentFindings(CheckLocalePatterns());
     ReportContentFindings(CheckTableIcons());
     ReportContentFindings(CheckCustomerContent());
