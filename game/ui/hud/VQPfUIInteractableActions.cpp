@@ -42,7 +42,7 @@ void VQPfUIInteractableActions::_ReturnButton(VQPfUISimpleContinuousButton* butt
     _poolButtons.emplace_back(button);
 }
 
-void VQPfUIInteractableActions::ShowInteractableButtons(const std::vector<ActionEntry>& actions,
+void VQPfUIInteractableActions::ShowInteractableButtons(const ActionEntries& actions,
                                                         bool withEffect) {
     if (!_ready) return;
     _TryToClearHand();

@@ -20,20 +20,21 @@ class VQPfUIInteractableActions : public eng::Component, public IVQPfUIInteracta
 
 public:
     using VQInteractionType = VQInteractableType::VQInteractionType;
-    // An action and its parameter: the desk type, the ordered recipe, or 0.
-    using ActionEntry = std::pair<VQInteractionType, int32_t>;
+    // An action and its parameter: the desk type, the ordered recipe, or 0. The interface's own
+    // type, so the player's calls through the interface reach this bar.
+    using ActionEntry = IVQPfUIInteractableActions::ActionEntry;
     static constexpr float kDuration = 0.35f;
 
     InvokeCallback& OnInvokeInteractionType() override { return _onInvokeInteractionType; }
 
-    void ShowInteractableButtons(const std::vector<ActionEntry>& actions, bool withEffect);
-    void HideInteractableButtons(bool withEffect);
-    bool ShowTutorialForActionMenu(VQInteractionType action);
-    VQInteractionType GetCurrentActionMenuForTutorialHand() const {
+    void ShowInteractableButtons(const ActionEntries& actions, bool withEffect) override;
+    void HideInteractableButtons(bool withEffect) override;
+    bool ShowTutorialForActionMenu(VQInteractionType action) override;
+    VQInteractionType GetCurrentActionMenuForTutorialHand() const override {
         return _hand ? _currentHandActionMenu : VQInteractionType::None;
     }
-    void TryToClearTutorialForActionMenu() { _TryToClearHand(); }
-    void ShowTutorialHandClick(bool show);
+    void TryToClearTutorialForActionMenu() override { _TryToClearHand(); }
+    void ShowTutorialHandClick(bool show) override;
 
     const std::vector<eng::Ref<VQPfUISimpleContinuousButton>>& CurrentButtons() const {
         return _currentButtons;

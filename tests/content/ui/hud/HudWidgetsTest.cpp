@@ -130,14 +130,14 @@ TEST_F(HudActions, ButtonsAreReusedSoFiveThreeFiveMakesNoNewOne) {
     EXPECT_EQ(menu->IdleButtonCount(), 0u);
     for (size_t i = 0; i < 5; ++i) {
         auto* b = menu->CurrentButtons()[i].Get();
-        EXPECT_EQ(b->CustomDataInt, int(List(5)[i].first));
-        EXPECT_EQ(b->MainTitle(), VQLocaleHandler::Instance()->GetInteractableActionName(List(5)[i].first));
+        EXPECT_EQ(b->CustomDataInt, int(List(5)[i].Type));
+        EXPECT_EQ(b->MainTitle(), VQLocaleHandler::Instance()->GetInteractableActionName(List(5)[i].Type));
         EXPECT_EQ(b->transform()->parent(), menu->RootMenu());
     }
     Frame();
     Tap(ScreenPoint(menu->CurrentButtons()[1]->GetCenterPoint()));
     ASSERT_EQ(invoked.size(), 1u);
-    EXPECT_EQ(invoked[0].first, Action::BoxOpen);
+    EXPECT_EQ(invoked[0].Type, Action::BoxOpen);
 }
 
 TEST_F(HudActions, TheAcceptOrderTitleNamesTheDrinkOnlyWithOne) {
@@ -153,7 +153,7 @@ TEST_F(HudActions, TheAcceptOrderTitleNamesTheDrinkOnlyWithOne) {
     Frame();
     Tap(ScreenPoint(menu->CurrentButtons()[0]->GetCenterPoint()));
     ASSERT_EQ(invoked.size(), 1u);
-    EXPECT_EQ(invoked[0].second, int32_t(recipe)) << "the parameter comes back with the click";
+    EXPECT_EQ(invoked[0].Parameter, int32_t(recipe)) << "the parameter comes back with the click";
 }
 
 TEST_F(HudActions, AClickWhileTheMenuFoldsDoesNothing) {
@@ -164,6 +164,18 @@ TEST_F(HudActions, AClickWhileTheMenuFoldsDoesNothing) {
     Tap(at);
     EXPECT_TRUE(invoked.empty());
     Seconds(0.4f);
+    EXPECT_FALSE(menu->RootMenu()->gameObject()->activeSelf());
+}
+
+TEST_F(HudActions, ThePlayersCallsThroughItsInterfaceShowAndHideTheButtons) {
+    // The player holds the bar by its interface only; a bar that did not override it stayed empty.
+    IVQPfUIInteractableActions* bar = menu;
+    bar->ShowInteractableButtons({{Action::CommonPickUp, 0}, {Action::BoxOpen, 0}}, false);
+    ASSERT_EQ(menu->CurrentButtons().size(), 2u);
+    EXPECT_EQ(menu->CurrentButtons()[1]->CustomDataInt, int(Action::BoxOpen));
+    EXPECT_TRUE(bar->ShowTutorialForActionMenu(Action::BoxOpen));
+    EXPECT_EQ(bar->GetCurrentActionMenuForTutorialHand(), Action::BoxOpen);
+    bar->HideInteractableButtons(false);
     EXPECT_FALSE(menu->RootMenu()->gameObject()->activeSelf());
 }
 

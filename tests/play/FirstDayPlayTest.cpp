@@ -1,0 +1,106 @@
+// A fresh game played from its splash scene by a player's hands only: touches on the screen
+// through the input layer, aimed by reading where things are in the world.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+#include "PlayDriver.h"
+#include "PlayWorld.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "game/characters/input/VQPfUIInputHandlerSimulator.h"
+#include "game/characters/player/VQPfCharacterPlayer.h"
+#include "game/data/archive/ArchiveCityDataWrapper.h"
+#include "game/director/main/VQTaskMyGameMain.h"
+#include "game/world/objects/VQPfContainerBox.h"
+#include "support/TempDir.h"
+
+namespace cafe::test {
+namespace {
+
+using Action = VQInteractableType::VQInteractionType;
+
+uint32_t Seed() {
+    const char* text = std::getenv("CAFE_PLAY_SEED");
+    return text && *text ? uint32_t(std::strtoul(text, nullptr, 10)) : 1u;
+}
+
+int TaskIndex() {
+    ArchiveCityDataWrapper* cafe = PlayWorld::Cafe();
+    return cafe ? cafe->Task().GetCurrentWorkingTaskIndex() : -1;
+}
+
+bool InputOn() {
+    VQPfCharacterPlayer* player = PlayWorld::Player();
+    return player && player->InputSimulator() && player->InputSimulator()->GetEnabled();
+}
+
+VQPfContainerBox* FreeBox() {
+    for (VQPfContainerBox* box : eng::FindObjectsOfType<VQPfContainerBox>())
+        if (box->gameObject()->activeInHierarchy() && !box->IsEmptyBox()) return box;
+    return nullptr;
+}
+
+// Shuts the engine down when the test ends, however it ends, while the test's folder still stands.
+struct EngineGuard {
+    ~EngineGuard() { eng::Engine::Shutdown(); }
+};
+
+float Yaw(const VQPfCharacterPlayer& player) {
+    const eng::Vector3 f = player.transform()->forward();
+    return std::atan2(f.x, f.z);
+}
+
+// The task chain's own moves are left out here: the director does not advance it yet, so the
+// steps check what the player's hands did to the world instead.
+TEST(FirstDayPlayTest, ANewPlayerLooksWalksToTheFreeBoxPicksItUpAndOpensIt) {
+    TempDir dir;
+    EngineGuard guard;
+    eng::Log::Capture errors(eng::LogLevel::Error);
+    ASSERT_TRUE(PlayWorld::Boot(dir.Path(), Seed())) << "the cafe never opened from the splash scene";
+    ASSERT_EQ(TaskIndex(), 0);
+
+    // The welcome cards close on taps in the middle of the screen; then the player can move.
+    ASSERT_TRUE(PlayDriver::RunUntil(
+        [] {
+            if (!InputOn()) PlayDriver::Tap({960, 540});
+            return InputOn();
+        },
+        30.f))
+        << "the welcome cards never let the player move";
+
+    // Look around: a drag on the right of the screen turns the view.
+    VQPfCharacterPlayer* player = PlayWorld::Player();
+    ASSERT_NE(player, nullptr);
+    const float yaw = Yaw(*player);
+    PlayDriver::LookDrag({300, 0});
+    PlayWorld::Step(10);
+    EXPECT_GT(std::abs(Yaw(*player) - yaw), 0.05f) << "a look drag did not turn the view";
+
+    // Walk: the stick moves the player.
+    const eng::Vector3 start = player->GetPosition();
+    PlayDriver::HoldStick({0, 1}, 1.f);
+    EXPECT_GT(eng::Math::Distance(start, player->GetPosition()), 0.5f) << "the stick did not walk the player";
+
+    // The free box: walk to it along the mesh, aim at it and tap its pick-up button.
+    VQPfContainerBox* box = FreeBox();
+    ASSERT_NE(box, nullptr) << "a fresh cafe has its free box";
+    ASSERT_TRUE(PlayDriver::WalkTo(box->transform()->position(), 1.6f)) << "no walk to the free box";
+    ASSERT_TRUE(PlayDriver::AimAt(box)) << "the aim marker never rested on the free box";
+    ASSERT_TRUE(PlayDriver::RunUntil([] { return PlayDriver::TapAction(Action::CommonPickUp); }, 3.f))
+        << "no pick-up button; shown: " << PlayDriver::ShownActions();
+    EXPECT_TRUE(PlayDriver::RunUntil([box] { return box->IsBoxHeld(); }, 5.f)) << "the box was not picked up";
+
+    // Open it in the player's hands.
+    ASSERT_TRUE(PlayDriver::RunUntil([] { return PlayDriver::TapAction(Action::BoxOpen); }, 3.f))
+        << "no open button; shown: " << PlayDriver::ShownActions();
+    EXPECT_TRUE(PlayDriver::RunUntil([box] { return box->IsBoxOpened(); }, 5.f)) << "the box did not open";
+
+    EXPECT_TRUE(errors.Texts().empty()) << errors.Texts().front();
+}
+
+}  // namespace
+}  // namespace cafe::test

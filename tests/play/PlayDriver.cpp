@@ -1,0 +1,177 @@
+#include "PlayDriver.h"
+
+#include <cmath>
+#include <vector>
+
+#include "PlayWorld.h"
+#include "PointerInput.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
+#include "engine/nav/NavMesh.h"
+#include "engine/nav/NavMeshPath.h"
+#include "engine/ui/RectTransform.h"
+#include "game/characters/player/VQPfCharacterPlayer.h"
+#include "game/data/vocabulary/VQEnumNames.h"
+#include "game/ui/hud/VQPfUIInteractableActions.h"
+#include "game/ui/widgets/VQPfUISimpleContinuousButton.h"
+#include "game/world/objects/VQPfInteractableObjectBase.h"
+
+namespace cafe::test {
+namespace {
+
+constexpr float kPi = 3.14159265f;
+
+float Wrap(float degrees) {
+    while (degrees > 180.f) degrees -= 360.f;
+    while (degrees < -180.f) degrees += 360.f;
+    return degrees;
+}
+
+float Yaw(eng::Vector3 direction) {
+    return std::atan2(direction.x, direction.z) * 180.f / kPi;
+}
+
+float Flat(eng::Vector3 a, eng::Vector3 b) {
+    return std::hypot(a.x - b.x, a.z - b.z);
+}
+
+// The action bar showing buttons now (the player's own, or the HUD's when it carries one).
+VQPfUIInteractableActions* ActionBar() {
+    for (VQPfUIInteractableActions* bar : eng::FindObjectsOfType<VQPfUIInteractableActions>())
+        if (!bar->CurrentButtons().empty()) return bar;
+    return nullptr;
+}
+
+}  // namespace
+
+bool PlayDriver::RunUntil(const std::function<bool()>& done, float seconds) {
+    const int frames = int(seconds / float(PlayWorld::kStep));
+    for (int i = 0; i < frames; ++i) {
+        if (done()) return true;
+        PlayWorld::Step();
+    }
+    return done();
+}
+
+void PlayDriver::Tap(eng::Vector2 screen) {
+    InjectTouch(eng::PointerPhase::Down, screen, 3);
+    PlayWorld::Step();
+    InjectTouch(eng::PointerPhase::Up, screen, 3);
+    PlayWorld::Step(2);
+}
+
+void PlayDriver::LookDrag(eng::Vector2 pixels) {
+    constexpr int kSteps = 4;
+    InjectTouch(eng::PointerPhase::Down, kLookFrom, 1);
+    PlayWorld::Step();
+    for (int i = 1; i <= kSteps; ++i) {
+        InjectTouch(eng::PointerPhase::Move, kLookFrom + pixels * (float(i) / kSteps), 1);
+        PlayWorld::Step();
+    }
+    InjectTouch(eng::PointerPhase::Up, kLookFrom + pixels, 1);
+    PlayWorld::Step(2);
+}
+
+void PlayDriver::HoldStick(eng::Vector2 deflection, float seconds) {
+    InjectTouch(eng::PointerPhase::Down, kStickCentre, 0);
+    PlayWorld::Step();
+    const eng::Vector2 at = kStickCentre + deflection * kStickRadius;
+    const int frames = std::max(1, int(seconds / float(PlayWorld::kStep)));
+    for (int i = 0; i < frames; ++i) {
+        InjectTouch(eng::PointerPhase::Move, at, 0);
+        PlayWorld::Step();
+    }
+    InjectTouch(eng::PointerPhase::Up, at, 0);
+    PlayWorld::Step(2);
+}
+
+float PlayDriver::HeadingTo(const VQPfCharacterPlayer& player, eng::Vector3 point) {
+    const eng::Vector3 from = player.GetPosition();
+    if (Flat(from, point) < 0.01f) return 0.f;
+    return Wrap(Yaw(point - from) - Yaw(player.transform()->forward()));
+}
+
+bool PlayDriver::TurnTowards(eng::Vector3 point, float degrees) {
+    VQPfCharacterPlayer* player = PlayWorld::Player();
+    if (!player) return false;
+    // Learns how far a pixel turns the view from the first drag, then corrects.
+    float degreesPerPixel = 0.2f;
+    for (int attempt = 0; attempt < 12; ++attempt) {
+        const float heading = HeadingTo(*player, point);
+        if (std::abs(heading) <= degrees) return true;
+        const float before = Yaw(player->transform()->forward());
+        const float pixels = std::clamp(heading / degreesPerPixel, -500.f, 500.f);
+        LookDrag({pixels, 0});
+        PlayWorld::Step(10);
+        const float turned = Wrap(Yaw(player->transform()->forward()) - before);
+        if (std::abs(turned) > 0.5f && std::abs(pixels) > 1.f) degreesPerPixel = turned / pixels;
+    }
+    return std::abs(HeadingTo(*player, point)) <= degrees;
+}
+
+bool PlayDriver::WalkTo(eng::Vector3 point, float distance) {
+    VQPfCharacterPlayer* player = PlayWorld::Player();
+    if (!player) return false;
+    eng::NavMeshPath path;
+    if (!eng::NavMesh::CalculatePath(player->GetPosition(), point, eng::NavMesh::AllAreas, path) ||
+        path.corners().empty())
+        return false;
+    std::vector<eng::Vector3> corners = path.corners();
+    corners.back() = point;
+    for (size_t i = 1; i < corners.size(); ++i) {
+        const bool last = i + 1 == corners.size();
+        const float reach = last ? distance : 0.4f;
+        for (int leg = 0; leg < 20 && Flat(player->GetPosition(), corners[i]) > reach; ++leg) {
+            if (!TurnTowards(corners[i], 8.f)) return false;
+            const float before = Flat(player->GetPosition(), corners[i]);
+            // Short holds near the corner so the stop lands close to it.
+            HoldStick({0, 1}, std::clamp((before - reach) / 4.f, 0.1f, 1.f));
+            if (Flat(player->GetPosition(), corners[i]) > before - 0.01f && leg > 3) return false;
+        }
+    }
+    return Flat(player->GetPosition(), point) <= distance + 0.2f;
+}
+
+bool PlayDriver::AimAt(VQPfInteractableObjectBase* target) {
+    VQPfCharacterPlayer* player = PlayWorld::Player();
+    if (!player || !target) return false;
+    if (!TurnTowards(target->transform()->position(), 4.f)) return false;
+    // Tilts down in small steps, then up, until the marker lands on it.
+    for (float tilt : {0.f, -30.f, -30.f, -30.f, -30.f, -30.f, 150.f, 30.f, 30.f, 30.f}) {
+        if (tilt != 0.f) LookDrag({0, tilt});
+        PlayWorld::Step(6);
+        if (player->CurrentTargetInteractable() == target) return true;
+    }
+    return false;
+}
+
+bool PlayDriver::TapAction(VQInteractableType::VQInteractionType action) {
+    VQPfUIInteractableActions* bar = ActionBar();
+    if (!bar) return false;
+    for (const auto& ref : bar->CurrentButtons()) {
+        VQPfUISimpleContinuousButton* button = ref.Get();
+        if (!button || !button->gameObject()->activeInHierarchy() || button->CustomDataInt != int(action))
+            continue;
+        auto* rect = eng::RectTransform::Of(button->transform());
+        if (!rect) return false;
+        Tap(rect->LocalPointToScreenPoint(rect->rect().center()));
+        return true;
+    }
+    return false;
+}
+
+std::string PlayDriver::ShownActions() {
+    std::string shown;
+    VQPfUIInteractableActions* bar = ActionBar();
+    if (!bar) return shown;
+    for (const auto& ref : bar->CurrentButtons()) {
+        VQPfUISimpleContinuousButton* button = ref.Get();
+        if (!button || !button->gameObject()->activeInHierarchy()) continue;
+        if (!shown.empty()) shown += ", ";
+        shown += std::string(VQEnumNames::NameOf(VQInteractableType::VQInteractionType(button->CustomDataInt)));
+    }
+    return shown;
+}
+
+}  // namespace cafe::test
