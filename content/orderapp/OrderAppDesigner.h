@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "content/core/DesignerWire.h"
-#include "game/core/util/VQPfUIEffectUIParticleAutoDestroy.h"
 #include "game/orderapp/delivery/VQPfUIDeliveryOrderApp.h"
 #include "game/orderapp/delivery/VQPfUIDeliveryOrderAppOrderItem.h"
 #include "game/orderapp/delivery/VQPfUIDeliveryOrderAppOrderItemOneRecipe.h"
@@ -161,12 +160,6 @@ struct eng::Designer<struct OrderAppTag> {
         using P = cafe::VQPfUIDotImageLevelProgress;
         cafe::content::Wire(d, &P::_prefabImage, dot, &P::_rootImage, root, &P::_colorActive,
                             eng::Color{1.f, 0.78f, 0.25f, 1}, &P::_colorNonactive, eng::Color{0.55f, 0.52f, 0.55f, 1});
-    }
-    static void Burst(cafe::VQPfUIEffectUIParticleAutoDestroy& b, eng::ParticleSystem* ps, eng::RectTransform* mover,
-                      float emitTime, float coolTime) {
-        using B = cafe::VQPfUIEffectUIParticleAutoDestroy;
-        cafe::content::Wire(b, &B::_uiParticle, ps, &B::_moveObject, mover, &B::_autoDestroyTime, emitTime,
-                            &B::_destroyCoolTime, coolTime);
     }
 };
 

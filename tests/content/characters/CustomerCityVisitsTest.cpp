@@ -9,6 +9,7 @@
 
 #include "characters/CustomerRig.h"
 #include "content/core/CoreContent.h"
+#include "content/scenes/PlayerCityDirector.h"
 #include "engine/core/Random.h"
 #include "engine/core/Templates.h"
 #include "engine/nav/NavMesh.h"
@@ -19,7 +20,6 @@
 #include "game/world/city/VQPfCafe.h"
 #include "game/world/city/VQPfCity.h"
 #include "game/world/desks/VQPfFrontDesk.h"
-#include "game/world/machines/VQPfBeverageMachineBase.h"
 #include "game/world/managers/VQGameManagerCustomer.h"
 #include "game/world/objects/ObjectsTestKit.h"
 #include "game/world/shelves/VQPfPlateBase.h"
@@ -88,46 +88,14 @@ protected:
         WorldTest::TearDown();
     }
 
-    // What the director does with the cafe's own furniture at load, then cakes in the pastry case
-    // and beans on the shelf.
+    // The cafe's own furniture registered as at load, then cakes in the pastry case and beans on
+    // the shelf.
     void RegisterTheDefaults() {
-        VQGameManagerStock* stock = world->Stock();
-        stock->CashierDesk_Register(front);
-        Cafe()->GlobalData().CashierDesk_SetOpened(front->InteractableType(), true);
-        for (VQPfInventoryItemBase* item : city->Cafe()->GetAllDefaultInventories()) {
-            auto info = std::make_shared<VQDataTypeInteractableInfo>();
-            info->ItemID = item->ID();
-            info->SelfType = item->InteractableType();
-            if (auto* container = dynamic_cast<VQPfPlateContainer*>(item)) {
-                for (int i = 0; i < container->GetPlateCount(); ++i) {
-                    auto plate = std::make_shared<VQDataTypeInteractableInfo>();
-                    plate->SelfType = container->GetPlateOf(i)->InteractableType();
-                    info->AddNewPlateItemInfo(i, plate);
-                }
-            }
-            Cafe()->StockEtc().AddNewStock(info, false);
-            stock->AddOrUpdateInstallableInventoryItem(item, true, false);
-        }
-        for (VQPfBeverageMachineBase* machine : city->Cafe()->GetAllDefaultBeverageMachines())
-            for (T desk : machine->DefaultConnectedCashierDesk())
-                Cafe()->StockEtc().BeverageMachine_AddConnectedCashierDesk(machine->ID(), desk, false);
-        Fill(kPastryCaseID, T::FoodCake_Chocolate, 2, kCakesPerPlate, 6001);
-        Fill(kBeanShelfID, T::FoodIngredient_CoffeeBean, 1, 8, 7001);
-        stock->RefreshAvailableStockAndRecipe();
-    }
-    // `count` items of `type` on each of the first `plates` plates of a default container.
-    void Fill(uint64_t id, T type, int plates, int count, uint64_t firstItem) {
-        VQDataTypeInteractableInfo* saved = Cafe()->StockEtc().StockOf(id);
-        ASSERT_NE(saved, nullptr) << id;
-        for (int p = 0; p < plates; ++p) {
-            VQDataTypeInteractableInfo* plate = saved->GetPlateData(p);
-            ASSERT_NE(plate, nullptr);
-            plate->StockInPlate = type;
-            for (int i = 0; i < count; ++i)
-                plate->PushChildID(firstItem++);
-        }
-        ASSERT_NE(world->Stock()->CreateOrAddPlateContainerAt(*saved, {}, eng::Math::Identity(), false),
-                  nullptr);
+        content::PlayerCityDirector::RegisterDefaultFurniture(*city);
+        ASSERT_TRUE(
+            content::PlayerCityDirector::FillPlates(kPastryCaseID, T::FoodCake_Chocolate, 2, kCakesPerPlate));
+        ASSERT_TRUE(
+            content::PlayerCityDirector::FillPlates(kBeanShelfID, T::FoodIngredient_CoffeeBean, 1, 8));
     }
     int CakesOnPlates() const {
         auto* container =
