@@ -71,7 +71,7 @@ void PrepareRun(const std::string& dataDir, bool demo, const std::string& demoNa
     if (!dataDir.empty()) eng::DataFolder::SetPath(dataDir);
     if (demoName == "player") {
         content::RegisterCoreContent();
-        eng::SceneManager::LoadScene(content::kScenePlayerPreview);
+        eng::SceneManager::LoadScene(content::kScenePlayerCity);
         eng::SceneManager::ProcessPendingLoad();
         return;
     }

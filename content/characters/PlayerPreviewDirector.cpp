@@ -25,11 +25,13 @@ ObjectPoolManager* PlayerPreviewDirector::_Pool() {
 }
 
 void PlayerPreviewDirector::Awake() {
-    auto* surface = gameObject()->AddComponent<eng::NavMeshSurface>();
-    surface->settings().agentRadius = 0.3f;
-    surface->settings().agentHeight = 1.8f;
-    surface->settings().agentClimb = 0.3f;
-    _navMeshBaked = surface->BuildNavMesh();
+    if (_bakeFloor) {
+        auto* surface = gameObject()->AddComponent<eng::NavMeshSurface>();
+        surface->settings().agentRadius = 0.3f;
+        surface->settings().agentHeight = 1.8f;
+        surface->settings().agentClimb = 0.3f;
+        _navMeshBaked = surface->BuildNavMesh();
+    }
 
     ObjectPoolManager* pool = _Pool();
     if (!pool) return;
@@ -39,14 +41,14 @@ void PlayerPreviewDirector::Awake() {
     VQPfCharacterPlayer* player = _player.Get();
     if (!player) return;
     CharacterDesigner::SetActionBar(*player, player->gameObject()->AddComponent<PlayerPreviewActions>());
-    player->transform()->SetPosition(kStartPoint);
-    player->SetHorizontalRotateAngle(kStartAngle);
+    player->transform()->SetPosition(_startPoint);
+    player->SetHorizontalRotateAngle(_startAngle);
 }
 
 void PlayerPreviewDirector::Start() {
     VQPfCharacterPlayer* player = _player.Get();
     if (!player) return;
-    player->SetPosition(kStartPoint);
+    player->SetPosition(_startPoint);
     player->SetParentHand(_parentHand.Get());
     if (ControllerCameraManager* manager = _cameraManager.Get()) manager->ActivateNewCamera(player->GetCharacterCamera());
     player->EnableInput(true);

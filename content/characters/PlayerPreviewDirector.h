@@ -24,6 +24,12 @@ public:
     static constexpr float kStartAngle = 0.f;
 
     void SetCameraManager(ControllerCameraManager* manager);
+    // Set before it wakes: the player starts there instead, on the navigation the scene placed.
+    void SetStart(eng::Vector3 point, float angle) {
+        _startPoint = point;
+        _startAngle = angle;
+        _bakeFloor = false;
+    }
     // Handed to the player the way the director hands it the play scene's hand point.
     void SetParentHand(eng::Transform* hand) { _parentHand = hand; }
     VQPfCharacterPlayer* Player() const;
@@ -42,6 +48,9 @@ private:
     eng::Ref<VQPfCharacterPlayer> _player;
     eng::Ref<ObjectPoolManager> _pool;
     bool _navMeshBaked = false;
+    eng::Vector3 _startPoint = kStartPoint;
+    float _startAngle = kStartAngle;
+    bool _bakeFloor = true;
 };
 
 }  // namespace cafe::content

@@ -1,7 +1,9 @@
 #include "content/core/CoreContent.h"
 
 #include "content/characters/CharacterContent.h"
+#include "content/characters/car/CarContent.h"
 #include "content/characters/customer/CustomerContent.h"
+#include "content/characters/delivery/DeliveryManContent.h"
 #include "content/characters/staff/StaffContent.h"
 #include "content/core/CoreContentChecks.h"
 #include "content/director/DirectorContent.h"
@@ -11,6 +13,7 @@
 #include "content/ui/UIContent.h"
 #include "content/ui/UIContentChecks.h"
 #include "content/world/WorldContent.h"
+#include "content/world/city/CityContentChecks.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Layers.h"
@@ -48,6 +51,7 @@ void RegisterCoreContent() {
     eng::SceneManager::Register(VQSceneManager::scene_splash_loading, BuildSplashLoading);
     eng::SceneManager::Register(VQSceneManager::scene_play, BuildPlay);
     eng::SceneManager::Register(VQSceneManager::scene_main, BuildMain);
+    eng::SceneManager::Register(kScenePlayerCity, BuildPlayerCity);
 }
 void PrepareGame(const std::filesystem::path& dataDir) {
     std::filesystem::path folder = dataDir.empty() ? eng::DataFolder::Path() : dataDir;
@@ -60,10 +64,13 @@ void PrepareGame(const std::filesystem::path& dataDir) {
     ReportContentFindings(CheckCoreTemplates());
     ReportContentFindings(CheckDirectorLevel());
     ReportContentFindings(CheckDirectorCityTemplate());
+    ReportContentFindings(city::CheckCityTemplate());
     ReportContentFindings(CheckLocalePatterns());
     ReportContentFindings(CheckTableIcons());
     ReportContentFindings(CheckCustomerContent());
     ReportContentFindings(CheckStaffContent());
+    ReportContentFindings(CheckCarContent());
+    ReportContentFindings(CheckDeliveryManContent());
     VQSceneManager::LoadSplash();
     eng::SceneManager::ProcessPendingLoad();
 }

@@ -1,5 +1,7 @@
 #include "content/orderapp/OrderAppContent.h"
 
+#include "content/orderapp/staff/StaffBuilders.h"
+
 namespace cafe::content {
 
 void RegisterOrderAppContent() {
@@ -8,6 +10,7 @@ void RegisterOrderAppContent() {
     RegisterDeliveryOrderAppTemplate();
     RegisterUpgradeBurstTemplate();
     RegisterManageDialogCards();
+    StaffBuilders::RegisterDialogCards();
 }
 
 }  // namespace cafe::content

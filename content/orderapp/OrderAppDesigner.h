@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "game/core/util/VQPfUIEffectUIParticleAutoDestroy.h"
+#include "content/core/DesignerWire.h"
 #include "game/orderapp/delivery/VQPfUIDeliveryOrderApp.h"
 #include "game/orderapp/delivery/VQPfUIDeliveryOrderAppOrderItem.h"
 #include "game/orderapp/delivery/VQPfUIDeliveryOrderAppOrderItemOneRecipe.h"
@@ -38,22 +38,15 @@ struct eng::Designer<struct OrderAppTag> {
         Tab defaultTab = Tab::None;
     };
     static void SetPage(cafe::VQPfUIOrderAppPageBase& p, const Page& v) {
-        p._tabpageType = v.type;
-        p._pivotShow = v.show;
-        p._pivotMove = v.move;
-        p._hideLocalPos = v.hide;
-        p._durationMove = v.duration;
-        p._tabMainMenu = v.strip;
-        p._tabPages.clear();
-        for (auto* sub : v.pages)
-            p._tabPages.emplace_back(sub);
-        p._defaultTabMenu = v.defaultTab;
+        using P = cafe::VQPfUIOrderAppPageBase;
+        cafe::content::Wire(p, &P::_tabpageType, v.type, &P::_pivotShow, v.show, &P::_pivotMove, v.move,
+                            &P::_hideLocalPos, v.hide, &P::_durationMove, v.duration, &P::_tabMainMenu, v.strip,
+                            &P::_tabPages, v.pages, &P::_defaultTabMenu, v.defaultTab);
     }
     static void App(cafe::VQPfUIOrderApp& a, cafe::VQPfUIMoney* money, cafe::VQPfUIMoney* energy,
                     cafe::VQPfUISimpleButton* exit) {
-        a._uiMoney = money;
-        a._uiEnergy = energy;
-        a._btnExit = exit;
+        using A = cafe::VQPfUIOrderApp;
+        cafe::content::Wire(a, &A::_uiMoney, money, &A::_uiEnergy, energy, &A::_btnExit, exit);
     }
     static void StripOf(cafe::VQPfUIMyGameTabMenuHandler& h, cafe::VQPfUITabMenuControl* control) {
         h._tabMenu = control;
@@ -67,15 +60,13 @@ struct eng::Designer<struct OrderAppTag> {
     static void Store(cafe::VQPfUIOrderAppPageStore& s, cafe::VQPfUIOrderAppCart* cart) { s._cart = cart; }
     static void Products(cafe::VQPfUIOrderAppPageStoreInventoryItemBase& p, eng::RecyclingListView* list,
                          std::string rowName, cafe::VQPfUISimpleButton* filter) {
-        p._listViewInventory = list;
-        p._scrollViewPrefabItemName = std::move(rowName);
-        p._btnFilter = filter;
+        using P = cafe::VQPfUIOrderAppPageStoreInventoryItemBase;
+        cafe::content::Wire(p, &P::_listViewInventory, list, &P::_scrollViewPrefabItemName, std::move(rowName),
+                            &P::_btnFilter, filter);
     }
     static void Row(cafe::VQPfUIOrderAppStoreInventoryItemList& r,
                     const std::vector<cafe::VQPfUIOrderAppStoreInventoryItem*>& cards) {
-        r._itemList.clear();
-        for (auto* c : cards)
-            r._itemList.emplace_back(c);
+        cafe::content::Wire(r, &cafe::VQPfUIOrderAppStoreInventoryItemList::_itemList, cards);
     }
     struct Card {
         eng::Transform *pivot, *unlocked, *noRecipe, *locked;
@@ -88,26 +79,15 @@ struct eng::Designer<struct OrderAppTag> {
         eng::Transform* hintAnchor;
     };
     static void SetCard(cafe::VQPfUIOrderAppStoreInventoryItem& c, const Card& v) {
-        c._pivot = v.pivot;
-        c._rootRecipeUnlocked = v.unlocked;
-        c._rootNoRecipeUnlocked = v.noRecipe;
-        c._rootRecipeLocked = v.locked;
-        c._textNoRecipe = v.textNoRecipe;
-        c._textUnlocked = v.textUnlocked;
-        c._iconItem = v.icon;
-        c._rootUnitCount = v.unitCountRoot;
-        c._rootTextStorage = v.storageRoot;
-        c._textStorageTitle = v.storageTitle;
-        c._textStorage = v.storage;
-        c._textUnitCount = v.unitCount;
-        c._textInventoryItemName = v.name;
-        c._textUnitPrice = v.unitPrice;
-        c._textTotalPrice = v.totalPrice;
-        c._btnAddToCart = v.add;
-        c._btnForLocked.clear();
-        for (auto* b : v.forLocked)
-            c._btnForLocked.emplace_back(b);
-        c._parentArrowTutorial = v.hintAnchor;
+        using C = cafe::VQPfUIOrderAppStoreInventoryItem;
+        cafe::content::Wire(c, &C::_pivot, v.pivot, &C::_rootRecipeUnlocked, v.unlocked, &C::_rootNoRecipeUnlocked,
+                            v.noRecipe, &C::_rootRecipeLocked, v.locked, &C::_textNoRecipe, v.textNoRecipe,
+                            &C::_textUnlocked, v.textUnlocked, &C::_iconItem, v.icon, &C::_rootUnitCount,
+                            v.unitCountRoot, &C::_rootTextStorage, v.storageRoot, &C::_textStorageTitle,
+                            v.storageTitle, &C::_textStorage, v.storage, &C::_textUnitCount, v.unitCount,
+                            &C::_textInventoryItemName, v.name, &C::_textUnitPrice, v.unitPrice,
+                            &C::_textTotalPrice, v.totalPrice, &C::_btnAddToCart, v.add, &C::_btnForLocked,
+                            v.forLocked, &C::_parentArrowTutorial, v.hintAnchor);
     }
     struct Cart {
         eng::RectTransform* pivot;
@@ -117,40 +97,30 @@ struct eng::Designer<struct OrderAppTag> {
         cafe::VQPfUISimpleButton *buy, *removeAll;
     };
     static void SetCart(cafe::VQPfUIOrderAppCart& c, const Cart& v) {
-        c._pivot = v.pivot;
-        c._listCart = v.list;
-        c._scrollViewPrefabItemName = v.rowName;
-        c._textTotalUnitCount = v.count;
-        c._textTotalPrice = v.price;
-        c._btnBuy = v.buy;
-        c._btnRemoveAll = v.removeAll;
+        using C = cafe::VQPfUIOrderAppCart;
+        cafe::content::Wire(c, &C::_pivot, v.pivot, &C::_listCart, v.list, &C::_scrollViewPrefabItemName,
+                            v.rowName, &C::_textTotalUnitCount, v.count, &C::_textTotalPrice, v.price, &C::_btnBuy,
+                            v.buy, &C::_btnRemoveAll, v.removeAll);
     }
     static void CartRow(cafe::VQPfUIOrderAppInventoryCartItem& r, eng::RectTransform* pivot, eng::Text* name,
                         eng::Text* count, eng::Text* price, cafe::VQPfUISimpleButton* minus,
                         cafe::VQPfUISimpleButton* plus, cafe::VQPfUISimpleButton* del) {
-        r._pivot = pivot;
-        r._textInventoryItemName = name;
-        r._textUnitCount = count;
-        r._textTotalPrice = price;
-        r._btnMinus = minus;
-        r._btnPlus = plus;
-        r._btnDelete = del;
+        using R = cafe::VQPfUIOrderAppInventoryCartItem;
+        cafe::content::Wire(r, &R::_pivot, pivot, &R::_textInventoryItemName, name, &R::_textUnitCount, count,
+                            &R::_textTotalPrice, price, &R::_btnMinus, minus, &R::_btnPlus, plus, &R::_btnDelete,
+                            del);
     }
     static void Filter(cafe::VQPfUIOrderAppFilter& f, eng::Transform* pivot, eng::Transform* rootScale,
                        cafe::VQPfUISimpleButton* exit, const std::vector<cafe::VQPfUIOrderAppFilterItem*>& entries) {
-        f._pivot = pivot;
-        f._rootScale = rootScale;
-        f._btnEmptyExit = exit;
-        f._filters.clear();
-        for (auto* e : entries)
-            f._filters.emplace_back(e);
+        using F = cafe::VQPfUIOrderAppFilter;
+        cafe::content::Wire(f, &F::_pivot, pivot, &F::_rootScale, rootScale, &F::_btnEmptyExit, exit, &F::_filters,
+                            entries);
     }
     static void FilterEntry(cafe::VQPfUIOrderAppFilterItem& e, cafe::VQInteractableType::VQType plate,
                             cafe::VQPfUISimpleButton* button, eng::Image* check, eng::Text* name) {
-        e._plateType = plate;
-        e._button = button;
-        e._imageCheck = check;
-        e._textFilterName = name;
+        using E = cafe::VQPfUIOrderAppFilterItem;
+        cafe::content::Wire(e, &E::_plateType, plate, &E::_button, button, &E::_imageCheck, check,
+                            &E::_textFilterName, name);
     }
     struct Delivery {
         eng::RectTransform *show, *move;
@@ -161,52 +131,35 @@ struct eng::Designer<struct OrderAppTag> {
         std::string cardName;
     };
     static void SetDelivery(cafe::VQPfUIDeliveryOrderApp& d, const Delivery& v) {
-        d._pivotShow = v.show;
-        d._pivotMove = v.move;
-        d._btnExit = v.exit;
-        d._rootErrorMessage = v.errorRoot;
-        d._textErrorMessage = v.errorText;
-        d._listView = v.list;
-        d._scrollViewPrefabItemName = v.cardName;
+        using A = cafe::VQPfUIDeliveryOrderApp;
+        cafe::content::Wire(d, &A::_pivotShow, v.show, &A::_pivotMove, v.move, &A::_btnExit, v.exit,
+                            &A::_rootErrorMessage, v.errorRoot, &A::_textErrorMessage, v.errorText, &A::_listView,
+                            v.list, &A::_scrollViewPrefabItemName, v.cardName);
     }
     static void OrderCard(cafe::VQPfUIDeliveryOrderAppOrderItem& c, cafe::VQPfUIDeliveryOrderAppOrderItemOneRecipe* row,
                           eng::Text* number, eng::Text* time, eng::Text* fee, eng::Text* total,
                           cafe::VQPfUISimpleButton* accept, cafe::VQPfUISimpleButton* decline) {
-        c._prefabRecipeItem = row;
-        c._textOrderNumber = number;
-        c._textOrderTime = time;
-        c._textDeliveryFee = fee;
-        c._textTotalPrice = total;
-        c._btnAcceptOrder = accept;
-        c._btnDeclineOrder = decline;
+        using C = cafe::VQPfUIDeliveryOrderAppOrderItem;
+        cafe::content::Wire(c, &C::_prefabRecipeItem, row, &C::_textOrderNumber, number, &C::_textOrderTime, time,
+                            &C::_textDeliveryFee, fee, &C::_textTotalPrice, total, &C::_btnAcceptOrder, accept,
+                            &C::_btnDeclineOrder, decline);
     }
     static void RecipeRow(cafe::VQPfUIDeliveryOrderAppOrderItemOneRecipe& r, eng::Text* name, eng::Text* price) {
-        r._textRecipeName = name;
-        r._textRecipePrice = price;
+        using R = cafe::VQPfUIDeliveryOrderAppOrderItemOneRecipe;
+        cafe::content::Wire(r, &R::_textRecipeName, name, &R::_textRecipePrice, price);
     }
     static void DeskItem(cafe::VQPfUICashierDeskItem& d, eng::Transform* pivot, eng::RectTransform* center,
                          cafe::VQInteractableType::VQType type, eng::Image* icon, eng::Image* tick, eng::Text* name,
                          cafe::VQPfUISimpleButton* button) {
-        d._pivot = pivot;
-        d._posCenter = center;
-        d._cashierDeskType = type;
-        d._iconCashierDesk = icon;
-        d._imgCheckmark = tick;
-        d._textCashierDeskName = name;
-        d._button = button;
+        using I = cafe::VQPfUICashierDeskItem;
+        cafe::content::Wire(d, &I::_pivot, pivot, &I::_posCenter, center, &I::_cashierDeskType, type,
+                            &I::_iconCashierDesk, icon, &I::_imgCheckmark, tick, &I::_textCashierDeskName, name,
+                            &I::_button, button);
     }
     static void Dots(cafe::VQPfUIDotImageLevelProgress& d, eng::Image* dot, eng::Transform* root) {
-        d._prefabImage = dot;
-        d._rootImage = root;
-        d._colorActive = eng::Color{1.f, 0.78f, 0.25f, 1};
-        d._colorNonactive = eng::Color{0.55f, 0.52f, 0.55f, 1};
-    }
-    static void Burst(cafe::VQPfUIEffectUIParticleAutoDestroy& b, eng::ParticleSystem* ps, eng::RectTransform* mover,
-                      float emitTime, float coolTime) {
-        b._uiParticle = ps;
-        b._moveObject = mover;
-        b._autoDestroyTime = emitTime;
-        b._destroyCoolTime = coolTime;
+        using P = cafe::VQPfUIDotImageLevelProgress;
+        cafe::content::Wire(d, &P::_prefabImage, dot, &P::_rootImage, root, &P::_colorActive,
+                            eng::Color{1.f, 0.78f, 0.25f, 1}, &P::_colorNonactive, eng::Color{0.55f, 0.52f, 0.55f, 1});
     }
 };
 

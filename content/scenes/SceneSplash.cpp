@@ -33,8 +33,6 @@
 
 namespace cafe::content {
 
-namespace {
-
 void BuildHub() {
     auto* hub = eng::GameObject::Create("Managers");
     auto* levels = hub->AddComponent<LevelManager>();
@@ -68,7 +66,6 @@ void BuildStaticData() {
     tables->AddComponent<VQStaticDataInventoryItemInfoWrapper>();
     tables->AddComponent<VQStaticData>();
 }
-}  // namespace
 
 void Backdrop(eng::Canvas* canvas) {
     eng::RectTransform* rt =

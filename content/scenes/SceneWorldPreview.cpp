@@ -16,10 +16,7 @@
 
 namespace cafe::content {
 
-namespace {
-
-// The play scene's warm sun.
-void AddSun() {
+void AddWarmSun() {
     auto* go = eng::GameObject::Create("Directional Light");
     go->transform()->SetEulerAngles({55, -35, 0});
     auto* light = go->AddComponent<eng::Light>();
@@ -27,6 +24,8 @@ void AddSun() {
     light->SetColor({1.f, 0.93f, 0.80f, 1});
     light->SetIntensity(1.1f);
 }
+
+namespace {
 
 // In from the pavement, through the door, along the counter to the staff way and back.
 eng::SplinePath* WalkThrough() {
@@ -47,7 +46,7 @@ eng::SplinePath* WalkThrough() {
 }  // namespace
 
 void BuildWorldPreview(eng::Scene&) {
-    AddSun();
+    AddWarmSun();
     eng::GameObject* root =
         eng::Templates::Instantiate(ObjectPoolItemTypes::PathOf(VQObjectPoolItemType::VQPfCity1));
     auto* city = root ? root->GetComponent<VQPfCity>() : nullptr;

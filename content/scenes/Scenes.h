@@ -11,12 +11,21 @@ class Scene;
 namespace cafe::content {
 
 void BuildSplash(eng::Scene& scene);
+// What the splash scene builds before anything else, both persistent: the service hub, and the
+// designer tables the save manager's first frame already reads (built first).
+void BuildHub();
+void BuildStaticData();
 void BuildSplashLoading(eng::Scene& scene);
 void BuildPlay(eng::Scene& scene);
 void BuildMain(eng::Scene& scene);
 // The city and cafe with walkers, for looking at the world on its own ("--demo world").
 inline constexpr const char* kSceneWorldPreview = "world_preview";
 void BuildWorldPreview(eng::Scene& scene);
+// The player in the shipped city with the cafe open and walk-in customers ("--demo player").
+inline constexpr const char* kScenePlayerCity = "player_city";
+void BuildPlayerCity(eng::Scene& scene);
+// The play scene's warm sun as "Directional Light".
+void AddWarmSun();
 
 // The start-up screens' pictures, drawn by the image generator.
 inline constexpr const char* kGameLogoSprite = "Sprites/Splash/GameLogo";

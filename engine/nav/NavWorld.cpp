@@ -367,7 +367,24 @@ void NavWorld::Unregister(NavMeshAgent* a) {
     std::erase(_agents, a);
 }
 
-static dtCrowdAgentParams ParamsOf(const NavMeshAgent* a, int filterSlot) {
+// How an agent steers among the others. Detour's separation pushes away from every neighbour
+// within the query range (12 radii), so an agent walking up to a queue point would be held off it
+// by the people already queueing; and its velocity sampling stops an agent short of a point near a
+// wall. So close to its destination an agent only steers around the others, and on the last few
+// radii it walks straight in (overlaps are still resolved).
+static unsigned char SteeringFlags(const NavMeshAgent* a, Vector3 position) {
+    unsigned char flags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
+    float left = -1.f;
+    if (a->hasPath()) {
+        const Vector3 to = a->destination() - position;
+        left = std::sqrt(to.x * to.x + to.z * to.z);
+    }
+    if (left < 0.f || left > a->radius() * 4.f) flags |= DT_CROWD_OBSTACLE_AVOIDANCE;
+    if (left < 0.f || left > a->radius() * 12.f) flags |= DT_CROWD_SEPARATION;
+    return flags;
+}
+
+static dtCrowdAgentParams ParamsOf(const NavMeshAgent* a, int filterSlot, Vector3 position) {
     dtCrowdAgentParams p{};
     p.radius = a->radius();
     p.height = a->height();
@@ -375,8 +392,7 @@ static dtCrowdAgentParams ParamsOf(const NavMeshAgent* a, int filterSlot) {
     p.maxSpeed = a->isStopped() ? 0.f : a->speed();
     p.collisionQueryRange = a->radius() * 12.f;
     p.pathOptimizationRange = a->radius() * 30.f;
-    p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO |
-                    DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION;
+    p.updateFlags = SteeringFlags(a, position);
     p.obstacleAvoidanceType = 0;
     // Detour has no priorities: the less important an agent, the harder it keeps away.
     p.separationWeight = 0.5f + 3.f * float(a->avoidancePriority()) / 99.f;
@@ -398,7 +414,7 @@ bool NavWorld::Place(NavMeshAgent* a, Vector3 near, float radius) {
     }
     a->_filterRefused = false;
     a->_filterSlot = slot;
-    dtCrowdAgentParams p = ParamsOf(a, a->_filterSlot);
+    dtCrowdAgentParams p = ParamsOf(a, a->_filterSlot, pos);
     int idx = inst->crowd->addAgent(&pos.x, &p);
     if (idx < 0) {
         --inst->filters[size_t(slot)].users;
@@ -424,7 +440,8 @@ void NavWorld::Unplace(NavMeshAgent* a) {
 void NavWorld::PushParams(NavMeshAgent* a) {
     Instance* inst = Find(a->_instance);
     if (!inst || a->_crowdIndex < 0) return;
-    dtCrowdAgentParams p = ParamsOf(a, a->_filterSlot);
+    const dtCrowdAgent* ag = inst->crowd->getAgent(a->_crowdIndex);
+    dtCrowdAgentParams p = ParamsOf(a, a->_filterSlot, ag ? V(ag->npos) : a->transform()->position());
     inst->crowd->updateAgentParameters(a->_crowdIndex, &p);
 }
 
@@ -587,6 +604,11 @@ void NavWorld::Update(float dt) {
         if (a->_crowdIndex < 0) Place(a, a->transform()->position(), kQueryExtents[1]);
     }
     if (dt <= 0.f) return;
+    for (NavMeshAgent* a : _agents) {
+        const dtCrowdAgent* ag = CrowdAgent(a);
+        if (!ag) continue;
+        if (ag->params.updateFlags != SteeringFlags(a, V(ag->npos))) PushParams(a);
+    }
     for (auto& inst : _instances)
         inst->crowd->update(dt, nullptr);
 

@@ -75,7 +75,9 @@ void BuildArmAnimator(eng::Animator* a) {
         a->AddTransition(eng::Animator::kAnyState, state, {CP::Is(u, value)});
 }
 
-cafe::VQPfPaymentMethod* BuildToken(eng::Transform* hand) {
+}  // namespace
+
+cafe::VQPfPaymentMethod* CustomerBody::BuildToken(eng::Transform* hand) {
     auto* go = eng::GameObject::Create("PaymentMethod", hand);
     go->transform()->SetLocalPosition({0, 0, 0.06f});
     auto* pivot = CP::Point("Pivot", go->transform(), eng::Vector3{0});
@@ -98,8 +100,6 @@ cafe::VQPfPaymentMethod* BuildToken(eng::Transform* hand) {
     D::SetToken(*token, pivot, card->transform(), cash->transform(), collider);
     return token;
 }
-
-}  // namespace
 
 eng::GameObject* CustomerBody::Build(const CustomerLook& look, eng::Transform* parent) {
     auto* root = eng::GameObject::Create(ObjectPoolItemTypes::NameOf(look.itemType), parent);

@@ -11,6 +11,10 @@ class GameObject;
 class Transform;
 }  // namespace eng
 
+namespace cafe {
+class VQPfPaymentMethod;
+}
+
 namespace cafe::content {
 
 struct CustomerLook {
@@ -26,6 +30,8 @@ struct CustomerLook {
 class CustomerBody {
 public:
     static eng::GameObject* Build(const CustomerLook& look, eng::Transform* parent);
+    // The card-or-cash token held out at payment, under a hand.
+    static cafe::VQPfPaymentMethod* BuildToken(eng::Transform* hand);
 };
 
 eng::GameObject* BuildNPCCustomer1(eng::Transform* parent);

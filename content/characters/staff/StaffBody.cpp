@@ -5,6 +5,7 @@
 #include "content/characters/CharacterParts.h"
 #include "content/characters/staff/StaffDesigner.h"
 #include "engine/anim/Animator.h"
+#include "engine/bt/BehaviorTree.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Transform.h"
@@ -141,6 +142,8 @@ eng::GameObject* StaffBody::Build(const StaffLook& look, AddStaff addStaff, eng:
     CP::Part(P::Sphere, "HandRightModel", shoulderRight, skin, {0, -0.58f, 0}, {0.1f, 0.1f, 0.1f});
     auto* rightHand = CP::Point("HandRight", shoulderRight, {0, -0.6f, 0.06f});
     std::vector<eng::Transform*> slots{CP::Point("HandLeftSlot0", shoulderLeft, {0, -0.6f, 0.05f})};
+    // Between both hands when the arms are raised to carry.
+    auto* carryPoint = CP::Point("CarryPoint", arms, {0, -0.2f, 0.38f});
 
     auto* hands = root->AddComponent<cafe::VQPfNPCHandManager>();
     hands->SetHands(slots, rightHand);
@@ -168,7 +171,11 @@ eng::GameObject* StaffBody::Build(const StaffLook& look, AddStaff addStaff, eng:
     parts.camera = BuildFaceCamera(root->transform());
     parts.outline = outline;
     parts.collider = collider;
-    if (cafe::VQPfNPCStaffBase* staff = addStaff ? addStaff(root) : nullptr)
+    if (look.graph) {
+        auto* tree = root->AddComponent<eng::bt::BehaviorTree>();
+        tree->SetGraphAsset(look.graph);
+    }
+    if (cafe::VQPfNPCStaffBase* staff = addStaff ? addStaff(root, carryPoint) : nullptr)
         D::SetStaff(*staff, look.type, look.itemType, parts);
     return root;
 }

@@ -7,7 +7,9 @@
 #include "engine/render/OutlineHighlight.h"
 #include "game/characters/anim/VQAnimStaff.h"
 #include "game/characters/staff/VQPfNPCStaffBase.h"
+#include "game/characters/staff/VQPfNPCStaffBusser.h"
 #include "game/characters/staff/VQPfNPCStaffJobSeekingSign.h"
+#include "game/characters/staff/VQPfNPCStaffStockClerk.h"
 #include "game/characters/staff/VQPfStaffRemainedTime.h"
 
 template <>
@@ -30,6 +32,12 @@ struct eng::Designer<struct StaffContentTag> {
         s._outline = p.outline;
         s._collider = p.collider;
         s._jobSeekingSign = p.sign;
+    }
+    static void SetBusser(cafe::VQPfNPCStaffBusser& s, eng::Transform* parentTrayTrash) {
+        s._parentTrayTrash = parentTrayTrash;
+    }
+    static void SetClerk(cafe::VQPfNPCStaffStockClerk& s, eng::Transform* parentBox) {
+        s._parentBox = parentBox;
     }
     static void SetAnim(cafe::VQAnimStaff& a, eng::Animator* body, eng::Animator* arms) {
         a._animator = body;

@@ -1,37 +1,389 @@
-// The recipe licence, cafe service and section pages with their rows and cards.
+// The recipe licence page (rows of three licence cards), the cafe service page (one wide card
+// per service) and the section page (rows of three section cards).
 #include "content/orderapp/manage/ManagePageBuilders.h"
 
-#include "game/core/helpers/VQLocaleHandler.h"
+#include "content/orderapp/manage/ManageBuilders.h"
+#include "content/orderapp/store/StoreBuilders.h"
+#include "engine/core/Templates.h"
+#include "game/orderapp/manage/VQPfUIOrderAppPageManageCafeService.h"
+#include "game/orderapp/manage/VQPfUIOrderAppPageManageGrowth.h"
+#include "game/orderapp/manage/VQPfUIOrderAppPageManageGrowthItemList.h"
+#include "game/orderapp/manage/VQPfUIOrderAppPageManageRecipe.h"
+#include "game/orderapp/manage/VQPfUIOrderAppPageManageRecipeItemList.h"
+
+template <>
+struct eng::Designer<struct ManagePagesTag> {
+    struct Licence {
+        eng::Transform *pivot, *locked, *unlocked, *acquired, *notAcquired, *hintAnchor;
+        eng::RectTransform* center;
+        eng::Image* icon;
+        eng::Text *unlockCondition, *name, *line1, *line2, *price;
+        cafe::VQPfUISimpleButton *acquire, *free, *forLocked;
+    };
+    static void SetLicence(cafe::VQPfUIOrderAppPageManageRecipeItem& c, const Licence& v) {
+        c._pivot = v.pivot;
+        c._posCenter = v.center;
+        c._iconRecipe = v.icon;
+        c._rootLocked = v.locked;
+        c._textUnlockCondition = v.unlockCondition;
+        c._rootUnlocked = v.unlocked;
+        c._textRecipeName = v.name;
+        c._textIngredient = v.line1;
+        c._textIngredientExtended = v.line2;
+        c._textRecipeAcquirePrice = v.price;
+        c._rootAcquired = v.acquired;
+        c._rootNotAcquired = v.notAcquired;
+        c._btnAcquire = v.acquire;
+        c._btnAcquireForFree = v.free;
+        c._btnForLocked = v.forLocked;
+        c._parentArrowTutorial = v.hintAnchor;
+    }
+    template <class TRow, class TCard>
+    static void Row(TRow& r, const std::vector<TCard*>& cards) {
+        r._itemList.clear();
+        for (auto* c : cards)
+            r._itemList.emplace_back(c);
+    }
+    static void LicencePage(cafe::VQPfUIOrderAppPageManageRecipe& p, eng::RecyclingListView* list, std::string row) {
+        p._listViewRecipe = list;
+        p._scrollViewPrefabItemName = std::move(row);
+    }
+    struct Service {
+        eng::Transform *pivot, *notOpened, *opened, *locked;
+        eng::RectTransform* center;
+        eng::Image* icon;
+        eng::Text *name, *description, *cost, *condition;
+        cafe::VQPfUISimpleButton *open, *forLocked;
+    };
+    static void SetService(cafe::VQPfUIOrderAppPageManageCafeServiceItem& c, const Service& v) {
+        c._pivot = v.pivot;
+        c._posCenter = v.center;
+        c._rootNotOpened = v.notOpened;
+        c._rootOpened = v.opened;
+        c._rootLocked = v.locked;
+        c._imageIcon = v.icon;
+        c._textCafeServiceName = v.name;
+        c._textCafeServiceDescription = v.description;
+        c._textOpeningCost = v.cost;
+        c._textOpenCondition = v.condition;
+        c._btnOpenCafeService = v.open;
+        c._btnForLocked = v.forLocked;
+    }
+    static void ServicePage(cafe::VQPfUIOrderAppPageManageCafeService& p, eng::RecyclingListView* list,
+                            std::string card) {
+        p._listView = list;
+        p._scrollViewPrefabItemName = std::move(card);
+    }
+    struct Section {
+        eng::Transform *pivot, *normal, *special, *specialEffect, *locked, *owned, *notOwned, *hintAnchor;
+        eng::RectTransform* center;
+        eng::Text* specialEffectText;
+        eng::Image* newServiceIcon;
+        std::vector<eng::Text*> names, conditions;
+        eng::Text* price;
+        cafe::VQPfUISimpleButton *buy, *forLocked;
+    };
+    static void SetSection(cafe::VQPfUIOrderAppPageManageGrowthItem& c, const Section& v) {
+        c._pivot = v.pivot;
+        c._posCenter = v.center;
+        c._rootNormalSection = v.normal;
+        c._rootSpecialSection = v.special;
+        c._rootSpecialEffect = v.specialEffect;
+        c._textSpecialEffect = v.specialEffectText;
+        c._imageNewServiceIcon = v.newServiceIcon;
+        c._textSectionNames.clear();
+        for (auto* t : v.names)
+            c._textSectionNames.emplace_back(t);
+        c._textUnlockConditions.clear();
+        for (auto* t : v.conditions)
+            c._textUnlockConditions.emplace_back(t);
+        c._textUnlockPrice = v.price;
+        c._rootLocked = v.locked;
+        c._rootOwned = v.owned;
+        c._rootNotOwned = v.notOwned;
+        c._btnBuy = v.buy;
+        c._btnForLocked = v.forLocked;
+        c._parentArrowTutorial = v.hintAnchor;
+    }
+    static void SectionPage(cafe::VQPfUIOrderAppPageManageGrowth& p, eng::RecyclingListView* list, std::string row) {
+        p._listViewGrowth = list;
+        p._scrollViewPrefabItemName = std::move(row);
+    }
+};
 
 namespace cafe::content {
 
 namespace {
 
+using S = UIStyle;
 using P = OrderAppParts;
-using Tab = OrderAppDesigner::Tab;
+using D = OrderAppDesigner;
+using F = StoreBuilders;
+using M = ManageBuilders;
+using Tab = D::Tab;
+using G = eng::Designer<ManagePagesTag>;
 
-std::string TabName(Tab t, const char* english) {
-    if (!VQLocaleHandler::HasInstance()) return english;
-    return VQLocaleHandler::Instance()->StringOf(t);
+constexpr eng::Vector2 kLicenceCard{424, 440};
+constexpr eng::Vector2 kServiceCard{1260, 280};
+constexpr eng::Vector2 kSectionCard{424, 430};
+constexpr float kGap = 14;
+
+eng::RectTransform* CardRoot(const char* name, eng::Transform* parent, eng::Vector2 pos, eng::Vector2 size,
+                             eng::RectTransform*& pivot, eng::Transform*& body, eng::RectTransform*& center) {
+    auto* root = eng::UIFactory::CreateRect(name, parent, {0.5f, 0.5f}, {0.5f, 0.5f}, pos, size);
+    pivot = P::Stretch("Pivot", root);
+    body = S::Panel("Panel", pivot, {0, 0}, size)->transform();
+    center = eng::UIFactory::CreateRect("Center", body, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {8, 8});
+    return root;
 }
 
-VQPfUIOrderAppPageBase* Plain(eng::Transform* area, Tab tab, const char* english) {
-    return P::PlainPage(area, tab, TabName(tab, english),
-                        P::Text("TextOrderAppPageSoon", "This part of the phone opens in a later update."));
+// The first text under a kit button: its title.
+eng::Text* TitleOf(VQPfUISimpleButton* b) {
+    auto texts = b->gameObject()->GetComponentsInChildren<eng::Text>(true);
+    return texts.empty() ? nullptr : texts.front();
+}
+
+// A tick and a short word: the state a card has reached.
+eng::RectTransform* StateBadge(const char* name, eng::Transform* parent, eng::Vector2 pos, const std::string& word,
+                               eng::Color color) {
+    eng::Image* pill = S::Inset(name, parent, pos, {220, 72});
+    S::Icon("Tick", pill->transform(), "Sprites/UI/Symbols/Tick", {-76, 0}, {56, 56});
+    S::Label("Word", pill->transform(), word, S::kTextSmall, {24, 0}, {150, 56}, color, true);
+    return pill->rectTransform();
+}
+
+// --- licences --------------------------------------------------------------------------------
+
+VQPfUIOrderAppPageManageRecipeItem* LicenceCard(eng::Transform* row, float x) {
+    eng::RectTransform *pivot = nullptr, *center = nullptr;
+    eng::Transform* p = nullptr;
+    auto* root = CardRoot("LicenceCard", row, {x, 0}, kLicenceCard, pivot, p, center);
+    eng::Image* icon = S::Icon("Icon", p, "", {-124, 130}, {128, 128});
+    eng::Text* name = F::FitLabel("Name", p, "", S::kTextBody, {64, 150}, {260, 56}, S::kInk, true,
+                                  eng::TextAnchor::MiddleLeft);
+    S::Label("Licence", p, P::Text("TextRecipeLicence", "Recipe licence"), S::kTextSmall, {64, 104}, {260, 40},
+             S::kMuted, false, eng::TextAnchor::MiddleLeft);
+
+    eng::RectTransform* unlocked = P::Stretch("Unlocked", p);
+    eng::Image* list = S::Inset("Ingredients", unlocked, {0, -2}, {392, 128});
+    eng::Text* line1 = F::FitLabel("Line1", list->transform(), "", S::kTextSmall, {0, 26}, {372, 44}, S::kInk, false,
+                                   eng::TextAnchor::MiddleCenter);
+    eng::Text* line2 = F::FitLabel("Line2", list->transform(), "", S::kTextSmall, {0, -24}, {372, 44}, S::kInk, false,
+                                   eng::TextAnchor::MiddleCenter);
+
+    eng::RectTransform* acquired = StateBadge("Acquired", p, {-84, -150}, P::Text("TextLicensed", "Licensed"), S::kGood);
+    eng::RectTransform* notAcquired = P::Stretch("NotAcquired", p);
+    S::Label("Needed", notAcquired, P::Text("TextLicenceNeeded", "Licence needed"), S::kTextSmall, {-84, -150},
+             {220, 72}, S::kBad, true);
+    VQPfUISimpleButton* priced = F::FitButton("Acquire", p, S::Face::Secondary, "$0", {104, -150}, {176, 96});
+    VQPfUISimpleButton* free = F::FitButton("AcquireFree", p, S::Face::Primary, P::Text("TextFree", "Free"),
+                                            {104, -150}, {176, 96});
+    auto* anchor = eng::UIFactory::CreateRect("HintAnchor", p, {0.5f, 0.5f}, {0.5f, 0.5f}, {104, -150}, {8, 8});
+
+    eng::Image* veil = P::Veil("Locked", p, P::kLockedVeil);
+    S::Icon("Lock", veil->transform(), "Sprites/UI/Symbols/Lock", {0, 40}, {104, 104});
+    eng::Text* unlockText = F::FitLabel("Text", veil->transform(), "", S::kTextBody, {0, -60}, {390, 60}, S::kWhite,
+                                        true, eng::TextAnchor::MiddleCenter);
+    VQPfUISimpleButton* forLocked = S::Button("Tap", veil->transform(), S::Face::Clear, "", {0, 0}, kLicenceCard);
+    S::Fill(forLocked);
+    veil->gameObject()->SetActive(false);
+
+    auto* card = root->gameObject()->AddComponent<VQPfUIOrderAppPageManageRecipeItem>();
+    G::Licence v{};
+    v.pivot = pivot;
+    v.center = center;
+    v.icon = icon;
+    v.locked = veil->transform();
+    v.unlockCondition = unlockText;
+    v.unlocked = unlocked;
+    v.name = name;
+    v.line1 = line1;
+    v.line2 = line2;
+    v.price = TitleOf(priced);
+    v.acquired = acquired;
+    v.notAcquired = notAcquired;
+    v.acquire = priced;
+    v.free = free;
+    v.forLocked = forLocked;
+    v.hintAnchor = anchor;
+    G::SetLicence(*card, v);
+    return card;
+}
+
+eng::RectTransform* LicenceRow(eng::Transform* list) {
+    auto* row = eng::UIFactory::CreateRect(M::kLicenceRow, list, {0, 1}, {1, 1}, {0, 0}, {0, kLicenceCard.y + 12});
+    const float step = kLicenceCard.x + kGap;
+    std::vector<VQPfUIOrderAppPageManageRecipeItem*> cards;
+    for (int i = 0; i < 3; ++i)
+        cards.push_back(LicenceCard(row, step * float(i - 1)));
+    G::Row(*row->gameObject()->AddComponent<VQPfUIOrderAppPageManageRecipeItemList>(), cards);
+    return row;
+}
+
+// --- cafe services ---------------------------------------------------------------------------
+
+eng::RectTransform* ServiceCard(eng::Transform* list) {
+    auto* holder =
+        eng::UIFactory::CreateRect(M::kServiceCard, list, {0, 1}, {1, 1}, {0, 0}, {0, kServiceCard.y + 12});
+    eng::RectTransform *pivot = nullptr, *center = nullptr;
+    eng::Transform* p = nullptr;
+    CardRoot("ServiceCard", holder, {0, 0}, kServiceCard, pivot, p, center);
+    eng::Image* halo = S::Inset("Halo", p, {-510, 0}, {200, 200});
+    eng::Image* icon = S::Icon("Icon", halo->transform(), "", {0, 0}, {168, 168});
+    eng::Text* name = F::FitLabel("Name", p, "", S::kTextButton, {-120, 90}, {560, 60}, S::kInk, true,
+                                  eng::TextAnchor::MiddleLeft);
+    eng::Text* description = F::FitLabel("Description", p, "", S::kTextSmall, {-120, 18}, {560, 80}, S::kMuted,
+                                         false, eng::TextAnchor::MiddleLeft);
+    eng::Image* conditionBack = S::Inset("Conditions", p, {-120, -82}, {580, 72});
+    conditionBack->SetColor({0.29f, 0.22f, 0.27f, 1});
+    eng::Text* condition = F::FitLabel("Text", conditionBack->transform(), "", S::kTextSmall, {0, 0}, {556, 56},
+                                       S::kWhite, true, eng::TextAnchor::MiddleCenter);
+    condition->SetSupportRichText(true);
+
+    S::Icon("CostIcon", p, "Sprites/Icons/Currency/Money", {330, 70}, {64, 64});
+    eng::Text* cost = F::FitLabel("Cost", p, "", S::kTextButton, {460, 70}, {190, 60}, S::kInk, true,
+                                  eng::TextAnchor::MiddleLeft);
+    eng::RectTransform* notOpened = P::Stretch("NotOpened", p);
+    VQPfUISimpleButton* open = F::FitButton("Open", notOpened, S::Face::Primary, P::Text("TextOpen", "Open"),
+                                            {430, -60}, {300, 104});
+    eng::RectTransform* opened = P::Stretch("Opened", p);
+    StateBadge("Badge", opened, {430, -60}, P::Text("TextOpened", "Opened"), S::kGood);
+    eng::RectTransform* locked = P::Stretch("Locked", p);
+    eng::Image* lockPill = S::Inset("LockPill", locked, {430, -60}, {300, 104});
+    S::Icon("Lock", lockPill->transform(), "Sprites/UI/Symbols/Lock", {-100, 0}, {72, 72});
+    S::Label("Word", lockPill->transform(), P::Text("TextLocked", "Locked"), S::kTextBody, {30, 0}, {180, 60},
+             S::kMuted, true);
+    VQPfUISimpleButton* forLocked = S::Button("Tap", locked, S::Face::Clear, "", {0, 0}, kServiceCard);
+    S::Fill(forLocked);
+
+    auto* card = holder->gameObject()->AddComponent<VQPfUIOrderAppPageManageCafeServiceItem>();
+    G::Service v{};
+    v.pivot = pivot;
+    v.center = center;
+    v.notOpened = notOpened;
+    v.opened = opened;
+    v.locked = locked;
+    v.icon = icon;
+    v.name = name;
+    v.description = description;
+    v.cost = cost;
+    v.condition = condition;
+    v.open = open;
+    v.forLocked = forLocked;
+    G::SetService(*card, v);
+    return holder;
+}
+
+// --- sections --------------------------------------------------------------------------------
+
+VQPfUIOrderAppPageManageGrowthItem* SectionCard(eng::Transform* row, float x) {
+    eng::RectTransform *pivot = nullptr, *center = nullptr;
+    eng::Transform* p = nullptr;
+    auto* root = CardRoot("SectionCard", row, {x, 0}, kSectionCard, pivot, p, center);
+    std::vector<eng::Text*> names, conditions;
+
+    eng::RectTransform* normal = P::Stretch("Normal", p);
+    S::Icon("Picture", normal, "Sprites/Icons/Section/Section1", {0, 112}, {168, 168});
+    names.push_back(F::FitLabel("Name", normal, "", S::kTextButton, {0, 0}, {390, 60}, S::kInk, true,
+                                eng::TextAnchor::MiddleCenter));
+
+    eng::RectTransform* special = P::Stretch("Special", p);
+    eng::Image* glow = S::Inset("Glow", special, {0, 112}, {392, 176});
+    glow->SetColor({1.f, 0.86f, 0.55f, 1});
+    eng::Image* deskIcon = S::Icon("NewDesk", glow->transform(), "", {-100, 0}, {150, 150});
+    S::Label("NewDeskLine", glow->transform(), P::Text("TextNewCashierDesk", "New counter"), S::kTextSmall, {80, 0},
+             {200, 100}, S::kInk, true);
+    names.push_back(F::FitLabel("Name", special, "", S::kTextButton, {0, 0}, {390, 60}, S::kAccent, true,
+                                eng::TextAnchor::MiddleCenter));
+    eng::RectTransform* effect = P::Stretch("Effect", special);
+    eng::Text* effectText = S::Label("Text", effect, P::Text("TextUnlockAdditionalCounter", "Opens another counter"),
+                                     S::kTextSmall, {0, 40}, {390, 40}, S::kGood, true);
+
+    eng::Image* conditionBack = S::Inset("Conditions", p, {0, -62}, {392, 72});
+    conditionBack->SetColor({0.29f, 0.22f, 0.27f, 1});
+    eng::Text* condition = F::FitLabel("Text", conditionBack->transform(), "", S::kTextSmall, {0, 0}, {376, 56},
+                                       S::kWhite, true, eng::TextAnchor::MiddleCenter);
+    condition->SetSupportRichText(true);
+    conditions.push_back(condition);
+
+    S::Icon("PriceIcon", p, "Sprites/Icons/Currency/Money", {-170, -156}, {56, 56});
+    eng::Text* price = F::FitLabel("Price", p, "", S::kTextBody, {-60, -156}, {160, 56}, S::kInk, true,
+                                   eng::TextAnchor::MiddleLeft);
+    eng::RectTransform* owned = StateBadge("Owned", p, {86, -156}, P::Text("TextOwned", "Owned"), S::kGood);
+    eng::RectTransform* notOwned = P::Stretch("NotOwned", p);
+    VQPfUISimpleButton* buy = F::FitButton("Buy", notOwned, S::Face::Primary, P::Text("TextBuy", "Buy"), {86, -156},
+                                           {220, 96});
+    auto* anchor = eng::UIFactory::CreateRect("HintAnchor", p, {0.5f, 0.5f}, {0.5f, 0.5f}, {86, -156}, {8, 8});
+    eng::Image* veil = P::Veil("Locked", p, P::kLockedVeil);
+    S::Icon("Lock", veil->transform(), "Sprites/UI/Symbols/Lock", {0, 0}, {112, 112});
+    VQPfUISimpleButton* forLocked = S::Button("Tap", veil->transform(), S::Face::Clear, "", {0, 0}, kSectionCard);
+    S::Fill(forLocked);
+
+    auto* card = root->gameObject()->AddComponent<VQPfUIOrderAppPageManageGrowthItem>();
+    G::Section v{};
+    v.pivot = pivot;
+    v.center = center;
+    v.normal = normal;
+    v.special = special;
+    v.specialEffect = effect;
+    v.specialEffectText = effectText;
+    v.newServiceIcon = deskIcon;
+    v.names = names;
+    v.conditions = conditions;
+    v.price = price;
+    v.locked = veil->transform();
+    v.owned = owned;
+    v.notOwned = notOwned;
+    v.buy = buy;
+    v.forLocked = forLocked;
+    v.hintAnchor = anchor;
+    G::SetSection(*card, v);
+    return card;
+}
+
+eng::RectTransform* SectionRow(eng::Transform* list) {
+    auto* row = eng::UIFactory::CreateRect(M::kSectionRow, list, {0, 1}, {1, 1}, {0, 0}, {0, kSectionCard.y + 12});
+    const float step = kSectionCard.x + kGap;
+    std::vector<VQPfUIOrderAppPageManageGrowthItem*> cards;
+    for (int i = 0; i < 3; ++i)
+        cards.push_back(SectionCard(row, step * float(i - 1)));
+    G::Row(*row->gameObject()->AddComponent<VQPfUIOrderAppPageManageGrowthItemList>(), cards);
+    return row;
+}
+
+template <class T>
+T* ListPage(eng::Transform* area, Tab tab, eng::RecyclingListView*& list) {
+    eng::RectTransform *show = nullptr, *move = nullptr;
+    auto* page = P::Page<T>("Page" + std::to_string(int(tab)), area, show, move);
+    list = P::List("List", move, {0, 0}, {M::kAreaWidth, M::kAreaHeight}, 8);
+    D::SetPage(*page, {tab, show, move, {1400, 0, 0}, 0, nullptr, {}, Tab::None});
+    return page;
 }
 
 }  // namespace
 
 VQPfUIOrderAppPageBase* ManagePageBuilders::LicencePage(eng::Transform* area) {
-    return Plain(area, Tab::Manage_License, "License");
+    eng::RecyclingListView* list = nullptr;
+    auto* page = ListPage<VQPfUIOrderAppPageManageRecipe>(area, Tab::Manage_License, list);
+    P::AddRowTemplate(list, LicenceRow(list->transform()));
+    G::LicencePage(*page, list, M::kLicenceRow);
+    return page;
 }
 
 VQPfUIOrderAppPageBase* ManagePageBuilders::CafeServicePage(eng::Transform* area) {
-    return Plain(area, Tab::Manage_ServiceGrowth, "Service growth");
+    eng::RecyclingListView* list = nullptr;
+    auto* page = ListPage<VQPfUIOrderAppPageManageCafeService>(area, Tab::Manage_ServiceGrowth, list);
+    P::AddRowTemplate(list, ServiceCard(list->transform()));
+    G::ServicePage(*page, list, M::kServiceCard);
+    return page;
 }
 
 VQPfUIOrderAppPageBase* ManagePageBuilders::SectionPage(eng::Transform* area) {
-    return Plain(area, Tab::Manage_AreaGrowth, "Area growth");
+    eng::RecyclingListView* list = nullptr;
+    auto* page = ListPage<VQPfUIOrderAppPageManageGrowth>(area, Tab::Manage_AreaGrowth, list);
+    P::AddRowTemplate(list, SectionRow(list->transform()));
+    G::SectionPage(*page, list, M::kSectionRow);
+    return page;
 }
 
 }  // namespace cafe::content

@@ -1,10 +1,12 @@
 // The phone (40109): a dimmed blocker over the cafe and a landscape phone of 1600 x 900 with a
 // dark bezel, a status bar (title, money, energy, exit), a rail of the five main tabs and the
-// page tree. The store is built here in full; the other tabs' pages come as plain pages.
+// page tree, each tab's pages from its own builders.
 #include "content/orderapp/OrderAppContent.h"
 #include "content/orderapp/OrderAppParts.h"
 #include "content/orderapp/bank/BankBuilders.h"
 #include "content/orderapp/manage/ManageBuilders.h"
+#include "content/orderapp/service/ServiceBuilders.h"
+#include "content/orderapp/staff/StaffBuilders.h"
 #include "content/orderapp/store/StoreBuilders.h"
 #include "content/ui/UIPoolTemplate.h"
 #include "engine/core/Templates.h"
@@ -20,31 +22,6 @@ using S = UIStyle;
 using P = OrderAppParts;
 using D = OrderAppDesigner;
 using Tab = D::Tab;
-
-std::string TabName(Tab t, const char* english) {
-    if (!VQLocaleHandler::HasInstance()) return english;
-    return VQLocaleHandler::Instance()->StringOf(t);
-}
-
-// A router tab with a sub-tab strip over plain pages.
-template <class T>
-T* Router(eng::Transform* parent, Tab type, const std::vector<std::pair<Tab, const char*>>& subs) {
-    eng::RectTransform *show = nullptr, *move = nullptr;
-    auto* page = P::Page<T>("Page" + std::to_string(int(type)), parent, show, move);
-    std::vector<Tab> tabs;
-    for (const auto& s : subs)
-        tabs.push_back(s.first);
-    const float width = std::min(1300.f, 260.f * float(tabs.size()));
-    auto* strip = P::Strip("SubTabs", move, {-660 + width * 0.5f, 304}, {width, 104}, tabs, false);
-    auto* area = eng::UIFactory::CreateRect("Area", move, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -56}, {1320, 608});
-    area->gameObject()->AddComponent<eng::RectMask2D>();
-    const std::string line = P::Text("TextOrderAppPageSoon", "This part of the phone opens in a later update.");
-    std::vector<VQPfUIOrderAppPageBase*> pages;
-    for (const auto& [tab, english] : subs)
-        pages.push_back(P::PlainPage(area, tab, TabName(tab, english), line));
-    D::SetPage(*page, {type, show, move, {0, 760, 0}, P::kSlide, strip, pages, Tab::None});
-    return page;
-}
 
 VQObjectPoolItemBase* BuildOrderApp(eng::Transform* parent) {
     eng::BuildScope scope;
@@ -87,14 +64,8 @@ VQObjectPoolItemBase* BuildOrderApp(eng::Transform* parent) {
     std::vector<VQPfUIOrderAppPageBase*> pages;
     pages.push_back(StoreBuilders::StorePage(area));
     pages.push_back(ManageBuilders::ManageRouter(area));
-    pages.push_back(Router<VQPfUIOrderAppPageBase>(
-        area, Tab::Staff,
-        {{Tab::Staff_Barista, "Barista"}, {Tab::Staff_StockClerk, "Stock Clerk"}, {Tab::Staff_Busser, "Busser"}}));
-    pages.push_back(Router<VQPfUIOrderAppPageBase>(area, Tab::Service,
-                                                   {{Tab::Service_Service, "Services"},
-                                                    {Tab::Service_Skin_Cafe, "Cafe Skins"},
-                                                    {Tab::Service_Skin_CafeFloor, "Floor Skins"},
-                                                    {Tab::Service_Skin_Staff, "Staff Skins"}}));
+    pages.push_back(StaffBuilders::StaffRouter(area));
+    pages.push_back(ServiceBuilders::ServiceRouter(area));
     pages.push_back(BankBuilders::BankRouter(area));
 
     auto* app = root->gameObject()->AddComponent<VQPfUIOrderApp>();

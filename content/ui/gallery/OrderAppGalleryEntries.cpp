@@ -10,7 +10,10 @@
 #include "game/data/archive/ArchiveManager.h"
 #include "game/orderapp/delivery/VQPfUIDeliveryOrderApp.h"
 #include "game/orderapp/shell/VQPfUIOrderApp.h"
+#include "game/orderapp/manage/VQPfUIOrderAppPageManageMenuPrice.h"
+#include "game/orderapp/manage/VQPfUIOrderAppPageManageMenuPriceItemList.h"
 #include "game/orderapp/store/VQPfUIOrderAppPageStore.h"
+#include "game/ui/dialogs/VQPfUIQueryRecipePrice.h"
 
 namespace cafe::content {
 
@@ -68,11 +71,61 @@ void DeliveryOrderApp(eng::Transform* /*canvas*/) {
     screen->ShowErrorMessage(false);
 }
 
+VQPfUIOrderApp* OpenApp(Tab main, Tab sub) {
+    auto* app = Pop<VQPfUIOrderApp>(VQObjectPoolItemType::VQPfUIOrderApp);
+    if (!app) return nullptr;
+    app->SetActiveTabMenu(main, sub);
+    app->ShowDialog(nullptr);
+    return app;
+}
+
+void Energy(int energy) {
+    if (Managers::HasInstance() && Managers::Instance()->Archive()) Managers::Instance()->Archive()->Items().SetEnergy(energy);
+}
+
+// The espresso card dragged above the market price, once the list has made its rows.
+void OrderAppMenuPrice(eng::Transform* /*canvas*/) {
+    StoreRecords();
+    Energy(40);
+    VQPfUIOrderApp* app = OpenApp(Tab::Manage, Tab::Manage_MenuPrice);
+    VQPfUIOrderAppPageBase* router = app ? app->SubPageOf(Tab::Manage) : nullptr;
+    auto* page = router ? dynamic_cast<VQPfUIOrderAppPageManageMenuPrice*>(router->SubPageOf(Tab::Manage_MenuPrice))
+                        : nullptr;
+    if (!page || !Managers::HasInstance()) return;
+    eng::Ref<VQPfUIOrderAppPageManageMenuPrice> ref(page);
+    Managers::Instance()->InvokeDelayFunction(0.2f, [ref] {
+        VQPfUIOrderAppPageManageMenuPrice* p = ref.Get();
+        eng::GameObject* rowObject = p && p->ListView() ? p->ListView()->GetShownRow(0) : nullptr;
+        auto* row = rowObject ? rowObject->GetComponent<VQPfUIOrderAppPageManageMenuPriceItemList>() : nullptr;
+        VQPfUIOrderAppPageManageMenuPriceItem* card = row ? row->GetItemAt(0) : nullptr;
+        if (!card || !card->PriceSlider()) return;
+        const float price = card->MarketPrice() + 1.5f;
+        card->PriceSlider()->SetValue(VQPfUIOrderAppPageManageMenuPriceItem::SliderValueOf(price, card->MinPrice(),
+                                                                                          card->MaxPrice()));
+    });
+}
+
+void OrderAppBank(eng::Transform* /*canvas*/) {
+    StoreRecords();
+    Energy(12);
+    OpenApp(Tab::Bank, Tab::Bank_Bank);
+}
+
+void DialogPrice(eng::Transform* /*canvas*/) {
+    StoreRecords();
+    Energy(40);
+    auto* dialog = Pop<VQPfUIQueryRecipePrice>(VQObjectPoolItemType::VQPfUIQueryRecipePrice);
+    if (dialog) dialog->ShowDialogBox(R::CoffeeLatte, false, true, [](bool, R, float) {});
+}
+
 }  // namespace
 
 void UIGallery::RegisterOrderAppEntries() {
     Register("order_app_store", OrderAppStore);
     Register("delivery_order_app", DeliveryOrderApp);
+    Register("order_app_menu_price", OrderAppMenuPrice);
+    Register("order_app_bank", OrderAppBank);
+    Register("dialog_price", DialogPrice);
 }
 
 }  // namespace cafe::content

@@ -1,5 +1,6 @@
 #pragma once
 // Designer access of the HUD's builders: the references each widget's template wires.
+#include "content/core/DesignerWire.h"
 #include "engine/core/Component.h"
 #include "game/core/util/VQPfUIEffectMoneyEarningText.h"
 #include "game/ui/hud/VQPfUIButtonSpecialSkinEvent.h"
@@ -17,90 +18,73 @@ struct eng::Designer<struct HudDesignerTag> {
     using Hud = cafe::VQPfUIMenuPlaying;
     static void Groups(Hud& h, eng::RectTransform* left, eng::RectTransform* top, eng::RectTransform* right,
                        eng::RectTransform* bottom) {
-        h._layoutLeft = left;
-        h._layoutTop = top;
-        h._layoutRight = right;
-        h._layoutBottom = bottom;
+        cafe::content::Wire(h, &Hud::_layoutLeft, left, &Hud::_layoutTop, top, &Hud::_layoutRight, right,
+                            &Hud::_layoutBottom, bottom);
     }
     static void Buttons(Hud& h, cafe::VQPfUISimpleButton* settings, cafe::VQPfUISimpleButton* phone,
                         cafe::VQPfUIButtonSpecialSkinEvent* skin) {
-        h._btnSettings = settings;
-        h._btnPhoneForOrder = phone;
-        h._btnSpecialSkinEvent = skin;
+        cafe::content::Wire(h, &Hud::_btnSettings, settings, &Hud::_btnPhoneForOrder, phone,
+                            &Hud::_btnSpecialSkinEvent, skin);
     }
     static void Panels(Hud& h, cafe::VQPfUICurrentOrder* order, cafe::VQPfUINextTask* task,
                        cafe::VQPfUIDayAndTime* day, cafe::VQPfUIGameTip* tip) {
-        h._uiCurrentOrder = order;
-        h._uiNextTask = task;
-        h._uiDayAndTime = day;
-        h._uiGameTip = tip;
+        cafe::content::Wire(h, &Hud::_uiCurrentOrder, order, &Hud::_uiNextTask, task, &Hud::_uiDayAndTime, day,
+                            &Hud::_uiGameTip, tip);
     }
     static void Counters(Hud& h, cafe::VQPfUIMoney* money, cafe::VQPfUIMoney* gem,
                          cafe::VQPfUIMoney* energy) {
-        h._uiMoney = money;
-        h._uiGem = gem;
-        h._uiEnergy = energy;
+        cafe::content::Wire(h, &Hud::_uiMoney, money, &Hud::_uiGem, gem, &Hud::_uiEnergy, energy);
     }
     static void Level(Hud& h, eng::Text* level) { h._textLevel = level; }
 
     static void Money(cafe::VQPfUIMoney& m, eng::Text* value, eng::Image* icon,
                       cafe::VQPfUISimpleButton* add) {
-        m._textMoney = value;
-        m._centerTextMoney = value->rectTransform();
-        m._imgMoneyIcon = icon;
-        m._btnAdd = add;
+        using M = cafe::VQPfUIMoney;
+        cafe::content::Wire(m, &M::_textMoney, value, &M::_centerTextMoney, value->rectTransform(),
+                            &M::_imgMoneyIcon, icon, &M::_btnAdd, add);
     }
     static void Order(cafe::VQPfUICurrentOrder& o, eng::RectTransform* pivot,
                       cafe::VQPfUISimpleButton* speedUp, cafe::VQPfUISimpleButton* byAd, eng::Text* time) {
-        o._pivot = pivot;
-        o._btnSpeedUp = speedUp;
-        o._btnSpeedUpByAD = byAd;
-        o._textRemainedTime = time;
+        using O = cafe::VQPfUICurrentOrder;
+        cafe::content::Wire(o, &O::_pivot, pivot, &O::_btnSpeedUp, speedUp, &O::_btnSpeedUpByAD, byAd,
+                            &O::_textRemainedTime, time);
     }
     static void Day(cafe::VQPfUIDayAndTime& d, eng::RectTransform* pivot, eng::Text* day, eng::Text* time,
                     eng::Text* ampm, eng::Text* level, eng::Text* exp, cafe::VQPfUIProgressBarEx* bar) {
-        d._pivot = pivot;
-        d._textDay = day;
-        d._textTime = time;
-        d._textTimeAmPm = ampm;
-        d._textCafeLevel = level;
-        d._textAdditionalXP = exp;
-        d._progressCafeLevel = bar;
+        using P = cafe::VQPfUIDayAndTime;
+        cafe::content::Wire(d, &P::_pivot, pivot, &P::_textDay, day, &P::_textTime, time, &P::_textTimeAmPm, ampm,
+                            &P::_textCafeLevel, level, &P::_textAdditionalXP, exp, &P::_progressCafeLevel, bar);
     }
     static void Task(cafe::VQPfUINextTask& t, eng::RectTransform* pivot, eng::GameObject* noProgress,
                      eng::Text* noProgressText, eng::GameObject* withProgress, eng::Text* withProgressText,
                      cafe::VQPfUIProgressBarEx* bar) {
-        t._pivot = pivot;
-        t._rootNoProgress = noProgress;
-        t._textTaskNoProgress = noProgressText;
-        t._rootWithProgress = withProgress;
-        t._textTaskWithProgress = withProgressText;
-        t._progress = bar;
+        using P = cafe::VQPfUINextTask;
+        cafe::content::Wire(t, &P::_pivot, pivot, &P::_rootNoProgress, noProgress, &P::_textTaskNoProgress,
+                            noProgressText, &P::_rootWithProgress, withProgress, &P::_textTaskWithProgress,
+                            withProgressText, &P::_progress, bar);
     }
     static void Tip(cafe::VQPfUIGameTip& t, eng::RectTransform* pivot, eng::Text* text) {
-        t._pivot = pivot;
-        t._textGameTip = text;
+        using P = cafe::VQPfUIGameTip;
+        cafe::content::Wire(t, &P::_pivot, pivot, &P::_textGameTip, text);
     }
     static void SkinButton(cafe::VQPfUIButtonSpecialSkinEvent& b, eng::Transform* pivot,
                            cafe::VQPfUISimpleButton* button, cafe::VQPfUIProgressBarEx* bar,
                            eng::Text* time) {
-        b._pivot = pivot;
-        b._btnSkinEvent = button;
-        b._progressBar = bar;
-        b._textRemainedTime = time;
+        using B = cafe::VQPfUIButtonSpecialSkinEvent;
+        cafe::content::Wire(b, &B::_pivot, pivot, &B::_btnSkinEvent, button, &B::_progressBar, bar,
+                            &B::_textRemainedTime, time);
     }
     static void Actions(cafe::VQPfUIInteractableActions& a, eng::RectTransform* pivot,
                         eng::RectTransform* pool, eng::RectTransform* menu,
                         cafe::VQPfUISimpleContinuousButton* prefab) {
-        a._pivot = pivot;
-        a._rootPool = pool;
-        a._rootMenu = menu;
-        a._prefabButton = prefab;
+        using A = cafe::VQPfUIInteractableActions;
+        cafe::content::Wire(a, &A::_pivot, pivot, &A::_rootPool, pool, &A::_rootMenu, menu, &A::_prefabButton,
+                            prefab);
     }
     static void EarningText(cafe::VQPfUIEffectMoneyEarningText& e, eng::RectTransform* pivot,
                             eng::Text* text) {
-        e._pivot = pivot;
-        e._textEarning = text;
+        using E = cafe::VQPfUIEffectMoneyEarningText;
+        cafe::content::Wire(e, &E::_pivot, pivot, &E::_textEarning, text);
     }
     struct DialogParts {
         eng::Transform* pivot;
@@ -112,16 +96,10 @@ struct eng::Designer<struct HudDesignerTag> {
         eng::RectTransform* expiredStamp;
     };
     static void Dialog(cafe::VQPfUIDialogSpecialSkinEvent& d, const DialogParts& p) {
-        d._pivot = p.pivot;
-        d._textDescription = p.description;
-        d._textRemainedTime = p.remainedTime;
-        d._textSkinName = p.skinName;
-        d._iconSkin = p.icon;
-        d._btnExit = p.exit;
-        d._btnBrowserSkins = p.browse;
-        d._btnClaim = p.claim;
-        d._progressBar = p.bar;
-        d._imageExpiredBackground = p.expiredBackground;
-        d._expiredText = p.expiredStamp;
+        using D = cafe::VQPfUIDialogSpecialSkinEvent;
+        cafe::content::Wire(d, &D::_pivot, p.pivot, &D::_textDescription, p.description, &D::_textRemainedTime,
+                            p.remainedTime, &D::_textSkinName, p.skinName, &D::_iconSkin, p.icon, &D::_btnExit,
+                            p.exit, &D::_btnBrowserSkins, p.browse, &D::_btnClaim, p.claim, &D::_progressBar, p.bar,
+                            &D::_imageExpiredBackground, p.expiredBackground, &D::_expiredText, p.expiredStamp);
     }
 };

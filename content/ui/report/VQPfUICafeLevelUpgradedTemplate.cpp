@@ -1,10 +1,12 @@
 // The cafe level-up screen (40117): the new level in large type, the reward with its coin, the
 // list of what opens now (framed icon, kind, name per row) or a line saying nothing new opens,
 // and OK.
+#include "content/core/DesignerWire.h"
 #include "content/director/tutorial/TutorialContentKit.h"
 #include "content/orderapp/OrderAppParts.h"
 #include "content/ui/UIPoolTemplate.h"
 #include "content/ui/dialogs/DialogKit.h"
+#include "content/ui/report/ReportScreenKit.h"
 #include "content/ui/report/ReportTemplates.h"
 #include "content/ui/style/UIStyle.h"
 #include "engine/ui/Canvas.h"
@@ -35,17 +37,11 @@ struct eng::Designer<struct CafeLevelUpgradedTag> {
         r._textTitle = title;
         r._textName = name;
     }
-    static void Set(cafe::VQPfUICafeLevelUpgraded& d, const cafe::content::DialogFrame& f,
-                    const LevelUpParts& p) {
-        d._pivot = f.pivot;
-        d._rootScale = f.panel;
-        d._textCafeLevel = p.level;
-        d._textRewardMoney = p.reward;
-        d._btnOK = p.ok;
-        d._rootUnlockService = p.rootUnlock;
-        d._rootNoUnlockService = p.rootNoUnlock;
-        d._textNewUnlockItemTitle = p.unlockTitle;
-        d._listView = p.list;
+    static void Set(cafe::VQPfUICafeLevelUpgraded& d, const LevelUpParts& p) {
+        using D = cafe::VQPfUICafeLevelUpgraded;
+        cafe::content::Wire(d, &D::_textCafeLevel, p.level, &D::_textRewardMoney, p.reward, &D::_btnOK, p.ok,
+                            &D::_rootUnlockService, p.rootUnlock, &D::_rootNoUnlockService, p.rootNoUnlock,
+                            &D::_textNewUnlockItemTitle, p.unlockTitle, &D::_listView, p.list);
     }
 };
 
@@ -77,8 +73,8 @@ eng::RectTransform* UnlockRow(eng::Transform* parent) {
 void RegisterCafeLevelUpgradedTemplate() {
     RegisterUIPoolTemplate(VQObjectPoolItemType::VQPfUICafeLevelUpgraded, [](eng::Transform* parent) {
         eng::BuildScope scope;
-        DialogFrame f = DialogKit::Frame("VQPfUICafeLevelUpgraded", parent, {1100, 960},
-                                         LocalizedOr("TextLevelUp", "Level up!"), false);
+        DialogFrame f = ReportScreenKit::Frame("VQPfUICafeLevelUpgraded", parent, {1100, 960},
+                                               LocalizedOr("TextLevelUp", "Level up!"));
         eng::Transform* p = f.panel;
         LevelUpParts parts;
         parts.level = S::Label("TextCafeLevel", p, "", S::kTextTitle, {0, 290}, {900, 80}, S::kInk, true);
@@ -106,8 +102,8 @@ void RegisterCafeLevelUpgradedTemplate() {
         parts.rootNoUnlock->SetActive(false);
 
         parts.ok = S::Button("OK", p, S::Face::Primary, LocalizedOr("TextOK", "OK"), {0, -380}, {360, 112});
-        auto* screen = f.canvas->gameObject()->AddComponent<VQPfUICafeLevelUpgraded>();
-        eng::Designer<CafeLevelUpgradedTag>::Set(*screen, f, parts);
+        auto* screen = ReportScreenKit::AddScreen<VQPfUICafeLevelUpgraded>(f);
+        eng::Designer<CafeLevelUpgradedTag>::Set(*screen, parts);
         return screen;
     });
 }

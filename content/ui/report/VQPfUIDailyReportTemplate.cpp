@@ -3,9 +3,11 @@
 // along the bottom.
 #include <array>
 
+#include "content/core/DesignerWire.h"
 #include "content/director/tutorial/TutorialContentKit.h"
 #include "content/ui/UIPoolTemplate.h"
 #include "content/ui/dialogs/DialogKit.h"
+#include "content/ui/report/ReportScreenKit.h"
 #include "content/ui/report/ReportTemplates.h"
 #include "content/ui/style/UIStyle.h"
 #include "engine/ui/Canvas.h"
@@ -42,25 +44,16 @@ struct eng::Designer<struct DailyReportTag> {
         row._textRatingFactorName = name;
         row._progressStar = stars;
     }
-    static void Set(cafe::VQPfUIDailyReport& d, const cafe::content::DialogFrame& f, const ReportParts& p) {
-        d._pivot = f.pivot;
-        d._rootScale = f.panel;
-        d._reviewItemTotalCustomer = p.rows[0];
-        d._reviewItemTotalSales = p.rows[1];
-        d._reviewItemMenuVariety = p.rows[2];
-        d._reviewItemCafeSize = p.rows[3];
-        d._reviewItemCafeDecoration = p.rows[4];
-        d._progressRating = p.overall;
-        d._textTotalCustomer = p.customers;
-        d._textTotalCustomerDetail = p.customersDetail;
-        d._textTotalIncome = p.income;
-        d._textTotalExpense = p.expense;
-        d._textChangeOverpaidTitle = p.overpaidTitle;
-        d._textChangeOverpaid = p.overpaid;
-        d._textProfit = p.profit;
-        d._imageCharacterChatDialog = p.bubble;
-        d._textCharacterChat = p.chat;
-        d._btnStartNextDay = p.nextDay;
+    static void Set(cafe::VQPfUIDailyReport& d, const ReportParts& p) {
+        using D = cafe::VQPfUIDailyReport;
+        cafe::content::Wire(d, &D::_reviewItemTotalCustomer, p.rows[0], &D::_reviewItemTotalSales, p.rows[1],
+                            &D::_reviewItemMenuVariety, p.rows[2], &D::_reviewItemCafeSize, p.rows[3],
+                            &D::_reviewItemCafeDecoration, p.rows[4], &D::_progressRating, p.overall,
+                            &D::_textTotalCustomer, p.customers, &D::_textTotalCustomerDetail, p.customersDetail,
+                            &D::_textTotalIncome, p.income, &D::_textTotalExpense, p.expense,
+                            &D::_textChangeOverpaidTitle, p.overpaidTitle, &D::_textChangeOverpaid, p.overpaid,
+                            &D::_textProfit, p.profit, &D::_imageCharacterChatDialog, p.bubble,
+                            &D::_textCharacterChat, p.chat, &D::_btnStartNextDay, p.nextDay);
     }
 };
 
@@ -89,8 +82,8 @@ eng::Text* LedgerLine(const char* name, eng::Transform* ledger, std::string_view
 void RegisterDailyReportTemplate() {
     RegisterUIPoolTemplate(VQObjectPoolItemType::VQPfUIDailyReport, [](eng::Transform* parent) {
         eng::BuildScope scope;
-        DialogFrame f = DialogKit::Frame("VQPfUIDailyReport", parent, {1560, 960},
-                                         LocalizedOr("TextDailyReport", "Today's review"), false);
+        DialogFrame f = ReportScreenKit::Frame("VQPfUIDailyReport", parent, {1560, 960},
+                                               LocalizedOr("TextDailyReport", "Today's review"));
         eng::Transform* p = f.panel;
         ReportParts parts;
 
@@ -150,8 +143,8 @@ void RegisterDailyReportTemplate() {
             S::Button("StartNextDay", p, S::Face::Primary, LocalizedOr("TextStartNextDay", "Next day"),
                       {500, -350}, {460, 116}, "Sprites/UI/Symbols/Energy");
 
-        auto* report = f.canvas->gameObject()->AddComponent<VQPfUIDailyReport>();
-        eng::Designer<DailyReportTag>::Set(*report, f, parts);
+        auto* report = ReportScreenKit::AddScreen<VQPfUIDailyReport>(f);
+        eng::Designer<DailyReportTag>::Set(*report, parts);
         return report;
     });
 }

@@ -3,12 +3,16 @@
 #include <set>
 
 #include "content/world/city/CityDesigner.h"
+#include "engine/core/Assets.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
+#include "engine/core/Templates.h"
 #include "engine/core/Transform.h"
 #include "game/core/helpers/TagName.h"
+#include "game/core/pool/ObjectPoolItemType.h"
 #include "game/data/archive/ArchiveCityDataID.h"
 #include "game/data/static/VQStaticDataCafeSection.h"
+#include "game/data/static/VQStaticDataLoader.h"
 #include "game/world/links/IVQNPCSpawnPoints.h"
 #include "game/world/mechanics/VQCustomerWaitLine.h"
 #include "game/world/objects/VQPfInventoryItemBase.h"
@@ -135,6 +139,20 @@ std::vector<std::string> CheckCity(const VQPfCity* city, const VQStaticDataCafeS
         if (n < 0 || n >= 24)
             out.push_back(std::string("layer ") + layer + " is numbered " + std::to_string(n));
     }
+    return out;
+}
+
+std::vector<std::string> CheckCityTemplate() {
+    const std::string path = ObjectPoolItemTypes::PathOf(VQObjectPoolItemType::VQPfCity1);
+    if (!eng::Templates::Exists(path)) return {"missing city template " + path};
+    VQStaticDataReport report;
+    VQStaticDataAssets tables = VQStaticDataLoader::LoadAll(eng::Assets::Root(), report);
+    tables.Initialize(nullptr);
+    eng::GameObject* go = eng::Templates::Instantiate(path);
+    const VQPfCity* city = go ? go->GetComponent<VQPfCity>() : nullptr;
+    std::vector<std::string> out = city ? CheckCity(city, tables.CafeSection.get())
+                                        : std::vector<std::string>{"city template " + path + " has no city"};
+    if (go) eng::Object::Destroy(go);
     return out;
 }
 

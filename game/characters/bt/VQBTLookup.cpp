@@ -2,6 +2,8 @@
 
 #include "game/data/static/VQStaticData.h"
 #include "game/world/managers/VQGameManager.h"
+#include "game/world/managers/VQGameManagerDayAndNight.h"
+#include "game/world/managers/VQGameManagerStaff.h"
 #include "game/world/managers/VQGameManagerStock.h"
 
 namespace cafe {
@@ -14,6 +16,16 @@ VQGameManagerStock* VQBTLookup::Stock() {
 VQGameManagerCustomer* VQBTLookup::Customers() {
     VQGameManager* hub = VQGameManager::Instance();
     return hub ? hub->Customer() : nullptr;
+}
+
+VQGameManagerStaff* VQBTLookup::Staff() {
+    VQGameManager* hub = VQGameManager::Instance();
+    return hub ? hub->Staff() : nullptr;
+}
+
+VQGameManagerDayAndNight* VQBTLookup::DayAndNight() {
+    VQGameManager* hub = VQGameManager::Instance();
+    return hub ? hub->DayAndNight() : nullptr;
 }
 
 VQPfCashierDeskBase* VQBTLookup::Desk(VQInteractableType::VQType type) {

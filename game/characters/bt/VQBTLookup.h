@@ -6,6 +6,8 @@ namespace cafe {
 
 class ArchiveCityDataWrapper;
 class VQGameManagerCustomer;
+class VQGameManagerDayAndNight;
+class VQGameManagerStaff;
 class VQGameManagerStock;
 class VQPfCashierDeskBase;
 class VQStaticDataCafeOption;
@@ -14,6 +16,8 @@ class VQBTLookup {
 public:
     static VQGameManagerStock* Stock();
     static VQGameManagerCustomer* Customers();
+    static VQGameManagerStaff* Staff();
+    static VQGameManagerDayAndNight* DayAndNight();
     // The registered desk of a cashier-desk type; null for any other type.
     static VQPfCashierDeskBase* Desk(VQInteractableType::VQType type);
     static ArchiveCityDataWrapper* Cafe();

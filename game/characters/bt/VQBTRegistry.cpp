@@ -68,6 +68,32 @@
 #include "game/characters/bt/VQBTTestAction.h"
 #include "game/characters/bt/VQBTWaitBySpeed.h"
 #include "game/characters/bt/VQSharedTypes.h"
+#include "game/characters/bt/staff/VQBTBusserCanCleanTable.h"
+#include "game/characters/bt/staff/VQBTBusserFindTableToClean.h"
+#include "game/characters/bt/staff/VQBTBusserHasTableToClean.h"
+#include "game/characters/bt/staff/VQBTBusserIsTrayTrashExist.h"
+#include "game/characters/bt/staff/VQBTBusserOccupyTable.h"
+#include "game/characters/bt/staff/VQBTBusserPickupTrayTrash.h"
+#include "game/characters/bt/staff/VQBTBusserTrashTrayTrash.h"
+#include "game/characters/bt/staff/VQBTBusserUnoccupyTable.h"
+#include "game/characters/bt/staff/VQBTIsCafeClosingTime.h"
+#include "game/characters/bt/staff/VQBTStaffHiringStatusComparison.h"
+#include "game/characters/bt/staff/VQBTStaffIsHired.h"
+#include "game/characters/bt/staff/VQBTStaffReturnToPool.h"
+#include "game/characters/bt/staff/VQBTStaffSetAnim.h"
+#include "game/characters/bt/staff/VQBTStaffSetHiringStatus.h"
+#include "game/characters/bt/staff/VQBTStaffSetStatus.h"
+#include "game/characters/bt/staff/VQBTStaffStatusComparison.h"
+#include "game/characters/bt/staff/VQBTStockClerkCheckContainerBoxCanPickup.h"
+#include "game/characters/bt/staff/VQBTStockClerkDropContainerBox.h"
+#include "game/characters/bt/staff/VQBTStockClerkFindContainerBox.h"
+#include "game/characters/bt/staff/VQBTStockClerkFindPlateContainer.h"
+#include "game/characters/bt/staff/VQBTStockClerkHasContainerBox.h"
+#include "game/characters/bt/staff/VQBTStockClerkPickupContainerBox.h"
+#include "game/characters/bt/staff/VQBTStockClerkPlaceStocks.h"
+#include "game/characters/bt/staff/VQBTStockClerkTrashContainerBox.h"
+#include "game/characters/staff/VQPfNPCStaffBusser.h"
+#include "game/characters/staff/VQPfNPCStaffStockClerk.h"
 #include "game/data/vocabulary/VQEnumNames.h"
 
 namespace cafe {
@@ -192,6 +218,41 @@ void RegisterCustomerProperties() {
     PropertyRegistry::Register<C>(k, "CurrentStatus", &C::CurrentStatus, &C::SetCurrentStatus);
 }
 
+// The staff graphs bind the base's properties on the busser's and the clerk's own component.
+template <class C>
+void RegisterStaffBaseProperties(const char* k) {
+    using eng::bt::PropertyRegistry;
+    using B = VQPfNPCStaffBase;
+    PropertyRegistry::Register<C>(k, "HiringStatus", &B::HiringStatus, &B::SetHiringStatus);
+    PropertyRegistry::Register<C>(k, "StaffStatus", &B::StaffStatus, &B::SetStaffStatus);
+    PropertyRegistry::Register<C>(k, "ActionSpeed", &B::ActionSpeed);
+    PropertyRegistry::Register<C>(k, "SpawnPosition", &B::SpawnPosition);
+    PropertyRegistry::Register<C>(k, "ReadyPosition", &B::ReadyPosition);
+    PropertyRegistry::Register<C>(k, "TargetDestination", &C::TargetDestination, &C::SetTargetDestination);
+}
+
+void RegisterStaffProperties() {
+    using eng::bt::PropertyRegistry;
+    using Bu = VQPfNPCStaffBusser;
+    const char* busser = "VQPfNPCStaffBusser";
+    RegisterStaffBaseProperties<Bu>(busser);
+    PropertyRegistry::Register<Bu>(busser, "CurrentTable", &Bu::CurrentTable, &Bu::SetCurrentTable);
+    PropertyRegistry::Register<Bu>(busser, "CurrentChairIndex", &Bu::CurrentChairIndex,
+                                   &Bu::SetCurrentChairIndex);
+    PropertyRegistry::Register<Bu>(busser, "CurrentTrayTrash", &Bu::CurrentTrayTrash,
+                                   &Bu::SetCurrentTrayTrash);
+    using Cl = VQPfNPCStaffStockClerk;
+    const char* clerk = "VQPfNPCStaffStockClerk";
+    RegisterStaffBaseProperties<Cl>(clerk);
+    PropertyRegistry::Register<Cl>(clerk, "OriginalBoxPickupPosition", &Cl::OriginalBoxPickupPosition,
+                                   &Cl::SetOriginalBoxPickupPosition);
+    PropertyRegistry::Register<Cl>(clerk, "CurrentTargetBox", &Cl::CurrentTargetBox,
+                                   &Cl::SetCurrentTargetBox);
+    PropertyRegistry::Register<Cl>(clerk, "CurrentHoldingBox", &Cl::CurrentHoldingBox);
+    PropertyRegistry::Register<Cl>(clerk, "CurrentPlateToPlace", &Cl::CurrentPlateToPlace,
+                                   &Cl::SetCurrentPlateToPlace);
+}
+
 void RegisterTasks() {
     Task<VQBTCustomerIsCafeWithinSight>("VQBTCustomerIsCafeWithinSight");
     Task<VQBTCustomerCheckStrollingTime>("VQBTCustomerCheckStrollingTime");
@@ -251,6 +312,30 @@ void RegisterTasks() {
     Task<VQBTIsContainerBoxEmpty>("VQBTIsContainerBoxEmpty");
     Task<VQBTSetIntAdd>("VQBTSetIntAdd");
     Task<VQBTTestAction>("VQBTTestAction");
+    Task<VQBTIsCafeClosingTime>("VQBTIsCafeClosingTime");
+    Task<VQBTStaffIsHired>("VQBTStaffIsHired");
+    Task<VQBTStaffHiringStatusComparison>("VQBTStaffHiringStatusComparison");
+    Task<VQBTStaffStatusComparison>("VQBTStaffStatusComparison");
+    Task<VQBTStaffSetHiringStatus>("VQBTStaffSetHiringStatus");
+    Task<VQBTStaffSetStatus>("VQBTStaffSetStatus");
+    Task<VQBTStaffSetAnim>("VQBTStaffSetAnim");
+    Task<VQBTStaffReturnToPool>("VQBTStaffReturnToPool");
+    Task<VQBTBusserHasTableToClean>("VQBTBusserHasTableToClean");
+    Task<VQBTBusserFindTableToClean>("VQBTBusserFindTableToClean");
+    Task<VQBTBusserCanCleanTable>("VQBTBusserCanCleanTable");
+    Task<VQBTBusserIsTrayTrashExist>("VQBTBusserIsTrayTrashExist");
+    Task<VQBTBusserOccupyTable>("VQBTBusserOccupyTable");
+    Task<VQBTBusserPickupTrayTrash>("VQBTBusserPickupTrayTrash");
+    Task<VQBTBusserTrashTrayTrash>("VQBTBusserTrashTrayTrash");
+    Task<VQBTBusserUnoccupyTable>("VQBTBusserUnoccupyTable");
+    Task<VQBTStockClerkHasContainerBox>("VQBTStockClerkHasContainerBox");
+    Task<VQBTStockClerkFindContainerBox>("VQBTStockClerkFindContainerBox");
+    Task<VQBTStockClerkCheckContainerBoxCanPickup>("VQBTStockClerkCheckContainerBoxCanPickup");
+    Task<VQBTStockClerkPickupContainerBox>("VQBTStockClerkPickupContainerBox");
+    Task<VQBTStockClerkFindPlateContainer>("VQBTStockClerkFindPlateContainer");
+    Task<VQBTStockClerkPlaceStocks>("VQBTStockClerkPlaceStocks");
+    Task<VQBTStockClerkDropContainerBox>("VQBTStockClerkDropContainerBox");
+    Task<VQBTStockClerkTrashContainerBox>("VQBTStockClerkTrashContainerBox");
 }
 
 }  // namespace
@@ -258,6 +343,7 @@ void RegisterTasks() {
 void VQBTRegistry::RegisterAll() {
     RegisterVariableTypes();
     RegisterCustomerProperties();
+    RegisterStaffProperties();
     RegisterTasks();
 }
 

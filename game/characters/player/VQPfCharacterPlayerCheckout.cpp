@@ -85,6 +85,8 @@ void VQPfCharacterPlayer::_ActivateCamera(eng::VirtualCamera* camera, bool easeI
         cameras = dynamic_cast<ControllerCameraManager*>(controller->MyCameraManager());
     if (!cameras) cameras = eng::FindObjectOfType<ControllerCameraManager>();
     if (!cameras) return;
+    // Desk, machine and staff views are authored switched off until someone looks through them.
+    if (!camera->enabled()) camera->SetEnabled(true);
     if (easeIn) {
         cameras->ActivateNewCamera(camera, true, ControllerCameraManager::BlendStyle::EaseIn, kMachineEaseIn);
     } else {

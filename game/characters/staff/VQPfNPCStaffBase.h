@@ -25,7 +25,9 @@ class VQAnimStaff;
 class VQPfNPCStaffJobSeekingSign;
 class VQPfStaffRemainedTime;
 
-class VQPfNPCStaffBase : public VQPfNPCBase, public virtual IVQPfNPCStaffBase, public IVQPfNPCStaffPlayerView {
+class VQPfNPCStaffBase : public VQPfNPCBase,
+                         public virtual IVQPfNPCStaffBase,
+                         public IVQPfNPCStaffPlayerView {
     ENG_DESIGNER_ACCESS;
 
 public:
@@ -35,7 +37,7 @@ public:
     VQStaffType StaffType() const override { return _staffType; }
     VQAnimStaff* AnimStaff() const;
     IVQTaskMyGameMain* ParentTask() const;
-    void SetParentTask(IVQTaskMyGameMain* task);
+    void SetParentTask(IVQTaskMyGameMain* task) override;
     VQHiringStatus HiringStatus() const override { return _hiringStatus; }
     void SetHiringStatus(VQHiringStatus status) override;
     VQStaffStatus StaffStatus() const override { return _staffStatus; }

@@ -71,6 +71,8 @@ public:
     virtual void PlaySfxRepackFurniture() {}
     virtual void PlaySfxTapTrayTrash() {}
     virtual void PlaySfxCashCollected() {}
+    // A drive-through car waiting while the player stands at the desk.
+    virtual void PlaySfxCarHornShort() {}
 
 protected:
     virtual void _OnStarted() {}

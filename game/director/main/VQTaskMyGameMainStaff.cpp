@@ -99,6 +99,7 @@ IVQPfNPCStaffBase* VQTaskMyGameMain::_CreateStaff(VQStaffType type, bool needsRe
     eng::Transform* ready = cafe->GetStaffReadyPoint(type);
     if (!spawn || (needsReadyPoint && !ready)) return nullptr;
     IVQPfNPCStaffBase* npc = roster->CreateStaffAt(type, spawn, ready);
+    if (npc) npc->SetParentTask(this);
     if (npc && !AfxGlobal::NavMesh_CanSpawnAt(spawn->position(), kJobSeekerSpawnRadius)) {
         AfxGlobal::NavMesh_SetAgentPosition(dynamic_cast<eng::Component*>(npc), spawn->position(),
                                             kOffMeshWarpRadius);

@@ -77,16 +77,7 @@ eng::GameObject* VQPfUIOrderAppPageManageMenuPrice::_ProvideRow(eng::RecyclingLi
         row->InitializeOnce();
         listRow->SetInitialised();
     }
-    const int cards = row->GetItemCount();
-    for (int c = 0; c < cards; ++c) {
-        const size_t at = size_t(index) * size_t(cards) + size_t(c);
-        if (at < _recipeTypes.size()) {
-            row->ShowItemAt(c, true);
-            row->SetItemTypeAt(c, _recipeTypes[at]);
-        } else {
-            row->ShowItemAt(c, false);
-        }
-    }
+    row->FillRow(index, _recipeTypes);
     return obj;
 }
 

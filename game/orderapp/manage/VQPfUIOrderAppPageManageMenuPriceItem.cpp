@@ -14,7 +14,6 @@
 #include "game/data/vocabulary/VQTaskType.h"
 #include "game/data/vocabulary/VQTutorialID.h"
 #include "game/director/tutorial/VQPfUITutorialDrag.h"
-#include "game/director/tutorial/VQPfUITutorialTap.h"
 #include "game/orderapp/shell/OrderAppLookup.h"
 #include "game/ui/banners/InventoryLookup.h"
 
@@ -214,8 +213,9 @@ void VQPfUIOrderAppPageManageMenuPriceItem::_TryToShowDragTutorial() {
 void VQPfUIOrderAppPageManageMenuPriceItem::_TryToShowTapTutorial() {
     if (!_dragTutorialInvoked || _tutorialDrag || _tutorialTap || !_btnConfirm || !_IsTutorialTaskForThisRecipe())
         return;
-    auto* tap = OrderAppLookup::Create<VQPfUITutorialTap>(VQObjectPoolItemType::VQPfUITutorialTap, nullptr);
-    if (!tap) return;
+    auto* tap = OrderAppLookup::Create<IVQPfUITutorialTap>(VQObjectPoolItemType::VQPfUITutorialTap, nullptr);
+    auto* component = dynamic_cast<eng::Component*>(tap);
+    if (!component) return;
     tap->SetIsTargetInWorld(false);
     tap->SetDestroyOnMouseTouch(false);
     tap->SetTapTarget(_btnConfirm->GetCenterPoint());
@@ -224,7 +224,7 @@ void VQPfUIOrderAppPageManageMenuPriceItem::_TryToShowTapTutorial() {
         if (auto* card = self.Get()) card->_tutorialTap = nullptr;
     };
     tap->StartTutorial(0);
-    _tutorialTap = tap;
+    _tutorialTap = component;
     CountTutorialShown(VQTutorialID::TutorialID::SetPriceConfirmButton);
 }
 
@@ -235,7 +235,7 @@ void VQPfUIOrderAppPageManageMenuPriceItem::_ClearDragTutorial() {
 }
 
 void VQPfUIOrderAppPageManageMenuPriceItem::_ClearTapTutorial() {
-    if (VQPfUITutorialTap* tap = _tutorialTap.Get()) eng::Object::Destroy(tap->gameObject());
+    if (eng::Component* tap = _tutorialTap.Get()) eng::Object::Destroy(tap->gameObject());
     _tutorialTap = nullptr;
 }
 

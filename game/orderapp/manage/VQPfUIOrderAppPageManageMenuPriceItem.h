@@ -8,10 +8,10 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/director/tutorial/VQPfUITutorialDrag.h"
-#include "game/director/tutorial/VQPfUITutorialTap.h"
 #include "game/ui/links/IVQPfUIOrderAppPageManageMenuPriceItem.h"
 #include "game/ui/widgets/VQPfUISimpleButton.h"
 #include "game/ui/widgets/VQPfUISimpleContinuousButton.h"
+#include "game/world/links/IVQPfUITutorialTap.h"
 
 namespace cafe {
 
@@ -47,7 +47,7 @@ public:
     VQPfUISimpleContinuousButton* MinusButton() const { return _btnMinus.Get(); }
     VQPfUISimpleContinuousButton* PlusButton() const { return _btnPlus.Get(); }
     VQPfUITutorialDrag* DragHint() const { return _tutorialDrag.Get(); }
-    VQPfUITutorialTap* TapHint() const { return _tutorialTap.Get(); }
+    IVQPfUITutorialTap* TapHint() const { return dynamic_cast<IVQPfUITutorialTap*>(_tutorialTap.Get()); }
 
     // The slider position of a price between the bounds; 0 when the bounds meet.
     static float SliderValueOf(float price, float minPrice, float maxPrice);
@@ -99,7 +99,7 @@ private:
     float _maxPrice = 0;
     int _currentEnergyPrice = 0;
     eng::Ref<VQPfUITutorialDrag> _tutorialDrag;
-    eng::Ref<VQPfUITutorialTap> _tutorialTap;
+    eng::Ref<eng::Component> _tutorialTap;
     bool _dragTutorialInvoked = false;
     bool _alive = false;
 };

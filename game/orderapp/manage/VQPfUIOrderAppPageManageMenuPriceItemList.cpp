@@ -13,23 +13,4 @@ void VQPfUIOrderAppPageManageMenuPriceItemList::Awake() {
     }
 }
 
-VQPfUIOrderAppPageManageMenuPriceItem* VQPfUIOrderAppPageManageMenuPriceItemList::GetItemAt(int index) const {
-    if (index < 0 || index >= int(_itemList.size())) return nullptr;
-    return _itemList[size_t(index)].Get();
-}
-
-bool VQPfUIOrderAppPageManageMenuPriceItemList::ShowItemAt(int index, bool show) {
-    VQPfUIOrderAppPageManageMenuPriceItem* card = GetItemAt(index);
-    if (!card) return false;
-    card->ShowItem(show);
-    return true;
-}
-
-bool VQPfUIOrderAppPageManageMenuPriceItemList::SetItemTypeAt(int index, VQRecipeType recipe) {
-    VQPfUIOrderAppPageManageMenuPriceItem* card = GetItemAt(index);
-    if (!card) return false;
-    card->SetItemType(recipe);
-    return true;
-}
-
 }  // namespace cafe

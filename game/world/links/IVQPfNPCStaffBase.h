@@ -12,6 +12,8 @@ class Transform;
 
 namespace cafe {
 
+class IVQTaskMyGameMain;
+
 class IVQPfNPCStaffBase : public virtual IVQPfNPCBase {
 public:
     enum class VQHiringStatus : int32_t {
@@ -49,6 +51,9 @@ public:
     virtual void SetStaffStatus(VQStaffStatus status) = 0;
     // A factor on elapsed time.
     virtual float ActionSpeed() const = 0;
+    // The director the staff member books its checkouts and reports its work through; the
+    // staff member keeps it as a weak handle.
+    virtual void SetParentTask(IVQTaskMyGameMain* task) = 0;
 
     virtual void SetPosition(eng::Vector3 position) = 0;
     virtual void SetPointInfo(eng::Transform* spawnPoint, eng::Transform* readyPoint) = 0;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/core/Transform.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/nav/NavMeshAgent.h"
@@ -94,7 +96,8 @@ TEST_F(NavigationTest, AgentWalksToTheOtherRoomAroundWallAndObstacle) {
     for (int i = 0; i < 900 && agent->remainingDistance() > agent->stoppingDistance(); ++i) {
         Frame();
         Vector3 p = agent->transform()->position();
-        if (p.x > -4.f + 0.1f && p.x < -2.f - 0.1f && p.z > 0.f + 0.1f && p.z < 3.f - 0.1f) touchedCrate = true;
+        if (p.x > -4.f + 0.1f && p.x < -2.f - 0.1f && p.z > 0.f + 0.1f && p.z < 3.f - 0.1f)
+            touchedCrate = true;
     }
     Vector3 end = agent->transform()->position();
     EXPECT_FALSE(touchedCrate);
@@ -214,6 +217,32 @@ TEST_F(NavigationTest, AgentTurnsTowardsItsMotion) {
     ASSERT_TRUE(agent->SetDestination({8, 0, -4}));
     Frames(30);
     EXPECT_GT(agent->transform()->forward().x, 0.9f);
+}
+
+TEST_F(NavigationTest, AQueueAlongAWallFillsPointByPoint) {
+    // Points 0.75 m apart, a hand's width inside the mesh edge the wall leaves (its half
+    // thickness plus the baked radius); each newcomer walks up behind the ones already standing.
+    const float x = 0.2f + 0.5f + 0.15f;
+    std::vector<NavMeshAgent*> queue;
+    for (int i = 0; i < 4; ++i) {
+        const Vector3 point{x, 0, -4.f + 0.75f * float(i)};
+        auto* agent = Agent({5, 0, 4});
+        agent->SetRadius(0.3f);
+        agent->SetStoppingDistance(0.1f);
+        ASSERT_TRUE(agent->SetDestination(point));
+        for (int f = 0; f < 600 && agent->remainingDistance() > agent->stoppingDistance(); ++f)
+            Frame();
+        const Vector3 p = agent->transform()->position();
+        EXPECT_LE(agent->remainingDistance(), agent->stoppingDistance()) << "point " << i;
+        EXPECT_LT(Math::Distance(Vector3{p.x, 0, p.z}, point), 0.15f) << "point " << i;
+        queue.push_back(agent);
+    }
+    // Those standing stay on their points.
+    Frames(60);
+    for (int i = 0; i < 4; ++i) {
+        const Vector3 p = queue[size_t(i)]->transform()->position();
+        EXPECT_LT(Math::Distance(Vector3{p.x, 0, p.z}, Vector3{x, 0, -4.f + 0.75f * float(i)}), 0.15f) << i;
+    }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "game/core/hub/Managers.h"
+#include "game/characters/links/IVQTaskMyGameMain.h"
 #include "game/core/pool/VQObjectPoolItemBase.h"
 #include "game/world/links/IVQInputHandler3DClick.h"
 #include "game/world/links/IVQNPCSpawnPoints.h"
@@ -271,6 +272,7 @@ public:
     void CleanupObjectPool() override {
         _hiring = VQHiringStatus::None;
         _status = VQStaffStatus::None;
+        parentTask = nullptr;
     }
     uint64_t ID() const override { return _id; }
     void SetID(uint64_t id) override { _id = id; }
@@ -284,6 +286,7 @@ public:
     VQStaffStatus StaffStatus() const override { return _status; }
     void SetStaffStatus(VQStaffStatus status) override { _status = status; }
     float ActionSpeed() const override { return _speed; }
+    void SetParentTask(IVQTaskMyGameMain* task) override { parentTask = task; }
     void SetPosition(eng::Vector3 position) override { transform()->SetPosition(position); }
     void SetPointInfo(eng::Transform* spawnPoint, eng::Transform* readyPoint) override {
         spawn = spawnPoint;
@@ -297,6 +300,7 @@ public:
     DescriptorElement::VQStaffType staffType = DescriptorElement::VQStaffType::None;
     eng::Ref<eng::Transform> spawn;
     eng::Ref<eng::Transform> ready;
+    eng::Ref<IVQTaskMyGameMain> parentTask;
     int hiringChanges = 0;
     int startWorkCalls = 0;
     int yieldCalls = 0;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -99,6 +100,21 @@ TEST_F(CityTemplateTest, TheShippedCityPassesItsChecks) {
     // The section count, the level-2 desk, and level 3's desk and can that the table lacks.
     const auto caught = CheckCity(city, &shorter);
     EXPECT_EQ(caught.size(), 4u);
+}
+
+TEST_F(CityTemplateTest, TheLoadTimeCheckWakesTheTemplateAndFindsItSound) {
+    // What the game runs at load: its own city, woken, against the shipped section table.
+    for (const std::string& f : CheckCityTemplate())
+        ADD_FAILURE() << f;
+    // A template without its cafe is caught by the same check.
+    eng::Templates::Register(ObjectPoolItemTypes::PathOf(VQObjectPoolItemType::VQPfCity1),
+                             [](eng::Transform* p) {
+                                 auto* go = eng::GameObject::Create("VQPfCity1", p);
+                                 go->AddComponent<VQPfCity>();
+                                 return go;
+                             });
+    const auto findings = CheckCityTemplate();
+    EXPECT_NE(std::find(findings.begin(), findings.end(), "city has no cafe"), findings.end());
 }
 
 TEST_F(CityTemplateTest, TheCityIsConfiguredAndItsLaneStopsAtTheWindow) {

@@ -93,6 +93,9 @@ protected:
         machineCamera = eng::GameObject::Create("MachineCamera", coffee.machine->transform())
                             ->AddComponent<eng::FreeLookCamera>();
         Machine::SetPlayerCamera(*coffee.machine, machineCamera);
+        // Authored switched off, the way the templates ship them.
+        deskCamera->SetEnabled(false);
+        machineCamera->SetEnabled(false);
         world->Stock()->AddOrUpdateInstallableInventoryItem(coffee.machine, true, false);
 
         customer = BuildTestCustomer().customer;

@@ -47,7 +47,7 @@ protected:
                     using RD = CityRig::D;
                     eng::Transform* spawn = r.Point("StaffSpawn", {0, spawnY, -6});
                     std::vector<VQPfCafe::_VQStaffSpawnPositionInfo> ready;
-                    for (ST s : {ST::StockClerk1, ST::StockClerk2, ST::Busser1}) {
+                    for (ST s : {ST::StockClerk1, ST::StockClerk2, ST::Busser1, ST::Busser2}) {
                         ready.push_back({s, r.Point("Ready", {1, 0, -6})});
                     }
                     RD::SetStaffPoints(*r.cafe, spawn, {}, ready);
@@ -186,6 +186,32 @@ TEST_F(DirectorCityTest, HiringReportsTheTaskAndNeverTurnsAPermanentHireTemporar
     IVQPfNPCStaffBase* busser = world->Staff()->FindStaff(ST::Busser1);
     ASSERT_NE(busser, nullptr);
     EXPECT_EQ(busser->HiringStatus(), Hiring::HiredTemporary);
+}
+
+TEST_F(DirectorCityTest, StaffTheDirectorBringsInReportToIt) {
+    Cafe()->ExpansionPack().PurchaseExpansionPack(DescriptorElement::VQOrderAppServiceType::StaffPack, true);
+    Cafe()->Staff().HireStaffPermanantly(ST::StockClerk1, true);
+    BuildLevel();
+    StartLevel(60 * 12);
+    director->NotifyStaffHiredTemporarily(ST::Busser2);
+    struct Case {
+        const char* how;
+        ST type;
+    };
+    for (const Case c : {Case{"hired, reloaded", ST::StockClerk1}, Case{"job seeker", ST::StockClerk2},
+                         Case{"hired on the spot", ST::Busser2}}) {
+        SCOPED_TRACE(c.how);
+        auto* npc = dynamic_cast<RecordingNPCStaff*>(world->Staff()->FindStaff(c.type));
+        ASSERT_NE(npc, nullptr);
+        EXPECT_EQ(npc->parentTask.Get(), static_cast<IVQTaskMyGameMain*>(director));
+    }
+
+    // The next day's director takes over after the day's clean-up; the one that left is never reached.
+    world->Cleanup();
+    Reload(60 * 12);
+    auto* clerk = dynamic_cast<RecordingNPCStaff*>(world->Staff()->FindStaff(ST::StockClerk1));
+    ASSERT_NE(clerk, nullptr);
+    EXPECT_EQ(clerk->parentTask.Get(), static_cast<IVQTaskMyGameMain*>(director));
 }
 
 TEST_F(DirectorCityTest, HiredStaffWaitsUpToTenChecksForTheMeshThenStandsOnIt) {

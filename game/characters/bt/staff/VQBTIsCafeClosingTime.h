@@ -1,0 +1,14 @@
+#pragma once
+// Succeeds once the day clock has reached closing time.
+#include "engine/bt/Conditional.h"
+#include "engine/bt/FieldBinder.h"
+#include "game/characters/bt/VQSharedTypes.h"
+
+namespace cafe {
+
+class VQBTIsCafeClosingTime : public eng::bt::Conditional {
+public:
+    eng::bt::TaskStatus OnUpdate() override;
+};
+
+}  // namespace cafe

@@ -1,0 +1,255 @@
+// Several days in a row of the real game, headless, from a prepared save: the scripted player
+// opens the cafe at its sign, the clock runs to closing, the close-cafe dialog and the daily report
+// end the day, and the next day rebuilds the cafe from what the last one saved.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "PlayDriver.h"
+#include "PlayWorld.h"
+#include "PreparedSave.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Log.h"
+#include "engine/io/RecordWriter.h"
+#include "game/characters/player/VQPfCharacterPlayer.h"
+#include "game/core/flow/GameState.h"
+#include "game/core/hub/Managers.h"
+#include "game/data/archive/ArchiveCityDataWrapper.h"
+#include "game/data/archive/ArchiveManager.h"
+#include "game/data/archive/ArchivePaths.h"
+#include "game/data/static/VQStaticData.h"
+#include "game/data/static/VQStaticDataCafeOption.h"
+#include "game/director/main/VQTaskMyGameMain.h"
+#include "game/ui/dialogs/VQPfUIQueryCloseCafe.h"
+#include "game/ui/intro/VQPfUIInitialIntroductionScreen.h"
+#include "game/ui/intro/VQPfUIInitialIntroductionTaskScreen.h"
+#include "game/ui/report/VQPfUICafeLevelUpgraded.h"
+#include "game/ui/report/VQPfUIDailyReport.h"
+#include "game/world/city/VQPfCafe.h"
+#include "game/world/city/VQPfCity.h"
+#include "game/world/links/IVQPfNPCStaffBase.h"
+#include "game/world/managers/VQGameManager.h"
+#include "game/world/managers/VQGameManagerDayAndNight.h"
+#include "game/world/managers/VQGameManagerStaff.h"
+#include "game/world/objects/VQPfContainerBox.h"
+#include "game/world/shelves/VQPfSignBoardOpen.h"
+#include "support/TempDir.h"
+
+template <>
+struct eng::Designer<struct MultiDayRunTag> {
+    static void TapSign(cafe::VQPfCharacterPlayer& p, cafe::VQPfInteractableObjectBase* sign) {
+        p._OnHandleTapObjectSignBoardOpen(sign);
+    }
+};
+
+namespace cafe::test {
+namespace {
+
+constexpr uint32_t kSeed = 20261227;
+// Twenty game minutes a second: a day of the shipped hours takes under a minute of frames, and
+// customers still come and are served. The cafe's own time speed, never the time scale.
+constexpr float kTestTimeSpeed = 1200.f;
+// The longest a scripted step may take, in frames.
+constexpr int kStepFrameLimit = 60 * 90;
+
+class MultiDayRunTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        errors = std::make_unique<eng::Log::Capture>(eng::LogLevel::Error);
+        WritePreparedSave(dir.Path());
+        ASSERT_TRUE(PlayWorld::Boot(dir.Path(), kSeed));
+        director = PlayWorld::Director();
+        if (VQStaticData::HasInstance()) {
+            if (const VQStaticDataCafeOption* option = VQStaticData::Instance()->CafeOption())
+                const_cast<VQStaticDataCafeOption*>(option)->TimeSpeedForCafe = kTestTimeSpeed;
+        }
+    }
+    void TearDown() override {
+        eng::Engine::Shutdown();
+        errors.reset();
+    }
+
+    // The save a previous session left, written through the records before the game starts.
+    static void WritePreparedSave(const std::filesystem::path& folder) {
+        eng::Engine::Reset();
+        // The evening before the morning the game starts on: the order placed then is due.
+        eng::Clock::SetUtcNow(eng::DateTime::FromParts(2026, 3, 1, 20, 0, 0));
+        ArchivePaths::SetRoot(folder.string());
+        auto* go = eng::GameObject::Create("PreparedArchive");
+        auto* archive = go->AddComponent<ArchiveManager>();
+        archive->Initialize();
+        if (ArchiveCityDataWrapper* cafe = archive->CurrentCityData()) PreparedSave::Write(*cafe);
+        eng::RecordWriter::Flush();
+        eng::Engine::Shutdown();
+    }
+
+    // The next day's play scene, once its director has rebuilt the cafe and started the day.
+    void WaitForNewDirector() {
+        const VQTaskMyGameMain* old = director.Get();
+        for (int i = 0; i < kStepFrameLimit; ++i) {
+            PlayWorld::Step();
+            VQTaskMyGameMain* found = PlayWorld::Director();
+            if (found && found != old && found->IsCafePrepared() && GameState::IsGamePlaying()) break;
+        }
+        PlayWorld::Step(30);
+        director = PlayWorld::Director();
+    }
+
+    static ArchiveCityDataWrapper* Cafe() { return PlayWorld::Cafe(); }
+    static ArchiveItems& Items() { return *PlayWorld::Items(); }
+    static VQGameManagerDayAndNight* Clock() { return VQGameManager::Instance()->DayAndNight(); }
+
+    static void Press(VQPfUISimpleButton* b) {
+        ASSERT_NE(b, nullptr);
+        ASSERT_NE(b->NormalFace(), nullptr);
+        b->NormalFace()->InvokeClick();
+    }
+
+    // The first run's intro cards go with a tap each, as the player dismisses them.
+    static void DismissIntroCards() {
+        for (int i = 0; i < 100; ++i) {
+            const bool cards = eng::FindObjectOfType<VQPfUIInitialIntroductionScreen>() ||
+                               eng::FindObjectOfType<VQPfUIInitialIntroductionTaskScreen>();
+            if (!cards) return;
+            PlayDriver::Tap({960, 540});
+            PlayWorld::Step(10);
+        }
+    }
+    // A level-up screen that pops during the day is closed with its button.
+    static void CloseLevelUpScreen() {
+        for (VQPfUICafeLevelUpgraded* screen : eng::FindObjectsOfType<VQPfUICafeLevelUpgraded>()) {
+            if (screen->ButtonOK() && screen->ButtonOK()->IsVisible()) Press(screen->ButtonOK());
+        }
+    }
+    static VQPfUIQueryCloseCafe* ShownCloseDialog() {
+        for (VQPfUIQueryCloseCafe* d : eng::FindObjectsOfType<VQPfUIQueryCloseCafe>())
+            if (d->IsShown()) return d;
+        return nullptr;
+    }
+
+    static std::multiset<uint64_t> SavedBoxes(ArchiveCityDataWrapper& cafe) {
+        std::multiset<uint64_t> out;
+        for (const auto& [id, info] : cafe.StockContainerBox().GetAllStocks())
+            out.insert(id);
+        return out;
+    }
+    static std::multiset<uint64_t> WorldBoxes() {
+        std::multiset<uint64_t> out;
+        for (VQPfContainerBox* box : eng::FindObjectsOfType<VQPfContainerBox>())
+            if (box->gameObject()->activeInHierarchy()) out.insert(box->ID());
+        return out;
+    }
+
+    TempDir dir;
+    std::unique_ptr<eng::Log::Capture> errors;
+    eng::Ref<VQTaskMyGameMain> director;
+};
+
+TEST_F(MultiDayRunTest, DaysFollowOneAnotherFromThePreparedSaveWithRecordsThatCarryOver) {
+    ASSERT_NE(director.Get(), nullptr);
+    const VQStaticDataCafeOption* option = VQStaticData::Instance()->CafeOption();
+    ASSERT_NE(option, nullptr);
+    const float openingSeconds = float(option->OpeningHour) * 3600.f;
+    constexpr int kDays = 3;
+
+    for (int day = 0; day < kDays; ++day) {
+        SCOPED_TRACE("day " + std::to_string(day + 1));
+        ASSERT_NE(director.Get(), nullptr);
+        ASSERT_TRUE(director->IsCafePrepared());
+        const int dayNumber = Clock()->GetCurrentDay();
+        const float moneyAtStart = Items().Money();
+        const int energyAtStart = Items().Energy();
+        // Every saved box stands in the world once, and no box stands there without its record.
+        EXPECT_EQ(WorldBoxes(), SavedBoxes(*Cafe()));
+        // The hired barista is back at work once the staff have walked in.
+        IVQPfNPCStaffBase* barista = nullptr;
+        PlayDriver::RunUntil(
+            [&barista] {
+                barista = VQGameManager::Instance()->Staff()->FindStaff(PreparedSave::kBarista);
+                return barista != nullptr;
+            },
+            6.f);
+        ASSERT_NE(barista, nullptr);
+        EXPECT_EQ(barista->HiringStatus(), IVQPfNPCStaffBase::VQHiringStatus::HiredPermanantly);
+
+        DismissIntroCards();
+        VQPfCharacterPlayer* player = director->MainCharacter();
+        ASSERT_NE(player, nullptr);
+        VQPfSignBoardOpen* sign = director->City() && director->City()->Cafe() ? director->City()->Cafe()->OpenSign()
+                                                                               : nullptr;
+        ASSERT_NE(sign, nullptr);
+        eng::Designer<MultiDayRunTag>::TapSign(*player, sign);
+        EXPECT_TRUE(Cafe()->GlobalData().IsCafeOpened());
+
+        VQPfUIQueryCloseCafe* closeDialog = nullptr;
+        for (int i = 0; i < kStepFrameLimit && !closeDialog; ++i) {
+            PlayWorld::Step();
+            CloseLevelUpScreen();
+            closeDialog = ShownCloseDialog();
+        }
+        ASSERT_NE(closeDialog, nullptr) << "the close-cafe dialog comes at closing time";
+        EXPECT_TRUE(Clock()->IsTimeCafeClosed());
+        EXPECT_FALSE(Cafe()->GlobalData().IsCafeOpened());
+        if (day == 0) {
+            // The order left pending lands as boxes during the first day.
+            EXPECT_TRUE(Cafe()->Order().GetAllPendingOrders().empty());
+        }
+
+        Press(closeDialog->ButtonCloseCafe());
+        VQPfUIDailyReport* report = nullptr;
+        for (int i = 0; i < kStepFrameLimit; ++i) {
+            PlayWorld::Step();
+            report = eng::FindObjectOfType<VQPfUIDailyReport>();
+            VQPfUISimpleButton* next = report ? report->ButtonStartNextDay() : nullptr;
+            if (next && next->IsVisible() && next->GetEnabled()) break;
+        }
+        ASSERT_NE(report, nullptr);
+        const int stars = report->ReportResult().CafeRatingFinalStarCount;
+        const float moneyAtClose = Items().Money();
+        EXPECT_GE(moneyAtClose, moneyAtStart);
+        Press(report->ButtonStartNextDay());
+        // The night: the old day's director leaves, and the records wait at the next morning.
+        const eng::Ref<VQTaskMyGameMain> leaving = director;
+        ASSERT_TRUE(PlayDriver::RunUntil([&leaving] { return !leaving; }, 10.f));
+        EXPECT_EQ(Cafe()->DayAndNight().GetCurrentDay(), dayNumber + 1);
+        EXPECT_FLOAT_EQ(Cafe()->DayAndNight().GetElapsedSeconds(), openingSeconds);
+        WaitForNewDirector();
+
+        ASSERT_NE(director.Get(), nullptr);
+        EXPECT_EQ(Clock()->GetCurrentDay(), dayNumber + 1);
+        // The night neither takes nor gives money; the report's stars come as energy.
+        EXPECT_FLOAT_EQ(Items().Money(), moneyAtClose);
+        EXPECT_EQ(Items().Energy(), energyAtStart + stars);
+        EXPECT_FALSE(Cafe()->GlobalData().IsCafeOpened());
+    }
+    EXPECT_EQ(WorldBoxes(), SavedBoxes(*Cafe()));
+
+    EXPECT_TRUE(errors->Texts().empty()) << errors->Texts().front();
+
+    // What the last day saved loads again in a fresh start of the game's records.
+    eng::RecordWriter::Flush();
+    const float money = Items().Money();
+    const int energy = Items().Energy();
+    const int dayNumber = Cafe()->DayAndNight().GetCurrentDay();
+    const std::multiset<uint64_t> boxes = SavedBoxes(*Cafe());
+    eng::Engine::Shutdown();
+    eng::Engine::Reset();
+    ArchivePaths::SetRoot(dir.Path().string());
+    auto* fresh = eng::GameObject::Create("FreshArchive")->AddComponent<ArchiveManager>();
+    fresh->Initialize();
+    ArchiveCityDataWrapper* cafe = fresh->CurrentCityData();
+    ASSERT_NE(cafe, nullptr);
+    EXPECT_FLOAT_EQ(fresh->Items().Money(), money);
+    EXPECT_EQ(fresh->Items().Energy(), energy);
+    EXPECT_EQ(cafe->DayAndNight().GetCurrentDay(), dayNumber);
+    EXPECT_EQ(SavedBoxes(*cafe), boxes);
+    EXPECT_TRUE(cafe->Staff().IsStaffHiredPermanantly(PreparedSave::kBarista));
+}
+
+}  // namespace
+}  // namespace cafe::test
