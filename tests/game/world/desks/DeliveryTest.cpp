@@ -274,6 +274,17 @@ protected:
         return App();
     }
 
+    // The player opens the app: its status line shows `text`, or is hidden when `text` is empty.
+    RecordingDeliveryOrderApp* OpenAppExpectingStatus(const char* what, const std::string& text) {
+        RecordingDeliveryOrderApp* app = PlayerOpensApp();
+        if (!app) return nullptr;
+        EXPECT_EQ(app->errorShown, !text.empty()) << what;
+        if (!text.empty()) {
+            EXPECT_EQ(app->errorText, text) << what;
+        }
+        return app;
+    }
+
     DeliveryRig rig;
     RecordingCharacterPlayer* player = nullptr;
 };
@@ -480,12 +491,8 @@ TEST_F(DeliveryDeskTest, TheAppStatusLineSaysWhatStopsTheOrders) {
         for (int i = 0; i < c.bagsOnShelf; ++i)
             rig.shelf->CreateAndPushNewItem(Order(50 + i, {}, {R::CakeCheese}).get());
         if (c.orderWaiting) DeliveryD::PushOrder(*rig.desk, Order(8, {R::CoffeeLatte}, {}));
-        RecordingDeliveryOrderApp* app = PlayerOpensApp();
+        RecordingDeliveryOrderApp* app = OpenAppExpectingStatus(c.what, c.shown ? c.text : "");
         ASSERT_NE(app, nullptr) << c.what;
-        EXPECT_EQ(app->errorShown, c.shown) << c.what;
-        if (c.shown) {
-            EXPECT_EQ(app->errorText, c.text) << c.what;
-        }
         EXPECT_EQ(app->shownOrders.size(), c.orderWaiting ? 1u : 0u) << c.what;
         // The player leaving closes it.
         rig.desk->Unoccupy();
@@ -522,12 +529,8 @@ TEST_F(DeliveryDeskTest, WithAMachineServingTheDeskTheStatusLineSaysWhyNoOrderCo
             Stock({{T::FoodCake_Cheese, 5}}, {R::CakeCheese});
         }
         if (c.orderWaiting) DeliveryD::PushOrder(*rig.desk, Order(8, {R::CoffeeLatte}, {}));
-        RecordingDeliveryOrderApp* app = PlayerOpensApp();
+        RecordingDeliveryOrderApp* app = OpenAppExpectingStatus(c.what, c.shown ? c.text : "");
         ASSERT_NE(app, nullptr) << c.what;
-        EXPECT_EQ(app->errorShown, c.shown) << c.what;
-        if (c.shown) {
-            EXPECT_EQ(app->errorText, c.text) << c.what;
-        }
         rig.desk->Unoccupy();
     }
 }
