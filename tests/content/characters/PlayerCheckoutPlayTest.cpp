@@ -8,25 +8,22 @@
 #include <string>
 #include <vector>
 
+#include "PlayBootTest.h"
 #include "PointerInput.h"
 #include "PreparedSave.h"
-#include "content/core/CoreContent.h"
 #include "engine/camera/Camera.h"
 #include "engine/camera/CameraBrain.h"
 #include "engine/core/Scene.h"
-#include "engine/device/PlayerPrefs.h"
 #include "engine/physics/Collider.h"
 #include "game/characters/customer/VQPfNPCCustomer.h"
 #include "game/characters/links/IVQPfUICheckoutMethodBase.h"
 #include "game/characters/player/VQPfCharacterPlayer.h"
-#include "game/core/flow/GameState.h"
 #include "game/core/flow/VQSceneManager.h"
 #include "game/core/helpers/AfxGlobal.h"
 #include "game/core/helpers/MyHelper.h"
 #include "game/core/hub/Managers.h"
 #include "game/data/archive/ArchiveCityDataWrapper.h"
 #include "game/data/archive/ArchiveManager.h"
-#include "game/data/archive/ArchivePaths.h"
 #include "game/director/main/VQTaskMyGameMain.h"
 #include "game/world/desks/VQPfCashierDeskBase.h"
 #include "game/world/desks/VQPfCustomerTray.h"
@@ -36,8 +33,6 @@
 #include "game/world/managers/VQGameManager.h"
 #include "game/world/managers/VQGameManagerStock.h"
 #include "game/world/objects/VQPfCustomerCupBase.h"
-#include "support/EngineFixture.h"
-#include "support/TempDir.h"
 
 template <>
 struct eng::Designer<struct PlayerCheckoutPlayTag> {
@@ -66,17 +61,10 @@ using Status = VQPfCharacterPlayer::VQPlayerStatus;
 using Pay = DescriptorElement::VQPaymentType;
 using IT = VQInteractableType;
 
-class PlayerCheckoutPlayTest : public eng::test::EngineTest {
+class PlayerCheckoutPlayTest : public test::PlayBootTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
-        GameState::ResetAll();
-        ArchivePaths::SetRoot(dir.Path().string());
-        eng::PlayerPrefs::SetFilePath(dir.Path() / eng::PlayerPrefs::kFileName);
-        content::RegisterCoreContent();
-        VQSceneManager::LoadSplash();
-        eng::SceneManager::ProcessPendingLoad();
-        WaitForPlay();
+        PlayBootTest::SetUp();
         // The saved day: beans on a shelf, so the menu has coffee.
         test::PreparedSave::Write(*Cafe());
         VQGameManager::Instance()->Cleanup();
@@ -84,18 +72,11 @@ protected:
         Frame();
         WaitForPlay();
     }
-    void WaitForPlay() {
-        for (int i = 0; i < 600 && ActiveScene() != "scene_play"; ++i)
-            Frame();
-        Frames(30);
+    void WaitForPlay() override {
+        PlayBootTest::WaitForPlay();
         director = eng::FindObjectOfType<VQTaskMyGameMain>();
         player = director ? director->MainCharacter() : nullptr;
     }
-    static std::string ActiveScene() {
-        auto* s = eng::SceneManager::GetActiveScene();
-        return s ? s->name() : std::string();
-    }
-    static ArchiveCityDataWrapper* Cafe() { return Managers::Instance()->Archive()->CurrentCityData(); }
     static VQPfNPCCustomer* CustomerAt(VQPfCashierDeskBase* desk) {
         return desk ? dynamic_cast<VQPfNPCCustomer*>(desk->PendingCustomer()) : nullptr;
     }
@@ -132,7 +113,6 @@ protected:
         return std::find(list.begin(), list.end(), type) != list.end();
     }
 
-    test::TempDir dir;
     VQTaskMyGameMain* director = nullptr;
     VQPfCharacterPlayer* player = nullptr;
 };

@@ -6,49 +6,28 @@
 #include <set>
 #include <string>
 
-#include "content/core/CoreContent.h"
+#include "PlayBootTest.h"
 #include "engine/core/Scene.h"
-#include "engine/device/PlayerPrefs.h"
 #include "game/characters/player/VQPfCharacterPlayer.h"
 #include "game/core/flow/GameState.h"
 #include "game/core/flow/VQSceneManager.h"
 #include "game/core/hub/Managers.h"
 #include "game/data/archive/ArchiveCityDataWrapper.h"
 #include "game/data/archive/ArchiveManager.h"
-#include "game/data/archive/ArchivePaths.h"
 #include "game/director/main/VQTaskMyGameMain.h"
 #include "game/world/city/VQPfCity.h"
 #include "game/world/managers/VQGameManager.h"
 #include "game/world/objects/VQPfContainerBox.h"
-#include "support/EngineFixture.h"
-#include "support/TempDir.h"
 
 namespace cafe {
 namespace {
 
-class DirectorBootTest : public eng::test::EngineTest {
+class DirectorBootTest : public test::PlayBootTest {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        GameState::ResetAll();
-        ArchivePaths::SetRoot(dir.Path().string());
-        eng::PlayerPrefs::SetFilePath(dir.Path() / eng::PlayerPrefs::kFileName);
-        content::RegisterCoreContent();
-        VQSceneManager::LoadSplash();
-        eng::SceneManager::ProcessPendingLoad();
-        WaitForPlay();
-    }
-    void WaitForPlay() {
-        for (int i = 0; i < 600 && ActiveScene() != "scene_play"; ++i)
-            Frame();
-        Frames(30);
+    void WaitForPlay() override {
+        PlayBootTest::WaitForPlay();
         director = eng::FindObjectOfType<VQTaskMyGameMain>();
     }
-    static std::string ActiveScene() {
-        auto* s = eng::SceneManager::GetActiveScene();
-        return s ? s->name() : std::string();
-    }
-    static ArchiveCityDataWrapper* Cafe() { return Managers::Instance()->Archive()->CurrentCityData(); }
 
     // Saved box IDs, and the IDs of the boxes standing in the world.
     static std::multiset<uint64_t> SavedBoxes() {
@@ -64,7 +43,6 @@ protected:
         return out;
     }
 
-    test::TempDir dir;
     VQTaskMyGameMain* director = nullptr;
 };
 

@@ -55,18 +55,8 @@ class PlayerCheckoutMachineTest : public PlayerActionsTest {
 protected:
     void AdjustTables(VQStaticDataAssets& assets) override {
         PlayerActionsTest::AdjustTables(assets);
-        auto row = [](R recipe, std::vector<T> ingredients) {
-            VQStaticDataRecipeInfo::Row r;
-            r.RecipeType = recipe;
-            for (T t : ingredients)
-                r.Ingredients.push_back({t, 1});
-            return std::optional<VQStaticDataRecipeInfo::Row>(r);
-        };
-        assets.RecipeInfo->SetRows({
-            row(R::CoffeeEspresso, {T::FoodIngredient_CoffeeBean}),
-            row(R::CoffeeMocha,
-                {T::FoodIngredient_CoffeeBean, T::FoodIngredient_Milk, T::FoodIngredient_ChocorateSyrup}),
-        });
+        // The machine tests' recipes: espresso is beans alone, a mocha beans, milk and syrup.
+        assets.RecipeInfo = MachineTables().RecipeInfo;
         assets.CafeOption->DripTimeCoffeeBean = 0.5f;
         assets.CafeOption->DripTimeSteamMilk = 0.5f;
         assets.CafeOption->PouringTimeCoffeeBean = 0.5f;

@@ -14,24 +14,15 @@ struct eng::Designer<struct CoffeeSpeedTag> {
 namespace cafe::test {
 namespace {
 
-class CoffeeMachineTest : public WorldTest {
+// The rig's parts are the fixture's members.
+class CoffeeMachineTest : public WorldTest, protected CoffeeMachineRig {
 protected:
     void SetUp() override {
         WorldTest::SetUp();
         eng::Object::Destroy(tables->gameObject());
         tables = BuildTestStaticData(MachineTables());
         RegisterRecordingCups();
-        const CoffeeMachineRig rig = BuildTestCoffeeMachine();
-        detector = rig.detector;
-        coffee = rig.coffee;
-        milk = rig.milk;
-        water = rig.water;
-        cinnamon = rig.cinnamon;
-        syrup = rig.syrup;
-        shotCoffee = rig.shotCoffee;
-        shotWater = rig.shotWater;
-        machine = rig.machine;
-        pouringPoint = rig.pouringPoint;
+        static_cast<CoffeeMachineRig&>(*this) = BuildTestCoffeeMachine();
     }
 
     RecordingCup* Cup() const { return dynamic_cast<RecordingCup*>(machine->PeekCustomerCup()); }
@@ -44,17 +35,6 @@ protected:
         EXPECT_TRUE(detector->Click(machine->LeverOf(ingredient)->GetComponent<eng::Collider>()));
         return StepUntil([&] { return machine->IsIngredientComplete(ingredient); });
     }
-
-    RecordingInputHandler3DClick* detector = nullptr;
-    VQPfCoffeeMachineLeverCoffee* coffee = nullptr;
-    VQPfCoffeeMachineLeverSteamMilk* milk = nullptr;
-    VQPfCoffeeMachineLeverWater* water = nullptr;
-    VQPfCoffeeMachineLeverCinnamonPowder* cinnamon = nullptr;
-    VQPfCoffeeMachineLeverChocoSyrup* syrup = nullptr;
-    VQPfBeverageMachineShotCupBase* shotCoffee = nullptr;
-    VQPfBeverageMachineShotCupBase* shotWater = nullptr;
-    VQPfCoffeeMachine* machine = nullptr;
-    eng::Transform* pouringPoint = nullptr;
 };
 
 TEST_F(CoffeeMachineTest, AnAmericanoPoursBothShotCupsTogetherForTheLongerPour) {
