@@ -34,8 +34,9 @@ std::vector<Ref<CameraBrain>>& Brains() {
 
 VirtualCamera* PickLive() {
     VirtualCamera* best = nullptr;
-    for (VirtualCamera* v : FindObjectsOfType<VirtualCamera>()) {
-        if (!v->isActiveAndEnabled()) continue;
+    for (const Ref<VirtualCamera>& ref : VirtualCamera::AllEnabled()) {
+        VirtualCamera* v = ref.Get();
+        if (!v || !v->isActiveAndEnabled()) continue;
         if (!best || v->priority() > best->priority() ||
             (v->priority() == best->priority() && v->activationStamp() > best->activationStamp())) {
             best = v;

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <vector>
 
 #include "engine/camera/CameraBrain.h"
 #include "engine/camera/FreeLookCamera.h"
 #include "engine/camera/SplinePath.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/Ease.h"
 
@@ -14,6 +16,22 @@ namespace eng {
 namespace {
 
 uint64_t g_stamp = 0;
+
+// The enabled cameras of the current engine, so the brain picks the live one without searching
+// the scene each frame. A new engine (a reset) starts a new list.
+std::unique_ptr<std::vector<Ref<VirtualCamera>>> g_enabled;
+std::weak_ptr<int> g_enabledContext;
+
+std::vector<Ref<VirtualCamera>>& EnabledList() {
+    if (!g_enabled || g_enabledContext.expired()) {
+        g_enabled = std::make_unique<std::vector<Ref<VirtualCamera>>>();
+        auto token = std::make_shared<int>(0);
+        g_enabledContext = token;
+        // The hook lives as long as this engine; its token tells the list when the engine goes.
+        Engine::Instance().AddHook(Phase::LateSystems, 0, [token] {});
+    }
+    return *g_enabled;
+}
 
 }  // namespace
 
@@ -38,8 +56,22 @@ VirtualCamera::VirtualCamera(const VirtualCamera& o)
 
 VirtualCamera::~VirtualCamera() = default;
 
-void VirtualCamera::OnEnable() { Prioritize(); }
-void VirtualCamera::OnDisable() {}
+void VirtualCamera::OnEnable() {
+    Prioritize();
+    EnabledList().emplace_back(this);
+}
+
+void VirtualCamera::OnDisable() {
+    if (!g_enabled || g_enabledContext.expired()) return;
+    std::erase_if(*g_enabled, [this](const Ref<VirtualCamera>& r) { return !r || r.Get() == this; });
+}
+
+const std::vector<Ref<VirtualCamera>>& VirtualCamera::AllEnabled() {
+    static const std::vector<Ref<VirtualCamera>> kNone;
+    if (!g_enabled || g_enabledContext.expired()) return kNone;
+    std::erase_if(*g_enabled, [](const Ref<VirtualCamera>& r) { return !r; });
+    return *g_enabled;
+}
 
 void VirtualCamera::Prioritize() { _stamp = ++g_stamp; }
 

@@ -3,6 +3,7 @@
 // its follow target plus an offset (or its own transform) and faces its look-at target (or
 // its own rotation).
 #include <cstdint>
+#include <vector>
 
 #include "engine/camera/CameraState.h"
 #include "engine/core/Component.h"
@@ -31,6 +32,8 @@ public:
     // Makes this the most recently activated camera, winning ties at its priority.
     void Prioritize();
     uint64_t activationStamp() const { return _stamp; }
+    // The cameras enabled now, in the order they were enabled; kept as they enable and disable.
+    static const std::vector<Ref<VirtualCamera>>& AllEnabled();
 
     virtual CameraState State() const;
 

@@ -2,6 +2,9 @@
 // through the input layer, aimed by reading where things are in the world.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -16,6 +19,10 @@
 #include "game/data/archive/ArchiveCityDataWrapper.h"
 #include "game/director/main/VQTaskMyGameMain.h"
 #include "game/world/objects/VQPfContainerBox.h"
+#include "engine/io/RecordWriter.h"
+#include "game/core/helpers/Define.h"
+#include "game/data/archive/ArchiveItems.h"
+#include "game/data/archive/ArchivePaths.h"
 #include "support/TempDir.h"
 
 namespace cafe::test {
@@ -54,9 +61,24 @@ float Yaw(const VQPfCharacterPlayer& player) {
     return std::atan2(f.x, f.z);
 }
 
-// The task chain's own moves are left out here: the director does not advance it yet, so the
-// steps check what the player's hands did to the world instead.
-TEST(FirstDayPlayTest, ANewPlayerLooksWalksToTheFreeBoxPicksItUpAndOpensIt) {
+// Loads the cafe's and the player's records from disk in a child process that shares nothing
+// with the running game but the files: 0 when both load and the money reads as expected.
+int ReloadInAFreshProcess(float money) {
+    eng::RecordWriter::Flush();
+    const pid_t child = fork();
+    if (child == 0) {
+        ArchiveCityDataWrapper cafe;
+        ArchiveItems items;
+        const bool cafeOk = cafe.Load(ArchivePaths::GetArchivePathForSavingFile(Define::FileNameArchiveCityData) + "_1");
+        const bool itemsOk = items.Load(ArchivePaths::GetArchivePathForSavingFile(Define::FileNameArchiveItems));
+        _exit(!cafeOk ? 2 : !itemsOk ? 3 : std::abs(items.Money() - money) > 0.005f ? 4 : 0);
+    }
+    int status = 0;
+    if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
+    return WEXITSTATUS(status);
+}
+
+TEST(FirstDayPlayTest, ANewPlayerFollowsTheFirstTasksFromLookingAroundToOpeningTheFreeBox) {
     TempDir dir;
     EngineGuard guard;
     eng::Log::Capture errors(eng::LogLevel::Error);
@@ -79,26 +101,46 @@ TEST(FirstDayPlayTest, ANewPlayerLooksWalksToTheFreeBoxPicksItUpAndOpensIt) {
     PlayDriver::LookDrag({300, 0});
     PlayWorld::Step(10);
     EXPECT_GT(std::abs(Yaw(*player) - yaw), 0.05f) << "a look drag did not turn the view";
+    EXPECT_TRUE(PlayDriver::RunUntil(
+        [] {
+            if (TaskIndex() < 1) PlayDriver::LookDrag({200, 0});
+            return TaskIndex() >= 1;
+        },
+        20.f))
+        << "looking around left the chain at task " << TaskIndex();
 
     // Walk: the stick moves the player.
     const eng::Vector3 start = player->GetPosition();
     PlayDriver::HoldStick({0, 1}, 1.f);
     EXPECT_GT(eng::Math::Distance(start, player->GetPosition()), 0.5f) << "the stick did not walk the player";
+    EXPECT_TRUE(PlayDriver::RunUntil(
+        [] {
+            if (TaskIndex() < 2) PlayDriver::HoldStick({0, 1}, 0.5f);
+            return TaskIndex() >= 2;
+        },
+        20.f))
+        << "walking left the chain at task " << TaskIndex();
 
     // The free box: walk to it along the mesh, aim at it and tap its pick-up button.
     VQPfContainerBox* box = FreeBox();
     ASSERT_NE(box, nullptr) << "a fresh cafe has its free box";
-    ASSERT_TRUE(PlayDriver::WalkTo(box->transform()->position(), 1.6f)) << "no walk to the free box";
+    ASSERT_TRUE(PlayDriver::WalkTo(box->transform()->position(), 1.4f)) << "no walk to the free box";
     ASSERT_TRUE(PlayDriver::AimAt(box)) << "the aim marker never rested on the free box";
     ASSERT_TRUE(PlayDriver::RunUntil([] { return PlayDriver::TapAction(Action::CommonPickUp); }, 3.f))
         << "no pick-up button; shown: " << PlayDriver::ShownActions();
     EXPECT_TRUE(PlayDriver::RunUntil([box] { return box->IsBoxHeld(); }, 5.f)) << "the box was not picked up";
+    EXPECT_TRUE(PlayDriver::RunUntil([] { return TaskIndex() >= 3; }, 5.f)) << "task " << TaskIndex();
 
     // Open it in the player's hands.
     ASSERT_TRUE(PlayDriver::RunUntil([] { return PlayDriver::TapAction(Action::BoxOpen); }, 3.f))
         << "no open button; shown: " << PlayDriver::ShownActions();
     EXPECT_TRUE(PlayDriver::RunUntil([box] { return box->IsBoxOpened(); }, 5.f)) << "the box did not open";
+    EXPECT_TRUE(PlayDriver::RunUntil([] { return TaskIndex() >= 4; }, 5.f)) << "task " << TaskIndex();
 
+    // What was played is on disk: every cafe record and the player's items load again.
+    ASSERT_NE(PlayWorld::Items(), nullptr);
+    EXPECT_EQ(ReloadInAFreshProcess(PlayWorld::Items()->Money()), 0)
+        << "2: a cafe record, 3: the items record did not load; 4: the money differs";
     EXPECT_TRUE(errors.Texts().empty()) << errors.Texts().front();
 }
 

@@ -1,6 +1,8 @@
 #include "PlayDriver.h"
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 #include "PlayWorld.h"
@@ -30,6 +32,11 @@ float Wrap(float degrees) {
 
 float Yaw(eng::Vector3 direction) {
     return std::atan2(direction.x, direction.z) * 180.f / kPi;
+}
+
+// CAFE_PLAY_TRACE=1 says why a step of the driver gave up.
+void Trace(const std::string& what) {
+    if (const char* on = std::getenv("CAFE_PLAY_TRACE"); on && *on == '1') std::fprintf(stderr, "%s\n", what.c_str());
 }
 
 float Flat(eng::Vector3 a, eng::Vector3 b) {
@@ -113,21 +120,39 @@ bool PlayDriver::TurnTowards(eng::Vector3 point, float degrees) {
 bool PlayDriver::WalkTo(eng::Vector3 point, float distance) {
     VQPfCharacterPlayer* player = PlayWorld::Player();
     if (!player) return false;
-    eng::NavMeshPath path;
-    if (!eng::NavMesh::CalculatePath(player->GetPosition(), point, eng::NavMesh::AllAreas, path) ||
-        path.corners().empty())
-        return false;
-    std::vector<eng::Vector3> corners = path.corners();
-    corners.back() = point;
-    for (size_t i = 1; i < corners.size(); ++i) {
-        const bool last = i + 1 == corners.size();
-        const float reach = last ? distance : 0.4f;
-        for (int leg = 0; leg < 20 && Flat(player->GetPosition(), corners[i]) > reach; ++leg) {
-            if (!TurnTowards(corners[i], 8.f)) return false;
-            const float before = Flat(player->GetPosition(), corners[i]);
-            // Short holds near the corner so the stop lands close to it.
-            HoldStick({0, 1}, std::clamp((before - reach) / 4.f, 0.1f, 1.f));
-            if (Flat(player->GetPosition(), corners[i]) > before - 0.01f && leg > 3) return false;
+    // Plans again from where the body stands before every short hold, so a corner the body could
+    // not round costs one hold, not the walk.
+    float best = Flat(player->GetPosition(), point);
+    int sinceBetter = 0;
+    for (int step = 0; step < 400 && Flat(player->GetPosition(), point) > distance; ++step) {
+        eng::NavMeshPath path;
+        if (!eng::NavMesh::CalculatePath(player->GetPosition(), point, eng::NavMesh::AllAreas, path) ||
+            path.corners().size() < 2) {
+            Trace("walk: no path");
+            return false;
+        }
+        const std::vector<eng::Vector3>& corners = path.corners();
+        eng::Vector3 next = corners.back();
+        for (size_t i = 1; i < corners.size(); ++i)
+            if (Flat(player->GetPosition(), corners[i]) > 0.3f) {
+                next = corners[i];
+                break;
+            }
+        if (!TurnTowards(next, 8.f)) {
+            Trace("walk: could not turn to a corner");
+            return false;
+        }
+        const float left = Flat(player->GetPosition(), point);
+        HoldStick({0, 1}, std::clamp(std::min(Flat(player->GetPosition(), next), left - distance) / 4.f, 0.08f, 0.5f));
+        const float now = Flat(player->GetPosition(), point);
+        if (now < best - 0.05f) {
+            best = now;
+            sinceBetter = 0;
+        } else if (++sinceBetter > 12) {
+            const eng::Vector3 at = player->GetPosition();
+            Trace("walk: stuck at " + std::to_string(at.x) + ", " + std::to_string(at.z) + ", " + std::to_string(now) +
+                  " m away");
+            return false;
         }
     }
     return Flat(player->GetPosition(), point) <= distance + 0.2f;
@@ -137,13 +162,21 @@ bool PlayDriver::AimAt(VQPfInteractableObjectBase* target) {
     VQPfCharacterPlayer* player = PlayWorld::Player();
     if (!player || !target) return false;
     if (!TurnTowards(target->transform()->position(), 4.f)) return false;
-    // Tilts down in small steps, then up, until the marker lands on it.
-    for (float tilt : {0.f, -30.f, -30.f, -30.f, -30.f, -30.f, 150.f, 30.f, 30.f, 30.f}) {
-        if (tilt != 0.f) LookDrag({0, tilt});
-        PlayWorld::Step(6);
-        if (player->CurrentTargetInteractable() == target) return true;
+    auto on = [&] {
+        PlayWorld::Step(4);
+        return player->CurrentTargetInteractable() == target;
+    };
+    if (on()) return true;
+    // Up to the top of the view, then down in small steps across the whole range.
+    LookDrag({0, 400});
+    for (int step = 0; step < 40; ++step) {
+        if (on()) return true;
+        LookDrag({0, -20});
     }
-    return false;
+    const VQPfInteractableObjectBase* seen = player->CurrentTargetInteractable();
+    Trace("aim: ends on " + (seen ? seen->gameObject()->name() : std::string("nothing")) + ", want " +
+          target->gameObject()->name());
+    return on();
 }
 
 bool PlayDriver::TapAction(VQInteractableType::VQInteractionType action) {

@@ -85,8 +85,8 @@ void FillEveryPlate(ArchiveCityDataWrapper& cafe) {
 
 }  // namespace
 
-bool PlayWorld::Boot(const std::filesystem::path& dataDir, uint32_t seed) {
-    eng::Engine::Reset();
+bool PlayWorld::Boot(const std::filesystem::path& dataDir, uint32_t seed, bool resetEngine) {
+    if (resetEngine) eng::Engine::Reset();
     GameState::ResetAll();
     eng::Random::InitState(seed);
     eng::Clock::SetUtcNow(kStartUtc);

@@ -1,10 +1,10 @@
 #include "RunJournal.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
 #include "PlayWorld.h"
-#include "game/core/helpers/AfxGlobal.h"
 #include "game/data/archive/ArchiveCityDataWrapper.h"
 #include "game/data/archive/ArchiveItems.h"
 #include "game/data/static/VQStaticData.h"
@@ -41,8 +41,11 @@ std::string Clock() {
     return text;
 }
 
+// To the cent: the game shows whole amounts, a review wants every cent of a change.
 std::string Money(float amount) {
-    return "$" + AfxGlobal::MoneyToString(amount);
+    char text[32];
+    std::snprintf(text, sizeof text, "$%.2f", double(amount));
+    return text;
 }
 
 std::string TaskName(int index) {
@@ -101,9 +104,13 @@ void RunJournal::Start() {
 
 void RunJournal::Observe() {
     Figures now = Read();
-    if (now.income > _last.income + 0.001f) {
+    // A sale shows as money taken, and as the day's income once the report books it.
+    const float taken = std::max(now.income - _last.income, now.money - _last.money);
+    if (taken > 0.001f) {
         ++_checkouts;
-        Note("checkout " + Money(now.income - _last.income));
+        Note("checkout " + Money(taken));
+    } else if (now.money < _last.money - 0.001f) {
+        Note("spent " + Money(_last.money - now.money));
     }
     if (now.tips > _last.tips + 0.001f) Note("tip " + Money(now.tips - _last.tips));
     if (now.tips < _last.tips - 0.001f) Note("tips collected " + Money(_last.tips - now.tips));

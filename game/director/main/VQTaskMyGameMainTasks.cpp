@@ -179,7 +179,16 @@ bool VQTaskMyGameMain::_IsCurrentTaskComplete(const VQStaticTaskInfoData& task) 
 void VQTaskMyGameMain::_OnUserTaskStart(int index) {
     const VQStaticTaskInfoData* task = TaskAt(index);
     if (!task) return;
+    VQPfCharacterPlayer* player = _mainCharacter.Get();
     switch (task->TaskType) {
+        // The look and walk lessons run on the director: they outlive a player dialog closing.
+        case Task::Task_TutorialRotate:
+        case Task::Task_TutorialMove:
+            if (player) StartRoutine(player->CoroutineTryToStartTutorialForTask(task->TaskType));
+            break;
+        case Task::Task_OpenContainerBox:
+            if (player) player->TryToShowTutorialForActionMenu(VQInteractableType::VQInteractionType::BoxOpen);
+            break;
         case Task::Task_OpenCafe: {
             VQPfCity* city = _city.Get();
             VQPfCafe* cafe = city ? city->Cafe() : nullptr;
@@ -195,10 +204,13 @@ void VQTaskMyGameMain::_OnUserTaskStart(int index) {
         default:
             break;
     }
+    if (player) player->NotifyUserTaskStart(index, task);
 }
 
-void VQTaskMyGameMain::_OnUserTaskComplete(int /*index*/) {
-    // The player's own teaching aids end with their task on the player's side.
+void VQTaskMyGameMain::_OnUserTaskComplete(int index) {
+    const VQStaticTaskInfoData* task = TaskAt(index);
+    if (VQPfCharacterPlayer* player = _mainCharacter.Get(); player && task)
+        player->NotifyUserTaskComplete(index, task);
 }
 
 void VQTaskMyGameMain::_LevelLog_LeaveStart(int index) {

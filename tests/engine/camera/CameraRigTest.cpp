@@ -80,6 +80,33 @@ TEST_F(CameraRigTest, EqualPrioritiesGoToTheMostRecentlyActivated) {
     EXPECT_EQ(brain->activeVirtualCamera(), b);
 }
 
+TEST_F(CameraRigTest, TheLiveCameraFollowsActivationDestructionAndAFreshEngine) {
+    auto* low = Virtual({0, 0, 0}, 10);
+    auto* high = Virtual({1, 0, 0}, 30);
+    Frame();
+    EXPECT_EQ(brain->activeVirtualCamera(), high);
+    // An inactive parent takes its camera out; activating it brings the camera back.
+    high->gameObject()->SetActive(false);
+    Frame();
+    EXPECT_EQ(brain->activeVirtualCamera(), low);
+    high->gameObject()->SetActive(true);
+    Frame();
+    EXPECT_EQ(brain->activeVirtualCamera(), high);
+    Object::Destroy(high->gameObject());
+    Frame();
+    EXPECT_EQ(brain->activeVirtualCamera(), low);
+    EXPECT_EQ(VirtualCamera::AllEnabled().size(), 1u);
+
+    // A new engine knows none of the old one's cameras.
+    Engine::Reset();
+    EXPECT_TRUE(VirtualCamera::AllEnabled().empty());
+    auto* go = GameObject::Create("Main");
+    auto* fresh = go->AddComponent<CameraBrain>();
+    auto* only = Virtual({2, 0, 0}, 5);
+    Frame();
+    EXPECT_EQ(fresh->activeVirtualCamera(), only);
+}
+
 TEST_F(CameraRigTest, BlendRunsOnGameTime) {
     Virtual({0, 0, 0}, 10);
     Frame();

@@ -1,0 +1,204 @@
+// The whole game headless on a busy cafe: one frame of all its logic (customers, cars, staff and
+// riders at work on the real navigation mesh and physics), and a whole day from opening to closing.
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+
+#include "PlayWorld.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/io/RecordWriter.h"
+#include "game/world/links/IVQPfNPCStaffBase.h"
+#include "game/world/city/VQPfCafe.h"
+#include "game/world/city/VQPfCity.h"
+#include "game/world/links/IVQNPCSpawnPoints.h"
+#include "game/world/managers/VQGameManager.h"
+#include "game/world/managers/VQGameManagerCustomer.h"
+#include "game/world/managers/VQGameManagerDayAndNight.h"
+#include "game/world/managers/VQGameManagerStaff.h"
+#if CAFE_WINDOWED
+#include "engine/core/Time.h"
+#include "engine/render/windowed/GlRenderer.h"
+#include "engine/render/windowed/WindowedBackend.h"
+#endif
+
+struct BusyCafeBenchTag;
+
+template <>
+struct eng::Designer<BusyCafeBenchTag> {
+    // Brings people in at once, beyond the city's own pace and cap, so the frame holds them all.
+    static int SpawnCustomers(cafe::VQGameManagerCustomer& customers, int wanted) {
+        cafe::VQPfCity* city = customers.City();
+        const cafe::IVQNPCSpawnPoints* points = city ? city->CustomerSpawnPoints() : nullptr;
+        for (int tries = 0; points && int(customers.AllCustomers().size()) < wanted && tries < wanted * 4; ++tries) {
+            const auto* pair = points->GetRandomSpawnPoint();
+            if (pair && pair->SpawnPoint && pair->ExitPoint)
+                customers._SpawnCustomer(pair->SpawnPoint.Get(), pair->ExitPoint.Get());
+        }
+        return int(customers.AllCustomers().size());
+    }
+    static int SpawnCars(cafe::VQGameManagerCustomer& customers, int wanted) {
+        cafe::VQPfCity* city = customers.City();
+        cafe::VQPfCafe* cafe = city ? city->Cafe() : nullptr;
+        for (int tries = 0; cafe && int(customers.AllCars().size()) < wanted && tries < wanted * 2; ++tries)
+            customers._SpawnCar(cafe->DriveThruDrivingPath(), cafe->DrivingDistanceToCashierDesk());
+        return int(customers.AllCars().size());
+    }
+};
+
+namespace {
+
+using cafe::test::PlayWorld;
+using Spawn = eng::Designer<BusyCafeBenchTag>;
+
+constexpr int kCustomers = 20;
+constexpr int kCars = 5;
+constexpr uint32_t kSeed = 20260302;
+
+cafe::VQGameManager* World() {
+    return cafe::VQGameManager::HasInstance() ? cafe::VQGameManager::Instance() : nullptr;
+}
+
+int StaffAtWork() {
+    cafe::VQGameManager* world = World();
+    cafe::VQGameManagerStaff* staff = world ? world->Staff() : nullptr;
+    if (!staff) return 0;
+    int n = 0;
+    for (int t = 0; t < 500; ++t)
+        n += staff->FindStaff(cafe::DescriptorElement::VQStaffType(t)) != nullptr;
+    return n;
+}
+
+long PeakMemoryKiB() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+std::filesystem::path FreshFolder(const std::string& name) {
+    const auto dir = std::filesystem::temp_directory_path() / ("cafe-bench-" + name);
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+    std::filesystem::create_directories(dir, ec);
+    return dir;
+}
+
+bool OpenBusyCafe(const std::string& name) {
+    eng::Log::SetMinLevel(eng::LogLevel::Error);
+    // Saves go through the writer thread, as in the game.
+    eng::RecordWriter::Start();
+    return PlayWorld::Boot(FreshFolder(name), kSeed) && PlayWorld::PrepareBusyCafe();
+}
+
+void CloseCafe() {
+    eng::Engine::Shutdown();
+    eng::RecordWriter::Stop();
+}
+
+void BM_BusyCafeFrame(benchmark::State& state) {
+    if (!OpenBusyCafe("frame")) {
+        state.SkipWithError("the cafe did not open");
+        CloseCafe();
+        return;
+    }
+    cafe::VQGameManagerCustomer* customers = World() ? World()->Customer() : nullptr;
+    // Everyone set out and the staff at their places before measuring.
+    for (int i = 0; i < 10 && customers; ++i) {
+        Spawn::SpawnCustomers(*customers, kCustomers);
+        Spawn::SpawnCars(*customers, kCars);
+        PlayWorld::Step(30);
+    }
+    for (auto _ : state) {
+        PlayWorld::Step();
+        if (customers && int(customers->AllCustomers().size()) < kCustomers) {
+            state.PauseTiming();
+            Spawn::SpawnCustomers(*customers, kCustomers);
+            state.ResumeTiming();
+        }
+    }
+    state.counters["customers"] = customers ? double(customers->AllCustomers().size()) : 0;
+    state.counters["cars"] = customers ? double(customers->AllCars().size()) : 0;
+    state.counters["staff"] = StaffAtWork();
+    CloseCafe();
+}
+BENCHMARK(BM_BusyCafeFrame)->Unit(benchmark::kMillisecond)->Iterations(1800);
+
+void BM_FullDay(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        const bool open = OpenBusyCafe("day");
+        state.ResumeTiming();
+        if (!open) {
+            state.SkipWithError("the cafe did not open");
+            break;
+        }
+        const auto start = std::chrono::steady_clock::now();
+        cafe::VQGameManagerDayAndNight* clock = World() ? World()->DayAndNight() : nullptr;
+        int64_t frames = 0;
+        // A day is about 13 minutes played; the cap only stops a clock that never closes.
+        while (clock && !clock->IsTimeCafeClosed() && frames < 200'000) {
+            PlayWorld::Step();
+            ++frames;
+        }
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        state.counters["frames"] = double(frames);
+        state.counters["played_s"] = double(frames) * PlayWorld::kStep;
+        state.counters["speedup"] = seconds > 0 ? double(frames) * PlayWorld::kStep / seconds : 0;
+        state.counters["closed"] = clock && clock->IsTimeCafeClosed() ? 1 : 0;
+        state.PauseTiming();
+        CloseCafe();
+        state.ResumeTiming();
+    }
+    state.counters["peak_MB"] = double(PeakMemoryKiB()) / 1024.0;
+}
+BENCHMARK(BM_FullDay)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
+
+#if CAFE_WINDOWED
+// The busy cafe drawn in a 960 x 540 window, one whole frame (game step, world, HUD, swap), at
+// quality level range(0) (0: no shadows, 0.75 scale; 1: shadows; 2: shadows and 4x MSAA).
+void BM_WindowedPlayFrame(benchmark::State& state) {
+    eng::Log::SetMinLevel(eng::LogLevel::Error);
+    eng::Engine::Reset();
+    eng::Application::SetQualityLevel(int(state.range(0)));
+    eng::WindowedBackend::Options o;
+    o.fixedStep = true;
+    o.vsync = false;
+    std::string error;
+    auto backend = eng::WindowedBackend::Create(o, error);
+    if (!backend) {
+        state.SkipWithError(("no window: " + error).c_str());
+        eng::Engine::Shutdown();
+        return;
+    }
+    eng::RecordWriter::Start();
+    if (!PlayWorld::Boot(FreshFolder("window"), kSeed, false) || !PlayWorld::PrepareBusyCafe()) {
+        state.SkipWithError("the cafe did not open");
+        backend.reset();
+        CloseCafe();
+        return;
+    }
+    for (auto _ : state) {
+        double dt = 0;
+        backend->BeginFrame(dt);
+        eng::Engine::Instance().Step(dt);
+        backend->EndFrame();
+    }
+    state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["draws"] = double(backend->renderer().stats().drawCalls);
+    backend.reset();
+    CloseCafe();
+}
+BENCHMARK(BM_WindowedPlayFrame)
+    ->ArgName("quality")
+    ->DenseRange(0, 2)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(3.0);
+#endif
+
+}  // namespace
+
+BENCHMARK_MAIN();
