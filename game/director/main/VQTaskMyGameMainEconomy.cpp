@@ -239,8 +239,7 @@ bool VQTaskMyGameMain::TryToCreateADContainerBox() {
     VQGameManager* world = VQGameManager::HasInstance() ? VQGameManager::Instance() : nullptr;
     const VQStaticData* tables = Tables();
     if (!world || !tables || !cafe) return false;
-    // Strictly below the cap: a thousand crates a scene is already more than a day can show.
-    if (_adContainerBoxSpawnCount >= _adContainerBoxMaxSpawnCount) return false;
+    if (_adContainerBoxSpawnCount > _adContainerBoxMaxSpawnCount) return false;
     if (cafe->DayAndNight().GetCurrentDay() < kFirstGiftDay) return false;
     VQGameManagerDayAndNight* clock = world->DayAndNight();
     if (clock && clock->RemainedSecondsToClosingTime() <= kMinSecondsBeforeClosingForGift) return false;
