@@ -1,6 +1,7 @@
-// Several days in a row of the real game, headless, from a prepared save: the scripted player
-// opens the cafe at its sign, the clock runs to closing, the close-cafe dialog and the daily report
-// end the day, and the next day rebuilds the cafe from what the last one saved.
+// Several days in a row of the real game, headless, from a prepared save made a busy cafe: the
+// scripted player opens it at its sign where it is closed, customers come and the baristas serve
+// them, the clock runs to closing, the close-cafe dialog and the daily report end the day, and the
+// next morning rebuilds the cafe from what the last day saved.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -63,6 +64,10 @@ protected:
         errors = std::make_unique<eng::Log::Capture>(eng::LogLevel::Error);
         WritePreparedSave(dir.Path());
         ASSERT_TRUE(PlayWorld::Boot(dir.Path(), kSeed));
+        // Staffed, stocked and serving, rebuilt the way a day's end rebuilds it: the world cleared
+        // first, then the scene loaded again.
+        VQGameManager::Instance()->Cleanup();
+        ASSERT_TRUE(PlayWorld::PrepareBusyCafe());
         director = PlayWorld::Director();
         if (VQStaticData::HasInstance()) {
             if (const VQStaticDataCafeOption* option = VQStaticData::Instance()->CafeOption())
@@ -156,6 +161,7 @@ TEST_F(MultiDayRunTest, DaysFollowOneAnotherFromThePreparedSaveWithRecordsThatCa
     ASSERT_NE(option, nullptr);
     const float openingSeconds = float(option->OpeningHour) * 3600.f;
     constexpr int kDays = 3;
+    const float moneyAtFirstMorning = Items().Money();
 
     for (int day = 0; day < kDays; ++day) {
         SCOPED_TRACE("day " + std::to_string(day + 1));
@@ -183,7 +189,7 @@ TEST_F(MultiDayRunTest, DaysFollowOneAnotherFromThePreparedSaveWithRecordsThatCa
         VQPfSignBoardOpen* sign = director->City() && director->City()->Cafe() ? director->City()->Cafe()->OpenSign()
                                                                                : nullptr;
         ASSERT_NE(sign, nullptr);
-        eng::Designer<MultiDayRunTag>::TapSign(*player, sign);
+        if (!Cafe()->GlobalData().IsCafeOpened()) eng::Designer<MultiDayRunTag>::TapSign(*player, sign);
         EXPECT_TRUE(Cafe()->GlobalData().IsCafeOpened());
 
         VQPfUIQueryCloseCafe* closeDialog = nullptr;
@@ -228,7 +234,7 @@ TEST_F(MultiDayRunTest, DaysFollowOneAnotherFromThePreparedSaveWithRecordsThatCa
         EXPECT_FALSE(Cafe()->GlobalData().IsCafeOpened());
     }
     EXPECT_EQ(WorldBoxes(), SavedBoxes(*Cafe()));
-
+    EXPECT_GT(Items().Money(), moneyAtFirstMorning) << "customers came and paid the barista";
     EXPECT_TRUE(errors->Texts().empty()) << errors->Texts().front();
 
     // What the last day saved loads again in a fresh start of the game's records.

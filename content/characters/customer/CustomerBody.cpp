@@ -4,17 +4,16 @@
 
 #include "content/characters/CharacterParts.h"
 #include "content/characters/customer/CustomerDesigner.h"
+#include "content/world/desks/DeskTemplates.h"
 #include "engine/anim/Animator.h"
 #include "engine/bt/BehaviorTree.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/nav/NavMeshAgent.h"
-#include "engine/physics/BoxCollider.h"
 #include "engine/render/Material.h"
 #include "engine/render/PrimitiveMesh.h"
 #include "game/characters/anim/VQAnimCustomer.h"
 #include "game/characters/customer/VQPfNPCCustomer.h"
-#include "game/characters/input/VQInputHandler3DClick.h"
 #include "game/characters/npc/VQPfNPCHandManager.h"
 #include "game/world/desks/VQPfPaymentMethod.h"
 
@@ -77,28 +76,10 @@ void BuildArmAnimator(eng::Animator* a) {
 
 }  // namespace
 
+// The desks' own token, so the card and cash are tappable like any interactable.
 cafe::VQPfPaymentMethod* CustomerBody::BuildToken(eng::Transform* hand) {
-    auto* go = eng::GameObject::Create("PaymentMethod", hand);
-    go->transform()->SetLocalPosition({0, 0, 0.06f});
-    auto* pivot = CP::Point("Pivot", go->transform(), eng::Vector3{0});
-    auto* card = CP::Part(eng::PrimitiveType::Cube, "CreditCard", pivot,
-                          CP::Paint("Customer", "Card", {0.15f, 0.35f, 0.75f, 1}, 0.6f), {0, 0.02f, 0},
-                          {0.085f, 0.054f, 0.004f});
-    CP::Part(eng::PrimitiveType::Cube, "CardStripe", card->transform(),
-             CP::Paint("Customer", "CardStripe", {0.95f, 0.8f, 0.2f, 1}, 0.7f), {0, 0.2f, -0.6f},
-             {1.0f, 0.18f, 0.5f});
-    auto* cash = CP::Part(eng::PrimitiveType::Cube, "Cash", pivot,
-                          CP::Paint("Customer", "Cash", {0.45f, 0.7f, 0.4f, 1}, 0.05f), {0, 0.02f, 0},
-                          {0.12f, 0.06f, 0.01f});
-    CP::Part(eng::PrimitiveType::Sphere, "CashMark", cash->transform(),
-             CP::Paint("Customer", "CashMark", {0.3f, 0.5f, 0.28f, 1}, 0.05f), {0, 0, -0.6f},
-             {0.35f, 0.7f, 0.3f});
-    auto* collider = go->AddComponent<eng::BoxCollider>();
-    collider->SetSize({0.14f, 0.1f, 0.06f});
-    go->AddComponent<VQInputHandler3DClick>();
-    auto* token = go->AddComponent<cafe::VQPfPaymentMethod>();
-    D::SetToken(*token, pivot, card->transform(), cash->transform(), collider);
-    return token;
+    eng::GameObject* go = BuildVQPfPaymentMethod(hand);
+    return go ? go->GetComponent<cafe::VQPfPaymentMethod>() : nullptr;
 }
 
 eng::GameObject* CustomerBody::Build(const CustomerLook& look, eng::Transform* parent) {
@@ -163,7 +144,10 @@ eng::GameObject* CustomerBody::Build(const CustomerLook& look, eng::Transform* p
     auto* anim = root->AddComponent<cafe::VQAnimCustomer>();
     D::SetAnim(*anim, bodyAnimator, armAnimator);
 
-    cafe::VQPfPaymentMethod* token = BuildToken(rightHand);
+    // The card or cash is held out above counter height, where the worker behind the desk can
+    // see it and tap it; at the hanging hand the counter would hide it.
+    auto* present = CP::Point("PaymentPresent", pivot, {0.14f, 1.22f, 0.36f});
+    cafe::VQPfPaymentMethod* token = BuildToken(present);
 
     auto* customer = root->AddComponent<cafe::VQPfNPCCustomer>();
     D::CustomerParts parts;

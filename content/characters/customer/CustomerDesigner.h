@@ -45,13 +45,6 @@ struct eng::Designer<struct CustomerContentTag> {
         a._animator = body;
         a._animatorUpper = arms;
     }
-    static void SetToken(cafe::VQPfPaymentMethod& t, eng::Transform* pivot, eng::Transform* card,
-                         eng::Transform* cash, eng::Collider* collider) {
-        t._pivot = pivot;
-        t._rootCredit = card;
-        t._rootCash = cash;
-        t._colliderInteractable = collider;
-    }
     static void SetBubble(cafe::VQPfChatDialogRecipe& b, eng::Transform* pivot, eng::Image* icon) {
         b._pivot = pivot;
         b._imageIcon = icon;

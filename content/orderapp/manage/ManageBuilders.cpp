@@ -91,15 +91,14 @@ eng::Slider* PriceSlider(eng::Transform* p, eng::Vector2 pos, eng::Vector2 size)
     return slider;
 }
 
+VQPfUIOrderAppPageManageMenuPriceItem* PriceCardAt(eng::Transform* row, float x) {
+    return ManageBuilders::PriceCard(row, {x, 0});
+}
+
 eng::RectTransform* PriceRow(eng::Transform* list) {
-    auto* row = eng::UIFactory::CreateRect(ManageBuilders::kPriceRow, list, {0, 1}, {1, 1}, {0, 0},
-                                           {0, kPriceCard.y + 12});
-    const float step = kPriceCard.x + 14;
     std::vector<VQPfUIOrderAppPageManageMenuPriceItem*> cards;
-    for (int i = 0; i < 3; ++i)
-        cards.push_back(ManageBuilders::PriceCard(row, {step * float(i - 1), 0}));
-    auto* r = row->gameObject()->AddComponent<VQPfUIOrderAppPageManageMenuPriceItemList>();
-    M::Row(*r, cards);
+    auto* row = ManageBuilders::ThreeCards(ManageBuilders::kPriceRow, list, kPriceCard, &PriceCardAt, cards);
+    M::Row(*row->gameObject()->AddComponent<VQPfUIOrderAppPageManageMenuPriceItemList>(), cards);
     return row;
 }
 
@@ -118,11 +117,9 @@ VQPfUIOrderAppPageBase* MenuPricePage(eng::Transform* area) {
 }  // namespace
 
 VQPfUIOrderAppPageManageMenuPriceItem* ManageBuilders::PriceCard(eng::Transform* parent, eng::Vector2 pos) {
-    auto* rootRt = eng::UIFactory::CreateRect("PriceCard", parent, {0.5f, 0.5f}, {0.5f, 0.5f}, pos, kPriceCard);
-    eng::RectTransform* pivot = P::Stretch("Pivot", rootRt);
-    eng::Image* panel = S::Panel("Panel", pivot, {0, 0}, kPriceCard);
-    eng::Transform* p = panel->transform();
-    auto* center = eng::UIFactory::CreateRect("Center", p, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {8, 8});
+    eng::RectTransform *pivot = nullptr, *center = nullptr;
+    eng::Transform* p = nullptr;
+    eng::RectTransform* rootRt = CardRoot("PriceCard", parent, pos, kPriceCard, pivot, p, center);
 
     eng::Image* icon = S::Icon("Icon", p, "", {-140, 214}, {104, 104});
     eng::Text* name = F::FitLabel("Name", p, "", S::kTextBody, {60, 234}, {270, 48}, S::kInk, true,
@@ -178,6 +175,16 @@ VQPfUIOrderAppPageManageMenuPriceItem* ManageBuilders::PriceCard(eng::Transform*
     c.dragTo = dragTo;
     M::SetCard(*card, c);
     return card;
+}
+
+eng::RectTransform* ManageBuilders::CardRoot(const char* name, eng::Transform* parent, eng::Vector2 pos,
+                                             eng::Vector2 size, eng::RectTransform*& pivot, eng::Transform*& panel,
+                                             eng::RectTransform*& center) {
+    auto* root = eng::UIFactory::CreateRect(name, parent, {0.5f, 0.5f}, {0.5f, 0.5f}, pos, size);
+    pivot = P::Stretch("Pivot", root);
+    panel = S::Panel("Panel", pivot, {0, 0}, size)->transform();
+    center = eng::UIFactory::CreateRect("Center", panel, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {8, 8});
+    return root;
 }
 
 void ManageBuilders::_Frame(VQPfUIOrderAppPageBase& page, Tab type, const std::vector<Tab>& tabs,

@@ -32,6 +32,19 @@ struct ManageBuilders {
     }
 
     static VQPfUIOrderAppPageManage* ManageRouter(eng::Transform* parent);
+    // A card's root at `pos` with its pivot, its panel and a centre marker on the panel.
+    static eng::RectTransform* CardRoot(const char* name, eng::Transform* parent, eng::Vector2 pos, eng::Vector2 size,
+                                        eng::RectTransform*& pivot, eng::Transform*& panel, eng::RectTransform*& center);
+    // A list row named `name` holding three cards of `size` side by side, made by `make` at their x.
+    template <class TCard>
+    static eng::RectTransform* ThreeCards(const char* name, eng::Transform* list, eng::Vector2 size,
+                                          TCard* (*make)(eng::Transform* row, float x), std::vector<TCard*>& cards) {
+        auto* row = eng::UIFactory::CreateRect(name, list, {0, 1}, {1, 1}, {0, 0}, {0, size.y + 12});
+        const float step = size.x + 14;
+        for (int i = 0; i < 3; ++i)
+            cards.push_back(make(row, step * float(i - 1)));
+        return row;
+    }
     // One price card; the price dialog embeds the same card.
     static VQPfUIOrderAppPageManageMenuPriceItem* PriceCard(eng::Transform* parent, eng::Vector2 pos);
 

@@ -126,16 +126,6 @@ using G = eng::Designer<ManagePagesTag>;
 constexpr eng::Vector2 kLicenceCard{424, 440};
 constexpr eng::Vector2 kServiceCard{1260, 280};
 constexpr eng::Vector2 kSectionCard{424, 430};
-constexpr float kGap = 14;
-
-eng::RectTransform* CardRoot(const char* name, eng::Transform* parent, eng::Vector2 pos, eng::Vector2 size,
-                             eng::RectTransform*& pivot, eng::Transform*& body, eng::RectTransform*& center) {
-    auto* root = eng::UIFactory::CreateRect(name, parent, {0.5f, 0.5f}, {0.5f, 0.5f}, pos, size);
-    pivot = P::Stretch("Pivot", root);
-    body = S::Panel("Panel", pivot, {0, 0}, size)->transform();
-    center = eng::UIFactory::CreateRect("Center", body, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {8, 8});
-    return root;
-}
 
 // The first text under a kit button: its title.
 eng::Text* TitleOf(VQPfUISimpleButton* b) {
@@ -157,7 +147,7 @@ eng::RectTransform* StateBadge(const char* name, eng::Transform* parent, eng::Ve
 VQPfUIOrderAppPageManageRecipeItem* LicenceCard(eng::Transform* row, float x) {
     eng::RectTransform *pivot = nullptr, *center = nullptr;
     eng::Transform* p = nullptr;
-    auto* root = CardRoot("LicenceCard", row, {x, 0}, kLicenceCard, pivot, p, center);
+    auto* root = M::CardRoot("LicenceCard", row, {x, 0}, kLicenceCard, pivot, p, center);
     eng::Image* icon = S::Icon("Icon", p, "", {-124, 130}, {128, 128});
     eng::Text* name = F::FitLabel("Name", p, "", S::kTextBody, {64, 150}, {260, 56}, S::kInk, true,
                                   eng::TextAnchor::MiddleLeft);
@@ -211,11 +201,8 @@ VQPfUIOrderAppPageManageRecipeItem* LicenceCard(eng::Transform* row, float x) {
 }
 
 eng::RectTransform* LicenceRow(eng::Transform* list) {
-    auto* row = eng::UIFactory::CreateRect(M::kLicenceRow, list, {0, 1}, {1, 1}, {0, 0}, {0, kLicenceCard.y + 12});
-    const float step = kLicenceCard.x + kGap;
     std::vector<VQPfUIOrderAppPageManageRecipeItem*> cards;
-    for (int i = 0; i < 3; ++i)
-        cards.push_back(LicenceCard(row, step * float(i - 1)));
+    auto* row = M::ThreeCards(M::kLicenceRow, list, kLicenceCard, &LicenceCard, cards);
     G::Row(*row->gameObject()->AddComponent<VQPfUIOrderAppPageManageRecipeItemList>(), cards);
     return row;
 }
@@ -227,7 +214,7 @@ eng::RectTransform* ServiceCard(eng::Transform* list) {
         eng::UIFactory::CreateRect(M::kServiceCard, list, {0, 1}, {1, 1}, {0, 0}, {0, kServiceCard.y + 12});
     eng::RectTransform *pivot = nullptr, *center = nullptr;
     eng::Transform* p = nullptr;
-    CardRoot("ServiceCard", holder, {0, 0}, kServiceCard, pivot, p, center);
+    M::CardRoot("ServiceCard", holder, {0, 0}, kServiceCard, pivot, p, center);
     eng::Image* halo = S::Inset("Halo", p, {-510, 0}, {200, 200});
     eng::Image* icon = S::Icon("Icon", halo->transform(), "", {0, 0}, {168, 168});
     eng::Text* name = F::FitLabel("Name", p, "", S::kTextButton, {-120, 90}, {560, 60}, S::kInk, true,
@@ -279,7 +266,7 @@ eng::RectTransform* ServiceCard(eng::Transform* list) {
 VQPfUIOrderAppPageManageGrowthItem* SectionCard(eng::Transform* row, float x) {
     eng::RectTransform *pivot = nullptr, *center = nullptr;
     eng::Transform* p = nullptr;
-    auto* root = CardRoot("SectionCard", row, {x, 0}, kSectionCard, pivot, p, center);
+    auto* root = M::CardRoot("SectionCard", row, {x, 0}, kSectionCard, pivot, p, center);
     std::vector<eng::Text*> names, conditions;
 
     eng::RectTransform* normal = P::Stretch("Normal", p);
@@ -342,11 +329,8 @@ VQPfUIOrderAppPageManageGrowthItem* SectionCard(eng::Transform* row, float x) {
 }
 
 eng::RectTransform* SectionRow(eng::Transform* list) {
-    auto* row = eng::UIFactory::CreateRect(M::kSectionRow, list, {0, 1}, {1, 1}, {0, 0}, {0, kSectionCard.y + 12});
-    const float step = kSectionCard.x + kGap;
     std::vector<VQPfUIOrderAppPageManageGrowthItem*> cards;
-    for (int i = 0; i < 3; ++i)
-        cards.push_back(SectionCard(row, step * float(i - 1)));
+    auto* row = M::ThreeCards(M::kSectionRow, list, kSectionCard, &SectionCard, cards);
     G::Row(*row->gameObject()->AddComponent<VQPfUIOrderAppPageManageGrowthItemList>(), cards);
     return row;
 }

@@ -2,6 +2,7 @@
 
 #include "content/orderapp/manage/ManageBuilders.h"
 #include "content/orderapp/service/ServiceDesigner.h"
+#include "content/orderapp/staff/StaffBuilders.h"
 #include "content/orderapp/store/StoreBuilders.h"
 #include "engine/core/Templates.h"
 #include "engine/ui/ScrollRect.h"
@@ -25,15 +26,7 @@ using A = eng::TextAnchor;
 
 eng::Text* Fit(std::string name, eng::Transform* parent, float size, eng::Vector2 pos, eng::Vector2 box,
                eng::Color color = S::kInk, bool bold = false) {
-    return StoreBuilders::FitLabel(std::move(name), parent, "", size, pos, box, color, bold, A::MiddleCenter);
-}
-
-// An icon with an amount right of it, the pair centred on `pos`.
-eng::Text* Amount(std::string name, eng::Transform* parent, const char* icon, eng::Vector2 pos) {
-    auto* root = eng::UIFactory::CreateRect(std::move(name), parent, {0.5f, 0.5f}, {0.5f, 0.5f}, pos, {260, 60});
-    S::Icon("Icon", root, icon, {-96, 0}, {56, 56});
-    return StoreBuilders::FitLabel("Value", root, "", S::kTextButton, {30, 0}, {190, 60}, S::kInk, true,
-                                   A::MiddleLeft);
+    return StaffBuilders::Fit(std::move(name), parent, size, pos, box, color, bold);
 }
 
 // A dark veil over a card with a lock and the condition text; it takes the card's taps.
@@ -75,7 +68,7 @@ T* ServiceBuilders::ServiceCard(eng::Transform* parent, float x, Service service
     c.description = S::Label("Description", p, "", S::kTextSmall, {0, -40}, {380, 100}, S::kMuted);
     c.unlocked = P::Stretch("Unlocked", p);
     c.notPurchased = P::Stretch("NotPurchased", c.unlocked);
-    c.energyPrice = Amount("Price", c.notPurchased, "Sprites/Icons/Currency/Energy", {0, -130});
+    c.energyPrice = StaffBuilders::Amount("Price", c.notPurchased, "Sprites/Icons/Currency/Energy", {0, -130});
     c.button = StoreBuilders::FitButton("Buy", c.notPurchased, S::Face::Primary, P::Text("TextBuy", "Buy"),
                                         {0, -215}, {320, 104});
     c.hintAnchor = c.button->GetCenterPoint();
@@ -103,11 +96,11 @@ eng::RectTransform* ServiceBuilders::SkinColumn(eng::Transform* list) {
     c.name = Fit("Name", p, S::kTextButton, {0, -40}, {340, 56}, S::kInk, true);
     c.unlocked = P::Stretch("Unlocked", p);
     c.buyByMoney = P::Stretch("BuyByMoney", c.unlocked);
-    c.price = Amount("Price", c.buyByMoney, "Sprites/Icons/Currency/Money", {0, -115});
+    c.price = StaffBuilders::Amount("Price", c.buyByMoney, "Sprites/Icons/Currency/Money", {0, -115});
     c.buyByMoneyButton = StoreBuilders::FitButton("Buy", c.buyByMoney, S::Face::Primary, P::Text("TextBuy", "Buy"),
                                                   {0, -205}, {300, 100});
     c.buyByRV = P::Stretch("BuyByRV", c.unlocked);
-    c.rvCount = Amount("Count", c.buyByRV, "Sprites/UI/Symbols/Ad", {0, -115});
+    c.rvCount = StaffBuilders::Amount("Count", c.buyByRV, "Sprites/UI/Symbols/Ad", {0, -115});
     c.buyByRVButton = StoreBuilders::FitButton("Watch", c.buyByRV, S::Face::Secondary,
                                                P::Text("TextWatchAD", "Watch"), {0, -205}, {300, 100},
                                                "Sprites/UI/Symbols/Ad");

@@ -23,23 +23,22 @@ using A = eng::TextAnchor;
 constexpr const char* kEnergyIcon = "Sprites/Icons/Currency/Energy";
 constexpr const char* kMoneyIcon = "Sprites/Icons/Currency/Money";
 
-eng::Text* Fit(std::string name, eng::Transform* parent, float size, eng::Vector2 pos, eng::Vector2 box,
-               eng::Color color = S::kInk, bool bold = false, A anchor = A::MiddleCenter) {
-    return StoreBuilders::FitLabel(std::move(name), parent, "", size, pos, box, color, bold, anchor);
-}
-
-// An icon with an amount right of it, the pair centred on `pos`.
-eng::Text* Amount(std::string name, eng::Transform* parent, const char* icon, eng::Vector2 pos) {
-    auto* root = eng::UIFactory::CreateRect(std::move(name), parent, {0.5f, 0.5f}, {0.5f, 0.5f}, pos, {220, 56});
-    S::Icon("Icon", root, icon, {-80, 0}, {52, 52});
-    return Fit("Value", root, S::kTextButton, {26, 0}, {156, 56}, S::kInk, true, A::MiddleLeft);
-}
-
 eng::RectTransform* Group(std::string name, eng::Transform* parent) {
     return P::Stretch(std::move(name), parent);
 }
 
 }  // namespace
+
+eng::Text* StaffBuilders::Fit(std::string name, eng::Transform* parent, float size, eng::Vector2 pos,
+                              eng::Vector2 box, eng::Color color, bool bold, A anchor) {
+    return StoreBuilders::FitLabel(std::move(name), parent, "", size, pos, box, color, bold, anchor);
+}
+
+eng::Text* StaffBuilders::Amount(std::string name, eng::Transform* parent, const char* icon, eng::Vector2 pos) {
+    auto* root = eng::UIFactory::CreateRect(std::move(name), parent, {0.5f, 0.5f}, {0.5f, 0.5f}, pos, {240, 60});
+    S::Icon("Icon", root, icon, {-88, 0}, {54, 54});
+    return Fit("Value", root, S::kTextButton, {28, 0}, {172, 60}, S::kInk, true, A::MiddleLeft);
+}
 
 VQPfUIOrderAppPageStaffItem* StaffBuilders::StaffCard(eng::Transform* parent, float width) {
     eng::BuildScope scope;
@@ -56,18 +55,18 @@ VQPfUIOrderAppPageStaffItem* StaffBuilders::StaffCard(eng::Transform* parent, fl
     c.center = center;
     c.staff = Staff::Barista1;
 
-    // Who: icon, role, name and what the job is.
-    c.icon = S::Icon("Icon", p, "", {left + 100, 55}, {150, 150});
-    c.role = Fit("Role", p, S::kTextSmall, {left + 320, 105}, {250, 40}, S::kMuted, false, A::MiddleLeft);
-    c.name = Fit("Name", p, S::kTextButton, {left + 320, 58}, {250, 56}, S::kInk, true, A::MiddleLeft);
-    c.description = S::Label("Description", p, "", S::kTextSmall, {left + 230, -55}, {420, 84}, S::kMuted, false,
+    // Who: icon, role, name and what the job is; a barista's counter below.
+    c.icon = S::Icon("Icon", p, "", {left + 95, 65}, {140, 140});
+    c.role = Fit("Role", p, S::kTextSmall, {left + 320, 112}, {250, 40}, S::kMuted, false, A::MiddleLeft);
+    c.name = Fit("Name", p, S::kTextButton, {left + 320, 66}, {250, 56}, S::kInk, true, A::MiddleLeft);
+    c.description = S::Label("Description", p, "", S::kTextSmall, {left + 230, -38}, {420, 80}, S::kMuted, false,
                              A::MiddleLeft);
     eng::RectTransform* workPlace = Group("WorkPlace", p);
     c.workPlace = workPlace;
-    c.workPlaceText = Fit("Text", workPlace, S::kTextSmall, {left + 150, -122}, {260, 48}, S::kInk, true,
-                          A::MiddleLeft);
+    c.workPlaceText = S::Label("Text", workPlace, "", S::kTextSmall, {left + 120, -120}, {200, 76}, S::kInk, true,
+                               A::MiddleLeft);
     c.changeWorkPlace = StoreBuilders::FitButton("Change", workPlace, S::Face::Secondary,
-                                                 P::Text("TextChange", "Change"), {left + 375, -118}, {170, 96});
+                                                 P::Text("TextChange", "Change"), {left + 340, -118}, {220, 96});
 
     // The right side holds one of three views.
     const float rightLeft = left + 470, rightRight = width * 0.5f - 20;
@@ -135,20 +134,20 @@ VQPfUIOrderAppPageStaffQueryBaristaWorkstationItem* StaffBuilders::WorkstationCa
     eng::BuildScope scope;
     eng::RectTransform* pivot = P::Stretch("BaristaCard", slot);
     auto* center = eng::UIFactory::CreateRect("Center", pivot, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {10, 10});
-    eng::Image* icon = S::Icon("Icon", pivot, "", {-590, 190}, {110, 110});
-    eng::Text* role = Fit("Role", pivot, S::kTextSmall, {-390, 215}, {260, 40}, S::kMuted, false, A::MiddleLeft);
-    eng::Text* name = Fit("Name", pivot, S::kTextButton, {-390, 172}, {260, 52}, S::kInk, true, A::MiddleLeft);
-    eng::Text* description = S::Label("Description", pivot, "", S::kTextSmall, {270, 190}, {760, 90}, S::kMuted,
+    eng::Image* icon = S::Icon("Icon", pivot, "", {-585, 172}, {120, 120});
+    eng::Text* role = Fit("Role", pivot, S::kTextSmall, {-385, 196}, {260, 40}, S::kMuted, false, A::MiddleLeft);
+    eng::Text* name = Fit("Name", pivot, S::kTextButton, {-385, 154}, {260, 52}, S::kInk, true, A::MiddleLeft);
+    eng::Text* description = S::Label("Description", pivot, "", S::kTextSmall, {270, 172}, {760, 90}, S::kMuted,
                                       false, A::MiddleLeft);
     std::vector<VQPfUICashierDeskItem*> desks;
     float x = -520;
     for (Desk d : {Desk::CashierDesk_FrontDesk1, Desk::CashierDesk_FrontDesk2, Desk::CashierDesk_FrontDesk3,
                    Desk::CashierDesk_DriveThru1, Desk::CashierDesk_Delivery1}) {
-        desks.push_back(OrderAppWidgetBuilders::CashierDesk(pivot, {x, -5}, d));
+        desks.push_back(OrderAppWidgetBuilders::CashierDesk(pivot, {x, -22}, d));
         x += 260;
     }
     VQPfUISimpleButton* confirm = StoreBuilders::FitButton("Confirm", pivot, S::Face::Primary,
-                                                           P::Text("TextConfirm", "Confirm"), {0, -205}, {340, 100});
+                                                           P::Text("TextConfirm", "Confirm"), {0, -208}, {340, 96});
     auto* card = pivot->gameObject()->AddComponent<VQPfUIOrderAppPageStaffQueryBaristaWorkstationItem>();
     SD::SetWorkstation(*card, pivot, center, role, name, description, icon, desks, confirm);
     return card;

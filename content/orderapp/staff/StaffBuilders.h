@@ -20,6 +20,13 @@ struct StaffBuilders {
     static VQPfUIOrderAppPageStaffQueryBaristaWorkstationItem* WorkstationCard(eng::Transform* slot);
     // The cards the hire and counter dialogs embed.
     static void RegisterDialogCards();
+
+    // A label that shrinks to fit its box, empty until drawn.
+    static eng::Text* Fit(std::string name, eng::Transform* parent, float size, eng::Vector2 pos, eng::Vector2 box,
+                          eng::Color color = UIStyle::kInk, bool bold = false,
+                          eng::TextAnchor anchor = eng::TextAnchor::MiddleCenter);
+    // A currency icon with an amount right of it, the pair centred on `pos`.
+    static eng::Text* Amount(std::string name, eng::Transform* parent, const char* icon, eng::Vector2 pos);
 };
 
 }  // namespace cafe::content

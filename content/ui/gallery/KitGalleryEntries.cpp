@@ -181,6 +181,7 @@ void UIGallery::RegisterKitEntries() {
     RegisterHudGalleryEntries();
     RegisterReportGalleryEntries();
     RegisterOrderAppEntries();
+    RegisterStaffEntries();
 }
 
 }  // namespace cafe::content

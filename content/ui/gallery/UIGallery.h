@@ -28,6 +28,8 @@ public:
     static void RegisterScreenEntries();
     // The store of the phone and the screen of the delivery desk.
     static void RegisterOrderAppEntries();
+    // The phone's staff tab and the hire and counter dialogs that carry its cards.
+    static void RegisterStaffEntries();
     // Builds the scene for the current entry (the scene builder).
     static void BuildScene();
 };

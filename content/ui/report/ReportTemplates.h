@@ -1,11 +1,13 @@
 #pragma once
-// The end-of-day screens: the daily report with its energy flight, and the cafe level-up screen.
+// The end-of-day screens: the daily report with its energy flight, the cafe level-up screen, and
+// the coin burst of money collected during the day.
 namespace cafe::content {
 
 void RegisterDailyReportTemplate();
 void RegisterEnergyCollectedTemplate();
 void RegisterCafeLevelUpgradedTemplate();
 void RegisterConfettiTemplate();
+void RegisterCoinCollectedCircleTemplate();
 
 // The gallery's "daily_report" and "cafe_level_up" entries.
 void RegisterReportGalleryEntries();
@@ -15,6 +17,7 @@ inline void RegisterReportTemplates() {
     RegisterEnergyCollectedTemplate();
     RegisterCafeLevelUpgradedTemplate();
     RegisterConfettiTemplate();
+    RegisterCoinCollectedCircleTemplate();
 }
 
 }  // namespace cafe::content

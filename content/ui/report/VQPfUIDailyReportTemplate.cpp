@@ -2,6 +2,7 @@
 // rated factors and the overall stars at the right, the host's word and the next-day button
 // along the bottom.
 #include <array>
+#include <string>
 
 #include "content/core/DesignerWire.h"
 #include "content/director/tutorial/TutorialContentKit.h"
@@ -111,8 +112,11 @@ void RegisterDailyReportTemplate() {
         // The rated factors, one row each, then the overall rating.
         const std::array<Factor, 5> factors{Factor::TotalCustomer, Factor::TotalSales, Factor::MenuVariety,
                                             Factor::CafeSize, Factor::CafeDecoration};
-        const std::array<const char*, 5> names{"Customers", "Sales", "Menu variety", "Cafe size",
-                                               "Decoration"};
+        // The factor's own term, which the row also shows once the report fills in.
+        const std::array<std::string, 5> names{
+            LocalizedOr("TextTotalCustomer", "Customers"), LocalizedOr("TextTotalSales", "Sales"),
+            LocalizedOr("TextMenuVariety", "Menu variety"), LocalizedOr("TextCafeSize", "Cafe size"),
+            LocalizedOr("TextCafeDeco", "Decoration")};
         for (size_t i = 0; i < factors.size(); ++i) {
             const float y = 290 - float(i) * 78;
             auto* row = eng::UIFactory::CreateRect("ReviewItem" + std::to_string(i + 1), p, {0.5f, 0.5f},

@@ -17,6 +17,7 @@
 #include "engine/ui/UIFactory.h"
 #include "game/core/pool/ObjectPoolItemType.h"
 #include "game/world/desks/VQPfDeliveryBag.h"
+#include "game/world/desks/VQPfPosDeviceDelivery.h"
 
 namespace cafe::content::delivery {
 
@@ -30,18 +31,76 @@ constexpr int kRecipeRows = 6;
 constexpr float kScreenWidth = 1.1f, kScreenHeight = 0.66f;
 constexpr float kUnitsPerMetre = 400.f;
 
-eng::WorldText* ScreenText(eng::Transform* parent, std::string name, eng::Vector3 at, float size) {
+// A face's size in metres; the TV's layout is drawn at `scale` (1 on the TV).
+struct ScreenFace {
+    float width = kScreenWidth;
+    float height = kScreenHeight;
+    float scale = 1.f;
+};
+
+eng::WorldText* ScreenText(eng::Transform* parent, std::string name, eng::Vector3 at, float size,
+                           float scale) {
     auto* go = eng::GameObject::Create(std::move(name), parent);
     go->transform()->SetLocalPosition(at);
     auto* text = go->AddComponent<eng::WorldText>();
     text->SetFontSize(size);
-    text->SetCharacterSize(0.0012f);
+    text->SetCharacterSize(0.0012f * scale);
     text->SetColor({0.96f, 0.96f, 0.92f, 1});
     text->SetAnchor(eng::WorldTextAnchor::Left);
     return text;
 }
 
-// The TV's two pages: the waiting list and the order being served, rows top first.
+// The two pages of an order screen on `face` (read from its -z side): the waiting list and the
+// order being served, rows top first.
+VQPfDeliveryOrderScreen* BuildOrderScreen(eng::Transform* face, const ScreenFace& size) {
+    const float s = size.scale;
+    auto* screen = face->gameObject()->AddComponent<VQPfDeliveryOrderScreen>();
+    auto* listPage = eng::GameObject::Create("TotalOrderList", face);
+    const float left = -size.width * 0.5f + 0.05f * s;
+    const float top = size.height * 0.5f;
+    ScreenText(listPage->transform(), "Heading", {left, top - 0.08f * s, 0}, 44, s)->SetText("Delivery");
+    std::vector<eng::Ref<VQPfDeliveryOrderScreenItemOrder>> orders;
+    for (int i = 0; i < kOrderRows; ++i) {
+        auto* rowObject = eng::GameObject::Create("ItemOrder_" + std::to_string(i), listPage->transform());
+        eng::WorldText* text = ScreenText(rowObject->transform(), "Text",
+                                          {left, top - (0.18f + 0.095f * float(i)) * s, 0}, 30, s);
+        auto* row = rowObject->AddComponent<VQPfDeliveryOrderScreenItemOrder>();
+        DeliveryDesigner::SetOrderRow(*row, text);
+        orders.emplace_back(row);
+    }
+
+    auto* orderPage = eng::GameObject::Create("CurrentOrderInfo", face);
+    eng::WorldText* title = ScreenText(orderPage->transform(), "Title", {left, top - 0.08f * s, 0}, 40, s);
+    std::vector<eng::Ref<VQPfDeliveryOrderScreenItemRecipe>> recipes;
+    const float unitsPerMetre = kUnitsPerMetre / s;
+    for (int i = 0; i < kRecipeRows; ++i) {
+        const float y = top - (0.17f + 0.075f * float(i)) * s;
+        auto* rowObject = eng::GameObject::Create("ItemRecipe_" + std::to_string(i), orderPage->transform());
+        // Each row's images sit on its own world-space canvas, so hiding the row hides them too.
+        auto* canvasObject = eng::GameObject::Create("RowCanvas", rowObject->transform());
+        canvasObject->transform()->SetLocalPosition({0, y, 0.002f});
+        canvasObject->transform()->SetLocalScale(eng::Vector3{1.f / unitsPerMetre});
+        canvasObject->AddComponent<eng::Canvas>()->SetRenderMode(eng::Canvas::RenderMode::WorldSpace);
+        // The row's rule under its name, white or green with the name.
+        eng::Image* back = eng::UIFactory::CreateImage("Rectangle", canvasObject->transform(), {0, 0},
+                                                       {(size.width - 0.08f * s) * unitsPerMetre, 4});
+        back->SetSprite(UIStyle::Sprite("Sprites/UI/White"));
+        back->transform()->SetLocalPosition({0, -14, 1});
+        eng::Image* check =
+            eng::UIFactory::CreateImage("Checkmark", canvasObject->transform(), {0, 0}, {26, 26});
+        check->SetSprite(UIStyle::Sprite("Sprites/UI/Symbols/Check"));
+        check->transform()->SetLocalPosition({(size.width * 0.5f - 0.06f * s) * unitsPerMetre, 0, 0});
+        eng::WorldText* name =
+            ScreenText(rowObject->transform(), "Name", {left + 0.02f * s, y, -0.002f}, 26, s);
+        auto* row = rowObject->AddComponent<VQPfDeliveryOrderScreenItemRecipe>();
+        DeliveryDesigner::SetRecipeRow(*row, name, back, check);
+        recipes.emplace_back(row);
+    }
+    DeliveryDesigner::SetScreen(*screen, listPage, orderPage, std::move(orders), title, std::move(recipes));
+    return screen;
+}
+
+// The order TV over the delivery desk, facing the customers' floor.
 VQPfDeliveryOrderTV* BuildTV(eng::Transform* parent) {
     auto* tvObject = eng::GameObject::Create("VQPfDeliveryOrderTV", parent);
     eng::Transform* tv = tvObject->transform();
@@ -58,52 +117,33 @@ VQPfDeliveryOrderTV* BuildTV(eng::Transform* parent) {
     auto* face = eng::GameObject::Create("Face", tv)->transform();
     face->SetLocalPosition({0, 0, -0.012f});
     face->SetLocalEulerAngles({0, 180, 0});
-    auto* screen = face->gameObject()->AddComponent<VQPfDeliveryOrderScreen>();
-
-    auto* listPage = eng::GameObject::Create("TotalOrderList", face);
-    const float left = -kScreenWidth * 0.5f + 0.05f;
-    ScreenText(listPage->transform(), "Heading", {left, kScreenHeight * 0.5f - 0.08f, 0}, 44)
-        ->SetText("Delivery");
-    std::vector<eng::Ref<VQPfDeliveryOrderScreenItemOrder>> orders;
-    for (int i = 0; i < kOrderRows; ++i) {
-        auto* rowObject = eng::GameObject::Create("ItemOrder_" + std::to_string(i), listPage->transform());
-        eng::WorldText* text = ScreenText(rowObject->transform(), "Text",
-                                          {left, kScreenHeight * 0.5f - 0.18f - 0.095f * float(i), 0}, 30);
-        auto* row = rowObject->AddComponent<VQPfDeliveryOrderScreenItemOrder>();
-        DeliveryDesigner::SetOrderRow(*row, text);
-        orders.emplace_back(row);
-    }
-
-    auto* orderPage = eng::GameObject::Create("CurrentOrderInfo", face);
-    eng::WorldText* title =
-        ScreenText(orderPage->transform(), "Title", {left, kScreenHeight * 0.5f - 0.08f, 0}, 40);
-    std::vector<eng::Ref<VQPfDeliveryOrderScreenItemRecipe>> recipes;
-    for (int i = 0; i < kRecipeRows; ++i) {
-        const float y = kScreenHeight * 0.5f - 0.17f - 0.075f * float(i);
-        auto* rowObject = eng::GameObject::Create("ItemRecipe_" + std::to_string(i), orderPage->transform());
-        // Each row's images sit on its own world-space canvas, so hiding the row hides them too.
-        auto* canvasObject = eng::GameObject::Create("RowCanvas", rowObject->transform());
-        canvasObject->transform()->SetLocalPosition({0, y, 0.002f});
-        canvasObject->transform()->SetLocalScale(eng::Vector3{1.f / kUnitsPerMetre});
-        canvasObject->AddComponent<eng::Canvas>()->SetRenderMode(eng::Canvas::RenderMode::WorldSpace);
-        // The row's rule under its name, white or green with the name.
-        eng::Image* back = eng::UIFactory::CreateImage("Rectangle", canvasObject->transform(), {0, 0},
-                                                       {(kScreenWidth - 0.08f) * kUnitsPerMetre, 4});
-        back->SetSprite(UIStyle::Sprite("Sprites/UI/White"));
-        back->transform()->SetLocalPosition({0, -14, 1});
-        eng::Image* check =
-            eng::UIFactory::CreateImage("Checkmark", canvasObject->transform(), {0, 0}, {26, 26});
-        check->SetSprite(UIStyle::Sprite("Sprites/UI/Symbols/Check"));
-        check->transform()->SetLocalPosition({(kScreenWidth * 0.5f - 0.06f) * kUnitsPerMetre, 0, 0});
-        eng::WorldText* name = ScreenText(rowObject->transform(), "Name", {left + 0.02f, y, -0.002f}, 26);
-        auto* row = rowObject->AddComponent<VQPfDeliveryOrderScreenItemRecipe>();
-        DeliveryDesigner::SetRecipeRow(*row, name, back, check);
-        recipes.emplace_back(row);
-    }
-    DeliveryDesigner::SetScreen(*screen, listPage, orderPage, std::move(orders), title, std::move(recipes));
+    VQPfDeliveryOrderScreen* screen = BuildOrderScreen(face, {});
     auto* tvComponent = tvObject->AddComponent<VQPfDeliveryOrderTV>();
     DeliveryDesigner::SetTV(*tvComponent, screen);
     return tvComponent;
+}
+
+// The delivery terminal: the desk's POS device, with a small order screen of its own standing
+// beside it for the worker behind the counter, showing what the TV shows.
+void AddTerminalScreen(VQPfCashierDeskBase& desk) {
+    VQPfPosDeviceBase* pos = desk.PosDevice();
+    if (!pos) return;
+    eng::Transform* root = pos->transform();
+    auto* terminal = pos->gameObject()->AddComponent<VQPfPosDeviceDelivery>();
+    // The POS device faces the worker on its -z side; the stand sits to the worker's left.
+    eng::Transform* stand = Point("OrderScreenStand", root, {-0.34f, 0, 0.03f});
+    Slab("Foot", stand, {-0.07f, 0, -0.05f}, {0.07f, 0.02f, 0.05f}, "Dark");
+    Slab("Neck", stand, {-0.015f, 0.02f, 0.01f}, {0.015f, 0.1f, 0.03f}, "Metal");
+    const ScreenFace size{0.3f, 0.18f, 0.3f / kScreenWidth};
+    eng::Transform* tablet = Point("OrderScreen", stand, {0, 0.2f, 0.02f});
+    tablet->SetLocalEulerAngles({15, 0, 0});
+    Slab("Bezel", tablet, {-size.width * 0.5f - 0.015f, -size.height * 0.5f - 0.015f, 0},
+         {size.width * 0.5f + 0.015f, size.height * 0.5f + 0.015f, 0.02f}, "Dark");
+    Slab("Panel", tablet, {-size.width * 0.5f, -size.height * 0.5f, -0.003f},
+         {size.width * 0.5f, size.height * 0.5f, 0.f}, "FrameGreen");
+    auto* face = eng::GameObject::Create("Face", tablet)->transform();
+    face->SetLocalPosition({0, 0, -0.006f});
+    DeliveryDesigner::SetTerminalScreen(*terminal, BuildOrderScreen(face, size));
 }
 
 // A wooden rack on the counter: three bag places, a fourth spot at its end when they are taken.
@@ -129,6 +169,8 @@ VQPfDeliveryWaitLine* BuildShelf(eng::Transform* parent) {
 }  // namespace
 
 VQPfDeliveryDesk* BuildDeliveryCorner(eng::Transform* counters, eng::Transform* openedRoot) {
+    // The desk takes its terminal's screen when it wakes, so that comes first.
+    eng::BuildScope scope;
     // The same counter, terminal and stand points as every cashier desk; no line, riders come one by one.
     eng::GameObject* go = BuildCashierDesk(
         counters, {VQInteractableType::VQType::CashierDesk_Delivery1, kDeliveryDesk41.Width(), 0},
@@ -149,7 +191,10 @@ VQPfDeliveryDesk* BuildDeliveryCorner(eng::Transform* counters, eng::Transform* 
          {kBagShelf.east, kCounterHeight, kCounterBackZ + 0.03f}, "CounterTop");
     VQPfDeliveryWaitLine* shelf = BuildShelf(openedRoot);
     VQPfDeliveryOrderTV* tv = BuildTV(openedRoot);
-    if (component) DeliveryDesigner::SetDesk(*component, BuildNPCCustomerDummy(desk), tv, shelf, riderPoint);
+    if (component) {
+        DeliveryDesigner::SetDesk(*component, BuildNPCCustomerDummy(desk), tv, shelf, riderPoint);
+        AddTerminalScreen(*component);
+    }
     return component;
 }
 

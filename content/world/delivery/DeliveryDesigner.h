@@ -14,6 +14,7 @@
 #include "game/world/desks/VQPfDeliveryOrderScreenItemRecipe.h"
 #include "game/world/desks/VQPfDeliveryOrderTV.h"
 #include "game/world/desks/VQPfDeliveryWaitLine.h"
+#include "game/world/desks/VQPfPosDeviceDelivery.h"
 #include "game/world/links/IVQPfNPCCustomerDummy.h"
 
 template <>
@@ -34,6 +35,10 @@ struct eng::Designer<struct DeliveryContentTag> {
     }
     static void SetTV(cafe::VQPfDeliveryOrderTV& tv, cafe::VQPfDeliveryOrderScreen* screen) {
         tv._orderScreen = screen;
+    }
+    static void SetTerminalScreen(cafe::VQPfPosDeviceDelivery& terminal,
+                                  cafe::VQPfDeliveryOrderScreen* screen) {
+        terminal._orderScreen = screen;
     }
     static void SetScreen(cafe::VQPfDeliveryOrderScreen& s, eng::GameObject* listPage,
                           eng::GameObject* orderPage,

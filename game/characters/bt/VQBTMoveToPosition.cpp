@@ -32,34 +32,12 @@ using S = eng::bt::TaskStatus;
 void VQBTMoveToPosition::DescribeFields(eng::bt::FieldBinder<VQBTMoveToPosition>& f) {
     f.Field("TargetPoition", &VQBTMoveToPosition::TargetPoition);
     f.Field("TargetRotation", &VQBTMoveToPosition::TargetRotation);
-    f.Field("LookForwardOnArrival", &VQBTMoveToPosition::LookForwardOnArrival);
-    f.Field("DampenLookForward", &VQBTMoveToPosition::DampenLookForward);
-    f.Field("PlayAnim", &VQBTMoveToPosition::PlayAnim);
-    f.Field("AnimTypeOnStop", &VQBTMoveToPosition::AnimTypeOnStop);
-    f.Field("AnimTypeOnWalk", &VQBTMoveToPosition::AnimTypeOnWalk);
-    f.Field("DisableNavMeshAgentOnArribal", &VQBTMoveToPosition::DisableNavMeshAgentOnArribal);
-}
-
-void VQBTMoveToPosition::_PlayAnim(VQNPCAnimType type) {
-    if (!PlayAnim.GetValue()) return;
-    if (VQPfNPCBase* npc = _npc.Get()) npc->InvokeAnim(type);
+    DescribeMoveFields(f);
 }
 
 void VQBTMoveToPosition::OnAwake() {
-    _agent = GetComponent<eng::NavMeshAgent>();
-    if (!_agent) return;
+    VQBTNPCMoveBase::OnAwake();
     _moveStatus = _VQMoveStatus::Moving;
-    if (PlayAnim.GetValue()) {
-        _npc = GetComponent<VQPfNPCBase>();
-        _PlayAnim(AnimTypeOnStop.GetValue());
-    }
-}
-
-void VQBTMoveToPosition::_Stop() {
-    _PlayAnim(AnimTypeOnStop.GetValue());
-    if (DisableNavMeshAgentOnArribal.GetValue()) {
-        if (eng::NavMeshAgent* agent = _agent.Get()) agent->SetEnabled(false);
-    }
 }
 
 void VQBTMoveToPosition::OnStart() {

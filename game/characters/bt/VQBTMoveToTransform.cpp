@@ -32,37 +32,15 @@ using S = eng::bt::TaskStatus;
 void VQBTMoveToTransform::DescribeFields(eng::bt::FieldBinder<VQBTMoveToTransform>& f) {
     f.Field("TargetDestination", &VQBTMoveToTransform::TargetDestination);
     f.Field("_setTargetHeightWithAgent", &VQBTMoveToTransform::_setTargetHeightWithAgent);
-    f.Field("LookForwardOnArrival", &VQBTMoveToTransform::LookForwardOnArrival);
-    f.Field("DampenLookForward", &VQBTMoveToTransform::DampenLookForward);
     f.Field("OverrideStopDistance", &VQBTMoveToTransform::OverrideStopDistance);
     f.Field("StopDistance", &VQBTMoveToTransform::StopDistance);
     f.Field("PlaceInExactPosition", &VQBTMoveToTransform::PlaceInExactPosition);
-    f.Field("PlayAnim", &VQBTMoveToTransform::PlayAnim);
-    f.Field("AnimTypeOnStop", &VQBTMoveToTransform::AnimTypeOnStop);
-    f.Field("AnimTypeOnWalk", &VQBTMoveToTransform::AnimTypeOnWalk);
-    f.Field("DisableNavMeshAgentOnArribal", &VQBTMoveToTransform::DisableNavMeshAgentOnArribal);
-}
-
-void VQBTMoveToTransform::_PlayAnim(VQNPCAnimType type) {
-    if (!PlayAnim.GetValue()) return;
-    if (VQPfNPCBase* npc = _npc.Get()) npc->InvokeAnim(type);
+    DescribeMoveFields(f);
 }
 
 void VQBTMoveToTransform::OnAwake() {
-    _agent = GetComponent<eng::NavMeshAgent>();
-    if (!_agent) return;
+    VQBTNPCMoveBase::OnAwake();
     _moveStatus = _VQMoveStatus::Moving;
-    if (PlayAnim.GetValue()) {
-        _npc = GetComponent<VQPfNPCBase>();
-        _PlayAnim(AnimTypeOnStop.GetValue());
-    }
-}
-
-void VQBTMoveToTransform::_Stop() {
-    _PlayAnim(AnimTypeOnStop.GetValue());
-    if (DisableNavMeshAgentOnArribal.GetValue()) {
-        if (eng::NavMeshAgent* agent = _agent.Get()) agent->SetEnabled(false);
-    }
 }
 
 float VQBTMoveToTransform::_StopDistance() const {

@@ -2,13 +2,11 @@
 // Walks the NPC to where a transform stood when the walk began (a target that moves later is not
 // followed), then optionally turns and places it exactly. Without agent or target it keeps
 // running: graphs race long walks against a timeout.
-#include "engine/bt/Action.h"
-#include "engine/bt/FieldBinder.h"
-#include "game/characters/bt/VQSharedTypes.h"
+#include "game/characters/bt/VQBTNPCMoveBase.h"
 
 namespace cafe {
 
-class VQBTMoveToTransform : public eng::bt::Action {
+class VQBTMoveToTransform : public VQBTNPCMoveBase {
 public:
     static void DescribeFields(eng::bt::FieldBinder<VQBTMoveToTransform>& f);
     enum class _VQMoveStatus : int32_t { Moving = 0, FinalMove = 1 };
@@ -19,29 +17,19 @@ public:
     bool IsDestinationSet() const { return _isDestinationSet; }
     eng::bt::SharedTransform TargetDestination;
     bool _setTargetHeightWithAgent = true;
-    eng::bt::SharedBool LookForwardOnArrival{true};
-    eng::bt::SharedFloat DampenLookForward{8.f};
     eng::bt::SharedBool OverrideStopDistance{false};
     eng::bt::SharedFloat StopDistance{0.8f};
     eng::bt::SharedBool PlaceInExactPosition{false};
-    eng::bt::SharedBool PlayAnim{false};
-    VQSharedNPCAnimType AnimTypeOnStop;
-    VQSharedNPCAnimType AnimTypeOnWalk;
-    eng::bt::SharedBool DisableNavMeshAgentOnArribal{true};
 
 private:
-    void _PlayAnim(VQNPCAnimType type);
-    void _Stop();
     float _StopDistance() const;
     bool _TrySetDestination(eng::Vector3 point);
     eng::bt::TaskStatus _MovingStep();
     eng::bt::TaskStatus _FinalStep();
 
-    eng::Ref<eng::NavMeshAgent> _agent;
     eng::Vector3 _targetDestination{0};
     eng::Vector3 _currentDestination{0};
     _VQMoveStatus _moveStatus = _VQMoveStatus::Moving;
-    eng::Ref<VQPfNPCBase> _npc;
     bool _isDestinationSet = false;
     float _finalMoveStartTime = 0;
     float _finalMoveDuration = 0.2f;

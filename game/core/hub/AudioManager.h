@@ -49,6 +49,8 @@ public:
     virtual void PlaySfxButtonClick() {}
     // An upgrade confirmed in a dialog or the order app.
     virtual void PlaySfxUpgraded() {}
+    // A gift crate has just appeared in the city.
+    virtual void PlaySfxGiftArrived() {}
     // One star of the daily report flying off as energy; the clip rises with the index.
     virtual void PlaySfxStarRating(int /*index*/) {}
     // A walk-in customer's voice after its payment was judged.

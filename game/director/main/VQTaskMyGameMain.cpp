@@ -1,5 +1,6 @@
 #include "game/director/main/VQTaskMyGameMain.h"
 
+#include "engine/core/Time.h"
 #include "game/characters/camera/ControllerCameraChanger.h"
 #include "game/characters/camera/VQCMHandlerFreeLook.h"
 #include "game/characters/player/VQPfCharacterPlayer.h"
@@ -94,7 +95,7 @@ void VQTaskMyGameMain::OnApplicationQuit() {
 }
 
 void VQTaskMyGameMain::_MyUpdate() {
-    // The gift-crate timer belongs to the economy hooks.
+    _UpdateADContainerBox(eng::Time::deltaTime());
 }
 
 }  // namespace cafe

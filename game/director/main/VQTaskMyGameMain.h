@@ -61,6 +61,9 @@ public:
     static constexpr float kJobSeekerSpawnRadius = 0.15f;
     static constexpr float kStaffReloadDelay = 0.1f;
     static constexpr float kThrowAwayFade = 0.5f;
+    // A gift crate comes this long (game time) after the last one went, and lasts as long.
+    static constexpr float kADContainerBoxPeriod = 120.f;
+    static constexpr float kADContainerBoxLifetime = 120.f;
 
     // --- Preparing the cafe ---
     VQPfCity* City() const;
@@ -106,7 +109,8 @@ public:
     void DailyReport_AddExpenseForOpenService(DescriptorElement::VQCafeServiceType serviceType);
     void ShowMoneyCollectedEffectAt(eng::Vector3 worldPosition, float money);
     void TryToAddPointForSpecialSkinEvent(int points);
-    void TryToCreateADContainerBox();
+    // The gift crate's spawn attempt; true when a crate was placed.
+    bool TryToCreateADContainerBox();
 
     // --- Completion ---
     void ProcessTaskFail();
@@ -190,6 +194,19 @@ private:
     void _ClearPreviousTaskIndicator();
     void _ClearPreviousTaskPathToDestination();
     void _ShowHandOnPhoneButton();
+
+    // Economy.
+    void _OnCafeLevelUpgradedExit(int newLevel);
+    void _UpdateADContainerBox(float deltaTime);
+    std::vector<VQType> _GiftCrateCandidates() const;
+    // One of the two most valuable candidates by box value; None for none.
+    static VQType _PickGiftCrateStock(std::vector<VQType> candidates);
+    void _TryToStartSpecialSkinEvent(int cafeLevel);
+    void _UpdateUISpecialSkinEventButtonProgress(bool showScaleEffect);
+    void _UpdateUISpecialSkinEventButtonVisibleStatus();
+    bool _TryToCheckSpecialEventExpired();
+    void _TryToShowSpecialSkinEventDialog(eng::Transform* fadeOutPoint);
+    void _OnButtonClaimSpecialSkinEvent();
 
     // Order app.
     void _OnEventOrderAppClosing();

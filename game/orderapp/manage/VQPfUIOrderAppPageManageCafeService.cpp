@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/ListRow.h"
+#include "game/orderapp/manage/OrderAppListBinding.h"
 #include "game/data/archive/ArchiveCityDataWrapper.h"
 #include "game/data/static/VQStaticData.h"
 #include "game/orderapp/shell/OrderAppLookup.h"
@@ -14,13 +15,7 @@ void VQPfUIOrderAppPageManageCafeService::InitializeWith(VQTabMenuItemType /*typ
     if (_cafeServiceTypes.empty()) return;
     eng::RecyclingListView* list = _listView.Get();
     if (!list) return;
-    if (!list->isInitialized()) {
-        eng::Ref<VQPfUIOrderAppPageManageCafeService> self(this);
-        list->Initialize(int(_cafeServiceTypes.size()), [self](eng::RecyclingListView& view, int index) {
-            auto* page = self.Get();
-            return page ? page->_ProvideCard(view, index) : nullptr;
-        });
-    }
+    OrderAppListBinding::Initialize(*list, int(_cafeServiceTypes.size()), this, &VQPfUIOrderAppPageManageCafeService::_ProvideCard);
     _isListViewInitialized = true;
     _VerifyAwake();
     _TryToMovePaneForTutorialArrow();

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/ListRow.h"
+#include "game/orderapp/manage/OrderAppListBinding.h"
 #include "game/data/static/VQStaticData.h"
 #include "game/orderapp/manage/VQPfUIOrderAppPageManageGrowthItemList.h"
 #include "game/orderapp/shell/OrderAppLookup.h"
@@ -24,13 +25,7 @@ void VQPfUIOrderAppPageManageGrowth::InitializeWith(VQTabMenuItemType /*type*/) 
     _VerifyAwake();
     eng::RecyclingListView* list = _listViewGrowth.Get();
     if (_growthLevels.empty() || !list) return;
-    if (!list->isInitialized()) {
-        eng::Ref<VQPfUIOrderAppPageManageGrowth> self(this);
-        list->Initialize(_RowCount(), [self](eng::RecyclingListView& view, int index) {
-            auto* page = self.Get();
-            return page ? page->_ProvideRow(view, index) : nullptr;
-        });
-    }
+    OrderAppListBinding::Initialize(*list, _RowCount(), this, &VQPfUIOrderAppPageManageGrowth::_ProvideRow);
     _listViewInitialized = true;
     _VerifyAwake();
     _TryToMovePaneForTutorialArrow();

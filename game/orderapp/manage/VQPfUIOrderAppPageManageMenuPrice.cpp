@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/ListRow.h"
+#include "game/orderapp/manage/OrderAppListBinding.h"
 #include "game/data/archive/ArchiveCityDataWrapper.h"
 #include "game/data/archive/ArchiveItems.h"
 #include "game/orderapp/manage/VQPfUIOrderAppPageManageMenuPriceItemList.h"
@@ -27,13 +28,7 @@ void VQPfUIOrderAppPageManageMenuPrice::InitializeWith(VQTabMenuItemType /*type*
     eng::RecyclingListView* list = _listViewRecipe.Get();
     if (!list) return;
     _recipeTypes = GetAcquiredRecipeTypes();
-    if (!_listViewInitialized) {
-        eng::Ref<VQPfUIOrderAppPageManageMenuPrice> self(this);
-        list->Initialize(_RowCount(), [self](eng::RecyclingListView& view, int index) {
-            auto* page = self.Get();
-            return page ? page->_ProvideRow(view, index) : nullptr;
-        });
-    }
+    OrderAppListBinding::Initialize(*list, _RowCount(), this, &VQPfUIOrderAppPageManageMenuPrice::_ProvideRow);
     _listViewInitialized = true;
     _VerifyAwake();
     _TryToMovePaneForTutorialArrow();

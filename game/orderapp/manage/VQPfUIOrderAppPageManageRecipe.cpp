@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/ListRow.h"
+#include "game/orderapp/manage/OrderAppListBinding.h"
 #include "game/data/static/VQStaticData.h"
 #include "game/data/vocabulary/VQTaskType.h"
 #include "game/orderapp/manage/VQPfUIOrderAppPageManageRecipeItemList.h"
@@ -43,13 +44,7 @@ void VQPfUIOrderAppPageManageRecipe::InitializeWith(VQTabMenuItemType type) {
     _RefreshAllRecipeTypes();
     eng::RecyclingListView* list = _listViewRecipe.Get();
     if (_recipeTypes.empty() || !list) return;
-    if (!list->isInitialized()) {
-        eng::Ref<VQPfUIOrderAppPageManageRecipe> self(this);
-        list->Initialize(_RowCount(), [self](eng::RecyclingListView& view, int index) {
-            auto* page = self.Get();
-            return page ? page->_ProvideRow(view, index) : nullptr;
-        });
-    }
+    OrderAppListBinding::Initialize(*list, _RowCount(), this, &VQPfUIOrderAppPageManageRecipe::_ProvideRow);
     _isListViewInitialized = true;
     VQPfUIOrderAppPageBase::InitializeWith(type);
 }

@@ -32,6 +32,10 @@ void VQPfUICashierDeskItem::SetCheck(bool checked) {
 
 void VQPfUICashierDeskItem::SetEnabled(bool enabled) {
     if (VQPfUISimpleButton* b = _button.Get()) b->SetEnabled(enabled);
+    // A desk that cannot be chosen is drawn faded, since its button has no face of its own.
+    const float alpha = enabled ? 1.f : kDisabledAlpha;
+    if (eng::Image* icon = _iconCashierDesk.Get()) icon->SetAlpha(alpha);
+    if (eng::Text* name = _textCashierDeskName.Get()) name->SetAlpha(alpha);
 }
 
 void VQPfUICashierDeskItem::RefreshUI() {

@@ -14,6 +14,7 @@ class VQPfUICashierDeskItem : public eng::Component {
 
 public:
     using VQType = VQInteractableType::VQType;
+    static constexpr float kDisabledAlpha = 0.35f;
 
     eng::Callback<VQPfUICashierDeskItem*> OnButtonConfirm;
 

@@ -17,7 +17,7 @@ public:
     using VQSkinType = DescriptorElement::VQSkinType;
 
     // Without onExit the dialog destroys itself at once.
-    void ShowDialogBox(VQSkinType skin, bool withEffect, std::function<void(bool)> onExit);
+    void ShowDialogBox(VQSkinType skin, bool withEffect, std::function<void(bool)> onExit) override;
     void CleanupObjectPool() override {}
     // Destroys the dialog's object.
     void DestroySelf(float delay, float durationEffect) override;

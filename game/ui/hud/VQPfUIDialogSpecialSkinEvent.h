@@ -36,8 +36,9 @@ public:
 
     // `fadeOutPoint` may be null: the dialog then leaves at once.
     void ShowDialog(DescriptorElement::VQSkinType skinType, eng::Transform* fadeOutPoint,
-                    std::function<void()> onClaim, std::function<void()> onComplete);
-    void RefreshUI();
+                    std::function<void()> onClaim, std::function<void()> onComplete) override;
+    void RefreshUI() override;
+    void SetOnBrowserSkin(std::function<void()> onBrowse) override { OnBrowserSkin.Set(std::move(onBrowse)); }
     void SetDescription(const std::string& text);
 
     DescriptorElement::VQSkinType SkinType() const { return _skinType; }

@@ -89,6 +89,7 @@ protected:
             sections.push_back(s);
         }
         assets.CafeSection->SetRows(sections);
+        if (task.TaskType != VQTaskType::VQTask::None) assets.TaskInfo->SetRows({task});
     }
     void Open(Tab sub) {
         director.Launch(Tab::Manage, sub);
@@ -110,7 +111,23 @@ protected:
     }
     void OwnGrowthPack() { Cafe()->ExpansionPack().PurchaseExpansionPack(Pack::CafeGrowthPack, false); }
     std::string Term(const char* key) const { return VQLocaleHandler::Instance()->GetLocalizedString(key); }
+
+    VQStaticTaskInfoData task;
 };
+
+// A guided task with its indicator on, set before the tables wake.
+template <VQTaskType::VQTask kTask>
+class ManageTaskTest : public ManagePagesTest {
+protected:
+    void SetUp() override {
+        this->task.ShowIndicator = true;
+        this->task.TaskType = kTask;
+        this->task.TargetRecipeType = R::CoffeeAmericano;
+        ManagePagesTest::SetUp();
+    }
+};
+using LicenceTaskTest = ManageTaskTest<VQTaskType::VQTask::Task_AcquireLicence>;
+using ExpandTaskTest = ManageTaskTest<VQTaskType::VQTask::Task_ExpandCafe>;
 
 TEST_F(ManagePagesTest, LicencesListTheReachedRecipesByNumberThenTheRestByUnlockLevel) {
     Open(Tab::Manage_License);
@@ -269,6 +286,25 @@ TEST_F(ManagePagesTest, SectionsShowThreeToARowAllOwnedWithTheDeskLookAndTheirCo
     last->GetItemAt(0)->BuyButton()->OnButtonClicked(last->GetItemAt(0)->BuyButton());
     EXPECT_FLOAT_EQ(Money(), money) << "owned sections are never bought";
     EXPECT_TRUE(director.events.empty());
+}
+
+TEST_F(LicenceTaskTest, TheLicenceTaskScrollsToItsRecipe) {
+    Open(Tab::Manage_License);
+    auto* page = Page<VQPfUIOrderAppPageManageRecipe>(Tab::Manage_License);
+    ASSERT_EQ(page->RecipeTypes().back(), R::CoffeeAmericano);
+    EXPECT_GT(page->ListView()->content()->anchoredPosition().y, 100.f) << "scrolled down to the second row";
+}
+
+TEST_F(ExpandTaskTest, TheExpandTaskPointsAtSectionOneUntilItsButtonIsTapped) {
+    Open(Tab::Manage_AreaGrowth);
+    auto* page = Page<VQPfUIOrderAppPageManageGrowth>(Tab::Manage_AreaGrowth);
+    auto* row = Row<VQPfUIOrderAppPageManageGrowthItemList>(page->ListView(), 0);
+    ASSERT_NE(row, nullptr);
+    VQPfUIOrderAppPageManageGrowthItem* one = row->GetItemAt(0);
+    ASSERT_NE(one->HintHand(), nullptr);
+    EXPECT_EQ(row->GetItemAt(1)->HintHand(), nullptr);
+    one->BuyButton()->OnButtonClicked(one->BuyButton());
+    EXPECT_EQ(one->HintHand(), nullptr);
 }
 
 }  // namespace

@@ -158,3 +158,32 @@ TEST_F(ServicesPage, AServiceAboveTheCafeLevelShowsItsRequiredLevel) {
 
 }  // namespace
 }  // namespace cafe::test
+
+namespace cafe::test {
+namespace {
+
+class ServicesPageWithTask : public ServicesPage {
+protected:
+    void AdjustTables(VQStaticDataAssets& assets) override {
+        ServicesPage::AdjustTables(assets);
+        VQStaticTaskInfoData pack;
+        pack.TaskType = VQTaskType::VQTask::Task_UnlockServicePack;
+        pack.TargetOrderAppServiceType = Service::StaffPack;
+        pack.ShowIndicator = true;
+        assets.TaskInfo->SetRows({pack});
+    }
+};
+
+TEST_F(ServicesPageWithTask, TheHandPointsAtThePackOfTheTaskUntilItIsTapped) {
+    Items().SetEnergy(80);
+    Open(Tab::Service, Tab::Service_Service);
+    EXPECT_NE(Page()->StaffPackCard()->HintHand(), nullptr);
+    EXPECT_EQ(Page()->GrowthPackCard()->HintHand(), nullptr);
+    EXPECT_EQ(Page()->CleanupEmptyBoxCard()->HintHand(), nullptr);
+    TapButton(Page()->StaffPackCard()->Button());
+    EXPECT_EQ(Page()->StaffPackCard()->HintHand(), nullptr);
+    EXPECT_TRUE(Cafe()->ExpansionPack().IsExpansionPackPurchased(Service::StaffPack));
+}
+
+}  // namespace
+}  // namespace cafe::test

@@ -430,3 +430,46 @@ TEST_F(StaffPage, TheHireDialogCarriesTheSameCard) {
 
 }  // namespace
 }  // namespace cafe::test
+
+namespace cafe::test {
+namespace {
+
+class StaffPageWithTask : public StaffPage {
+protected:
+    void AdjustTables(VQStaticDataAssets& assets) override {
+        StaffPage::AdjustTables(assets);
+        VQStaticTaskInfoData hire;
+        hire.TaskType = VQTaskType::VQTask::Task_HireStaffTemporarily;
+        hire.TargetStaffType = Staff::Barista1;
+        hire.ShowIndicator = true;
+        assets.TaskInfo->SetRows({hire});
+    }
+};
+
+TEST_F(StaffPageWithTask, TheHandPointsAtTheTaskStaffUntilAnOfferIsTapped) {
+    Open(Tab::Staff, Tab::Staff_Barista);
+    Card* target = CardOf(Staff::Barista1);
+    Card* other = CardOf(Staff::Barista2);
+    ASSERT_NE(target, nullptr);
+    ASSERT_NE(other, nullptr);
+    EXPECT_NE(target->HintHand(), nullptr);
+    EXPECT_EQ(other->HintHand(), nullptr);
+    TapButton(Probe::Free(*target));
+    EXPECT_EQ(target->HintHand(), nullptr);
+    EXPECT_TRUE(Record().IsStaffHiredTemporarily(Staff::Barista1));
+    // With the free spell used, the task no longer points here.
+    target->SetStaffType(Staff::Barista1);
+    EXPECT_EQ(target->HintHand(), nullptr);
+}
+
+TEST_F(StaffPageWithTask, FromAnotherTabTheStripPointsAtTheTaskStaffKind) {
+    Open(Tab::Staff, Tab::Staff_Busser);
+    Frames(2);
+    VQPfUIOrderAppPageBase* router = director.app->SubPageOf(Tab::Staff);
+    ASSERT_NE(router, nullptr);
+    EXPECT_EQ(router->TutorialTargetTab(), Tab::Staff_Barista);
+    EXPECT_NE(router->TabHintHand(), nullptr);
+}
+
+}  // namespace
+}  // namespace cafe::test

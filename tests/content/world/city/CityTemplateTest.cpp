@@ -27,7 +27,13 @@
 #include "game/world/city/VQPfCafe.h"
 #include "game/world/city/VQPfCity.h"
 #include "game/world/desks/VQPfDeliveryDesk.h"
+#include "game/world/desks/VQPfDeliveryOrderScreen.h"
+#include "game/world/desks/VQPfDeliveryOrderScreenItemOrder.h"
+#include "game/world/desks/VQPfDeliveryOrderScreenItemRecipe.h"
+#include "game/world/desks/VQPfDeliveryOrderTV.h"
 #include "game/world/desks/VQPfFrontDesk.h"
+#include "game/world/desks/VQPfPosDeviceBase.h"
+#include "game/world/desks/VQPfPosDeviceDelivery.h"
 #include "game/world/mechanics/VQCustomerWaitLine.h"
 #include "game/world/objects/VQPfInteractableObjectBase.h"
 #include "support/EngineFixture.h"
@@ -136,6 +142,38 @@ TEST_F(CityTemplateTest, TheCityIsConfiguredAndItsLaneStopsAtTheWindow) {
         EXPECT_GT(p.z, kRoadNearZ);
         EXPECT_EQ(p.y, 0.f);
     }
+}
+
+TEST_F(CityTemplateTest, TheDeliveryTerminalCarriesASecondOrderScreenForTheWorker) {
+    VQPfDeliveryDesk* desk = city->Cafe()->DeliveryDesk();
+    ASSERT_NE(desk, nullptr);
+    ASSERT_NE(desk->PosDevice(), nullptr);
+    auto* terminal = desk->PosDevice()->GetComponent<VQPfPosDeviceDelivery>();
+    ASSERT_NE(terminal, nullptr);
+    VQPfDeliveryOrderScreen* second = terminal->OrderScreen();
+    ASSERT_NE(second, nullptr);
+    auto* tv = eng::FindObjectOfType<VQPfDeliveryOrderTV>();
+    ASSERT_NE(tv, nullptr);
+    ASSERT_NE(tv->OrderScreen(), nullptr);
+    EXPECT_NE(second, tv->OrderScreen());
+    // Both pages with all their rows, like the TV's.
+    EXPECT_EQ(second->gameObject()->GetComponentsInChildren<VQPfDeliveryOrderScreenItemOrder>(true).size(),
+              tv->OrderScreen()
+                  ->gameObject()
+                  ->GetComponentsInChildren<VQPfDeliveryOrderScreenItemOrder>(true)
+                  .size());
+    EXPECT_EQ(second->gameObject()->GetComponentsInChildren<VQPfDeliveryOrderScreenItemRecipe>(true).size(),
+              tv->OrderScreen()
+                  ->gameObject()
+                  ->GetComponentsInChildren<VQPfDeliveryOrderScreenItemRecipe>(true)
+                  .size());
+    // Text is read from a face's -z side: the TV's faces the customers' floor, the terminal's the
+    // worker behind the counter, above the counter top by the terminal.
+    EXPECT_GT(tv->OrderScreen()->transform()->forward().z, 0.5f);
+    EXPECT_LT(second->transform()->forward().z, -0.5f);
+    const eng::Vector3 at = second->transform()->position();
+    EXPECT_GT(at.y, kCounterHeight);
+    EXPECT_LT(glm::length(at - desk->PosDevice()->transform()->position()), 0.6f);
 }
 
 // A character a little wider than the player's 0.3 m.

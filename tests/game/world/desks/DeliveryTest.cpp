@@ -8,6 +8,7 @@
 #include "game/data/archive/ArchiveCityDataWrapper.h"
 #include "game/data/archive/VQDataTypeDeliveryOrderInfo.h"
 #include "game/data/static/VQStaticDataRecipeInfo.h"
+#include "world/CoffeeMachineRig.h"
 #include "world/DeliveryRig.h"
 #include "world/WorldFixture.h"
 
@@ -67,7 +68,10 @@ protected:
             {"TextOrder", "Order"},
             {"TextOrderNumber", "Order No."},
             {"MessageDeliveryWaitLineFull", "full"},
-            {"MessageNoMachineInDeliveryDesk", "no machine"}};
+            {"MessageNoMachineInDeliveryDesk", "no machine"},
+            {"MessageNoOrderInDeliveryDesk", "no order"},
+            {"MessageNoOrderInDeliveryDeskNoStock", "no stock"},
+            {"MessageNoOrderInDeliveryDeskCafeClose", "closed"}};
         for (const auto& [recipe, name] : names)
             terms[VQLocaleHandler::KeyOf(recipe)] = name;
         eng::Localization::SetData({{"English", "en", true}}, {{"en", terms}});
@@ -486,6 +490,45 @@ TEST_F(DeliveryDeskTest, TheAppStatusLineSaysWhatStopsTheOrders) {
         // The player leaving closes it.
         rig.desk->Unoccupy();
         EXPECT_EQ(rig.desk->OrderApp(), nullptr) << c.what;
+    }
+}
+
+TEST_F(DeliveryDeskTest, WithAMachineServingTheDeskTheStatusLineSaysWhyNoOrderComes) {
+    // A coffee machine that works for the delivery desk, registered like placed furniture.
+    CoffeeMachineRig coffee = BuildTestCoffeeMachine(T::CashierDesk_Delivery1);
+    coffee.machine->SetID(3100);
+    coffee.machine->CashierDesk_AddWorkingCashierDesk(T::CashierDesk_Delivery1);
+    ASSERT_TRUE(world->Stock()->AddOrUpdateInstallableInventoryItem(coffee.machine, true, false));
+    ASSERT_FALSE(world->Stock()->FindBeverageMachineForCashierDesk(T::CashierDesk_Delivery1).empty());
+    struct Case {
+        const char* what;
+        bool stock;
+        bool opened;
+        bool orderWaiting;
+        bool shown;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"nothing waits", true, true, false, true, "no order"},
+        {"nothing waits and nothing to sell", false, true, false, true, "no stock"},
+        {"nothing waits and the cafe is closed", true, false, false, true, "closed"},
+        {"closed outranks no stock", false, false, false, true, "closed"},
+        {"an order waits", true, true, true, false, ""},
+    };
+    for (const Case& c : cases) {
+        FreshDesk();
+        Cafe()->GlobalData().SetCafeOpened(c.opened, false);
+        if (c.stock) {
+            Stock({{T::FoodCake_Cheese, 5}}, {R::CakeCheese});
+        }
+        if (c.orderWaiting) DeliveryD::PushOrder(*rig.desk, Order(8, {R::CoffeeLatte}, {}));
+        RecordingDeliveryOrderApp* app = PlayerOpensApp();
+        ASSERT_NE(app, nullptr) << c.what;
+        EXPECT_EQ(app->errorShown, c.shown) << c.what;
+        if (c.shown) {
+            EXPECT_EQ(app->errorText, c.text) << c.what;
+        }
+        rig.desk->Unoccupy();
     }
 }
 
