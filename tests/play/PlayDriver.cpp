@@ -11,6 +11,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/nav/NavMesh.h"
+#include "engine/physics/Collider.h"
 #include "engine/nav/NavMeshPath.h"
 #include "engine/ui/RectTransform.h"
 #include "game/characters/player/VQPfCharacterPlayer.h"
@@ -158,20 +159,34 @@ bool PlayDriver::WalkTo(eng::Vector3 point, float distance) {
     return Flat(player->GetPosition(), point) <= distance + 0.2f;
 }
 
+eng::Vector3 PlayDriver::AimPointOf(VQPfInteractableObjectBase& target) {
+    if (const auto* collider = target.GetComponentInChildren<eng::Collider>(true)) return collider->bounds().center;
+    eng::Transform* centre = target.GetCenterPoint();
+    return centre ? centre->position() : target.transform()->position();
+}
+
 bool PlayDriver::AimAt(VQPfInteractableObjectBase* target) {
     VQPfCharacterPlayer* player = PlayWorld::Player();
     if (!player || !target) return false;
-    if (!TurnTowards(target->transform()->position(), 4.f)) return false;
+    const eng::Vector3 point = AimPointOf(*target);
     auto on = [&] {
         PlayWorld::Step(4);
         return player->CurrentTargetInteractable() == target;
     };
-    if (on()) return true;
-    // Up to the top of the view, then down in small steps across the whole range.
-    LookDrag({0, 400});
-    for (int step = 0; step < 40; ++step) {
+    // Straight at it, then a little to either side, each time sweeping the view from the top down.
+    for (float side : {0.f, 6.f, -6.f, 12.f, -12.f}) {
+        if (!TurnTowards(point, 3.f)) return false;
+        if (side != 0.f) {
+            const float before = Yaw(player->transform()->forward());
+            LookDrag({side * 5.f, 0});
+            if (std::abs(Wrap(Yaw(player->transform()->forward()) - before)) < 0.5f) continue;
+        }
         if (on()) return true;
-        LookDrag({0, -20});
+        LookDrag({0, 400});
+        for (int step = 0; step < 40; ++step) {
+            if (on()) return true;
+            LookDrag({0, -20});
+        }
     }
     const VQPfInteractableObjectBase* seen = player->CurrentTargetInteractable();
     Trace("aim: ends on " + (seen ? seen->gameObject()->name() : std::string("nothing")) + ", want " +

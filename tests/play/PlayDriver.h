@@ -40,6 +40,9 @@ public:
     // Walks along the navigation path to within `distance` of `point`; false when no path leads
     // there or the player gets stuck.
     static bool WalkTo(eng::Vector3 point, float distance);
+    // Where to look to aim at an object: the middle of its collider (plates are thin triggers on
+    // a shelf), else its centre point.
+    static eng::Vector3 AimPointOf(VQPfInteractableObjectBase& target);
     // Turns and tilts until the aim marker rests on `target`; false when it never does.
     static bool AimAt(VQPfInteractableObjectBase* target);
     // Taps the action button of that interaction; false when none is on the screen.

@@ -104,14 +104,16 @@ void RunJournal::Start() {
 
 void RunJournal::Observe() {
     Figures now = Read();
-    // A sale shows as money taken, and as the day's income once the report books it.
-    const float taken = std::max(now.income - _last.income, now.money - _last.money);
-    if (taken > 0.001f) {
+    // A sale is booked in the day's income; money that moves beside it (a level-up reward, an
+    // expense) is written down on its own.
+    const float income = now.income - _last.income;
+    if (income > 0.001f) {
         ++_checkouts;
-        Note("checkout " + Money(taken));
-    } else if (now.money < _last.money - 0.001f) {
-        Note("spent " + Money(_last.money - now.money));
+        Note("checkout " + Money(income));
     }
+    const float other = (now.money - _last.money) - std::max(0.f, income);
+    if (other > 0.001f) Note("money +" + Money(other));
+    if (other < -0.001f) Note("spent " + Money(-other));
     if (now.tips > _last.tips + 0.001f) Note("tip " + Money(now.tips - _last.tips));
     if (now.tips < _last.tips - 0.001f) Note("tips collected " + Money(_last.tips - now.tips));
     if (const int n = Added(_last.customers, now.customers); n > 0) {
