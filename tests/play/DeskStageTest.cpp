@@ -1,0 +1,153 @@
+// The front desk played by a player's hands only, from records of a cafe that has just opened at
+// its first checkout task: beans on a plate, the espresso priced, the sign turned to open.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+#include "DeskHands.h"
+#include "PlayDriver.h"
+#include "PlayWorld.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "game/characters/input/VQPfUIInputHandlerSimulator.h"
+#include "game/characters/player/VQPfCharacterPlayer.h"
+#include "game/data/archive/ArchiveCityDataWrapper.h"
+#include "game/data/archive/ArchiveItems.h"
+#include "game/data/static/VQStaticData.h"
+#include "game/data/static/VQStaticDataInventoryItemInfoWrapper.h"
+#include "game/data/static/VQStaticDataTaskInfo.h"
+#include "game/data/static/VQStaticTaskInfoData.h"
+#include "support/TempDir.h"
+
+namespace cafe::test {
+namespace {
+
+using VQType = VQInteractableType::VQType;
+using VQRecipeType = VQInteractableType::VQRecipeType;
+using VQTask = VQTaskType::VQTask;
+
+// The fixture's own prices and counts: a bill with cents, so the keypad types a point and the
+// drawer counts coins.
+constexpr float kEspressoPrice = 3.65f;
+constexpr int kBeansOnThePlate = 12;
+// Customers served at most before the test gives up on seeing both kinds of payment.
+constexpr int kMostCustomers = 14;
+
+uint32_t Seed() {
+    const char* text = std::getenv("CAFE_PLAY_SEED");
+    return text && *text ? uint32_t(std::strtoul(text, nullptr, 10)) : 1u;
+}
+
+int TaskIndex() {
+    ArchiveCityDataWrapper* cafe = PlayWorld::Cafe();
+    return cafe ? cafe->Task().GetCurrentWorkingTaskIndex() : -1;
+}
+
+bool InputOn() {
+    VQPfCharacterPlayer* player = PlayWorld::Player();
+    return player && player->InputSimulator() && player->InputSimulator()->GetEnabled();
+}
+
+struct EngineGuard {
+    ~EngineGuard() { eng::Engine::Shutdown(); }
+};
+
+// The index of the first checkout task in the shipped chain, and the first task after the run of
+// checkout tasks that follows it.
+bool CheckoutTasks(int& first, int& after) {
+    const VQStaticDataTaskInfo* tasks = VQStaticData::HasInstance() ? VQStaticData::Instance()->TaskInfo() : nullptr;
+    if (!tasks) return false;
+    first = after = -1;
+    for (int i = 0; const VQStaticTaskInfoData* task = tasks->TaskOf(i); ++i) {
+        const bool checkout = task->TaskType == VQTask::Task_CheckoutCustomer;
+        if (first < 0 && checkout) first = i;
+        if (first >= 0 && !checkout) {
+            after = i;
+            return true;
+        }
+    }
+    return false;
+}
+
+// Beans on the first empty plate that takes them, the espresso priced, the chain at `taskIndex`
+// and the cafe open: what the teaching tasks before the first checkout leave behind.
+bool WriteOpenCafeAtTheCheckoutTasks(ArchiveCityDataWrapper& cafe, int taskIndex) {
+    const VQStaticDataInventoryItemInfoWrapper* inventory =
+        VQStaticData::HasInstance() ? VQStaticData::Instance()->InventoryItemInfo() : nullptr;
+    if (!inventory) return false;
+    bool placed = false;
+    for (const auto& [id, shelf] : cafe.StockEtc().GetAllStocks()) {
+        if (!shelf || placed) continue;
+        for (int plate = 0; plate < shelf->GetPlateCount() && !placed; ++plate) {
+            if (shelf->GetPlateStockItemCount(plate) > 0 ||
+                !inventory->CanPlaceInStorage(VQType::FoodIngredient_CoffeeBean, shelf->GetPlateSelfType(plate)))
+                continue;
+            shelf->SetPlateStockType(plate, VQType::FoodIngredient_CoffeeBean);
+            for (int n = 0; n < kBeansOnThePlate; ++n)
+                shelf->PushPlateStockItemID(plate, cafe.ID().GetNextInteractableID());
+            placed = true;
+        }
+    }
+    if (!placed) return false;
+    cafe.StockEtc().Save();
+    cafe.ID().Save();
+    cafe.MenuPrice().SetPriceOf(VQRecipeType::CoffeeEspresso, kEspressoPrice, true);
+    while (cafe.Task().GetCurrentWorkingTaskIndex() < taskIndex && !cafe.Task().IsAllTaskCleared())
+        cafe.Task().SetCurrentTaskComplete(false);
+    cafe.Task().Save();
+    cafe.GlobalData().SetCafeOpened(true, false);
+    cafe.GlobalData().Save();
+    return true;
+}
+
+TEST(DeskStageTest, CardAndCashAtTheDeskWithACoffeeFromTheMachineTakeTheChainPastTheCheckouts) {
+    TempDir dir;
+    EngineGuard guard;
+    eng::Log::Capture errors(eng::LogLevel::Error);
+    ASSERT_TRUE(PlayWorld::Boot(dir.Path(), Seed())) << "the cafe never opened from the splash scene";
+    int first = -1, after = -1;
+    ASSERT_TRUE(CheckoutTasks(first, after)) << "the task chain has no run of checkout tasks";
+    ASSERT_NE(PlayWorld::Cafe(), nullptr);
+    ASSERT_TRUE(WriteOpenCafeAtTheCheckoutTasks(*PlayWorld::Cafe(), first)) << "no plate takes beans";
+    ASSERT_TRUE(PlayWorld::ReloadCafe()) << "the cafe did not rebuild from its records";
+    ASSERT_EQ(TaskIndex(), first);
+    ASSERT_TRUE(PlayDriver::RunUntil(
+        [] {
+            if (!InputOn()) PlayDriver::Tap({960, 540});
+            return InputOn();
+        },
+        30.f))
+        << "the welcome cards never let the player move";
+
+    ArchiveItems* items = PlayWorld::Items();
+    ASSERT_NE(items, nullptr);
+    const float moneyBefore = items->Money();
+    DeskRecord& record = TheDeskRecord();
+    record.Clear();
+
+    std::string why;
+    ASSERT_TRUE(TakeTheFrontDesk(why)) << why;
+    auto enough = [&] {
+        return record.Payments(true) >= 1 && record.Payments(false) >= 1 && record.DrinksMade() >= 1 &&
+               TaskIndex() >= after;
+    };
+    while (!enough() && int(record.takings.size()) < kMostCustomers) ASSERT_TRUE(ServeTheNextCustomer(why)) << why;
+    ASSERT_TRUE(LeaveTheDesk(why)) << why;
+
+    EXPECT_GE(record.Payments(true), 1) << "no card payment in " << record.takings.size() << " customers";
+    EXPECT_GE(record.Payments(false), 1) << "no cash payment in " << record.takings.size() << " customers";
+    EXPECT_GE(record.DrinksMade(), 1) << "no drink was made on the machine";
+    EXPECT_GE(TaskIndex(), after) << "the chain stayed at task " << TaskIndex();
+    for (const DeskTaking& taking : record.takings)
+        EXPECT_EQ(std::lround(taking.amount * 100), std::lround(taking.total * 100))
+            << (taking.card ? "card" : "cash") << " took " << taking.amount << " on " << taking.total;
+    // Tips stay in the tip box until it is emptied: the till rises by the sales alone.
+    EXPECT_EQ(std::lround(double(items->Money()) * 100), std::lround(double(moneyBefore + record.Sales()) * 100))
+        << "money went from " << moneyBefore << " to " << items->Money() << " on sales of " << record.Sales();
+    EXPECT_TRUE(errors.Texts().empty()) << errors.Texts().front();
+}
+
+}  // namespace
+}  // namespace cafe::test
