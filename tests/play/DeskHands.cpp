@@ -143,6 +143,7 @@ bool PayByCard(VQPfUICheckoutCard& screen, DeskTaking& taking, std::string& why)
 
 bool PayByCash(VQPfUICheckoutCash& screen, DeskTaking& taking, std::string& why) {
     const float total = screen.TotalPrice(), handed = screen.SubmittedCash();
+    Trace("the customer hands over " + Money(handed) + " for " + Money(total));
     std::vector<VQCashType> pieces;
     if (!PiecesFor(screen, handed - total, pieces)) {
         why = "no change of " + Money(handed - total) + " from the drawer";
@@ -389,6 +390,7 @@ bool ServeTheNextCustomer(std::string& why, float waitSeconds) {
         VQPfBeverageMachineBase* machine = desk->PendingBeverageMachine();
         switch (player->PlayerStatus()) {
             case Status::Order_WaitAccptOrder:
+                Trace("the customer orders recipe " + std::to_string(int(desk->PendingOrder())));
                 if (!PlayDriver::RunUntil([] { return PlayDriver::TapAction(Action::Order_AcceptOrder); }, 2.f)) {
                     why = "no accept button for the order; shown: " + PlayDriver::ShownActions();
                     return false;

@@ -18,6 +18,7 @@
 #include "game/data/static/VQStaticData.h"
 #include "game/data/static/VQStaticDataInventoryItemInfoWrapper.h"
 #include "game/data/static/VQStaticDataTaskInfo.h"
+#include "game/data/static/VQStaticDataTipBoxInfo.h"
 #include "game/data/static/VQStaticTaskInfoData.h"
 #include "support/TempDir.h"
 
@@ -73,7 +74,7 @@ bool CheckoutTasks(int& first, int& after) {
 
 // Beans on the first empty plate that takes them, the espresso priced, the chain at `taskIndex`
 // and the cafe open: what the teaching tasks before the first checkout leave behind.
-bool WriteOpenCafeAtTheCheckoutTasks(ArchiveCityDataWrapper& cafe, int taskIndex) {
+bool WriteOpenCafeAtTheCheckoutTasks(ArchiveCityDataWrapper& cafe, int taskIndex, int cafeLevel) {
     const VQStaticDataInventoryItemInfoWrapper* inventory =
         VQStaticData::HasInstance() ? VQStaticData::Instance()->InventoryItemInfo() : nullptr;
     if (!inventory) return false;
@@ -98,19 +99,22 @@ bool WriteOpenCafeAtTheCheckoutTasks(ArchiveCityDataWrapper& cafe, int taskIndex
         cafe.Task().SetCurrentTaskComplete(false);
     cafe.Task().Save();
     cafe.GlobalData().SetCafeOpened(true, false);
+    if (cafeLevel > cafe.GlobalData().CafeLevel_GetCurrentLevel()) cafe.GlobalData().CafeLevel_SetCurrentLevel(cafeLevel, false);
     cafe.GlobalData().Save();
     return true;
 }
 
-TEST(DeskStageTest, CardAndCashAtTheDeskWithACoffeeFromTheMachineTakeTheChainPastTheCheckouts) {
-    TempDir dir;
-    EngineGuard guard;
-    eng::Log::Capture errors(eng::LogLevel::Error);
+// Boots a fresh game, writes the open cafe at its first checkout task and rebuilds it, then taps
+// the welcome cards away; `first` and `after` bound the run of checkout tasks. With `tipBox` the
+// cafe has reached the level at which the desk's tip box stands.
+void OpenTheCafe(const TempDir& dir, bool tipBox, int& first, int& after) {
     ASSERT_TRUE(PlayWorld::Boot(dir.Path(), Seed())) << "the cafe never opened from the splash scene";
-    int first = -1, after = -1;
     ASSERT_TRUE(CheckoutTasks(first, after)) << "the task chain has no run of checkout tasks";
     ASSERT_NE(PlayWorld::Cafe(), nullptr);
-    ASSERT_TRUE(WriteOpenCafeAtTheCheckoutTasks(*PlayWorld::Cafe(), first)) << "no plate takes beans";
+    const VQStaticDataTipBoxInfo* tips = VQStaticData::HasInstance() ? VQStaticData::Instance()->TipBox() : nullptr;
+    ASSERT_TRUE(tips || !tipBox);
+    const int cafeLevel = tipBox ? tips->TipBoxUnlockCafeLevel : 1;
+    ASSERT_TRUE(WriteOpenCafeAtTheCheckoutTasks(*PlayWorld::Cafe(), first, cafeLevel)) << "no plate takes beans";
     ASSERT_TRUE(PlayWorld::ReloadCafe()) << "the cafe did not rebuild from its records";
     ASSERT_EQ(TaskIndex(), first);
     ASSERT_TRUE(PlayDriver::RunUntil(
@@ -120,12 +124,20 @@ TEST(DeskStageTest, CardAndCashAtTheDeskWithACoffeeFromTheMachineTakeTheChainPas
         },
         30.f))
         << "the welcome cards never let the player move";
+    ASSERT_NE(PlayWorld::Items(), nullptr);
+    TheDeskRecord().Clear();
+}
 
+TEST(DeskStageTest, CardAndCashAtTheDeskWithACoffeeFromTheMachineTakeTheChainPastTheCheckouts) {
+    TempDir dir;
+    EngineGuard guard;
+    eng::Log::Capture errors(eng::LogLevel::Error);
+    int first = -1, after = -1;
+    ASSERT_NO_FATAL_FAILURE(OpenTheCafe(dir, false, first, after));
     ArchiveItems* items = PlayWorld::Items();
     ASSERT_NE(items, nullptr);
     const float moneyBefore = items->Money();
     DeskRecord& record = TheDeskRecord();
-    record.Clear();
 
     std::string why;
     ASSERT_TRUE(TakeTheFrontDesk(why)) << why;
@@ -146,6 +158,35 @@ TEST(DeskStageTest, CardAndCashAtTheDeskWithACoffeeFromTheMachineTakeTheChainPas
     // Tips stay in the tip box until it is emptied: the till rises by the sales alone.
     EXPECT_EQ(std::lround(double(items->Money()) * 100), std::lround(double(moneyBefore + record.Sales()) * 100))
         << "money went from " << moneyBefore << " to " << items->Money() << " on sales of " << record.Sales();
+    EXPECT_TRUE(errors.Texts().empty()) << errors.Texts().front();
+}
+
+TEST(DeskStageTest, TipsLeftAtTheDeskArePaidOutFromTheTipBoxToTheCent) {
+    TempDir dir;
+    EngineGuard guard;
+    eng::Log::Capture errors(eng::LogLevel::Error);
+    int first = -1, after = -1;
+    ASSERT_NO_FATAL_FAILURE(OpenTheCafe(dir, true, first, after));
+
+    ArchiveItems* items = PlayWorld::Items();
+    const float moneyBefore = items->Money();
+    DeskRecord& record = TheDeskRecord();
+    std::string why;
+    ASSERT_TRUE(TakeTheFrontDesk(why)) << why;
+    while (std::lround(record.TipsLeft() * 100) == 0 && int(record.takings.size()) < kMostCustomers)
+        ASSERT_TRUE(ServeTheNextCustomer(why)) << why;
+    ASSERT_GT(record.TipsLeft(), 0.f) << "no customer left a tip in " << record.takings.size();
+    const float sales = record.Sales();
+    EXPECT_EQ(std::lround(double(items->Money()) * 100), std::lround(double(moneyBefore + sales) * 100))
+        << "tips reached the till before the box was emptied";
+
+    ASSERT_TRUE(CollectTheTipBox(why)) << why;
+    EXPECT_EQ(std::lround(record.tipsCollected * 100), std::lround(record.TipsLeft() * 100))
+        << "the box paid " << record.tipsCollected << " of the " << record.TipsLeft() << " left in it";
+    EXPECT_EQ(std::lround(double(items->Money()) * 100),
+              std::lround(double(moneyBefore + sales + record.tipsCollected) * 100));
+    EXPECT_EQ(PlayWorld::Cafe()->TipBox().GetTip(VQType::CashierDesk_FrontDesk1), 0.f) << "the box kept its tips";
+    EXPECT_FALSE(CollectTheTipBox(why)) << "an empty box paid out again";
     EXPECT_TRUE(errors.Texts().empty()) << errors.Texts().front();
 }
 
