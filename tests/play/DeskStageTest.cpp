@@ -128,11 +128,16 @@ void OpenTheCafe(const TempDir& dir, bool tipBox, int& first, int& after) {
     TheDeskRecord().Clear();
 }
 
-TEST(DeskStageTest, CardAndCashAtTheDeskWithACoffeeFromTheMachineTakeTheChainPastTheCheckouts) {
+// The folder outlives the engine, which shuts down before it goes; errors are caught throughout.
+class DeskStageTest : public ::testing::Test {
+protected:
     TempDir dir;
     EngineGuard guard;
-    eng::Log::Capture errors(eng::LogLevel::Error);
+    eng::Log::Capture errors{eng::LogLevel::Error};
     int first = -1, after = -1;
+};
+
+TEST_F(DeskStageTest, CardAndCashAtTheDeskWithACoffeeFromTheMachineTakeTheChainPastTheCheckouts) {
     ASSERT_NO_FATAL_FAILURE(OpenTheCafe(dir, false, first, after));
     ArchiveItems* items = PlayWorld::Items();
     ASSERT_NE(items, nullptr);
@@ -161,11 +166,7 @@ TEST(DeskStageTest, CardAndCashAtTheDeskWithACoffeeFromTheMachineTakeTheChainPas
     EXPECT_TRUE(errors.Texts().empty()) << errors.Texts().front();
 }
 
-TEST(DeskStageTest, TipsLeftAtTheDeskArePaidOutFromTheTipBoxToTheCent) {
-    TempDir dir;
-    EngineGuard guard;
-    eng::Log::Capture errors(eng::LogLevel::Error);
-    int first = -1, after = -1;
+TEST_F(DeskStageTest, TipsLeftAtTheDeskArePaidOutFromTheTipBoxToTheCent) {
     ASSERT_NO_FATAL_FAILURE(OpenTheCafe(dir, true, first, after));
 
     ArchiveItems* items = PlayWorld::Items();
