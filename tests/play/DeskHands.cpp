@@ -423,6 +423,8 @@ bool ServeTheNextCustomer(std::string& why, float waitSeconds) {
                 std::vector<eng::GameObject*> items;
                 if (tray)
                     for (VQPfInteractableObjectBase* item : tray->PeekAllFoods()) items.push_back(item->gameObject());
+                taking.goods = 0;
+                for (eng::GameObject* item : items) taking.goods += item->GetComponent<VQPfCustomerCupBase>() ? 0 : 1;
                 WaitForTheViewToSettle();
                 if (items.empty() || !TapInTheWorld(items)) {
                     why = "nothing on the tray is in view";
@@ -475,7 +477,7 @@ bool ServeTheNextCustomer(std::string& why, float waitSeconds) {
     if (taking.drinksMade == 0 && machineUsed) taking.drinksMade = 1;
     g_record.takings.push_back(taking);
     Trace((taking.card ? "card " : "cash ") + Money(taking.amount) + " on " + Money(taking.total) + ", tip " +
-          Money(taking.tip) + ", drinks " + std::to_string(taking.drinksMade));
+          Money(taking.tip) + ", drinks " + std::to_string(taking.drinksMade) + ", goods " + std::to_string(taking.goods));
     return true;
 }
 

@@ -23,6 +23,8 @@ struct DeskTaking {
     float tip = 0;
     // Drinks the player made on a machine for this customer.
     int drinksMade = 0;
+    // Goods from the plates that went over on the tray besides the drinks.
+    int goods = 0;
 };
 
 // What the desk hands took since the last Clear: the ledger adds the takings and the tips

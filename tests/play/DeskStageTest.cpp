@@ -33,6 +33,8 @@ using VQTask = VQTaskType::VQTask;
 // drawer counts coins.
 constexpr float kEspressoPrice = 3.65f;
 constexpr int kBeansOnThePlate = 12;
+constexpr float kCakePrice = 4.80f;
+constexpr int kCakesOnThePlate = 4;
 // Customers served at most before the test gives up on seeing both kinds of payment.
 constexpr int kMostCustomers = 14;
 
@@ -72,49 +74,62 @@ bool CheckoutTasks(int& first, int& after) {
     return false;
 }
 
-// Beans on the first empty plate that takes them, the espresso priced, the chain at `taskIndex`
-// and the cafe open: what the teaching tasks before the first checkout leave behind.
-bool WriteOpenCafeAtTheCheckoutTasks(ArchiveCityDataWrapper& cafe, int taskIndex, int cafeLevel) {
+// What the stage starts from beyond the teaching tasks' beans and price.
+struct StageRecords {
+    // The cafe has reached the level at which the desk's tip box stands.
+    bool tipBox = false;
+    // Chocolate cakes on a plate of their own, for customers who take goods to the desk.
+    int cakes = 0;
+};
+
+// `count` of `type` on the first empty plate that takes them; false when none does.
+bool PutOnAnEmptyPlate(ArchiveCityDataWrapper& cafe, VQType type, int count) {
     const VQStaticDataInventoryItemInfoWrapper* inventory =
         VQStaticData::HasInstance() ? VQStaticData::Instance()->InventoryItemInfo() : nullptr;
     if (!inventory) return false;
-    bool placed = false;
     for (const auto& [id, shelf] : cafe.StockEtc().GetAllStocks()) {
-        if (!shelf || placed) continue;
-        for (int plate = 0; plate < shelf->GetPlateCount() && !placed; ++plate) {
-            if (shelf->GetPlateStockItemCount(plate) > 0 ||
-                !inventory->CanPlaceInStorage(VQType::FoodIngredient_CoffeeBean, shelf->GetPlateSelfType(plate)))
+        if (!shelf) continue;
+        for (int plate = 0; plate < shelf->GetPlateCount(); ++plate) {
+            if (shelf->GetPlateStockItemCount(plate) > 0 || shelf->GetPlateStockType(plate) != VQType::None ||
+                !inventory->CanPlaceInStorage(type, shelf->GetPlateSelfType(plate)))
                 continue;
-            shelf->SetPlateStockType(plate, VQType::FoodIngredient_CoffeeBean);
-            for (int n = 0; n < kBeansOnThePlate; ++n)
-                shelf->PushPlateStockItemID(plate, cafe.ID().GetNextInteractableID());
-            placed = true;
+            shelf->SetPlateStockType(plate, type);
+            for (int n = 0; n < count; ++n) shelf->PushPlateStockItemID(plate, cafe.ID().GetNextInteractableID());
+            cafe.StockEtc().Save();
+            cafe.ID().Save();
+            return true;
         }
     }
-    if (!placed) return false;
-    cafe.StockEtc().Save();
-    cafe.ID().Save();
+    return false;
+}
+
+// Beans on an empty plate, the espresso priced, the chain at `taskIndex` and the cafe open: what
+// the teaching tasks before the first checkout leave behind.
+bool WriteOpenCafeAtTheCheckoutTasks(ArchiveCityDataWrapper& cafe, int taskIndex, const StageRecords& stage) {
+    if (!PutOnAnEmptyPlate(cafe, VQType::FoodIngredient_CoffeeBean, kBeansOnThePlate)) return false;
+    if (stage.cakes > 0 && !PutOnAnEmptyPlate(cafe, VQType::FoodCake_Chocolate, stage.cakes)) return false;
     cafe.MenuPrice().SetPriceOf(VQRecipeType::CoffeeEspresso, kEspressoPrice, true);
+    if (stage.cakes > 0) cafe.MenuPrice().SetPriceOf(VQRecipeType::CakeChocolate, kCakePrice, true);
     while (cafe.Task().GetCurrentWorkingTaskIndex() < taskIndex && !cafe.Task().IsAllTaskCleared())
         cafe.Task().SetCurrentTaskComplete(false);
     cafe.Task().Save();
     cafe.GlobalData().SetCafeOpened(true, false);
-    if (cafeLevel > cafe.GlobalData().CafeLevel_GetCurrentLevel()) cafe.GlobalData().CafeLevel_SetCurrentLevel(cafeLevel, false);
+    const VQStaticDataTipBoxInfo* tips = VQStaticData::HasInstance() ? VQStaticData::Instance()->TipBox() : nullptr;
+    if (stage.tipBox && !tips) return false;
+    if (stage.tipBox && tips->TipBoxUnlockCafeLevel > cafe.GlobalData().CafeLevel_GetCurrentLevel())
+        cafe.GlobalData().CafeLevel_SetCurrentLevel(tips->TipBoxUnlockCafeLevel, false);
     cafe.GlobalData().Save();
     return true;
 }
 
 // Boots a fresh game, writes the open cafe at its first checkout task and rebuilds it, then taps
-// the welcome cards away; `first` and `after` bound the run of checkout tasks. With `tipBox` the
-// cafe has reached the level at which the desk's tip box stands.
-void OpenTheCafe(const TempDir& dir, bool tipBox, int& first, int& after) {
+// the welcome cards away; `first` and `after` bound the run of checkout tasks.
+void OpenTheCafe(const TempDir& dir, const StageRecords& stage, int& first, int& after) {
     ASSERT_TRUE(PlayWorld::Boot(dir.Path(), Seed())) << "the cafe never opened from the splash scene";
     ASSERT_TRUE(CheckoutTasks(first, after)) << "the task chain has no run of checkout tasks";
     ASSERT_NE(PlayWorld::Cafe(), nullptr);
-    const VQStaticDataTipBoxInfo* tips = VQStaticData::HasInstance() ? VQStaticData::Instance()->TipBox() : nullptr;
-    ASSERT_TRUE(tips || !tipBox);
-    const int cafeLevel = tipBox ? tips->TipBoxUnlockCafeLevel : 1;
-    ASSERT_TRUE(WriteOpenCafeAtTheCheckoutTasks(*PlayWorld::Cafe(), first, cafeLevel)) << "no plate takes beans";
+    ASSERT_TRUE(WriteOpenCafeAtTheCheckoutTasks(*PlayWorld::Cafe(), first, stage))
+        << "no empty plate takes the stage's stock";
     ASSERT_TRUE(PlayWorld::ReloadCafe()) << "the cafe did not rebuild from its records";
     ASSERT_EQ(TaskIndex(), first);
     ASSERT_TRUE(PlayDriver::RunUntil(
@@ -138,7 +153,7 @@ protected:
 };
 
 TEST_F(DeskStageTest, CardAndCashAtTheDeskWithACoffeeFromTheMachineTakeTheChainPastTheCheckouts) {
-    ASSERT_NO_FATAL_FAILURE(OpenTheCafe(dir, false, first, after));
+    ASSERT_NO_FATAL_FAILURE(OpenTheCafe(dir, {}, first, after));
     ArchiveItems* items = PlayWorld::Items();
     ASSERT_NE(items, nullptr);
     const float moneyBefore = items->Money();
@@ -167,7 +182,7 @@ TEST_F(DeskStageTest, CardAndCashAtTheDeskWithACoffeeFromTheMachineTakeTheChainP
 }
 
 TEST_F(DeskStageTest, TipsLeftAtTheDeskArePaidOutFromTheTipBoxToTheCent) {
-    ASSERT_NO_FATAL_FAILURE(OpenTheCafe(dir, true, first, after));
+    ASSERT_NO_FATAL_FAILURE(OpenTheCafe(dir, {.tipBox = true}, first, after));
 
     ArchiveItems* items = PlayWorld::Items();
     const float moneyBefore = items->Money();
@@ -188,6 +203,30 @@ TEST_F(DeskStageTest, TipsLeftAtTheDeskArePaidOutFromTheTipBoxToTheCent) {
               std::lround(double(moneyBefore + sales + record.tipsCollected) * 100));
     EXPECT_EQ(PlayWorld::Cafe()->TipBox().GetTip(VQType::CashierDesk_FrontDesk1), 0.f) << "the box kept its tips";
     EXPECT_FALSE(CollectTheTipBox(why)) << "an empty box paid out again";
+    EXPECT_TRUE(errors.Texts().empty()) << errors.Texts().front();
+}
+
+TEST_F(DeskStageTest, ACakeTakenFromThePlateGoesOverOnTheTrayAndIsPaidFor) {
+    ASSERT_NO_FATAL_FAILURE(OpenTheCafe(dir, {.cakes = kCakesOnThePlate}, first, after));
+    ArchiveItems* items = PlayWorld::Items();
+    const float moneyBefore = items->Money();
+    DeskRecord& record = TheDeskRecord();
+    std::string why;
+    ASSERT_TRUE(TakeTheFrontDesk(why)) << why;
+    auto goods = [&] {
+        int n = 0;
+        for (const DeskTaking& taking : record.takings) n += taking.goods;
+        return n;
+    };
+    while (goods() == 0 && int(record.takings.size()) < kMostCustomers) ASSERT_TRUE(ServeTheNextCustomer(why)) << why;
+    ASSERT_GT(goods(), 0) << "no customer brought a cake in " << record.takings.size();
+    for (const DeskTaking& taking : record.takings) {
+        if (taking.goods == 0) continue;
+        // A cake alone, or with drinks at the fixture's espresso price or dearer.
+        EXPECT_GE(std::lround(taking.total * 100), std::lround(kCakePrice * 100) * taking.goods);
+        EXPECT_EQ(std::lround(taking.amount * 100), std::lround(taking.total * 100));
+    }
+    EXPECT_EQ(std::lround(double(items->Money()) * 100), std::lround(double(moneyBefore + record.Sales()) * 100));
     EXPECT_TRUE(errors.Texts().empty()) << errors.Texts().front();
 }
 
