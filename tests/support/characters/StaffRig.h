@@ -106,16 +106,16 @@ inline VQPfTableBase* AddTestTable(VQGameManagerStock& registry, eng::Vector3 at
     return table;
 }
 
-// Used-tray trash on the table's chair 0, with a record entry holding `tip` unless told not to.
+// Used-tray trash on the table's chair `chair`, with a record entry holding `tip` unless told not to.
 inline void LeaveTestTrash(VQPfTableBase& table, ArchiveCityDataWrapper& cafe, float tip,
-                           bool recorded = true) {
+                           bool recorded = true, int chair = 0) {
     auto record = std::make_shared<ArchiveCityDataTrashData>();
     record->TableID = table.ID();
-    record->ChairIndex = 0;
+    record->ChairIndex = chair;
     record->Trashes = {VQInteractableType::VQType::CustomerCupCoffee};
     record->CashTip = tip;
-    table.CreateTrashTrayAt(0, record.get());
-    if (recorded) cafe.TrashInTable().SetTrashInfo(table.ID(), 0, record, true);
+    table.CreateTrashTrayAt(chair, record.get());
+    if (recorded) cafe.TrashInTable().SetTrashInfo(table.ID(), chair, record, true);
 }
 
 inline VQPfTrashCanBase* AddTestTrashCan(eng::Vector3 at) {
