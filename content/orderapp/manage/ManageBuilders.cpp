@@ -177,9 +177,9 @@ eng::RectTransform* ManageBuilders::CardRoot(const char* name, eng::Transform* p
 
 void ManageBuilders::_Frame(VQPfUIOrderAppPageBase& page, Tab type, const std::vector<Tab>& tabs,
                             eng::RectTransform* show, eng::RectTransform* move, const SubPages& build) {
-    const float width = std::min(1300.f, 260.f * float(tabs.size()));
-    auto* strip = P::Strip("SubTabs", move, {-660 + width * 0.5f, 304}, {width, 104}, tabs, false);
-    auto* area = eng::UIFactory::CreateRect("Area", move, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -56},
+    auto* strip = P::SubTabs(move, tabs);
+    auto* area = eng::UIFactory::CreateRect("Area", move, {0.5f, 0.5f}, {0.5f, 0.5f},
+                                            {0, (P::kSubPagesTop - P::kContentSize.y * 0.5f) * 0.5f},
                                             {kAreaWidth, kAreaHeight});
     area->gameObject()->AddComponent<eng::RectMask2D>();
     D::SetPage(page, {type, show, move, {0, 760, 0}, P::kSlide, strip, build(area), Tab::None});
