@@ -441,8 +441,26 @@ bool WaitForTheDeliveryOrUseEnergy(std::string& why) {
     return true;
 }
 
+bool LeaveTheCashierDesk(std::string& why) {
+    VQPfCharacterPlayer* player = PlayWorld::Player();
+    if (!player) {
+        why = "no player";
+        return false;
+    }
+    if (!player->IsOccupyingCashierDesk()) return true;
+    const bool left = PlayDriver::RunUntil(
+        [player] {
+            if (player->IsOccupyingCashierDesk()) PlayDriver::TapAction(Action::CashierDesk_StopCheckout);
+            return !player->IsOccupyingCashierDesk();
+        },
+        5.f);
+    if (!left) why = "the player stayed at the cashier desk; shown: " + PlayDriver::ShownActions();
+    return left;
+}
+
 bool UnpackAndStockTheDeliveredBox(std::string& why) {
     g_stockedFromLastBox = 0;
+    if (!LeaveTheCashierDesk(why)) return false;
     std::vector<VQPfContainerBox*> boxes = DeliveredBoxes();
     VQPfCharacterPlayer* player = PlayWorld::Player();
     if (boxes.empty() || !player) {

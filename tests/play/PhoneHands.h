@@ -19,8 +19,10 @@ bool CloseTheOrderApp(std::string& why);
 // Waits until every pending stock order has been delivered and its boxes lie still, tapping the
 // HUD's speed-up while the next delivery is still some time off and the energy is there to pay.
 bool WaitForTheDeliveryOrUseEnergy(std::string& why);
-// Walks to a box delivered since the last order, picks it up, opens it and puts its stock on
-// plates that take it until the box is empty or no plate takes more. The box stays in hand.
+// Taps the stop-checkout button while the player works a cashier desk; true when free to walk.
+bool LeaveTheCashierDesk(std::string& why);
+// Leaves a cashier desk first, walks to a box delivered since the last order, picks it up, opens it and puts
+// its stock on plates that take it until the box is empty or no plate takes more. The box stays in hand.
 bool UnpackAndStockTheDeliveredBox(std::string& why);
 
 // What the cart's total showed at each buy since the last reset: the ledger's stock bought.

@@ -17,6 +17,7 @@
 #include "game/characters/player/VQPfCharacterPlayer.h"
 #include "game/data/archive/ArchiveCityDataWrapper.h"
 #include "game/data/archive/ArchiveItems.h"
+#include "game/world/desks/VQPfCashierDeskBase.h"
 #include "game/world/objects/VQPfContainerSpace.h"
 #include "game/world/shelves/VQPfPlateBase.h"
 #include "support/TempDir.h"
@@ -25,6 +26,7 @@ namespace cafe::test {
 namespace {
 
 using VQType = VQInteractableType::VQType;
+using Action = VQInteractableType::VQInteractionType;
 
 // The stage's own records: where the chain stands and what the player holds.
 constexpr int kOrderTaskIndex = 11;
@@ -44,6 +46,34 @@ int TaskIndex() {
 bool InputOn() {
     VQPfCharacterPlayer* player = PlayWorld::Player();
     return player && player->InputSimulator() && player->InputSimulator()->GetEnabled();
+}
+
+// Where the first checkouts left the player: working the front desk.
+bool TakeTheFrontDesk(std::string& why) {
+    VQPfCharacterPlayer* player = PlayWorld::Player();
+    VQPfCashierDeskBase* desk = nullptr;
+    for (VQPfCashierDeskBase* d : eng::FindObjectsOfType<VQPfCashierDeskBase>())
+        if (d->InteractableType() == VQType::CashierDesk_FrontDesk1 && d->gameObject()->activeInHierarchy())
+            desk = d;
+    if (!player || !desk) {
+        why = "no front desk";
+        return false;
+    }
+    // The desk is taken from where the aim reaches it; the counter keeps the player in front.
+    if (!PlayDriver::WalkTo(PlayDriver::AimPointOf(*desk), 1.8f)) {
+        why = "no walk to the front desk";
+        return false;
+    }
+    if (!PlayDriver::AimAt(desk)) {
+        why = "the aim marker never rested on the front desk";
+        return false;
+    }
+    if (!PlayDriver::RunUntil([] { return PlayDriver::TapAction(Action::CashierDesk_StartCheckout); }, 3.f) ||
+        !PlayDriver::RunUntil([player] { return player->IsOccupyingCashierDesk(); }, 5.f)) {
+        why = "the player did not take the desk; shown: " + PlayDriver::ShownActions();
+        return false;
+    }
+    return true;
 }
 
 struct EngineGuard {
@@ -112,6 +142,7 @@ TEST(PhoneStageTest, AChocolateCakeIsOrderedOnThePhoneDeliveredAndPutOnAPlate) {
     const CakesOnPlates cakesBefore = CountCakes();
     ResetMoneySpentOnStock();
     std::string why;
+    ASSERT_TRUE(TakeTheFrontDesk(why)) << why;
 
     ASSERT_TRUE(OpenTheOrderApp(why)) << why;
     ASSERT_TRUE(OrderStock(kCake, 1, why)) << why;

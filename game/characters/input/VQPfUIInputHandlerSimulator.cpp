@@ -27,7 +27,8 @@ eng::GameObject* FirstHit(eng::Vector2 screen, int layerMask, eng::QueryTriggerI
     eng::Camera* camera = MyHelper::GetCamera();
     if (!camera) return nullptr;
     eng::RaycastHit hit;
-    if (!eng::Physics::Raycast(camera->ScreenPointToRay(screen), hit, Define::MaxAimDistance, layerMask, triggers))
+    if (!eng::Physics::Raycast(camera->ScreenPointToRay(screen), hit, Define::MaxAimDistance, layerMask,
+                               triggers))
         return nullptr;
     return hit.gameObject();
 }
@@ -42,7 +43,9 @@ void VQPfUIInputHandlerSimulator::Awake() {
     SetEnabled(true);
 }
 
-void VQPfUIInputHandlerSimulator::Start() { StartMonitorTap(); }
+void VQPfUIInputHandlerSimulator::Start() {
+    StartMonitorTap();
+}
 
 void VQPfUIInputHandlerSimulator::OnEnable() {
     VQPfGlobalTouchHandler* router = VQPfGlobalTouchHandler::Instance();
@@ -53,7 +56,8 @@ void VQPfUIInputHandlerSimulator::OnEnable() {
 }
 
 void VQPfUIInputHandlerSimulator::OnDisable() {
-    if (VQPfGlobalTouchHandler* router = VQPfGlobalTouchHandler::Instance()) router->RemoveListener(gameObject());
+    if (VQPfGlobalTouchHandler* router = VQPfGlobalTouchHandler::Instance())
+        router->RemoveListener(gameObject());
 }
 
 void VQPfUIInputHandlerSimulator::SetEnabled(bool enable) {
@@ -110,7 +114,8 @@ float VQPfUIInputHandlerSimulator::GetSensitiveOf(float factor) const {
 float VQPfUIInputHandlerSimulator::_LookMultiplier() const {
     float sensitivity = kDefaultSensitivity;
     if (Managers::HasInstance())
-        if (ArchiveManager* archive = Managers::Instance()->Archive()) sensitivity = archive->Option().Sensitivity();
+        if (ArchiveManager* archive = Managers::Instance()->Archive())
+            sensitivity = archive->Option().Sensitivity();
     return GetSensitiveOf(sensitivity);
 }
 
@@ -118,9 +123,13 @@ VQPfInteractableObjectBase* VQPfUIInputHandlerSimulator::CurrentTouchObject() co
     return _currentTouchObject.Get();
 }
 
-IVQPfNPCStaffBase* VQPfUIInputHandlerSimulator::CurrentTouchStaff() const { return _currentTouchStaff.Get(); }
+IVQPfNPCStaffBase* VQPfUIInputHandlerSimulator::CurrentTouchStaff() const {
+    return _currentTouchStaff.Get();
+}
 
-bool VQPfUIInputHandlerSimulator::_HasTouchTarget() const { return _currentTouchObject || _currentTouchStaff; }
+bool VQPfUIInputHandlerSimulator::_HasTouchTarget() const {
+    return _currentTouchObject || _currentTouchStaff;
+}
 
 void VQPfUIInputHandlerSimulator::_OnPressed(const eng::Finger& finger) {
     if (_touchFinger) return;
@@ -159,7 +168,16 @@ void VQPfUIInputHandlerSimulator::_OnMove(const eng::Finger& finger) {
         return;
     }
     if (!_touchFinger || *_touchFinger != finger.index) return;
-    const eng::Vector2 delta = (position - _previousFingerTouch) * (_screenCorrectionValue * _LookMultiplier());
+    // A quick swipe is a look, not a tap on what lay under the finger where it began: without
+    // this a flick to turn away from the desk took it again, or flipped the open sign.
+    if (_HasTouchTarget() &&
+        eng::Math::Distance(eng::Vector3{position, 0.f}, eng::Vector3{_holdBeginPosition, 0.f}) >=
+            _holdingCancelHoldOnMoveDistance) {
+        _currentTouchObject = nullptr;
+        _currentTouchStaff = nullptr;
+    }
+    const eng::Vector2 delta =
+        (position - _previousFingerTouch) * (_screenCorrectionValue * _LookMultiplier());
     _currentRotateDeltaX = delta.x;
     _currentRotateDeltaY = delta.y;
     OnRotatingDelta(delta.x, delta.y);

@@ -142,7 +142,8 @@ TEST_F(TouchControlsTest, TapsAreMeasuredInRealTime) {
     for (const Case& c : {Case{{0.1, 0.1}, 1}, Case{{0.1, 0.11}, 0}}) {
         log.clear();
         TouchDown(0, kCentre);
-        for (double dt : c.steps) Frame(dt);
+        for (double dt : c.steps)
+            Frame(dt);
         TouchUp(0, kCentre);
         Frame(0.01);
         EXPECT_EQ(Count("tap"), c.taps);
@@ -236,6 +237,39 @@ TEST_F(TouchControlsTest, TrackedFingerMovingThirtyTwoPixelsCancels) {
     EXPECT_EQ(Count("hold-cancel"), 1);
     TouchUp(0, kCentre);
     Frame();
+}
+
+TEST_F(TouchControlsTest, AQuickSwipeLooksButTapsNothingWhileAShortWobbleStillTaps) {
+    Controls();
+    Interactable();
+    Frame();
+    struct Case {
+        float travel;
+        int taps;
+    };
+    for (const Case& c : {Case{31, 1}, Case{32, 0}, Case{300, 0}}) {
+        log.clear();
+        deltas.clear();
+        TouchDown(0, kCentre);
+        Frame(0.02);
+        TouchMove(0, kCentre + eng::Vector2{c.travel, 0});
+        Frame(0.02);
+        TouchUp(0, kCentre + eng::Vector2{c.travel, 0});
+        Frame(0.02);
+        EXPECT_EQ(Count("tap"), c.taps) << c.travel;
+        EXPECT_EQ(deltas.size(), 1u) << c.travel << " px still turns the view";
+    }
+    // Out and back within the tap time is a swipe too.
+    log.clear();
+    TouchDown(0, kCentre);
+    Frame(0.02);
+    TouchMove(0, kCentre + eng::Vector2{200, 0});
+    Frame(0.02);
+    TouchMove(0, kCentre);
+    Frame(0.02);
+    TouchUp(0, kCentre);
+    Frame(0.02);
+    EXPECT_EQ(Count("tap"), 0);
 }
 
 TEST_F(TouchControlsTest, StaffInFrontWinsOverTheObjectBehind) {
