@@ -27,8 +27,7 @@ eng::GameObject* FirstHit(eng::Vector2 screen, int layerMask, eng::QueryTriggerI
     eng::Camera* camera = MyHelper::GetCamera();
     if (!camera) return nullptr;
     eng::RaycastHit hit;
-    if (!eng::Physics::Raycast(camera->ScreenPointToRay(screen), hit, Define::MaxAimDistance, layerMask,
-                               triggers))
+    if (!eng::Physics::Raycast(camera->ScreenPointToRay(screen), hit, Define::MaxAimDistance, layerMask, triggers))
         return nullptr;
     return hit.gameObject();
 }
@@ -43,9 +42,7 @@ void VQPfUIInputHandlerSimulator::Awake() {
     SetEnabled(true);
 }
 
-void VQPfUIInputHandlerSimulator::Start() {
-    StartMonitorTap();
-}
+void VQPfUIInputHandlerSimulator::Start() { StartMonitorTap(); }
 
 void VQPfUIInputHandlerSimulator::OnEnable() {
     VQPfGlobalTouchHandler* router = VQPfGlobalTouchHandler::Instance();
@@ -56,8 +53,7 @@ void VQPfUIInputHandlerSimulator::OnEnable() {
 }
 
 void VQPfUIInputHandlerSimulator::OnDisable() {
-    if (VQPfGlobalTouchHandler* router = VQPfGlobalTouchHandler::Instance())
-        router->RemoveListener(gameObject());
+    if (VQPfGlobalTouchHandler* router = VQPfGlobalTouchHandler::Instance()) router->RemoveListener(gameObject());
 }
 
 void VQPfUIInputHandlerSimulator::SetEnabled(bool enable) {
@@ -114,8 +110,7 @@ float VQPfUIInputHandlerSimulator::GetSensitiveOf(float factor) const {
 float VQPfUIInputHandlerSimulator::_LookMultiplier() const {
     float sensitivity = kDefaultSensitivity;
     if (Managers::HasInstance())
-        if (ArchiveManager* archive = Managers::Instance()->Archive())
-            sensitivity = archive->Option().Sensitivity();
+        if (ArchiveManager* archive = Managers::Instance()->Archive()) sensitivity = archive->Option().Sensitivity();
     return GetSensitiveOf(sensitivity);
 }
 
@@ -123,13 +118,9 @@ VQPfInteractableObjectBase* VQPfUIInputHandlerSimulator::CurrentTouchObject() co
     return _currentTouchObject.Get();
 }
 
-IVQPfNPCStaffBase* VQPfUIInputHandlerSimulator::CurrentTouchStaff() const {
-    return _currentTouchStaff.Get();
-}
+IVQPfNPCStaffBase* VQPfUIInputHandlerSimulator::CurrentTouchStaff() const { return _currentTouchStaff.Get(); }
 
-bool VQPfUIInputHandlerSimulator::_HasTouchTarget() const {
-    return _currentTouchObject || _currentTouchStaff;
-}
+bool VQPfUIInputHandlerSimulator::_HasTouchTarget() const { return _currentTouchObject || _currentTouchStaff; }
 
 void VQPfUIInputHandlerSimulator::_OnPressed(const eng::Finger& finger) {
     if (_touchFinger) return;
@@ -176,8 +167,7 @@ void VQPfUIInputHandlerSimulator::_OnMove(const eng::Finger& finger) {
         _currentTouchObject = nullptr;
         _currentTouchStaff = nullptr;
     }
-    const eng::Vector2 delta =
-        (position - _previousFingerTouch) * (_screenCorrectionValue * _LookMultiplier());
+    const eng::Vector2 delta = (position - _previousFingerTouch) * (_screenCorrectionValue * _LookMultiplier());
     _currentRotateDeltaX = delta.x;
     _currentRotateDeltaY = delta.y;
     OnRotatingDelta(delta.x, delta.y);

@@ -142,8 +142,7 @@ TEST_F(TouchControlsTest, TapsAreMeasuredInRealTime) {
     for (const Case& c : {Case{{0.1, 0.1}, 1}, Case{{0.1, 0.11}, 0}}) {
         log.clear();
         TouchDown(0, kCentre);
-        for (double dt : c.steps)
-            Frame(dt);
+        for (double dt : c.steps) Frame(dt);
         TouchUp(0, kCentre);
         Frame(0.01);
         EXPECT_EQ(Count("tap"), c.taps);
