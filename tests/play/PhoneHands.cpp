@@ -17,6 +17,7 @@
 #include "engine/ui/RecyclingListView.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "game/characters/input/VQPfUIInputHandlerSimulator.h"
 #include "game/characters/player/VQPfCharacterPlayer.h"
 #include "game/data/archive/ArchiveCityDataOrder.h"
 #include "game/data/archive/ArchiveCityDataWrapper.h"
@@ -29,6 +30,7 @@
 #include "game/orderapp/store/VQPfUIOrderAppPageStore.h"
 #include "game/orderapp/store/VQPfUIOrderAppPageStoreInventoryItemBase.h"
 #include "game/orderapp/store/VQPfUIOrderAppStoreInventoryItem.h"
+#include "game/ui/dialogs/VQPfUIQueryRecipePrice.h"
 #include "game/ui/hud/VQPfUICurrentOrder.h"
 #include "game/ui/hud/VQPfUIMenuPlaying.h"
 #include "game/ui/tabs/VQPfUITabMenuItem.h"
@@ -261,6 +263,38 @@ VQPfPlateBase* PlateFor(VQType stock) {
         if (!empty) empty = plate;
     }
     return empty;
+}
+
+VQPfUIQueryRecipePrice* PriceQuestion() {
+    for (VQPfUIQueryRecipePrice* dialog : eng::FindObjectsOfType<VQPfUIQueryRecipePrice>())
+        if (dialog->gameObject()->activeInHierarchy() && dialog->IsShown()) return dialog;
+    return nullptr;
+}
+
+bool ControlsOn() {
+    VQPfCharacterPlayer* player = PlayWorld::Player();
+    return player && player->InputSimulator() && player->InputSimulator()->GetEnabled();
+}
+
+// Shelving the last of a box asks for the menu price of what it makes; the player keeps the
+// price offered and closes the card.
+bool KeepTheOfferedMenuPrice(std::string& why) {
+    if (!PlayDriver::RunUntil([] { return PriceQuestion() != nullptr || ControlsOn(); }, 2.f)) {
+        why = "the controls stayed off after stocking and no price card showed";
+        return false;
+    }
+    PlayWorld::Step(30);
+    if (!PriceQuestion()) return true;
+    const bool closed = PlayDriver::RunUntil(
+        [] {
+            VQPfUIQueryRecipePrice* dialog = PriceQuestion();
+            if (!dialog) return ControlsOn();
+            if (Pressable(dialog->ButtonExit())) Press(*dialog->ButtonExit());
+            return false;
+        },
+        5.f);
+    if (!closed) why = "the menu price card never closed";
+    return closed;
 }
 
 int ItemsIn(const VQPfContainerBox& box) {
@@ -529,7 +563,7 @@ bool UnpackAndStockTheDeliveredBox(std::string& why) {
         why = "no plate in the cafe takes stock type " + std::to_string(int(stock));
         return false;
     }
-    return true;
+    return KeepTheOfferedMenuPrice(why);
 }
 
 double MoneySpentOnStock() {

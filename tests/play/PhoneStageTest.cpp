@@ -160,6 +160,7 @@ TEST(PhoneStageTest, AChocolateCakeIsOrderedOnThePhoneDeliveredAndPutOnAPlate) {
     ASSERT_TRUE(UnpackAndStockTheDeliveredBox(why)) << why;
     EXPECT_TRUE(PlayDriver::RunUntil([] { return TaskIndex() > kOrderTaskIndex + 2; }, 5.f))
         << "stocking the cake left the chain at task " << TaskIndex();
+    EXPECT_TRUE(InputOn()) << "the player cannot move on after stocking";
     const CakesOnPlates cakesAfter = CountCakes();
     EXPECT_GT(ItemsStockedFromTheLastBox(), 0);
     EXPECT_EQ(cakesAfter.world - cakesBefore.world, ItemsStockedFromTheLastBox()) << "cakes on the plates";
