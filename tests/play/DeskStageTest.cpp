@@ -7,6 +7,7 @@
 #include <string>
 
 #include "DeskHands.h"
+#include "Ledger.h"
 #include "PlayDriver.h"
 #include "PlayWorld.h"
 #include "engine/core/Engine.h"
@@ -157,6 +158,8 @@ TEST_F(DeskStageTest, CardAndCashAtTheDeskWithACoffeeFromTheMachineTakeTheChainP
     ArchiveItems* items = PlayWorld::Items();
     ASSERT_NE(items, nullptr);
     const float moneyBefore = items->Money();
+    Ledger ledger;
+    ledger.Open();
     DeskRecord& record = TheDeskRecord();
 
     std::string why;
@@ -178,6 +181,9 @@ TEST_F(DeskStageTest, CardAndCashAtTheDeskWithACoffeeFromTheMachineTakeTheChainP
     // Tips stay in the tip box until it is emptied: the till rises by the sales alone.
     EXPECT_EQ(std::lround(double(items->Money()) * 100), std::lround(double(moneyBefore + record.Sales()) * 100))
         << "money went from " << moneyBefore << " to " << items->Money() << " on sales of " << record.Sales();
+    // What the hands took is what the game booked.
+    EXPECT_TRUE(ledger.Check(why)) << why << "\n" << ledger.Text();
+    EXPECT_EQ(std::lround(ledger.Sales() * 100), std::lround(record.Sales() * 100)) << ledger.Text();
     EXPECT_TRUE(errors.Texts().empty()) << errors.Texts().front();
 }
 
@@ -186,6 +192,8 @@ TEST_F(DeskStageTest, TipsLeftAtTheDeskArePaidOutFromTheTipBoxToTheCent) {
 
     ArchiveItems* items = PlayWorld::Items();
     const float moneyBefore = items->Money();
+    Ledger ledger;
+    ledger.Open();
     DeskRecord& record = TheDeskRecord();
     std::string why;
     ASSERT_TRUE(TakeTheFrontDesk(why)) << why;
@@ -203,6 +211,8 @@ TEST_F(DeskStageTest, TipsLeftAtTheDeskArePaidOutFromTheTipBoxToTheCent) {
               std::lround(double(moneyBefore + sales + record.tipsCollected) * 100));
     EXPECT_EQ(PlayWorld::Cafe()->TipBox().GetTip(VQType::CashierDesk_FrontDesk1), 0.f) << "the box kept its tips";
     EXPECT_FALSE(CollectTheTipBox(why)) << "an empty box paid out again";
+    EXPECT_TRUE(ledger.Check(why)) << why << "\n" << ledger.Text();
+    EXPECT_EQ(std::lround(ledger.Tips() * 100), std::lround(record.tipsCollected * 100)) << ledger.Text();
     EXPECT_TRUE(errors.Texts().empty()) << errors.Texts().front();
 }
 
@@ -210,6 +220,8 @@ TEST_F(DeskStageTest, ACakeTakenFromThePlateGoesOverOnTheTrayAndIsPaidFor) {
     ASSERT_NO_FATAL_FAILURE(OpenTheCafe(dir, {.cakes = kCakesOnThePlate}, first, after));
     ArchiveItems* items = PlayWorld::Items();
     const float moneyBefore = items->Money();
+    Ledger ledger;
+    ledger.Open();
     DeskRecord& record = TheDeskRecord();
     std::string why;
     ASSERT_TRUE(TakeTheFrontDesk(why)) << why;
@@ -227,6 +239,7 @@ TEST_F(DeskStageTest, ACakeTakenFromThePlateGoesOverOnTheTrayAndIsPaidFor) {
         EXPECT_EQ(std::lround(taking.amount * 100), std::lround(taking.total * 100));
     }
     EXPECT_EQ(std::lround(double(items->Money()) * 100), std::lround(double(moneyBefore + record.Sales()) * 100));
+    EXPECT_TRUE(ledger.Check(why)) << why << "\n" << ledger.Text();
     EXPECT_TRUE(errors.Texts().empty()) << errors.Texts().front();
 }
 
