@@ -44,6 +44,8 @@ using VQCashType = DescriptorElement::VQCashType;
 using VQType = VQInteractableType::VQType;
 
 DeskRecord g_record;
+// How far from the front of the desk the player may stand and still take it over.
+constexpr float kNearTheDesk = 1.5f;
 
 void Trace(const std::string& what) {
     if (const char* on = std::getenv("CAFE_PLAY_TRACE"); on && *on == '1') std::fprintf(stderr, "desk: %s\n", what.c_str());
@@ -305,7 +307,8 @@ bool TakeTheFrontDesk(std::string& why) {
     if (player->CurrentCashierDesk() == desk) return true;
     // The customer's side of the counter: the aim reaches the desk across it.
     const eng::Vector3 front = desk->transform()->position() + desk->GetStaffWorkingDirection() * 1.2f;
-    if (!PlayDriver::WalkTo(front, 0.5f)) {
+    // Customers queueing there may block the last steps; near enough, the aim still reaches.
+    if (!PlayDriver::WalkTo(front, 0.5f) && eng::Math::Distance(player->GetPosition(), front) > kNearTheDesk) {
         why = "no walk to the front desk";
         return false;
     }

@@ -163,6 +163,7 @@ TEST_F(DeskStageTest, CardAndCashAtTheDeskWithACoffeeFromTheMachineTakeTheChainP
     DeskRecord& record = TheDeskRecord();
 
     std::string why;
+    const eng::Vector3 start = PlayWorld::Player()->GetPosition();
     ASSERT_TRUE(TakeTheFrontDesk(why)) << why;
     auto enough = [&] {
         return record.Payments(true) >= 1 && record.Payments(false) >= 1 && record.DrinksMade() >= 1 &&
@@ -170,6 +171,8 @@ TEST_F(DeskStageTest, CardAndCashAtTheDeskWithACoffeeFromTheMachineTakeTheChainP
     };
     while (!enough() && int(record.takings.size()) < kMostCustomers) ASSERT_TRUE(ServeTheNextCustomer(why)) << why;
     ASSERT_TRUE(LeaveTheDesk(why)) << why;
+    // Leaving puts the player where a barista stands; the way back into the cafe is open.
+    EXPECT_TRUE(PlayDriver::WalkTo(start, 0.5f)) << "the player is shut in behind the counter";
 
     EXPECT_GE(record.Payments(true), 1) << "no card payment in " << record.takings.size() << " customers";
     EXPECT_GE(record.Payments(false), 1) << "no cash payment in " << record.takings.size() << " customers";
