@@ -48,7 +48,8 @@ DeskRecord g_record;
 constexpr float kNearTheDesk = 1.5f;
 
 void Trace(const std::string& what) {
-    if (const char* on = std::getenv("CAFE_PLAY_TRACE"); on && *on == '1') std::fprintf(stderr, "desk: %s\n", what.c_str());
+    if (const char* on = std::getenv("CAFE_PLAY_TRACE"); on && *on == '1')
+        std::fprintf(stderr, "desk: %s\n", what.c_str());
 }
 
 std::string Money(float value) {
@@ -85,7 +86,8 @@ bool TapButton(VQPfUISimpleButton* button) {
 template <class Screen>
 Screen* OpenScreen() {
     for (Screen* screen : eng::FindObjectsOfType<Screen>())
-        if (screen->gameObject()->activeInHierarchy() && screen->PaymentType() != DescriptorElement::VQPaymentType::None)
+        if (screen->gameObject()->activeInHierarchy() &&
+            screen->PaymentType() != DescriptorElement::VQPaymentType::None)
             return screen;
     return nullptr;
 }
@@ -197,32 +199,37 @@ bool PullTheLever(VQPfBeverageMachineBase& machine, std::string& why) {
         return false;
     }
     return PlayDriver::RunUntil(
-        [&] { return machine.IsIngredientMaking(ingredient) || machine.IsIngredientComplete(ingredient); }, 2.f);
+        [&] { return machine.IsIngredientMaking(ingredient) || machine.IsIngredientComplete(ingredient); },
+        2.f);
 }
 
 }  // namespace
 
 float DeskRecord::Sales() const {
     float sum = 0;
-    for (const DeskTaking& t : takings) sum += t.amount;
+    for (const DeskTaking& t : takings)
+        sum += t.amount;
     return sum;
 }
 
 float DeskRecord::TipsLeft() const {
     float sum = 0;
-    for (const DeskTaking& t : takings) sum += t.tip;
+    for (const DeskTaking& t : takings)
+        sum += t.tip;
     return sum;
 }
 
 int DeskRecord::Payments(bool card) const {
     int n = 0;
-    for (const DeskTaking& t : takings) n += t.card == card ? 1 : 0;
+    for (const DeskTaking& t : takings)
+        n += t.card == card ? 1 : 0;
     return n;
 }
 
 int DeskRecord::DrinksMade() const {
     int n = 0;
-    for (const DeskTaking& t : takings) n += t.drinksMade;
+    for (const DeskTaking& t : takings)
+        n += t.drinksMade;
     return n;
 }
 
@@ -261,10 +268,12 @@ bool TapInTheWorld(const std::vector<eng::GameObject*>& targets) {
             // The middle first, then points spread over the box, so a corner in view still counts.
             for (float u : {0.f, 0.3f, -0.3f, 0.6f, -0.6f})
                 for (float v : {0.f, 0.3f, -0.3f, 0.6f, -0.6f}) {
-                    const eng::Vector3 point = box.center + eng::Vector3{box.extents.x * u, box.extents.y * v, box.extents.z * u};
+                    const eng::Vector3 point =
+                        box.center + eng::Vector3{box.extents.x * u, box.extents.y * v, box.extents.z * u};
                     const eng::Vector3 screen = camera->WorldToScreenPoint(point);
                     const eng::Vector2 at{screen.x, screen.y};
-                    if (screen.z <= 0.f || at.x < 1.f || at.y < 1.f || at.x > width - 1.f || at.y > height - 1.f)
+                    if (screen.z <= 0.f || at.x < 1.f || at.y < 1.f || at.x > width - 1.f ||
+                        at.y > height - 1.f)
                         continue;
                     if (MyHelper::PointOverGui(at)) continue;
                     eng::RaycastHit hit;
@@ -284,12 +293,13 @@ bool TapInTheWorld(const std::vector<eng::GameObject*>& targets) {
         for (eng::Collider* collider : target->GetComponentsInChildren<eng::Collider>(true)) {
             const eng::Vector3 screen = camera->WorldToScreenPoint(collider->bounds().center);
             eng::RaycastHit hit;
-            const bool any = eng::Physics::Raycast(camera->ScreenPointToRay({screen.x, screen.y}), hit,
-                                                   eng::Physics::kInfinity, eng::LayerMask::kDefaultRaycastLayers,
-                                                   eng::QueryTriggerInteraction::Ignore);
-            Trace(target->name() + "/" + collider->gameObject()->name() + (collider->isTrigger() ? " (trigger)" : "") +
-                  (collider->enabled() ? "" : " (off)") + " at " + std::to_string(int(screen.x)) + "," +
-                  std::to_string(int(screen.y)) + " depth " + std::to_string(screen.z) +
+            const bool any = eng::Physics::Raycast(
+                camera->ScreenPointToRay({screen.x, screen.y}), hit, eng::Physics::kInfinity,
+                eng::LayerMask::kDefaultRaycastLayers, eng::QueryTriggerInteraction::Ignore);
+            Trace(target->name() + "/" + collider->gameObject()->name() +
+                  (collider->isTrigger() ? " (trigger)" : "") + (collider->enabled() ? "" : " (off)") +
+                  " at " + std::to_string(int(screen.x)) + "," + std::to_string(int(screen.y)) + " depth " +
+                  std::to_string(screen.z) +
                   (MyHelper::PointOverGui({screen.x, screen.y}) ? " under the UI" : "") + ", the ray meets " +
                   (any && hit.collider() ? hit.collider()->gameObject()->name() : std::string("nothing")));
         }
@@ -308,7 +318,8 @@ bool TakeTheFrontDesk(std::string& why) {
     // The customer's side of the counter: the aim reaches the desk across it.
     const eng::Vector3 front = desk->transform()->position() + desk->GetStaffWorkingDirection() * 1.2f;
     // Customers queueing there may block the last steps; near enough, the aim still reaches.
-    if (!PlayDriver::WalkTo(front, 0.5f) && eng::Math::Distance(player->GetPosition(), front) > kNearTheDesk) {
+    if (!PlayDriver::WalkTo(front, 0.5f) &&
+        eng::Math::Distance(player->GetPosition(), front) > kNearTheDesk) {
         why = "no walk to the front desk";
         return false;
     }
@@ -383,7 +394,8 @@ bool ServeTheNextCustomer(std::string& why, float waitSeconds) {
         VQPfNPCCustomer* at = customer.Get();
         if (at && at->DidPaymentComplete()) break;
         if (!at || CustomerAt(desk) != at) {
-            why = "the customer left the desk before paying, in state " + std::to_string(int(player->PlayerStatus()));
+            why = "the customer left the desk before paying, in state " +
+                  std::to_string(int(player->PlayerStatus()));
             return false;
         }
         if (player->PlayerStatus() != lastStatus) {
@@ -394,7 +406,8 @@ bool ServeTheNextCustomer(std::string& why, float waitSeconds) {
         switch (player->PlayerStatus()) {
             case Status::Order_WaitAccptOrder:
                 Trace("the customer orders recipe " + std::to_string(int(desk->PendingOrder())));
-                if (!PlayDriver::RunUntil([] { return PlayDriver::TapAction(Action::Order_AcceptOrder); }, 2.f)) {
+                if (!PlayDriver::RunUntil([] { return PlayDriver::TapAction(Action::Order_AcceptOrder); },
+                                          2.f)) {
                     why = "no accept button for the order; shown: " + PlayDriver::ShownActions();
                     return false;
                 }
@@ -417,7 +430,8 @@ bool ServeTheNextCustomer(std::string& why, float waitSeconds) {
                     why = "the finished cup is not in view";
                     return false;
                 }
-                PlayDriver::RunUntil([player] { return player->PlayerStatus() != Status::Order_WaitRecipe; }, 2.f);
+                PlayDriver::RunUntil([player] { return player->PlayerStatus() != Status::Order_WaitRecipe; },
+                                     2.f);
                 ++taking.drinksMade;
                 continue;
             }
@@ -425,15 +439,18 @@ bool ServeTheNextCustomer(std::string& why, float waitSeconds) {
                 VQPfCustomerTray* tray = desk->PeekCustomerTray();
                 std::vector<eng::GameObject*> items;
                 if (tray)
-                    for (VQPfInteractableObjectBase* item : tray->PeekAllFoods()) items.push_back(item->gameObject());
+                    for (VQPfInteractableObjectBase* item : tray->PeekAllFoods())
+                        items.push_back(item->gameObject());
                 taking.goods = 0;
-                for (eng::GameObject* item : items) taking.goods += item->GetComponent<VQPfCustomerCupBase>() ? 0 : 1;
+                for (eng::GameObject* item : items)
+                    taking.goods += item->GetComponent<VQPfCustomerCupBase>() ? 0 : 1;
                 WaitForTheViewToSettle();
                 if (items.empty() || !TapInTheWorld(items)) {
                     why = "nothing on the tray is in view";
                     return false;
                 }
-                PlayDriver::RunUntil([player] { return player->PlayerStatus() != Status::Order_WaitDeliverOrder; }, 2.f);
+                PlayDriver::RunUntil(
+                    [player] { return player->PlayerStatus() != Status::Order_WaitDeliverOrder; }, 2.f);
                 continue;
             }
             case Status::Checkout_WaitPayFromCustomer: {
@@ -444,8 +461,8 @@ bool ServeTheNextCustomer(std::string& why, float waitSeconds) {
                     why = "the card or cash the customer holds out is not in view";
                     return false;
                 }
-                PlayDriver::RunUntil([player] { return player->PlayerStatus() != Status::Checkout_WaitPayFromCustomer; },
-                                     2.f);
+                PlayDriver::RunUntil(
+                    [player] { return player->PlayerStatus() != Status::Checkout_WaitPayFromCustomer; }, 2.f);
                 continue;
             }
             case Status::Checkout_WaitPaymentComplete: {
@@ -461,8 +478,8 @@ bool ServeTheNextCustomer(std::string& why, float waitSeconds) {
                 }
                 if (!typed) return false;
                 if (!PlayDriver::RunUntil([&] { return !customer || customer->DidPaymentComplete(); }, 3.f)) {
-                    why = "the register refused " + Money(taking.amount) + (taking.card ? " by card" : " in cash") +
-                          " on a bill of " + Money(taking.total);
+                    why = "the register refused " + Money(taking.amount) +
+                          (taking.card ? " by card" : " in cash") + " on a bill of " + Money(taking.total);
                     return false;
                 }
                 continue;
@@ -473,14 +490,16 @@ bool ServeTheNextCustomer(std::string& why, float waitSeconds) {
         PlayWorld::Step();
     }
     if (!customer || !customer->DidPaymentComplete()) {
-        why = "the customer was never served; the desk waits in state " + std::to_string(int(player->PlayerStatus()));
+        why = "the customer was never served; the desk waits in state " +
+              std::to_string(int(player->PlayerStatus()));
         return false;
     }
     taking.tip = float(Cents(TipOf(desk)) - Cents(tipBefore)) / 100.f;
     if (taking.drinksMade == 0 && machineUsed) taking.drinksMade = 1;
     g_record.takings.push_back(taking);
     Trace((taking.card ? "card " : "cash ") + Money(taking.amount) + " on " + Money(taking.total) + ", tip " +
-          Money(taking.tip) + ", drinks " + std::to_string(taking.drinksMade) + ", goods " + std::to_string(taking.goods));
+          Money(taking.tip) + ", drinks " + std::to_string(taking.drinksMade) + ", goods " +
+          std::to_string(taking.goods));
     return true;
 }
 

@@ -61,7 +61,8 @@ struct EngineGuard {
 // The index of the first checkout task in the shipped chain, and the first task after the run of
 // checkout tasks that follows it.
 bool CheckoutTasks(int& first, int& after) {
-    const VQStaticDataTaskInfo* tasks = VQStaticData::HasInstance() ? VQStaticData::Instance()->TaskInfo() : nullptr;
+    const VQStaticDataTaskInfo* tasks =
+        VQStaticData::HasInstance() ? VQStaticData::Instance()->TaskInfo() : nullptr;
     if (!tasks) return false;
     first = after = -1;
     for (int i = 0; const VQStaticTaskInfoData* task = tasks->TaskOf(i); ++i) {
@@ -95,7 +96,8 @@ bool PutOnAnEmptyPlate(ArchiveCityDataWrapper& cafe, VQType type, int count) {
                 !inventory->CanPlaceInStorage(type, shelf->GetPlateSelfType(plate)))
                 continue;
             shelf->SetPlateStockType(plate, type);
-            for (int n = 0; n < count; ++n) shelf->PushPlateStockItemID(plate, cafe.ID().GetNextInteractableID());
+            for (int n = 0; n < count; ++n)
+                shelf->PushPlateStockItemID(plate, cafe.ID().GetNextInteractableID());
             cafe.StockEtc().Save();
             cafe.ID().Save();
             return true;
@@ -115,7 +117,8 @@ bool WriteOpenCafeAtTheCheckoutTasks(ArchiveCityDataWrapper& cafe, int taskIndex
         cafe.Task().SetCurrentTaskComplete(false);
     cafe.Task().Save();
     cafe.GlobalData().SetCafeOpened(true, false);
-    const VQStaticDataTipBoxInfo* tips = VQStaticData::HasInstance() ? VQStaticData::Instance()->TipBox() : nullptr;
+    const VQStaticDataTipBoxInfo* tips =
+        VQStaticData::HasInstance() ? VQStaticData::Instance()->TipBox() : nullptr;
     if (stage.tipBox && !tips) return false;
     if (stage.tipBox && tips->TipBoxUnlockCafeLevel > cafe.GlobalData().CafeLevel_GetCurrentLevel())
         cafe.GlobalData().CafeLevel_SetCurrentLevel(tips->TipBoxUnlockCafeLevel, false);
@@ -147,29 +150,39 @@ void OpenTheCafe(const TempDir& dir, const StageRecords& stage, int& first, int&
 // The folder outlives the engine, which shuts down before it goes; errors are caught throughout.
 class DeskStageTest : public ::testing::Test {
 protected:
+    // Opens the cafe from `stage`'s records, takes the books and the money as they stand, and
+    // puts the player at the front desk.
+    void TakeTheDeskOf(const StageRecords& stage) {
+        ASSERT_NO_FATAL_FAILURE(OpenTheCafe(dir, stage, first, after));
+        items = PlayWorld::Items();
+        moneyBefore = items->Money();
+        start = PlayWorld::Player()->GetPosition();
+        ledger.Open();
+        ASSERT_TRUE(TakeTheFrontDesk(why)) << why;
+    }
+    // Money is compared in whole cents.
+    static long Cents(double money) { return std::lround(money * 100); }
+
     TempDir dir;
     EngineGuard guard;
     eng::Log::Capture errors{eng::LogLevel::Error};
     int first = -1, after = -1;
+    ArchiveItems* items = nullptr;
+    float moneyBefore = 0;
+    eng::Vector3 start{0};
+    Ledger ledger;
+    DeskRecord& record = TheDeskRecord();
+    std::string why;
 };
 
 TEST_F(DeskStageTest, CardAndCashAtTheDeskWithACoffeeFromTheMachineTakeTheChainPastTheCheckouts) {
-    ASSERT_NO_FATAL_FAILURE(OpenTheCafe(dir, {}, first, after));
-    ArchiveItems* items = PlayWorld::Items();
-    ASSERT_NE(items, nullptr);
-    const float moneyBefore = items->Money();
-    Ledger ledger;
-    ledger.Open();
-    DeskRecord& record = TheDeskRecord();
-
-    std::string why;
-    const eng::Vector3 start = PlayWorld::Player()->GetPosition();
-    ASSERT_TRUE(TakeTheFrontDesk(why)) << why;
+    ASSERT_NO_FATAL_FAILURE(TakeTheDeskOf({}));
     auto enough = [&] {
         return record.Payments(true) >= 1 && record.Payments(false) >= 1 && record.DrinksMade() >= 1 &&
                TaskIndex() >= after;
     };
-    while (!enough() && int(record.takings.size()) < kMostCustomers) ASSERT_TRUE(ServeTheNextCustomer(why)) << why;
+    while (!enough() && int(record.takings.size()) < kMostCustomers)
+        ASSERT_TRUE(ServeTheNextCustomer(why)) << why;
     ASSERT_TRUE(LeaveTheDesk(why)) << why;
     // Leaving puts the player where a barista stands; the way back into the cafe is open.
     EXPECT_TRUE(PlayDriver::WalkTo(start, 0.5f)) << "the player is shut in behind the counter";
@@ -179,69 +192,56 @@ TEST_F(DeskStageTest, CardAndCashAtTheDeskWithACoffeeFromTheMachineTakeTheChainP
     EXPECT_GE(record.DrinksMade(), 1) << "no drink was made on the machine";
     EXPECT_GE(TaskIndex(), after) << "the chain stayed at task " << TaskIndex();
     for (const DeskTaking& taking : record.takings)
-        EXPECT_EQ(std::lround(taking.amount * 100), std::lround(taking.total * 100))
+        EXPECT_EQ(Cents(taking.amount), Cents(taking.total))
             << (taking.card ? "card" : "cash") << " took " << taking.amount << " on " << taking.total;
     // Tips stay in the tip box until it is emptied: the till rises by the sales alone.
-    EXPECT_EQ(std::lround(double(items->Money()) * 100), std::lround(double(moneyBefore + record.Sales()) * 100))
+    EXPECT_EQ(Cents(items->Money()), Cents(double(moneyBefore) + record.Sales()))
         << "money went from " << moneyBefore << " to " << items->Money() << " on sales of " << record.Sales();
     // What the hands took is what the game booked.
     EXPECT_TRUE(ledger.Check(why)) << why << "\n" << ledger.Text();
-    EXPECT_EQ(std::lround(ledger.Sales() * 100), std::lround(record.Sales() * 100)) << ledger.Text();
+    EXPECT_EQ(Cents(ledger.Sales()), Cents(record.Sales())) << ledger.Text();
     EXPECT_TRUE(errors.Texts().empty()) << errors.Texts().front();
 }
 
 TEST_F(DeskStageTest, TipsLeftAtTheDeskArePaidOutFromTheTipBoxToTheCent) {
-    ASSERT_NO_FATAL_FAILURE(OpenTheCafe(dir, {.tipBox = true}, first, after));
-
-    ArchiveItems* items = PlayWorld::Items();
-    const float moneyBefore = items->Money();
-    Ledger ledger;
-    ledger.Open();
-    DeskRecord& record = TheDeskRecord();
-    std::string why;
-    ASSERT_TRUE(TakeTheFrontDesk(why)) << why;
-    while (std::lround(record.TipsLeft() * 100) == 0 && int(record.takings.size()) < kMostCustomers)
+    ASSERT_NO_FATAL_FAILURE(TakeTheDeskOf({.tipBox = true}));
+    while (Cents(record.TipsLeft()) == 0 && int(record.takings.size()) < kMostCustomers)
         ASSERT_TRUE(ServeTheNextCustomer(why)) << why;
     ASSERT_GT(record.TipsLeft(), 0.f) << "no customer left a tip in " << record.takings.size();
     const float sales = record.Sales();
-    EXPECT_EQ(std::lround(double(items->Money()) * 100), std::lround(double(moneyBefore + sales) * 100))
+    EXPECT_EQ(Cents(items->Money()), Cents(double(moneyBefore) + sales))
         << "tips reached the till before the box was emptied";
 
     ASSERT_TRUE(CollectTheTipBox(why)) << why;
-    EXPECT_EQ(std::lround(record.tipsCollected * 100), std::lround(record.TipsLeft() * 100))
+    EXPECT_EQ(Cents(record.tipsCollected), Cents(record.TipsLeft()))
         << "the box paid " << record.tipsCollected << " of the " << record.TipsLeft() << " left in it";
-    EXPECT_EQ(std::lround(double(items->Money()) * 100),
-              std::lround(double(moneyBefore + sales + record.tipsCollected) * 100));
-    EXPECT_EQ(PlayWorld::Cafe()->TipBox().GetTip(VQType::CashierDesk_FrontDesk1), 0.f) << "the box kept its tips";
+    EXPECT_EQ(Cents(items->Money()), Cents(double(moneyBefore) + sales + record.tipsCollected));
+    EXPECT_EQ(PlayWorld::Cafe()->TipBox().GetTip(VQType::CashierDesk_FrontDesk1), 0.f)
+        << "the box kept its tips";
     EXPECT_FALSE(CollectTheTipBox(why)) << "an empty box paid out again";
     EXPECT_TRUE(ledger.Check(why)) << why << "\n" << ledger.Text();
-    EXPECT_EQ(std::lround(ledger.Tips() * 100), std::lround(record.tipsCollected * 100)) << ledger.Text();
+    EXPECT_EQ(Cents(ledger.Tips()), Cents(record.tipsCollected)) << ledger.Text();
     EXPECT_TRUE(errors.Texts().empty()) << errors.Texts().front();
 }
 
 TEST_F(DeskStageTest, ACakeTakenFromThePlateGoesOverOnTheTrayAndIsPaidFor) {
-    ASSERT_NO_FATAL_FAILURE(OpenTheCafe(dir, {.cakes = kCakesOnThePlate}, first, after));
-    ArchiveItems* items = PlayWorld::Items();
-    const float moneyBefore = items->Money();
-    Ledger ledger;
-    ledger.Open();
-    DeskRecord& record = TheDeskRecord();
-    std::string why;
-    ASSERT_TRUE(TakeTheFrontDesk(why)) << why;
+    ASSERT_NO_FATAL_FAILURE(TakeTheDeskOf({.cakes = kCakesOnThePlate}));
     auto goods = [&] {
         int n = 0;
-        for (const DeskTaking& taking : record.takings) n += taking.goods;
+        for (const DeskTaking& taking : record.takings)
+            n += taking.goods;
         return n;
     };
-    while (goods() == 0 && int(record.takings.size()) < kMostCustomers) ASSERT_TRUE(ServeTheNextCustomer(why)) << why;
+    while (goods() == 0 && int(record.takings.size()) < kMostCustomers)
+        ASSERT_TRUE(ServeTheNextCustomer(why)) << why;
     ASSERT_GT(goods(), 0) << "no customer brought a cake in " << record.takings.size();
     for (const DeskTaking& taking : record.takings) {
         if (taking.goods == 0) continue;
         // A cake alone, or with drinks at the fixture's espresso price or dearer.
-        EXPECT_GE(std::lround(taking.total * 100), std::lround(kCakePrice * 100) * taking.goods);
-        EXPECT_EQ(std::lround(taking.amount * 100), std::lround(taking.total * 100));
+        EXPECT_GE(Cents(taking.total), Cents(kCakePrice) * taking.goods);
+        EXPECT_EQ(Cents(taking.amount), Cents(taking.total));
     }
-    EXPECT_EQ(std::lround(double(items->Money()) * 100), std::lround(double(moneyBefore + record.Sales()) * 100));
+    EXPECT_EQ(Cents(items->Money()), Cents(double(moneyBefore) + record.Sales()));
     EXPECT_TRUE(ledger.Check(why)) << why << "\n" << ledger.Text();
     EXPECT_TRUE(errors.Texts().empty()) << errors.Texts().front();
 }
