@@ -385,7 +385,6 @@ bool ServeTheNextCustomer(std::string& why, float waitSeconds) {
     }
     DeskTaking taking;
     const float tipBefore = TipOf(desk);
-    eng::Ref<VQPfBeverageMachineBase> machineUsed;
     // Each pass looks at what the desk waits for and does that; a customer served takes at most
     // a few minutes of play.
     const int passes = int(240.f / float(PlayWorld::kStep));
@@ -420,7 +419,6 @@ bool ServeTheNextCustomer(std::string& why, float waitSeconds) {
                     machine->IsIngredientMaking(armed) || machine->IsIngredientComplete(armed))
                     break;
                 if (!PullTheLever(*machine, why)) return false;
-                machineUsed = machine;
                 continue;
             case Status::Order_WaitRecipe: {
                 if (!machine || !machine->IsIngredentMixed()) break;
@@ -495,7 +493,6 @@ bool ServeTheNextCustomer(std::string& why, float waitSeconds) {
         return false;
     }
     taking.tip = float(Cents(TipOf(desk)) - Cents(tipBefore)) / 100.f;
-    if (taking.drinksMade == 0 && machineUsed) taking.drinksMade = 1;
     g_record.takings.push_back(taking);
     Trace((taking.card ? "card " : "cash ") + Money(taking.amount) + " on " + Money(taking.total) + ", tip " +
           Money(taking.tip) + ", drinks " + std::to_string(taking.drinksMade) + ", goods " +
