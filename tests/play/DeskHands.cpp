@@ -122,16 +122,19 @@ bool PiecesFor(const VQPfUICheckoutCash& screen, float change, std::vector<VQCas
     return left == 0;
 }
 
-bool PayByCard(VQPfUICheckoutCard& screen, DeskTaking& taking, std::string& why) {
+// With `slip` the last key is left out, as a hurried player might.
+bool PayByCard(VQPfUICheckoutCard& screen, DeskTaking& taking, bool slip, std::string& why) {
     const float total = screen.TotalPrice();
-    for (Key key : KeysFor(total)) {
+    std::vector<Key> keys = KeysFor(total);
+    if (slip && !keys.empty()) keys.pop_back();
+    for (Key key : keys) {
         VQPfUICheckoutCardItem* item = screen.KeyOf(key);
         if (!item || !TapButton(item->Button())) {
             why = "the keypad has no key " + std::to_string(int(key));
             return false;
         }
     }
-    if (Cents(screen.CurrentAmount()) != Cents(total)) {
+    if ((Cents(screen.CurrentAmount()) == Cents(total)) == slip) {
         why = "the keypad shows " + screen.CurrentInputString() + " for a bill of " + Money(total);
         return false;
     }
@@ -141,11 +144,13 @@ bool PayByCard(VQPfUICheckoutCard& screen, DeskTaking& taking, std::string& why)
     }
     taking.card = true;
     taking.total = total;
-    taking.amount = total;
+    taking.amount = slip ? 0.f : total;
     return true;
 }
 
-bool PayByCash(VQPfUICheckoutCash& screen, DeskTaking& taking, std::string& why) {
+// With `slip` the last piece of the change is left out; an exact payment has none to leave out,
+// and `slip` is cleared.
+bool PayByCash(VQPfUICheckoutCash& screen, DeskTaking& taking, bool& slip, std::string& why) {
     const float total = screen.TotalPrice(), handed = screen.SubmittedCash();
     Trace("the customer hands over " + Money(handed) + " for " + Money(total));
     std::vector<VQCashType> pieces;
@@ -153,6 +158,9 @@ bool PayByCash(VQPfUICheckoutCash& screen, DeskTaking& taking, std::string& why)
         why = "no change of " + Money(handed - total) + " from the drawer";
         return false;
     }
+    slip = slip && !pieces.empty();
+    const long missing = slip ? DescriptorElement::CashAmountOfInCent(pieces.back()) : 0;
+    if (slip) pieces.pop_back();
     for (VQCashType piece : pieces) {
         VQPfUICheckoutCashItem* button = screen.ButtonOf(piece);
         if (!button || !TapButton(button->Button())) {
@@ -160,7 +168,7 @@ bool PayByCash(VQPfUICheckoutCash& screen, DeskTaking& taking, std::string& why)
             return false;
         }
     }
-    if (Cents(screen.CurrentCashAmount()) != Cents(handed) - Cents(total)) {
+    if (Cents(screen.CurrentCashAmount()) != Cents(handed) - Cents(total) - missing) {
         why = "the drawer counts " + Money(screen.CurrentCashAmount()) + " of change for " + Money(handed) +
               " on " + Money(total);
         return false;
@@ -168,7 +176,7 @@ bool PayByCash(VQPfUICheckoutCash& screen, DeskTaking& taking, std::string& why)
     // The register closes the drawer on the confirm tap, so what was counted is read first.
     taking.card = false;
     taking.total = total;
-    taking.amount = float(Cents(handed) - Cents(screen.CurrentCashAmount())) / 100.f;
+    taking.amount = slip ? 0.f : float(Cents(handed) - Cents(screen.CurrentCashAmount())) / 100.f;
     if (!TapButton(screen.ConfirmButton())) {
         why = "the drawer has no confirm button";
         return false;
@@ -364,7 +372,30 @@ bool LeaveTheDesk(std::string& why) {
     return true;
 }
 
+namespace {
+
+// The payment screen's own reset, then the payment again; false when no reset button shows.
+bool TapReset() {
+    if (auto* card = OpenScreen<VQPfUICheckoutCard>()) return TapButton(card->ResetButton());
+    if (auto* cash = OpenScreen<VQPfUICheckoutCash>()) return TapButton(cash->ResetButton());
+    return false;
+}
+
+bool Serve(std::string& why, float waitSeconds, bool slip);
+
+}  // namespace
+
 bool ServeTheNextCustomer(std::string& why, float waitSeconds) {
+    return Serve(why, waitSeconds, false);
+}
+
+bool ServeTheNextCustomerAfterASlip(std::string& why, float waitSeconds) {
+    return Serve(why, waitSeconds, true);
+}
+
+namespace {
+
+bool Serve(std::string& why, float waitSeconds, bool slip) {
     VQPfCharacterPlayer* player = PlayWorld::Player();
     VQPfCashierDeskBase* desk = player ? player->CurrentCashierDesk() : nullptr;
     if (!desk) {
@@ -466,15 +497,31 @@ bool ServeTheNextCustomer(std::string& why, float waitSeconds) {
             case Status::Checkout_WaitPaymentComplete: {
                 // The screen slides up; the keys are tapped where it comes to rest.
                 PlayDriver::RunUntil([] { return false; }, 1.2f);
+                bool slipNow = slip && taking.slips == 0;
                 bool typed = false;
                 if (auto* card = OpenScreen<VQPfUICheckoutCard>()) {
-                    typed = PayByCard(*card, taking, why);
+                    typed = PayByCard(*card, taking, slipNow, why);
                 } else if (auto* cash = OpenScreen<VQPfUICheckoutCash>()) {
-                    typed = PayByCash(*cash, taking, why);
+                    typed = PayByCash(*cash, taking, slipNow, why);
                 } else {
                     why = "no checkout screen opened";
                 }
                 if (!typed) return false;
+                if (slipNow) {
+                    // The register must turn the slip down and keep the screen up for another go.
+                    PlayDriver::RunUntil([] { return false; }, 1.f);
+                    if (!customer || customer->DidPaymentComplete() ||
+                        player->PlayerStatus() != Status::Checkout_WaitPaymentComplete) {
+                        why = "the register took a slipped payment";
+                        return false;
+                    }
+                    ++taking.slips;
+                    if (!TapReset()) {
+                        why = "no reset button on the checkout screen";
+                        return false;
+                    }
+                    continue;
+                }
                 if (!PlayDriver::RunUntil([&] { return !customer || customer->DidPaymentComplete(); }, 3.f)) {
                     why = "the register refused " + Money(taking.amount) +
                           (taking.card ? " by card" : " in cash") + " on a bill of " + Money(taking.total);
@@ -496,9 +543,11 @@ bool ServeTheNextCustomer(std::string& why, float waitSeconds) {
     g_record.takings.push_back(taking);
     Trace((taking.card ? "card " : "cash ") + Money(taking.amount) + " on " + Money(taking.total) + ", tip " +
           Money(taking.tip) + ", drinks " + std::to_string(taking.drinksMade) + ", goods " +
-          std::to_string(taking.goods));
+          std::to_string(taking.goods) + ", slips " + std::to_string(taking.slips));
     return true;
 }
+
+}  // namespace
 
 bool CollectTheTipBox(std::string& why) {
     if (!LeaveTheDesk(why)) return false;

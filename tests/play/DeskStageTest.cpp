@@ -246,5 +246,27 @@ TEST_F(DeskStageTest, ACakeTakenFromThePlateGoesOverOnTheTrayAndIsPaidFor) {
     EXPECT_TRUE(errors.Texts().empty()) << errors.Texts().front();
 }
 
+TEST_F(DeskStageTest, ASlippedPaymentIsTurnedDownAndTheNextTryIsTaken) {
+    ASSERT_NO_FATAL_FAILURE(TakeTheDeskOf({}));
+    while ((record.Payments(true) == 0 || record.Payments(false) == 0) &&
+           int(record.takings.size()) < kMostCustomers) {
+        ASSERT_TRUE(ServeTheNextCustomerAfterASlip(why)) << why;
+        // Between tries no money moved.
+        EXPECT_EQ(Cents(items->Money()), Cents(double(moneyBefore) + record.Sales()));
+    }
+    EXPECT_GE(record.Payments(true), 1);
+    EXPECT_GE(record.Payments(false), 1);
+    for (const DeskTaking& taking : record.takings) {
+        EXPECT_EQ(Cents(taking.amount), Cents(taking.total)) << (taking.card ? "card" : "cash");
+        // A customer who paid the exact cash leaves no change to get wrong.
+        if (taking.card) {
+            EXPECT_EQ(taking.slips, 1);
+        }
+    }
+    EXPECT_TRUE(ledger.Check(why)) << why << "\n" << ledger.Text();
+    EXPECT_EQ(Cents(ledger.Sales()), Cents(record.Sales())) << ledger.Text();
+    EXPECT_TRUE(errors.Texts().empty()) << errors.Texts().front();
+}
+
 }  // namespace
 }  // namespace cafe::test
