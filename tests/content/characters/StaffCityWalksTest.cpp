@@ -29,6 +29,7 @@
 #include "game/world/desks/VQPfDeliveryDesk.h"
 #include "game/world/desks/VQPfDriveThruDesk.h"
 #include "game/world/desks/VQPfFrontDesk.h"
+#include "game/world/machines/VQPfBeverageMachineBase.h"
 #include "game/world/managers/VQGameManagerDayAndNight.h"
 #include "game/world/managers/VQGameManagerDelivery.h"
 #include "game/world/managers/VQGameManagerStaff.h"
@@ -195,6 +196,45 @@ TEST_F(StaffCityWalksTest, ABaristaWalksFromItsSpawnToItsDeskAndHomeAtClosing) {
     EXPECT_LT(home.nearest[0], 0.3f);
     EXPECT_FALSE(front->IsOccupiedByStaff());
     ExpectStayedOnTheMesh(home, "barista going home");
+}
+
+TEST_F(StaffCityWalksTest, ABaristaMakesAnEspressoAtTheCafesOwnMachineAndTakesThePayment) {
+    using R = VQInteractableType::VQRecipeType;
+    ASSERT_TRUE(content::PlayerCityDirector::FillPlates(kBeanShelfID, T::FoodIngredient_CoffeeBean, 1, 8));
+    Cafe()->MenuPrice().SetPriceOf(R::CoffeeEspresso, 3.f, false);
+    VQPfFrontDesk* front = cafe->FrontDesk();
+    Cafe()->Staff().Barista_SetWorkingCashierDesk(ST::Barista1, front->InteractableType(), false);
+    auto* barista = Hire<VQPfNPCStaffBarista>(ST::Barista1);
+    ASSERT_NE(barista, nullptr);
+    Walk walk(barista);
+    RunUntil([&] { return barista->BaristaStatus() == BS::Order_WaitCustomer; }, {&walk}, 60.f);
+    ASSERT_EQ(barista->BaristaStatus(), BS::Order_WaitCustomer);
+    test::CustomerRig rig = test::BuildTestCustomer();
+    VQPfNPCCustomer* customer = rig.customer;
+    customer->SetPurchaseFrontRecipes({R::CoffeeEspresso});
+    ASSERT_TRUE(front->PendingOrder_RegisterCustomer(customer));
+    front->PendingOrder_MakeNewOrder(R::CoffeeEspresso, 0);
+    VQPfBeverageMachineBase* machine = world->Stock()->FindNearestUnoccupiedBeverageMachineFor(
+        front->InteractableType(), front->transform()->position(), R::CoffeeEspresso);
+    ASSERT_NE(machine, nullptr) << "the cafe has no machine for the front desk";
+    ASSERT_NE(machine->GetStaffWorkingPoint(), nullptr);
+    const float money = services->Archive()->Items().Money();
+    Walk toMachine(barista, {machine->GetStaffWorkingPoint()->position()});
+    const float took = RunUntil(
+        [&] {
+            // What the customer's order task does once its drink is served.
+            if (customer->CurrentFrontRecipe() == 0 && customer->FrontRecipe_IsCompleted(0))
+                customer->SetCurrentFrontRecipe(1);
+            return customer->DidPaymentComplete() && barista->BaristaStatus() == BS::Order_WaitCustomer;
+        },
+        {&walk, &toMachine}, 120.f);
+    EXPECT_LT(took, 60.f) << "the espresso never came, status " << int(barista->BaristaStatus())
+                          << ", last at " << walk.last.x << ", " << walk.last.z;
+    EXPECT_LT(toMachine.nearest[0], 0.05f) << "it works from the machine's working point";
+    EXPECT_EQ(customer->GetAllPurchasedRecipes(), std::vector<R>{R::CoffeeEspresso});
+    EXPECT_NEAR(services->Archive()->Items().Money(), money + 3.f, 0.011f);
+    EXPECT_TRUE(machine->CanOccupy()) << "the machine is given back";
+    ExpectStayedOnTheMesh(walk, "barista at the machine");
 }
 
 TEST_F(StaffCityWalksTest, ABusserClearsEveryChairOfBothTablesIntoTheCans) {
