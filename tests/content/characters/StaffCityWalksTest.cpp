@@ -160,6 +160,20 @@ protected:
             << who << " stepped off the mesh, last at " << w.last.x << ", " << w.last.z;
     }
 
+    // A car from the pool at the start of the drive-through lane, driving.
+    VQPfNPCCustomerCar* Car() {
+        eng::SplinePath* lane = cafe->DriveThruDrivingPath();
+        auto* car = services->ObjectPool()->PopupObject<VQPfNPCCustomerCar>(
+            VQObjectPoolItemType::VQPfNPCCustomerCar1, nullptr);
+        if (!lane || !car) return nullptr;
+        car->SetID(Cafe()->ID().GetNextCustomerID());
+        car->SetPosition(lane->startPoint());
+        car->SetLookAt(lane->startPoint() + lane->startDirection());
+        car->SetDrivingPath(lane, cafe->DrivingDistanceToCashierDesk());
+        car->StartMoving(nullptr, nullptr);
+        return car;
+    }
+
     eng::GameObject* cityRoot = nullptr;
     VQPfCity* city = nullptr;
     VQPfCafe* cafe = nullptr;
@@ -336,14 +350,8 @@ TEST_F(StaffCityWalksTest, ARiderCollectsTheBagAtTheDeliveryDeskAndRidesHome) {
 TEST_F(StaffCityWalksTest, ACarDrivesItsLaneToTheWindowAndOut) {
     eng::SplinePath* lane = cafe->DriveThruDrivingPath();
     ASSERT_NE(lane, nullptr);
-    auto* car = services->ObjectPool()->PopupObject<VQPfNPCCustomerCar>(
-        VQObjectPoolItemType::VQPfNPCCustomerCar1, nullptr);
+    VQPfNPCCustomerCar* car = Car();
     ASSERT_NE(car, nullptr);
-    car->SetID(Cafe()->ID().GetNextCustomerID());
-    car->SetPosition(lane->startPoint());
-    car->SetLookAt(lane->startPoint() + lane->startDirection());
-    car->SetDrivingPath(lane, cafe->DrivingDistanceToCashierDesk());
-    car->StartMoving(nullptr, nullptr);
     eng::Ref<VQPfNPCCustomerCar> ref(car);
     const eng::Vector3 window = lane->GetPointAtDistance(cafe->DrivingDistanceToCashierDesk());
     float worstOffLane = 0;
@@ -362,6 +370,51 @@ TEST_F(StaffCityWalksTest, ACarDrivesItsLaneToTheWindowAndOut) {
     EXPECT_TRUE(stopped) << "with nothing to buy it stops at the window, then drives on";
     EXPECT_LT(nearestWindow, 0.3f) << "it stops at the window";
     EXPECT_LT(worstOffLane, 0.05f) << "it keeps to its lane";
+}
+
+TEST_F(StaffCityWalksTest, ADriveThroughBaristaServesACarItsCoffeeAndTheCarDrivesOff) {
+    using R = VQInteractableType::VQRecipeType;
+    ASSERT_TRUE(content::PlayerCityDirector::FillPlates(kBeanShelfID, T::FoodIngredient_CoffeeBean, 1, 8));
+    world->Stock()->RefreshAvailableStockAndRecipe();
+    Cafe()->MenuPrice().SetPriceOf(R::CoffeeEspresso, 3.f, false);
+    VQPfDriveThruDesk* window = cafe->DriveThruDesk();
+    // The player links the cafe's coffee machine to the window as well.
+    VQPfBeverageMachineBase* machine = world->Stock()->FindNearestUnoccupiedBeverageMachineFor(
+        cafe->FrontDesk()->InteractableType(), window->transform()->position(), R::CoffeeEspresso);
+    ASSERT_NE(machine, nullptr);
+    machine->CashierDesk_AddWorkingCashierDesk(window->InteractableType());
+    Cafe()->StockEtc().BeverageMachine_AddConnectedCashierDesk(machine->ID(), window->InteractableType(),
+                                                               false);
+    Cafe()->Staff().Barista_SetWorkingCashierDesk(ST::Barista2, window->InteractableType(), false);
+    auto* barista = Hire<VQPfNPCStaffBarista>(ST::Barista2);
+    ASSERT_NE(barista, nullptr);
+    Walk walk(barista, {window->GetStaffWorkingPoint()->position()});
+    RunUntil([&] { return barista->BaristaStatus() == BS::Order_WaitCustomer; }, {&walk}, 60.f);
+    ASSERT_EQ(barista->BaristaStatus(), BS::Order_WaitCustomer);
+    const float money = services->Archive()->Items().Money();
+    VQPfNPCCustomerCar* car = Car();
+    ASSERT_NE(car, nullptr);
+    eng::Ref<VQPfNPCCustomerCar> ref(car);
+    bool paid = false;
+    std::vector<R> got;
+    const float took = RunUntil(
+        [&] {
+            if (!ref || ref->IsObjectPooled()) return true;
+            if (car->DidPaymentComplete() && !paid) {
+                paid = true;
+                got = car->GetAllPurchasedRecipes();
+            }
+            return false;
+        },
+        {&walk}, 180.f);
+    EXPECT_LT(took, 120.f) << "the car never left, status " << int(car->CarStatus()) << ", barista "
+                           << int(barista->BaristaStatus());
+    EXPECT_TRUE(paid) << "the car drove off without paying";
+    EXPECT_EQ(got, std::vector<R>{R::CoffeeEspresso}) << "its coffee, once";
+    EXPECT_NEAR(services->Archive()->Items().Money(), money + 3.f, 0.011f);
+    EXPECT_LT(walk.nearest[0], 0.05f) << "the barista works from the window";
+    EXPECT_EQ(barista->BaristaStatus(), BS::Order_WaitCustomer);
+    ExpectStayedOnTheMesh(walk, "drive-through barista");
 }
 
 }  // namespace
