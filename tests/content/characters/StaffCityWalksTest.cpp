@@ -318,6 +318,41 @@ TEST_F(StaffCityWalksTest, AClerkFetchesABoxFromTheDeliveryAreaAndShelvesIt) {
     ExpectStayedOnTheMesh(walk, "clerk");
 }
 
+TEST_F(StaffCityWalksTest, AtClosingTheBusserAndTheClerkWalkHomeIntoThePool) {
+    auto* busser = Hire<VQPfNPCStaffBusser>(ST::Busser1);
+    auto* clerk = Hire<VQPfNPCStaffStockClerk>(ST::StockClerk1);
+    ASSERT_NE(busser, nullptr);
+    ASSERT_NE(clerk, nullptr);
+    const eng::Vector3 busserHome = cafe->GetStaffSpawnPoint(ST::Busser1)->position();
+    const eng::Vector3 clerkHome = cafe->GetStaffSpawnPoint(ST::StockClerk1)->position();
+    Walk busserWalk(busser, {cafe->GetStaffReadyPoint(ST::Busser1)->position(), busserHome});
+    Walk clerkWalk(clerk, {cafe->GetStaffReadyPoint(ST::StockClerk1)->position(), clerkHome});
+    using Status = IVQPfNPCStaffBase::VQStaffStatus;
+    const float ready = RunUntil(
+        [&] {
+            return busser->StaffStatus() == Status::Common_Ready &&
+                   clerk->StaffStatus() == Status::Common_Ready;
+        },
+        {&busserWalk, &clerkWalk}, 60.f);
+    EXPECT_LT(ready, 30.f) << "nothing to do: both wait at their ready points";
+    EXPECT_LT(busserWalk.nearest[0], 0.3f);
+    EXPECT_LT(clerkWalk.nearest[0], 0.3f);
+    D::SetClosing(*Clock(), true);
+    eng::Ref<VQPfNPCStaffBusser> busserRef(busser);
+    eng::Ref<VQPfNPCStaffStockClerk> clerkRef(clerk);
+    const auto pooled = [](const auto& ref) { return !ref || ref->IsObjectPooled(); };
+    const float home =
+        RunUntil([&] { return pooled(busserRef) && pooled(clerkRef); }, {&busserWalk, &clerkWalk}, 60.f);
+    EXPECT_LT(home, 30.f) << "not both home: busser pooled " << pooled(busserRef) << ", clerk pooled "
+                          << pooled(clerkRef);
+    EXPECT_LT(busserWalk.nearest[1], 0.3f) << "the busser leaves from its spawn point";
+    EXPECT_LT(clerkWalk.nearest[1], 0.3f) << "the clerk leaves from its spawn point";
+    EXPECT_EQ(world->Staff()->FindStaff(ST::Busser1), nullptr) << "the roster forgets them";
+    EXPECT_EQ(world->Staff()->FindStaff(ST::StockClerk1), nullptr);
+    ExpectStayedOnTheMesh(busserWalk, "busser");
+    ExpectStayedOnTheMesh(clerkWalk, "clerk");
+}
+
 TEST_F(StaffCityWalksTest, ARiderCollectsTheBagAtTheDeliveryDeskAndRidesHome) {
     VQPfDeliveryDesk* desk = cafe->DeliveryDesk();
     auto order = std::make_shared<VQDataTypeDeliveryOrderInfo>();
