@@ -75,7 +75,8 @@ endfunction()
 # One test executable per folder under tests/ that holds tests.
 function(cafe_test_dir dir)
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp)
-  list(FILTER srcs EXCLUDE REGEX "/windowed/")
+  # A folder's tools/ are programs of their own, not tests.
+  list(FILTER srcs EXCLUDE REGEX "/(windowed|tools)/")
   if(CAFE_WINDOWED)
     file(GLOB_RECURSE win CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/windowed/*.cpp)
     list(APPEND srcs ${win})

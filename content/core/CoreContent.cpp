@@ -22,6 +22,7 @@
 #include "game/core/flow/VQSceneManager.h"
 #include "game/core/helpers/TagName.h"
 #include "game/data/archive/ArchivePaths.h"
+#include "game/data/static/VQStaticData.h"
 
 namespace cafe::content {
 
@@ -63,8 +64,11 @@ void PrepareGame(const std::filesystem::path& dataDir) {
     RegisterCoreContent();
     ReportContentFindings(CheckCoreTemplates());
     ReportContentFindings(CheckDirectorLevel());
-    ReportContentFindings(CheckDirectorCityTemplate());
-    ReportContentFindings(city::CheckCityTemplate());
+    // The designer tables load once, here, and the splash keeps them; the city is built once for
+    // both its checks.
+    BuildStaticData();
+    ReportContentFindings(city::CheckCityTemplate(
+        VQStaticData::HasInstance() ? VQStaticData::Instance()->CafeSection() : nullptr, CheckDirectorCity));
     ReportContentFindings(CheckLocalePatterns());
     ReportContentFindings(CheckTableIcons());
     ReportContentFindings(CheckCustomerContent());

@@ -19,7 +19,5 @@ std::vector<std::string> CheckDirectorLevel();
 // gift-crate point, and every staff spawn and ready point on the navigation mesh (within the
 // radius the director checks before creating staff).
 std::vector<std::string> CheckDirectorCity(VQPfCity& city);
-// The same for the city template the director creates; nothing while that template is no city yet.
-std::vector<std::string> CheckDirectorCityTemplate();
 
 }  // namespace cafe::content

@@ -95,7 +95,7 @@ eng::AnimationCurve FadeBetween(float from, float to) {
 }  // namespace
 
 void BuildSplash(eng::Scene&) {
-    BuildStaticData();
+    if (!VQStaticData::HasInstance()) BuildStaticData();
     BuildHub();
     ReportContentFindings(CheckWorldHub(BuildWorldHubObject()));
     ReportContentFindings(

@@ -10,6 +10,15 @@ std::vector<Ref<Light>>& L() {
     static auto* v = new std::vector<Ref<Light>>;
     return *v;
 }
+
+// An enabled point or spot light whose range touches `bounds`.
+bool Reaches(Light* l, const Bounds& bounds) {
+    if (!IsAlive(l) || !l->isActiveAndEnabled()) return false;
+    if (l->type() == LightType::Directional || l->intensity() <= 0.f || l->range() <= 0.f) return false;
+    const Vector3 p = l->transform()->position();
+    const Vector3 nearest = glm::clamp(p, bounds.min(), bounds.max());
+    return Math::Distance(p, nearest) < l->range();
+}
 }  // namespace
 
 void Light::OnEnable() {
@@ -48,17 +57,30 @@ std::vector<Light*> Light::Affecting(const Bounds& bounds, size_t max) {
 std::vector<Light*> Light::Affecting(const Bounds& bounds, const std::vector<Light*>& candidates,
                                      size_t max) {
     std::vector<Light*> out;
-    for (Light* l : candidates) {
-        if (!IsAlive(l) || !l->isActiveAndEnabled()) continue;
-        if (l->type() == LightType::Directional || l->intensity() <= 0.f || l->range() <= 0.f) continue;
-        const Vector3 p = l->transform()->position();
-        const Vector3 nearest = glm::clamp(p, bounds.min(), bounds.max());
-        if (Math::Distance(p, nearest) < l->range()) out.push_back(l);
-    }
+    for (Light* l : candidates)
+        if (Reaches(l, bounds)) out.push_back(l);
     std::stable_sort(out.begin(), out.end(),
                      [](Light* a, Light* b) { return a->intensity() > b->intensity(); });
     if (out.size() > max) out.resize(max);
     return out;
+}
+
+void Light::Affecting(const Bounds& bounds, const std::vector<Light*>& candidates, Vector3 viewer,
+                      std::vector<Light*>& out, size_t max) {
+    out.clear();
+    for (Light* l : candidates)
+        if (Reaches(l, bounds)) out.push_back(l);
+    auto before = [viewer](Light* a, Light* b) {
+        if (a->intensity() != b->intensity()) return a->intensity() > b->intensity();
+        const Vector3 da = a->transform()->position() - viewer, db = b->transform()->position() - viewer;
+        return glm::dot(da, da) < glm::dot(db, db);
+    };
+    if (out.size() > max) {
+        std::partial_sort(out.begin(), out.begin() + std::ptrdiff_t(max), out.end(), before);
+        out.resize(max);
+    } else {
+        std::sort(out.begin(), out.end(), before);
+    }
 }
 
 }  // namespace eng

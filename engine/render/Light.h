@@ -40,6 +40,11 @@ public:
     // The same choice among `candidates` (the renderer keeps the frame's lights in one list).
     static std::vector<Light*> Affecting(const Bounds& bounds, const std::vector<Light*>& candidates,
                                          size_t max = kMaxLocalLights);
+    // The same choice into `out` (reused, so a frame allocates nothing), lights of equal
+    // intensity nearest `viewer` first: a floor wider than the lamps' reach is lit by the lamps
+    // over the part the camera sees.
+    static void Affecting(const Bounds& bounds, const std::vector<Light*>& candidates, Vector3 viewer,
+                          std::vector<Light*>& out, size_t max = kMaxLocalLights);
 
     static constexpr size_t kMaxLocalLights = 4;
 

@@ -266,8 +266,25 @@ void Font::GrowAtlas() const {
     ++_atlas.version;
 }
 
+float Font::RasterSizeFor(float pixelSize) {
+    for (float size : kSmallRasterSizes) {
+        if (pixelSize <= size) return size;
+    }
+    return kAtlasPixelSize;
+}
+
 const GlyphInfo& Font::Glyph(uint32_t cp) const {
-    if (auto it = _glyphs.find(cp); it != _glyphs.end()) return it->second;
+    return Rasterise(cp, kAtlasPixelSize);
+}
+
+const GlyphInfo& Font::Glyph(uint32_t cp, float pixelSize) const {
+    // The stand-in draws boxes from the white corner at any size.
+    return Rasterise(cp, IsStandIn() ? kAtlasPixelSize : RasterSizeFor(pixelSize));
+}
+
+const GlyphInfo& Font::Rasterise(uint32_t cp, float rasterSize) const {
+    const uint64_t key = (uint64_t(rasterSize) << 32) | cp;
+    if (auto it = _glyphs.find(key); it != _glyphs.end()) return it->second;
     GlyphInfo g;
     g.codepoint = cp;
     if (IsStandIn()) {
@@ -278,15 +295,17 @@ const GlyphInfo& Font::Glyph(uint32_t cp) const {
         g.uvMax = {3.5f / _atlas.width, 0.5f / _atlas.height};
         g.missing = cp != ' ';
         if (cp == ' ' || cp == '\n' || cp == '\t') g.size = {0, 0};
-        return _glyphs.emplace(cp, g).first->second;
+        return _glyphs.emplace(key, g).first->second;
     }
     const stbtt_fontinfo* info = &_impl->info;
     int index = stbtt_FindGlyphIndex(info, int(cp));
     g.missing = index == 0 && cp != 0;
-    const float scale = kAtlasPixelSize * _impl->unitsToEm;
     int advance = 0, lsb = 0;
     stbtt_GetGlyphHMetrics(info, index, &advance, &lsb);
-    g.advance = advance * scale;
+    g.advance = advance * kAtlasPixelSize * _impl->unitsToEm;
+    const float scale = rasterSize * _impl->unitsToEm;
+    // Bitmap pixels back to atlas-size units.
+    const float k = kAtlasPixelSize / rasterSize;
     int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
     stbtt_GetGlyphBitmapBox(info, index, scale, scale, &x0, &y0, &x1, &y1);
     const int w = x1 - x0, h = y1 - y0;
@@ -296,13 +315,13 @@ const GlyphInfo& Font::Glyph(uint32_t cp) const {
             stbtt_MakeGlyphBitmap(info, _atlas.pixels.data() + size_t(ay) * _atlas.width + ax, w, h,
                                   _atlas.width, scale, scale, index);
             ++_atlas.version;
-            g.offset = {float(x0), float(-y1)};
-            g.size = {float(w), float(h)};
+            g.offset = Vector2{float(x0), float(-y1)} * k;
+            g.size = Vector2{float(w), float(h)} * k;
             g.uvMin = {float(ax) / _atlas.width, float(ay + h) / _atlas.height};
             g.uvMax = {float(ax + w) / _atlas.width, float(ay) / _atlas.height};
         }
     }
-    return _glyphs.emplace(cp, g).first->second;
+    return _glyphs.emplace(key, g).first->second;
 }
 
 }  // namespace eng

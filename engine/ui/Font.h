@@ -14,7 +14,8 @@
 namespace eng {
 
 // Metrics of one glyph at the atlas pixel size (`Font::kAtlasPixelSize`); scale by
-// size / kAtlasPixelSize for other sizes.
+// size / kAtlasPixelSize for other sizes. A glyph rasterised smaller for small text keeps its
+// metrics in these units; only its bitmap (and so its UVs) differs.
 struct GlyphInfo {
     uint32_t codepoint = 0;
     float advance = 0.f;   // pen advance
@@ -37,6 +38,12 @@ class Font {
 public:
     static constexpr float kAtlasPixelSize = 48.f;  // glyphs are rasterised at this pixel height
     static constexpr int kAtlasPadding = 2;
+    // Smaller rasterisations for text drawn small: a bitmap sampled linearly at less than about
+    // two thirds of its size skips texels, and thin strokes (the bar of "$") vanish.
+    static constexpr float kSmallRasterSizes[] = {16.f, 24.f, 32.f};
+    // The pixel height a glyph drawn `pixelSize` high on screen is rasterised at: the smallest
+    // of the small sizes that is not below it, else kAtlasPixelSize.
+    static float RasterSizeFor(float pixelSize);
 
     // Default regular face ("DejaVuSans"); never null on a system with the DejaVu fonts or with
     // assets/fonts/. Without any font file it is a metrics-only stand-in (fixed-width boxes).
@@ -72,6 +79,8 @@ public:
 
     // Metrics and atlas place of a glyph; rasterises it on first use (may grow the atlas).
     const GlyphInfo& Glyph(uint32_t codepoint) const;
+    // The same glyph with its bitmap rasterised for drawing `pixelSize` screen pixels high.
+    const GlyphInfo& Glyph(uint32_t codepoint, float pixelSize) const;
     const FontAtlas& Atlas() const { return _atlas; }
 
     Font(std::string name, std::vector<uint8_t> data);
@@ -90,7 +99,9 @@ private:
     std::unique_ptr<Impl> _impl;
     float _ascent = 0.8f, _descent = 0.2f, _lineGap = 0.f;  // in em units (fraction of pixel height)
     mutable FontAtlas _atlas;
-    mutable std::unordered_map<uint32_t, GlyphInfo> _glyphs;
+    const GlyphInfo& Rasterise(uint32_t codepoint, float rasterSize) const;
+
+    mutable std::unordered_map<uint64_t, GlyphInfo> _glyphs;  // raster size << 32 | code point
     mutable std::unordered_map<uint64_t, float> _kerning;
     mutable int _penX = 0, _penY = 0, _rowHeight = 0;
     mutable const Font* _bold = nullptr;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <unordered_map>
 
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 
 namespace eng {
@@ -149,6 +150,12 @@ void Text::Populate(std::vector<DrawItem>& out) const {
     if (l.glyphs.empty()) return;
     const DrawItem base = BaseItem();
     const Color label = DrawColor();
+    // Screen pixels per layout unit, so small text samples a glyph rasterised near its drawn
+    // size; world-space text has no fixed pixel size and keeps the full one.
+    const Canvas* c = canvas();
+    const Canvas* root = c ? c->rootCanvas() : nullptr;
+    const bool onScreen = !root || !root->isWorldSpace();
+    const float pixelsPerUnit = onScreen ? glm::length(Vector3(base.transform[1])) : 0.f;
     DrawItem* current = nullptr;
     for (const PlacedGlyph& pg : l.glyphs) {
         // Tag colours keep their own RGB but fade with the label.
@@ -162,7 +169,8 @@ void Text::Populate(std::vector<DrawItem>& out) const {
             out.push_back(std::move(item));
             current = &out.back();
         }
-        const GlyphInfo& g = pg.font->Glyph(pg.codepoint);
+        const GlyphInfo& g =
+            onScreen ? pg.font->Glyph(pg.codepoint, pg.size * pixelsPerUnit) : pg.font->Glyph(pg.codepoint);
         if (g.size.x <= 0.f || g.size.y <= 0.f) continue;
         const float k = pg.size / Font::kAtlasPixelSize;
         GlyphQuad q;

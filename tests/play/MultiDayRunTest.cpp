@@ -64,9 +64,7 @@ protected:
         errors = std::make_unique<eng::Log::Capture>(eng::LogLevel::Error);
         WritePreparedSave(dir.Path());
         ASSERT_TRUE(PlayWorld::Boot(dir.Path(), kSeed));
-        // Staffed, stocked and serving, rebuilt the way a day's end rebuilds it: the world cleared
-        // first, then the scene loaded again.
-        VQGameManager::Instance()->Cleanup();
+        // Staffed, stocked and serving, rebuilt the way a day's end rebuilds it.
         ASSERT_TRUE(PlayWorld::PrepareBusyCafe());
         director = PlayWorld::Director();
         if (VQStaticData::HasInstance()) {
@@ -154,6 +152,16 @@ protected:
     std::unique_ptr<eng::Log::Capture> errors;
     eng::Ref<VQTaskMyGameMain> director;
 };
+
+TEST_F(MultiDayRunTest, ReloadingTheCafeBringsEverySavedBoxBackOnce) {
+    ASSERT_FALSE(SavedBoxes(*Cafe()).empty()) << "the prepared save keeps a box";
+    for (int reload = 0; reload < 2; ++reload) {
+        SCOPED_TRACE("reload " + std::to_string(reload + 1));
+        ASSERT_TRUE(PlayWorld::ReloadCafe());
+        EXPECT_EQ(WorldBoxes(), SavedBoxes(*Cafe()));
+    }
+    EXPECT_TRUE(errors->Texts().empty()) << errors->Texts().front();
+}
 
 TEST_F(MultiDayRunTest, DaysFollowOneAnotherFromThePreparedSaveWithRecordsThatCarryOver) {
     ASSERT_NE(director.Get(), nullptr);

@@ -18,6 +18,8 @@
 #include "game/data/static/VQStaticData.h"
 #include "game/data/static/VQStaticDataInventoryItemInfoWrapper.h"
 #include "game/director/main/VQTaskMyGameMain.h"
+#include "game/world/managers/VQGameManager.h"
+#include "game/world/managers/VQGameManagerDayAndNight.h"
 
 namespace cafe::test {
 namespace {
@@ -121,6 +123,13 @@ bool PlayWorld::PrepareBusyCafe() {
 }
 
 bool PlayWorld::ReloadCafe() {
+    // As the game does between days: the world lets go of the day's objects and its clock stands
+    // still until the new director has read the records again.
+    if (VQGameManager::HasInstance()) {
+        VQGameManager* world = VQGameManager::Instance();
+        world->Cleanup();
+        if (VQGameManagerDayAndNight* clock = world->DayAndNight()) clock->Pause();
+    }
     VQSceneManager::LoadPlay();
     return WaitForCafe();
 }

@@ -27,7 +27,8 @@ public:
     // teaching tasks, every staff member hired that the game can bring in, a full stock on every
     // plate, the drive-through and delivery services and the cafe open, the clock at opening.
     static bool PrepareBusyCafe();
-    // Loads the play scene again and waits for the rebuild, as the game does between days.
+    // Clears the world and loads the play scene again, as the game does between days (the day
+    // itself stays), then waits for the rebuild.
     static bool ReloadCafe();
 
     // One frame (or `frames`), the UTC clock moved on by the same step.

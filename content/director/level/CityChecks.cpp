@@ -88,17 +88,4 @@ std::vector<std::string> CheckDirectorCity(VQPfCity& city) {
     return out;
 }
 
-std::vector<std::string> CheckDirectorCityTemplate() {
-    std::vector<std::string> out;
-    const std::string path = ObjectPoolItemTypes::PathOf(VQObjectPoolItemType::VQPfCity1);
-    if (!eng::Templates::Exists(path)) return out;
-    // Built under an inactive holder so no creation callback runs while looking.
-    auto* holder = eng::GameObject::Create("CityCheck");
-    holder->SetActive(false);
-    eng::GameObject* go = eng::Templates::Instantiate(path, holder->transform());
-    if (VQPfCity* city = go ? go->GetComponent<VQPfCity>() : nullptr) out = CheckDirectorCity(*city);
-    eng::Object::Destroy(holder);
-    return out;
-}
-
 }  // namespace cafe::content

@@ -2,6 +2,7 @@
 // watch button carrying the video symbol.
 #include "content/orderapp/bank/BankBuilders.h"
 
+#include "content/core/DesignerWire.h"
 #include "content/orderapp/manage/ManageBuilders.h"
 #include "content/orderapp/store/StoreBuilders.h"
 #include "engine/core/Templates.h"
@@ -12,16 +13,14 @@ template <>
 struct eng::Designer<struct BankTag> {
     static void Offer(cafe::VQPfUIStoreADItemButton& o, cafe::VQRewardElement::VQRewardADType type, eng::Text* title,
                       eng::Text* amount, cafe::VQPfUISimpleButton* button) {
-        o._rewardType = type;
-        o._textTitle = title;
-        o._textFreeAmount = amount;
-        o._btnAD = button;
+        using O = cafe::VQPfUIStoreADItemButton;
+        cafe::content::Wire(o, &O::_rewardType, type, &O::_textTitle, title, &O::_textFreeAmount, amount, &O::_btnAD,
+                            button);
     }
     static void Bank(cafe::VQPfUIOrderAppPageBankBank& b, cafe::VQPfUIStoreADItemButton* cash,
                      cafe::VQPfUIStoreADItemButton* energy, eng::Transform* root) {
-        b._btnADItemFreeCash = cash;
-        b._btnADItemFreeEnergy = energy;
-        b._rootItems = root;
+        using B = cafe::VQPfUIOrderAppPageBankBank;
+        cafe::content::Wire(b, &B::_btnADItemFreeCash, cash, &B::_btnADItemFreeEnergy, energy, &B::_rootItems, root);
     }
 };
 

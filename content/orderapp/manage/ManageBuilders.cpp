@@ -2,6 +2,7 @@
 // rows of three price cards.
 #include "content/orderapp/manage/ManageBuilders.h"
 
+#include "content/core/DesignerWire.h"
 #include "content/orderapp/OrderAppContent.h"
 #include "content/orderapp/manage/ManagePageBuilders.h"
 #include "content/ui/dialogs/QueryDialogCards.h"
@@ -25,33 +26,22 @@ struct eng::Designer<struct ManagePriceTag> {
         eng::Transform *dragFrom, *dragTo;
     };
     static void SetCard(cafe::VQPfUIOrderAppPageManageMenuPriceItem& c, const Card& v) {
-        c._pivot = v.pivot;
-        c._posCenter = v.center;
-        c._iconMenu = v.icon;
-        c._textMenuName = v.name;
-        c._textCurrentPrice = v.price;
-        c._textCost = v.cost;
-        c._textMarketPrice = v.market;
-        c._textProfit = v.profit;
-        c._textMinPrice = v.min;
-        c._textMaxPrice = v.max;
-        c._textEnergyPrice = v.energy;
-        c._sliderPrice = v.slider;
-        c._btnConfirm = v.confirm;
-        c._btnMinus = v.minus;
-        c._btnPlus = v.plus;
-        c._tutorialDragFrom = v.dragFrom;
-        c._tutorialDragTo = v.dragTo;
+        using C = cafe::VQPfUIOrderAppPageManageMenuPriceItem;
+        cafe::content::Wire(c, &C::_pivot, v.pivot, &C::_posCenter, v.center, &C::_iconMenu, v.icon,
+                            &C::_textMenuName, v.name, &C::_textCurrentPrice, v.price, &C::_textCost, v.cost,
+                            &C::_textMarketPrice, v.market, &C::_textProfit, v.profit, &C::_textMinPrice, v.min,
+                            &C::_textMaxPrice, v.max, &C::_textEnergyPrice, v.energy, &C::_sliderPrice, v.slider,
+                            &C::_btnConfirm, v.confirm, &C::_btnMinus, v.minus, &C::_btnPlus, v.plus,
+                            &C::_tutorialDragFrom, v.dragFrom, &C::_tutorialDragTo, v.dragTo);
     }
     static void Row(cafe::VQPfUIOrderAppPageManageMenuPriceItemList& r,
                     const std::vector<cafe::VQPfUIOrderAppPageManageMenuPriceItem*>& cards) {
-        r._itemList.clear();
-        for (auto* c : cards)
-            r._itemList.emplace_back(c);
+        using R = cafe::VQPfUIOrderAppPageManageMenuPriceItemList;
+        cafe::content::Wire(r, &R::_itemList, cards);
     }
     static void Page(cafe::VQPfUIOrderAppPageManageMenuPrice& p, eng::RecyclingListView* list, std::string row) {
-        p._listViewRecipe = list;
-        p._scrollViewPrefabItemName = std::move(row);
+        using C = cafe::VQPfUIOrderAppPageManageMenuPrice;
+        cafe::content::Wire(p, &C::_listViewRecipe, list, &C::_scrollViewPrefabItemName, std::move(row));
     }
 };
 
@@ -155,25 +145,23 @@ VQPfUIOrderAppPageManageMenuPriceItem* ManageBuilders::PriceCard(eng::Transform*
         F::FitButton("Confirm", p, S::Face::Primary, P::Text("TextConfirm", "Confirm"), {0, -230}, {320, 96});
 
     auto* card = rootRt->gameObject()->AddComponent<VQPfUIOrderAppPageManageMenuPriceItem>();
-    M::Card c{};
-    c.pivot = pivot;
-    c.center = center;
-    c.icon = icon;
-    c.name = name;
-    c.price = price;
-    c.cost = cost;
-    c.market = market;
-    c.profit = profit;
-    c.min = minText;
-    c.max = maxText;
-    c.energy = energy;
-    c.slider = slider;
-    c.confirm = confirm;
-    c.minus = minus;
-    c.plus = plus;
-    c.dragFrom = dragFrom;
-    c.dragTo = dragTo;
-    M::SetCard(*card, c);
+    M::SetCard(*card, {.pivot = pivot,
+                       .center = center,
+                       .icon = icon,
+                       .name = name,
+                       .price = price,
+                       .cost = cost,
+                       .market = market,
+                       .profit = profit,
+                       .min = minText,
+                       .max = maxText,
+                       .energy = energy,
+                       .slider = slider,
+                       .confirm = confirm,
+                       .minus = minus,
+                       .plus = plus,
+                       .dragFrom = dragFrom,
+                       .dragTo = dragTo});
     return card;
 }
 
@@ -189,9 +177,9 @@ eng::RectTransform* ManageBuilders::CardRoot(const char* name, eng::Transform* p
 
 void ManageBuilders::_Frame(VQPfUIOrderAppPageBase& page, Tab type, const std::vector<Tab>& tabs,
                             eng::RectTransform* show, eng::RectTransform* move, const SubPages& build) {
-    const float width = std::min(1300.f, 260.f * float(tabs.size()));
-    auto* strip = P::Strip("SubTabs", move, {-660 + width * 0.5f, 304}, {width, 104}, tabs, false);
-    auto* area = eng::UIFactory::CreateRect("Area", move, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -56},
+    auto* strip = P::SubTabs(move, tabs);
+    auto* area = eng::UIFactory::CreateRect("Area", move, {0.5f, 0.5f}, {0.5f, 0.5f},
+                                            {0, (P::kSubPagesTop - P::kContentSize.y * 0.5f) * 0.5f},
                                             {kAreaWidth, kAreaHeight});
     area->gameObject()->AddComponent<eng::RectMask2D>();
     D::SetPage(page, {type, show, move, {0, 760, 0}, P::kSlide, strip, build(area), Tab::None});

@@ -17,8 +17,8 @@ struct ManageBuilders {
     static constexpr const char* kServiceCard = "ManageCafeServiceCard";
     static constexpr const char* kSectionRow = "ManageSectionRow";
     // The area under a router's strip, where its sub pages sit.
-    static constexpr float kAreaWidth = 1320;
-    static constexpr float kAreaHeight = 608;
+    static constexpr float kAreaWidth = OrderAppParts::kContentSize.x;
+    static constexpr float kAreaHeight = OrderAppParts::kContentSize.y * 0.5f + OrderAppParts::kSubPagesTop;
 
     using SubPages = std::function<std::vector<VQPfUIOrderAppPageBase*>(eng::Transform* area)>;
     // A router page of `type` with a strip of `tabs` over the sub pages `build` puts in its area.
@@ -39,7 +39,7 @@ struct ManageBuilders {
     template <class TCard>
     static eng::RectTransform* ThreeCards(const char* name, eng::Transform* list, eng::Vector2 size,
                                           TCard* (*make)(eng::Transform* row, float x), std::vector<TCard*>& cards) {
-        auto* row = eng::UIFactory::CreateRect(name, list, {0, 1}, {1, 1}, {0, 0}, {0, size.y + 12});
+        auto* row = eng::UIFactory::CreateRect(name, list, {0, 1}, {1, 1}, {0, 0}, {0, size.y + 8});
         const float step = size.x + 14;
         for (int i = 0; i < 3; ++i)
             cards.push_back(make(row, step * float(i - 1)));

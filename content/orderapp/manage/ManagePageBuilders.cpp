@@ -2,6 +2,7 @@
 // per service) and the section page (rows of three section cards).
 #include "content/orderapp/manage/ManagePageBuilders.h"
 
+#include "content/core/DesignerWire.h"
 #include "content/orderapp/manage/ManageBuilders.h"
 #include "content/orderapp/store/StoreBuilders.h"
 #include "engine/core/Templates.h"
@@ -14,100 +15,81 @@
 template <>
 struct eng::Designer<struct ManagePagesTag> {
     struct Licence {
-        eng::Transform *pivot, *locked, *unlocked, *acquired, *notAcquired, *hintAnchor;
+        eng::Transform* pivot;
         eng::RectTransform* center;
         eng::Image* icon;
-        eng::Text *unlockCondition, *name, *line1, *line2, *price;
+        eng::Transform* locked;
+        eng::Text* unlockCondition;
+        eng::Transform* unlocked;
+        eng::Text *name, *line1, *line2, *price;
+        eng::Transform *acquired, *notAcquired;
         cafe::VQPfUISimpleButton *acquire, *free, *forLocked;
+        eng::Transform* hintAnchor;
     };
     static void SetLicence(cafe::VQPfUIOrderAppPageManageRecipeItem& c, const Licence& v) {
-        c._pivot = v.pivot;
-        c._posCenter = v.center;
-        c._iconRecipe = v.icon;
-        c._rootLocked = v.locked;
-        c._textUnlockCondition = v.unlockCondition;
-        c._rootUnlocked = v.unlocked;
-        c._textRecipeName = v.name;
-        c._textIngredient = v.line1;
-        c._textIngredientExtended = v.line2;
-        c._textRecipeAcquirePrice = v.price;
-        c._rootAcquired = v.acquired;
-        c._rootNotAcquired = v.notAcquired;
-        c._btnAcquire = v.acquire;
-        c._btnAcquireForFree = v.free;
-        c._btnForLocked = v.forLocked;
-        c._parentArrowTutorial = v.hintAnchor;
+        using C = cafe::VQPfUIOrderAppPageManageRecipeItem;
+        cafe::content::Wire(c, &C::_pivot, v.pivot, &C::_posCenter, v.center, &C::_iconRecipe, v.icon,
+                            &C::_rootLocked, v.locked, &C::_textUnlockCondition, v.unlockCondition,
+                            &C::_rootUnlocked, v.unlocked, &C::_textRecipeName, v.name, &C::_textIngredient, v.line1,
+                            &C::_textIngredientExtended, v.line2, &C::_textRecipeAcquirePrice, v.price,
+                            &C::_rootAcquired, v.acquired, &C::_rootNotAcquired, v.notAcquired, &C::_btnAcquire,
+                            v.acquire, &C::_btnAcquireForFree, v.free, &C::_btnForLocked, v.forLocked,
+                            &C::_parentArrowTutorial, v.hintAnchor);
     }
     template <class TRow, class TCard>
     static void Row(TRow& r, const std::vector<TCard*>& cards) {
-        r._itemList.clear();
-        for (auto* c : cards)
-            r._itemList.emplace_back(c);
+        cafe::content::Wire(r, &TRow::_itemList, cards);
     }
     static void LicencePage(cafe::VQPfUIOrderAppPageManageRecipe& p, eng::RecyclingListView* list, std::string row) {
-        p._listViewRecipe = list;
-        p._scrollViewPrefabItemName = std::move(row);
+        using C = cafe::VQPfUIOrderAppPageManageRecipe;
+        cafe::content::Wire(p, &C::_listViewRecipe, list, &C::_scrollViewPrefabItemName, std::move(row));
     }
     struct Service {
-        eng::Transform *pivot, *notOpened, *opened, *locked;
+        eng::Transform* pivot;
         eng::RectTransform* center;
+        eng::Transform *notOpened, *opened, *locked;
         eng::Image* icon;
         eng::Text *name, *description, *cost, *condition;
         cafe::VQPfUISimpleButton *open, *forLocked;
     };
     static void SetService(cafe::VQPfUIOrderAppPageManageCafeServiceItem& c, const Service& v) {
-        c._pivot = v.pivot;
-        c._posCenter = v.center;
-        c._rootNotOpened = v.notOpened;
-        c._rootOpened = v.opened;
-        c._rootLocked = v.locked;
-        c._imageIcon = v.icon;
-        c._textCafeServiceName = v.name;
-        c._textCafeServiceDescription = v.description;
-        c._textOpeningCost = v.cost;
-        c._textOpenCondition = v.condition;
-        c._btnOpenCafeService = v.open;
-        c._btnForLocked = v.forLocked;
+        using C = cafe::VQPfUIOrderAppPageManageCafeServiceItem;
+        cafe::content::Wire(c, &C::_pivot, v.pivot, &C::_posCenter, v.center, &C::_rootNotOpened, v.notOpened,
+                            &C::_rootOpened, v.opened, &C::_rootLocked, v.locked, &C::_imageIcon, v.icon,
+                            &C::_textCafeServiceName, v.name, &C::_textCafeServiceDescription, v.description,
+                            &C::_textOpeningCost, v.cost, &C::_textOpenCondition, v.condition,
+                            &C::_btnOpenCafeService, v.open, &C::_btnForLocked, v.forLocked);
     }
     static void ServicePage(cafe::VQPfUIOrderAppPageManageCafeService& p, eng::RecyclingListView* list,
                             std::string card) {
-        p._listView = list;
-        p._scrollViewPrefabItemName = std::move(card);
+        using C = cafe::VQPfUIOrderAppPageManageCafeService;
+        cafe::content::Wire(p, &C::_listView, list, &C::_scrollViewPrefabItemName, std::move(card));
     }
     struct Section {
-        eng::Transform *pivot, *normal, *special, *specialEffect, *locked, *owned, *notOwned, *hintAnchor;
+        eng::Transform* pivot;
         eng::RectTransform* center;
+        eng::Transform *normal, *special, *specialEffect;
         eng::Text* specialEffectText;
         eng::Image* newServiceIcon;
         std::vector<eng::Text*> names, conditions;
         eng::Text* price;
+        eng::Transform *locked, *owned, *notOwned;
         cafe::VQPfUISimpleButton *buy, *forLocked;
+        eng::Transform* hintAnchor;
     };
     static void SetSection(cafe::VQPfUIOrderAppPageManageGrowthItem& c, const Section& v) {
-        c._pivot = v.pivot;
-        c._posCenter = v.center;
-        c._rootNormalSection = v.normal;
-        c._rootSpecialSection = v.special;
-        c._rootSpecialEffect = v.specialEffect;
-        c._textSpecialEffect = v.specialEffectText;
-        c._imageNewServiceIcon = v.newServiceIcon;
-        c._textSectionNames.clear();
-        for (auto* t : v.names)
-            c._textSectionNames.emplace_back(t);
-        c._textUnlockConditions.clear();
-        for (auto* t : v.conditions)
-            c._textUnlockConditions.emplace_back(t);
-        c._textUnlockPrice = v.price;
-        c._rootLocked = v.locked;
-        c._rootOwned = v.owned;
-        c._rootNotOwned = v.notOwned;
-        c._btnBuy = v.buy;
-        c._btnForLocked = v.forLocked;
-        c._parentArrowTutorial = v.hintAnchor;
+        using C = cafe::VQPfUIOrderAppPageManageGrowthItem;
+        cafe::content::Wire(c, &C::_pivot, v.pivot, &C::_posCenter, v.center, &C::_rootNormalSection, v.normal,
+                            &C::_rootSpecialSection, v.special, &C::_rootSpecialEffect, v.specialEffect,
+                            &C::_textSpecialEffect, v.specialEffectText, &C::_imageNewServiceIcon, v.newServiceIcon,
+                            &C::_textSectionNames, v.names, &C::_textUnlockConditions, v.conditions,
+                            &C::_textUnlockPrice, v.price, &C::_rootLocked, v.locked, &C::_rootOwned, v.owned,
+                            &C::_rootNotOwned, v.notOwned, &C::_btnBuy, v.buy, &C::_btnForLocked, v.forLocked,
+                            &C::_parentArrowTutorial, v.hintAnchor);
     }
     static void SectionPage(cafe::VQPfUIOrderAppPageManageGrowth& p, eng::RecyclingListView* list, std::string row) {
-        p._listViewGrowth = list;
-        p._scrollViewPrefabItemName = std::move(row);
+        using C = cafe::VQPfUIOrderAppPageManageGrowth;
+        cafe::content::Wire(p, &C::_listViewGrowth, list, &C::_scrollViewPrefabItemName, std::move(row));
     }
 };
 
@@ -179,24 +161,22 @@ VQPfUIOrderAppPageManageRecipeItem* LicenceCard(eng::Transform* row, float x) {
     veil->gameObject()->SetActive(false);
 
     auto* card = root->gameObject()->AddComponent<VQPfUIOrderAppPageManageRecipeItem>();
-    G::Licence v{};
-    v.pivot = pivot;
-    v.center = center;
-    v.icon = icon;
-    v.locked = veil->transform();
-    v.unlockCondition = unlockText;
-    v.unlocked = unlocked;
-    v.name = name;
-    v.line1 = line1;
-    v.line2 = line2;
-    v.price = TitleOf(priced);
-    v.acquired = acquired;
-    v.notAcquired = notAcquired;
-    v.acquire = priced;
-    v.free = free;
-    v.forLocked = forLocked;
-    v.hintAnchor = anchor;
-    G::SetLicence(*card, v);
+    G::SetLicence(*card, {.pivot = pivot,
+                          .center = center,
+                          .icon = icon,
+                          .locked = veil->transform(),
+                          .unlockCondition = unlockText,
+                          .unlocked = unlocked,
+                          .name = name,
+                          .line1 = line1,
+                          .line2 = line2,
+                          .price = TitleOf(priced),
+                          .acquired = acquired,
+                          .notAcquired = notAcquired,
+                          .acquire = priced,
+                          .free = free,
+                          .forLocked = forLocked,
+                          .hintAnchor = anchor});
     return card;
 }
 
@@ -244,20 +224,18 @@ eng::RectTransform* ServiceCard(eng::Transform* list) {
     S::Fill(forLocked);
 
     auto* card = holder->gameObject()->AddComponent<VQPfUIOrderAppPageManageCafeServiceItem>();
-    G::Service v{};
-    v.pivot = pivot;
-    v.center = center;
-    v.notOpened = notOpened;
-    v.opened = opened;
-    v.locked = locked;
-    v.icon = icon;
-    v.name = name;
-    v.description = description;
-    v.cost = cost;
-    v.condition = condition;
-    v.open = open;
-    v.forLocked = forLocked;
-    G::SetService(*card, v);
+    G::SetService(*card, {.pivot = pivot,
+                          .center = center,
+                          .notOpened = notOpened,
+                          .opened = opened,
+                          .locked = locked,
+                          .icon = icon,
+                          .name = name,
+                          .description = description,
+                          .cost = cost,
+                          .condition = condition,
+                          .open = open,
+                          .forLocked = forLocked});
     return holder;
 }
 
@@ -307,24 +285,22 @@ VQPfUIOrderAppPageManageGrowthItem* SectionCard(eng::Transform* row, float x) {
     S::Fill(forLocked);
 
     auto* card = root->gameObject()->AddComponent<VQPfUIOrderAppPageManageGrowthItem>();
-    G::Section v{};
-    v.pivot = pivot;
-    v.center = center;
-    v.normal = normal;
-    v.special = special;
-    v.specialEffect = effect;
-    v.specialEffectText = effectText;
-    v.newServiceIcon = deskIcon;
-    v.names = names;
-    v.conditions = conditions;
-    v.price = price;
-    v.locked = veil->transform();
-    v.owned = owned;
-    v.notOwned = notOwned;
-    v.buy = buy;
-    v.forLocked = forLocked;
-    v.hintAnchor = anchor;
-    G::SetSection(*card, v);
+    G::SetSection(*card, {.pivot = pivot,
+                          .center = center,
+                          .normal = normal,
+                          .special = special,
+                          .specialEffect = effect,
+                          .specialEffectText = effectText,
+                          .newServiceIcon = deskIcon,
+                          .names = names,
+                          .conditions = conditions,
+                          .price = price,
+                          .locked = veil->transform(),
+                          .owned = owned,
+                          .notOwned = notOwned,
+                          .buy = buy,
+                          .forLocked = forLocked,
+                          .hintAnchor = anchor});
     return card;
 }
 

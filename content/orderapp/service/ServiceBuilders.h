@@ -11,7 +11,7 @@ namespace cafe::content {
 struct ServiceBuilders {
     static constexpr const char* kSkinCard = "SkinCard";
     static constexpr float kServiceCardWidth = 420;
-    static constexpr float kServiceCardHeight = 580;
+    static constexpr float kServiceCardHeight = 560;
     static constexpr float kSkinCardWidth = 380;
     static constexpr float kSkinCardHeight = 560;
 

@@ -59,7 +59,7 @@ VQObjectPoolItemBase* BuildOrderApp(eng::Transform* parent) {
                            {Tab::Store, Tab::Manage, Tab::Staff, Tab::Service, Tab::Bank}, true);
 
     // Content area right of the rail, under the status bar.
-    auto* area = eng::UIFactory::CreateRect("Content", sc, {0.5f, 0.5f}, {0.5f, 0.5f}, {105, -50}, {1320, 720});
+    auto* area = eng::UIFactory::CreateRect("Content", sc, {0.5f, 0.5f}, {0.5f, 0.5f}, {105, -50}, P::kContentSize);
     area->gameObject()->AddComponent<eng::RectMask2D>();
     std::vector<VQPfUIOrderAppPageBase*> pages;
     pages.push_back(StoreBuilders::StorePage(area));

@@ -165,20 +165,22 @@ VQPfUIOrderAppPageStore* StoreBuilders::StorePage(eng::Transform* parent) {
     eng::RectTransform *show = nullptr, *move = nullptr;
     auto* store = P::Page<VQPfUIOrderAppPageStore>("PageStore", parent, show, move);
     // The content area is 1320 x 720: products on the left, the cart on the right.
-    auto* strip = P::Strip("SubTabs", move, {-340, 304}, {640, 104},
-                           {Tab::Store_Procuct, Tab::Store_Furniture, Tab::Store_Decorator}, false);
+    auto* strip = P::SubTabs(move, {Tab::Store_Procuct, Tab::Store_Furniture, Tab::Store_Decorator});
     auto* area = eng::UIFactory::CreateRect("Products", move, {0.5f, 0.5f}, {0.5f, 0.5f}, {-220, -5}, {880, 710});
+    // The list runs from just under the strip to the content's bottom; the filter sits beside the strip.
+    const float areaY = -5, listTop = P::kSubPagesTop - 2, bottom = -P::kContentSize.y * 0.5f;
     area->gameObject()->AddComponent<eng::RectMask2D>();
     std::vector<VQPfUIOrderAppPageBase*> pages;
     for (Tab tab : {Tab::Store_Procuct, Tab::Store_Furniture, Tab::Store_Decorator}) {
         eng::RectTransform *pShow = nullptr, *pMove = nullptr;
         auto* page = P::Page<VQPfUIOrderAppPageStoreInventoryItemBase>("Page" + std::to_string(int(tab)), area,
                                                                         pShow, pMove);
-        eng::RecyclingListView* list = P::List("List", pMove, {0, -60}, {880, 590}, 8);
+        eng::RecyclingListView* list =
+            P::List("List", pMove, {0, (listTop + bottom) * 0.5f - areaY}, {880, listTop - bottom}, 8);
         P::AddRowTemplate(list, ProductRow(list->transform()));
         VQPfUISimpleButton* filter = nullptr;
         if (tab == Tab::Store_Procuct)
-            filter = S::Button("Filter", pMove, S::Face::Secondary, "", {370, 300}, {120, 96},
+            filter = S::Button("Filter", pMove, S::Face::Secondary, "", {370, P::kSubTabY - areaY}, {120, 96},
                                "Sprites/UI/Symbols/Filter");
         D::Products(*page, list, kProductRow, filter);
         D::SetPage(*page, {tab, pShow, pMove, {900, 0, 0}, 0, nullptr, {}, Tab::None});

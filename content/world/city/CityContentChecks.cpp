@@ -12,7 +12,6 @@
 #include "game/core/pool/ObjectPoolItemType.h"
 #include "game/data/archive/ArchiveCityDataID.h"
 #include "game/data/static/VQStaticDataCafeSection.h"
-#include "game/data/static/VQStaticDataLoader.h"
 #include "game/world/links/IVQNPCSpawnPoints.h"
 #include "game/world/mechanics/VQCustomerWaitLine.h"
 #include "game/world/objects/VQPfInventoryItemBase.h"
@@ -142,16 +141,19 @@ std::vector<std::string> CheckCity(const VQPfCity* city, const VQStaticDataCafeS
     return out;
 }
 
-std::vector<std::string> CheckCityTemplate() {
+std::vector<std::string> CheckCityTemplate(const VQStaticDataCafeSection* sections, const CityTemplateCheck& more) {
     const std::string path = ObjectPoolItemTypes::PathOf(VQObjectPoolItemType::VQPfCity1);
     if (!eng::Templates::Exists(path)) return {"missing city template " + path};
-    VQStaticDataReport report;
-    VQStaticDataAssets tables = VQStaticDataLoader::LoadAll(eng::Assets::Root(), report);
-    tables.Initialize(nullptr);
     eng::GameObject* go = eng::Templates::Instantiate(path);
-    const VQPfCity* city = go ? go->GetComponent<VQPfCity>() : nullptr;
-    std::vector<std::string> out = city ? CheckCity(city, tables.CafeSection.get())
-                                        : std::vector<std::string>{"city template " + path + " has no city"};
+    VQPfCity* city = go ? go->GetComponent<VQPfCity>() : nullptr;
+    std::vector<std::string> out;
+    if (!city) {
+        out.push_back("city template " + path + " has no city");
+    } else {
+        if (more) out = more(*city);
+        for (std::string& finding : CheckCity(city, sections))
+            out.push_back(std::move(finding));
+    }
     if (go) eng::Object::Destroy(go);
     return out;
 }

@@ -19,8 +19,10 @@ eng::GameObject* BuildVQPfTableTableAnd2Chair(eng::Transform* parent) {
           {0, kTableHeight - 0.045f, 0},
           {kDiameter - 0.04f, 0.01f, kDiameter - 0.04f},
           "WoodDark"}},
-        {{{0, 0, -kChair}, 0, {0, kTableHeight, -0.2f}, {0.62f, 0, -0.45f}},
-         {{0, 0, kChair}, 180, {0, kTableHeight, 0.2f}, {-0.62f, 0, 0.45f}}},
+        // The busser's spots stand clear of the table's carved outline (its half width and a
+        // walker's radius), or no walker can reach them.
+        {{{0, 0, -kChair}, 0, {0, kTableHeight, -0.2f}, {0.9f, 0, -0.45f}},
+         {{0, 0, kChair}, 180, {0, kTableHeight, 0.2f}, {-0.9f, 0, 0.45f}}},
     };
     return BuildTable(parent, look);
 }

@@ -10,6 +10,7 @@ eng::GameObject* BuildVQPfTableTableAnd4Chair(eng::Transform* parent) {
     constexpr float kChair = 0.82f;
     constexpr float kFood = 0.4f;
     constexpr float kLeg = kSide * 0.5f - 0.06f;
+    constexpr float kSpot = 1.0f;
     const TableLook look{
         VQObjectPoolItemType::VQPfTableTableAnd4Chair,
         VQInteractableType::VQType::Table_TableAnd4Chair,
@@ -33,11 +34,13 @@ eng::GameObject* BuildVQPfTableTableAnd4Chair(eng::Transform* parent) {
           {kLeg, (kTableHeight - 0.04f) * 0.5f, kLeg},
           {0.06f, kTableHeight - 0.04f, 0.06f},
           "WoodDark"}},
-        // Chairs south, east, north and west; each busser spot at the corner to the chair's right.
-        {{{0, 0, -kChair}, 0, {0, kTableHeight, -kFood}, {0.68f, 0, -0.68f}},
-         {{kChair, 0, 0}, 270, {kFood, kTableHeight, 0}, {0.68f, 0, 0.68f}},
-         {{0, 0, kChair}, 180, {0, kTableHeight, kFood}, {-0.68f, 0, 0.68f}},
-         {{-kChair, 0, 0}, 90, {-kFood, kTableHeight, 0}, {-0.68f, 0, -0.68f}}},
+        // Chairs south, east, north and west; each busser spot by the corner to the chair's right,
+        // out past the table's carved outline (its half side and a walker's radius) so that
+        // walkers can reach it.
+        {{{0, 0, -kChair}, 0, {0, kTableHeight, -kFood}, {0.68f, 0, -kSpot}},
+         {{kChair, 0, 0}, 270, {kFood, kTableHeight, 0}, {kSpot, 0, 0.68f}},
+         {{0, 0, kChair}, 180, {0, kTableHeight, kFood}, {-0.68f, 0, kSpot}},
+         {{-kChair, 0, 0}, 90, {-kFood, kTableHeight, 0}, {-kSpot, 0, -0.68f}}},
     };
     return BuildTable(parent, look);
 }

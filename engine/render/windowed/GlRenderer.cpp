@@ -28,6 +28,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture2D.h"
 #include "engine/render/TextureResolver.h"
+#include "engine/render/ToneMapping.h"
 #include "engine/render/WorldText.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/Sprite.h"
@@ -97,6 +98,7 @@ uniform vec4 uLightSpot[4];   // spot forward, cosine of the half angle
 uniform vec3 uCamPos;
 uniform vec2 uFog;            // density, on
 uniform vec3 uFogColor;
+uniform float uExposure;
 out vec4 frag;
 float SunShadow(vec3 n) {
     if (uShadowOn == 0) return 1.0;
@@ -136,10 +138,14 @@ vec4 Fog(vec4 c) {
     float d = length(vWorld - uCamPos) * uFog.x;
     return vec4(mix(uFogColor, c.rgb, exp(-d * d)), c.a);
 }
+)";
+
+// Lit colour goes through the tone curve; unlit colours are shown as authored.
+constexpr const char* kWorldFsMain = R"(
 void main() {
     vec4 albedo = uColor * vColor * texture(uTex, vUv);
     if (uMode == 0) {
-        frag = vec4(Toon(albedo.rgb), albedo.a);
+        frag = vec4(ToneMap(Toon(albedo.rgb), uExposure), albedo.a);
     } else if (uMode == 2) {
         // Stream: the head grows down while filling, the tail follows while draining.
         float t = 1.0 - vUv.y;
@@ -148,7 +154,7 @@ void main() {
     } else if (uMode == 3) {
         float h = (vLocalY - uLocalYRange.x) / max(uLocalYRange.y - uLocalYRange.x, 1e-5);
         if (h > uParams.z) discard;
-        frag = vec4(Toon(albedo.rgb), albedo.a);
+        frag = vec4(ToneMap(Toon(albedo.rgb), uExposure), albedo.a);
     } else {
         frag = albedo;
     }
@@ -433,7 +439,9 @@ void GlRenderer::SetFrameUniforms(const View& v, bool shadows) {
     const float ai = RenderSettings::ambientIntensity();
     glUniform3f(_world.Uniform("uSunDir"), dir.x, dir.y, dir.z);
     glUniform3f(_world.Uniform("uSunColor"), sc.r, sc.g, sc.b);
-    glUniform3f(_world.Uniform("uAmbient"), amb.r * ai, amb.g * ai, amb.b * ai);
+    const Color ambient{amb.r * ai, amb.g * ai, amb.b * ai, 1};
+    glUniform3f(_world.Uniform("uAmbient"), ambient.r, ambient.g, ambient.b);
+    glUniform1f(_world.Uniform("uExposure"), ToneMapping::MeteredExposure(ambient, sc, 1.f));
     glUniform1i(_world.Uniform("uTex"), 0);
     glUniform1i(_world.Uniform("uShadow"), 1);
     glUniform1i(_world.Uniform("uLightmap"), 2);
@@ -455,7 +463,7 @@ void GlRenderer::SetFrameUniforms(const View& v, bool shadows) {
         if (l->type() != LightType::Directional) _localLights.push_back(l);
 }
 
-void GlRenderer::BindLighting(const Renderer* r) {
+void GlRenderer::BindLighting(const Renderer* r, Vector3 viewer) {
     // Light map: the renderer's entry in the scene's list, when it has a colour texture.
     const auto& maps = LightmapSettings::lightmaps();
     const int li = r->lightmapIndex();
@@ -471,7 +479,8 @@ void GlRenderer::BindLighting(const Renderer* r) {
     int count = 0;
     if (!_localLights.empty()) {
         GLfloat pos[16], col[16], spot[16];
-        for (Light* l : Light::Affecting(r->bounds(), _localLights)) {
+        Light::Affecting(r->bounds(), _localLights, viewer, _itemLights);
+        for (Light* l : _itemLights) {
             const Vector3 p = l->transform()->position(), f = l->transform()->forward();
             const Color c = l->color();
             const float i = l->intensity();
@@ -494,7 +503,8 @@ void GlRenderer::BindLighting(const Renderer* r) {
 }
 
 bool GlRenderer::Init(std::string& error) {
-    if (!_world.Build(kWorldVs, kWorldFs, error)) return false;
+    const std::string worldFs = std::string(kWorldFs) + ToneMapping::GlslFunction() + kWorldFsMain;
+    if (!_world.Build(kWorldVs, worldFs, error)) return false;
     if (!_depth.Build(kDepthVs, kDepthFs, error)) return false;
     if (!_dynamic.Build(kDynVs, kDynFs, error)) return false;
     if (!_sky.Build(kSkyVs, kSkyFs, error)) return false;
@@ -896,7 +906,7 @@ void GlRenderer::DrawMeshItem(const View& v, const RenderItem& it, bool outline,
     } else {
         glUniform4f(_world.Uniform("uOutline"), 0, 1, 1, 0);
         BindMaterial(it.material ? it.material : nullptr, mesh);
-        BindLighting(it.renderer);
+        BindLighting(it.renderer, v.position);
     }
     // A mirrored transform flips the winding.
     const bool mirrored = glm::determinant(glm::mat3(model)) < 0.f;

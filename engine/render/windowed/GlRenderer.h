@@ -81,7 +81,7 @@ private:
     // Draws the sun's depth for `cam`; false when there is no sun or no shadow map.
     bool RenderShadowMap(const Camera& cam);
     void SetFrameUniforms(const View& v, bool shadows);
-    void BindLighting(const Renderer* r);
+    void BindLighting(const Renderer* r, Vector3 viewer);
 
     GpuMesh* Upload(const Mesh* mesh);
     unsigned TextureId(const Texture2D* t);
@@ -104,6 +104,7 @@ private:
     float _scale = 1.f;
     int _maxSamples = -1;
     std::vector<Light*> _localLights;  // this frame's point and spot lights
+    std::vector<Light*> _itemLights;   // those lighting the renderer being drawn
     unsigned _dynVao = 0, _dynVbo = 0, _skyVao = 0;
     unsigned _white = 0, _dot = 0;
     std::unordered_map<uint64_t, std::unique_ptr<GpuMesh>> _meshes;

@@ -87,7 +87,7 @@ void VQPfNPCDeliveryMan::StartWork(eng::Transform* spawnPoint, eng::Transform* h
     if (!working) return;
     _spawnPoint = spawnPoint;
     _homePoint = homePoint;
-    _MoveTo(working, true);
+    _stepMover.MoveTo(working, true);
     _deliveryManStatus = St::MoveToDeliveryDesk;
 }
 
@@ -95,18 +95,8 @@ void VQPfNPCDeliveryMan::Cleanup() {
     _deliveryManStatus = St::None;
     _spawnPoint = nullptr;
     _homePoint = nullptr;
-    _moveStatus = M::None;
-    _lookForwardOnArrival = true;
-    _placeInExactPosition = false;
-    _moveDestination = nullptr;
-    _overrideStoppingDistance = false;
-    _stoppingDistance = 0.3f;
-    _currentDestination = eng::Vector3{0};
-    _targetDestination = eng::Vector3{0};
-    _destinationSet = false;
-    if (eng::NavMeshAgent* agent = _navAgent.Get(); agent && agent->isOnNavMesh()) agent->ResetPath();
+    _stepMover.Reset(_navAgent.Get());
     _elapsed = 0;
-    _moveWaitDuration = 0.25f;
     if (VQPfDeliveryBag* bag = _deliveryBag.Get()) bag->DestroySelf(0, 0);
     _deliveryBag = nullptr;
 }
@@ -115,86 +105,25 @@ void VQPfNPCDeliveryMan::Cleanup() {
 
 void VQPfNPCDeliveryMan::Update() {
     _UpdateMove();
-    if (_moveStatus == M::None) _UpdateStatus();
+    if (_stepMover.MoveStatus() == M::None) _UpdateStatus();
 }
 
-void VQPfNPCDeliveryMan::_MoveTo(eng::Transform* destination, bool lookForward) {
-    _moveDestination = destination;
-    _lookForwardOnArrival = lookForward;
-    if (_moveStatus != M::Move) {
-        _moveStatus = M::Move;
-        _destinationSet = false;
-    }
-}
-
-eng::Vector3 VQPfNPCDeliveryMan::_TargetPointOf(const eng::Transform* destination) {
-    const eng::Vector3 p = destination->position();
+eng::Vector3 VQPfNPCDeliveryMan::_TargetPointOf(const eng::Transform& destination) {
+    const eng::Vector3 p = destination.position();
     eng::Vector3 onMesh{0};
     if (AfxGlobal::NavMesh_GetAgentDestination(p, kDestinationRadius, onMesh)) return onMesh;
-    return eng::Vector3{p.x, 0.1f, p.z};
+    return VQNPCStepMover::FloorPointOf(destination);
 }
 
 void VQPfNPCDeliveryMan::_UpdateMove() {
-    const float dt = eng::Time::deltaTime();
-    switch (_moveStatus) {
-        case M::Move: {
-            eng::Transform* destination = _moveDestination.Get();
-            eng::NavMeshAgent* agent = _navAgent.Get();
-            if (!destination || !agent) return;
-            const eng::Vector3 aim = _TargetPointOf(destination);
-            const bool moved =
-                eng::Math::SqrMagnitude(aim - _currentDestination) >= eng::Math::kVectorZeroSqr;
-            if (!_destinationSet || moved) {
-                agent->SetEnabled(true);
-                _targetDestination = aim;
-                if (agent->SetDestination(aim)) _currentDestination = aim;
-                _destinationSet = true;
-                if (VQAnimDeliveryMan* anim = _animDeiveryMan.Get()) anim->AnimWalk();
-            }
-            const float stop = _overrideStoppingDistance ? _stoppingDistance : agent->stoppingDistance();
-            if (!agent->enabled() || agent->pathPending() || agent->remainingDistance() > stop) return;
-            _OnArrived();
-            return;
-        }
-        case M::RotateToward: {
-            _elapsed += dt;
-            const float t = eng::Math::Clamp01(_elapsed / _durationRotate);
-            transform()->SetRotation(eng::Math::Slerp(_rotateBegin, _rotateEnd, t));
-            if (_placeInExactPosition)
-                transform()->SetPosition(eng::Math::Lerp(_exactPosBegin, _exactPosEnd, t));
-            if (_elapsed < _durationRotate) {
-                if (eng::NavMeshAgent* agent = _navAgent.Get()) agent->SetEnabled(false);
-                return;
-            }
-            _moveStatus = M::None;
-            return;
-        }
-        case M::Wait:
-            _elapsed += dt;
-            if (_elapsed >= _moveWaitDuration) _moveStatus = M::None;
-            return;
-        case M::None:
-            return;
-    }
-}
-
-void VQPfNPCDeliveryMan::_OnArrived() {
     eng::NavMeshAgent* agent = _navAgent.Get();
-    if (agent) agent->ResetPath();
-    _elapsed = 0;
-    eng::Transform* destination = _moveDestination.Get();
-    if (_lookForwardOnArrival && destination) {
-        _rotateBegin = transform()->rotation();
-        _exactPosBegin = transform()->position();
-        _rotateEnd = destination->rotation();
-        const eng::Vector3 p = destination->position();
-        _exactPosEnd = eng::Vector3{p.x, _exactPosBegin.y, p.z};
-        _moveStatus = M::RotateToward;
-    } else {
-        _moveStatus = M::Wait;
-        if (agent) agent->SetEnabled(false);
-    }
-    if (VQAnimDeliveryMan* anim = _animDeiveryMan.Get()) anim->AnimIdleNormal();
+    const VQNPCStepMover::Step step =
+        _stepMover.Update(*transform(), agent, eng::Time::deltaTime(), _elapsed);
+    VQAnimDeliveryMan* anim = _animDeiveryMan.Get();
+    if (step.walk && anim) anim->AnimWalk();
+    if (!step.arrived) return;
+    _stepMover.Settle(*transform(), agent, _elapsed);
+    if (anim) anim->AnimIdleNormal();
 }
 
 void VQPfNPCDeliveryMan::_UpdateStatus() {
@@ -260,9 +189,9 @@ void VQPfNPCDeliveryMan::_PickUpBag() {
 }
 
 void VQPfNPCDeliveryMan::_GoHome() {
-    if (eng::Transform* home = _homePoint.Get()) _moveDestination = home;
-    _lookForwardOnArrival = true;
-    _MoveTo(_moveDestination.Get(), true);
+    // Without a home point the rider stays bound for where it was going.
+    eng::Transform* home = _homePoint.Get();
+    _stepMover.MoveTo(home ? home : _stepMover.MoveDestination(), true);
     _deliveryManStatus = St::GoBackToHome;
 }
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "engine/core/Math.h"
+#include "game/characters/npc/VQNPCStepMover.h"
 #include "game/core/pool/VQObjectPoolItemBase.h"
 #include "game/world/links/IVQPfNPCDeliveryMan.h"
 
@@ -30,15 +31,15 @@ public:
         PickUpBag = 12,
         Wait_UntilPickUpBag = 13,
     };
-    enum class _VQMoveStatus : int32_t { None = 0, Move = 1, RotateToward = 2, Wait = 3 };
+    using _VQMoveStatus = VQNPCStepMover::_VQMoveStatus;
 
     static constexpr float _durationPickupBag = 2.0f;
     static constexpr float _durationBagToHand = 1.0f;
-    static constexpr float _durationRotate = 0.2f;
+    static constexpr float _durationRotate = VQNPCStepMover::_durationRotate;
 
     VQAnimDeliveryMan* AnimDeiveryMan() const;
     _VQDeliveryManStatus DeliveryManStatus() const { return _deliveryManStatus; }
-    _VQMoveStatus MoveStatus() const { return _moveStatus; }
+    _VQMoveStatus MoveStatus() const { return _stepMover.MoveStatus(); }
     VQPfDeliveryBag* DeliveryBag() const;
     eng::Transform* RightHand() const;
 
@@ -61,11 +62,9 @@ protected:
 
 private:
     VQPfDeliveryDesk* _DeliveryDesk() const;
-    void _MoveTo(eng::Transform* destination, bool lookForward);
     // The mesh point nearest a destination within 0.25, else its x and z at height 0.1.
-    static eng::Vector3 _TargetPointOf(const eng::Transform* destination);
+    static eng::Vector3 _TargetPointOf(const eng::Transform& destination);
     void _UpdateMove();
-    void _OnArrived();
     void _UpdateStatus();
     void _PickUpBag();
     void _GoHome();
@@ -76,20 +75,7 @@ private:
     eng::Ref<eng::NavMeshAgent> _navAgent;
     eng::Ref<eng::Transform> _spawnPoint;
     eng::Ref<eng::Transform> _homePoint;
-    _VQMoveStatus _moveStatus = _VQMoveStatus::None;
-    bool _overrideStoppingDistance = false;
-    float _stoppingDistance = 0.3f;
-    bool _lookForwardOnArrival = true;
-    bool _placeInExactPosition = false;
-    bool _destinationSet = false;
-    eng::Ref<eng::Transform> _moveDestination;
-    eng::Vector3 _currentDestination{0};
-    eng::Vector3 _targetDestination{0};
-    float _moveWaitDuration = 0.25f;
-    eng::Quaternion _rotateBegin = eng::Math::Identity();
-    eng::Quaternion _rotateEnd = eng::Math::Identity();
-    eng::Vector3 _exactPosBegin{0};
-    eng::Vector3 _exactPosEnd{0};
+    VQNPCStepMover _stepMover{&VQPfNPCDeliveryMan::_TargetPointOf};
     _VQDeliveryManStatus _deliveryManStatus = _VQDeliveryManStatus::None;
     float _elapsed = 0;
 };

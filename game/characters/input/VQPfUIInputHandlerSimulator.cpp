@@ -159,6 +159,14 @@ void VQPfUIInputHandlerSimulator::_OnMove(const eng::Finger& finger) {
         return;
     }
     if (!_touchFinger || *_touchFinger != finger.index) return;
+    // A quick swipe is a look, not a tap on what lay under the finger where it began: without
+    // this a flick to turn away from the desk took it again, or flipped the open sign.
+    if (_HasTouchTarget() &&
+        eng::Math::Distance(eng::Vector3{position, 0.f}, eng::Vector3{_holdBeginPosition, 0.f}) >=
+            _holdingCancelHoldOnMoveDistance) {
+        _currentTouchObject = nullptr;
+        _currentTouchStaff = nullptr;
+    }
     const eng::Vector2 delta = (position - _previousFingerTouch) * (_screenCorrectionValue * _LookMultiplier());
     _currentRotateDeltaX = delta.x;
     _currentRotateDeltaY = delta.y;

@@ -77,7 +77,7 @@ void VQPfNPCStaffBarista::StartWork() {
     if (!target) return;
     // After a workstation change the old desk must not keep this barista as its staff.
     if (_currentCashierDesk.Get() != desk) _ReleaseCurrentDesk();
-    _MoveTo(target, true, false);
+    _stepMover.MoveTo(target, true, false);
     _baristaStatus = desk ? S::Order_WaitToCashierDeskAvailable : S::None;
 }
 
@@ -87,7 +87,7 @@ void VQPfNPCStaffBarista::YieldToPlayer() {
     VQPfCashierDeskBase* desk = GetAssignedCashierDesk();
     eng::Transform* ready = desk ? desk->GetStaffReadyPoint() : nullptr;
     if (!ready) return;
-    _MoveTo(ready, true, false);
+    _stepMover.MoveTo(ready, true, false);
     _currentCashierDesk = nullptr;
     _baristaStatus = S::Order_WaitToCashierDeskAvailable;
 }
@@ -99,18 +99,8 @@ void VQPfNPCStaffBarista::NotifyPaymentComplement() {
 void VQPfNPCStaffBarista::Cleanup() {
     VQPfNPCStaffBase::Cleanup();
     _baristaStatus = S::None;
-    _moveStatus = M::None;
-    _lookForwardOnArrival = true;
-    _placeInExactPosition = false;
-    _moveDestination = nullptr;
-    _overrideStoppingDistance = false;
-    _stoppingDistance = 0.3f;
-    _currentDestination = eng::Vector3{0};
-    _targetDestination = eng::Vector3{0};
-    _destinationSet = false;
-    if (auto* agent = _navAgent.Get(); agent && agent->isOnNavMesh()) agent->ResetPath();
+    _stepMover.Reset(_navAgent.Get());
     _elapsed = 0;
-    _moveWaitDuration = 0.25f;
     if (VQPfCustomerCupBase* cup = _currentCustomerCup.Get()) {
         if (Managers::HasInstance() && Managers::Instance()->ObjectPool())
             Managers::Instance()->ObjectPool()->ReturnObject(cup);
@@ -125,7 +115,7 @@ void VQPfNPCStaffBarista::Cleanup() {
 void VQPfNPCStaffBarista::_MyUpdate() {
     _UpdateClosing();
     _UpdateMove();
-    if (_moveStatus == M::None) _UpdateState();
+    if (_stepMover.MoveStatus() == M::None) _UpdateState();
 }
 
 void VQPfNPCStaffBarista::_UpdateClosing() {
@@ -136,92 +126,24 @@ void VQPfNPCStaffBarista::_UpdateClosing() {
     eng::Transform* home = _spawnPosition.Get();
     if (!home) return;
     _ReleaseCurrentDesk();
-    _MoveTo(home, _lookForwardOnArrival, false);
+    _stepMover.MoveTo(home, _stepMover.LookForwardOnArrival(), false);
     _baristaStatus = S::GoBackToHome;
 }
 
-void VQPfNPCStaffBarista::_MoveTo(eng::Transform* destination, bool lookForward, bool exactPosition) {
-    _moveDestination = destination;
-    _lookForwardOnArrival = lookForward;
-    _placeInExactPosition = exactPosition;
-    if (_moveStatus != M::Move) {
-        _moveStatus = M::Move;
-        _destinationSet = false;
-    }
-}
-
 void VQPfNPCStaffBarista::_UpdateMove() {
-    switch (_moveStatus) {
-        case M::Move: {
-            eng::Transform* destination = _moveDestination.Get();
-            eng::NavMeshAgent* agent = _navAgent.Get();
-            if (!destination || !agent) return;
-            const eng::Vector3 p = destination->position();
-            const eng::Vector3 aim{p.x, 0.1f, p.z};
-            if (!_destinationSet) {
-                agent->SetEnabled(true);
-                _targetDestination = aim;
-                if (agent->SetDestination(aim)) _currentDestination = aim;
-                _destinationSet = true;
-                InvokeAnim(VQNPCAnimType::Staff_Walk);
-            } else if (eng::Math::SqrMagnitude(aim - _currentDestination) >= eng::Math::kVectorZeroSqr) {
-                agent->SetEnabled(true);
-                _targetDestination = aim;
-                if (agent->SetDestination(aim)) _currentDestination = aim;
-                InvokeAnim(VQNPCAnimType::Staff_Walk);
-            }
-            const float stop = _overrideStoppingDistance ? _stoppingDistance : agent->stoppingDistance();
-            if (!agent->enabled() || agent->pathPending() || agent->remainingDistance() > stop) return;
-            _OnArrived();
-            return;
-        }
-        case M::RotateToward: {
-            _elapsed += eng::Time::deltaTime();
-            const float t = eng::Math::Clamp01(_elapsed / _durationRotate);
-            transform()->SetRotation(eng::Math::Slerp(_rotateBegin, _rotateEnd, t));
-            if (_placeInExactPosition)
-                transform()->SetPosition(eng::Math::Lerp(_exactPosBegin, _exactPosEnd, t));
-            if (_elapsed < _durationRotate) {
-                if (auto* agent = _navAgent.Get()) agent->SetEnabled(false);
-                return;
-            }
-            _moveStatus = M::None;
-            if (_baristaStatus == S::ChangeHiringStatusForHireTerminated) _StepAfterTermination();
-            return;
-        }
-        case M::Wait:
-            _elapsed += eng::Time::deltaTime();
-            if (_elapsed < _moveWaitDuration) return;
-            _moveStatus = M::None;
-            if (_baristaStatus == S::ChangeHiringStatusForHireTerminated) _StepAfterTermination();
-            return;
-        case M::None:
-            return;
-    }
-}
-
-void VQPfNPCStaffBarista::_OnArrived() {
     eng::NavMeshAgent* agent = _navAgent.Get();
-    if (agent) agent->ResetPath();
-    if (_baristaStatus == S::GoBackToHome) {
-        DestroySelf(0.f, 0.f);
-        return;
+    const VQNPCStepMover::Step step =
+        _stepMover.Update(*transform(), agent, eng::Time::deltaTime(), _elapsed);
+    if (step.walk) InvokeAnim(VQNPCAnimType::Staff_Walk);
+    if (step.arrived) {
+        if (_baristaStatus == S::GoBackToHome) {
+            DestroySelf(0.f, 0.f);
+            return;
+        }
+        _stepMover.Settle(*transform(), agent, _elapsed);
+        InvokeAnim(VQNPCAnimType::Staff_IdleNormal);
     }
-    eng::Transform* destination = _moveDestination.Get();
-    if (_lookForwardOnArrival && destination) {
-        _elapsed = 0;
-        _rotateBegin = transform()->rotation();
-        _exactPosBegin = transform()->position();
-        _rotateEnd = destination->rotation();
-        const eng::Vector3 p = destination->position();
-        _exactPosEnd = eng::Vector3{p.x, _exactPosBegin.y, p.z};
-        _moveStatus = M::RotateToward;
-    } else {
-        _elapsed = 0;
-        _moveStatus = M::Wait;
-        if (agent) agent->SetEnabled(false);
-    }
-    InvokeAnim(VQNPCAnimType::Staff_IdleNormal);
+    if (step.finished && _baristaStatus == S::ChangeHiringStatusForHireTerminated) _StepAfterTermination();
 }
 
 bool VQPfNPCStaffBarista::_Wait(float duration) {
@@ -244,10 +166,10 @@ void VQPfNPCStaffBarista::_StepAfterTermination() {
             if (desk) {
                 eng::Transform* ready = desk->GetStaffReadyPoint();
                 if (!ready) return;
-                _MoveTo(ready, true, false);
+                _stepMover.MoveTo(ready, true, false);
                 _baristaStatus = S::Order_WaitToCashierDeskAvailable;
             } else if (eng::Transform* home = _spawnPosition.Get()) {
-                _MoveTo(home, true, false);
+                _stepMover.MoveTo(home, true, false);
                 _baristaStatus = S::None;
             }
             return;
@@ -264,7 +186,7 @@ void VQPfNPCStaffBarista::_UpdateState() {
         (_baristaStatus == S::Order_WaitToCashierDeskAvailable || _baristaStatus == S::Order_WaitCustomer ||
          _baristaStatus == S::Order_WaitAccptOrder) &&
         _spawnPosition) {
-        _MoveTo(_spawnPosition.Get(), true, true);
+        _stepMover.MoveTo(_spawnPosition.Get(), true, true);
         _baristaStatus = S::ChangeHiringStatusForHireTerminated;
         return;
     }
@@ -281,7 +203,8 @@ void VQPfNPCStaffBarista::_UpdateState() {
             if (!assigned || assigned->IsOccupiedByPlayer()) return;
             _currentCashierDesk = assigned;
             assigned->Occupy(static_cast<IVQPfNPCStaffBase*>(this));
-            if (eng::Transform* working = assigned->GetStaffWorkingPoint()) _MoveTo(working, true, true);
+            if (eng::Transform* working = assigned->GetStaffWorkingPoint())
+                _stepMover.MoveTo(working, true, true);
             _baristaStatus = S::Order_WaitCustomer;
             return;
         }
@@ -327,7 +250,8 @@ void VQPfNPCStaffBarista::_UpdateState() {
         case S::Order_Start: {
             if (!guards || !desk->PendingOrder_IsOrderExist()) return;
             if (VQPfBeverageMachineBase* held = desk->PendingBeverageMachine()) {
-                if (eng::Transform* point = held->GetStaffWorkingPoint()) _MoveTo(point, true, true);
+                if (eng::Transform* point = held->GetStaffWorkingPoint())
+                    _stepMover.MoveTo(point, true, true);
                 _baristaStatus = S::Order_BeginIngredient;
                 return;
             }
@@ -339,7 +263,7 @@ void VQPfNPCStaffBarista::_UpdateState() {
             if (!machine || !machine->GetStaffWorkingPoint()) return;
             desk->PendingOrder_OccupyBeverageMachine(machine, static_cast<IVQPfNPCStaffBase*>(this));
             machine->SetRecipeToMake(desk->PendingOrder(), desk->InteractableType());
-            _MoveTo(machine->GetStaffWorkingPoint(), true, true);
+            _stepMover.MoveTo(machine->GetStaffWorkingPoint(), true, true);
             desk->SetPendingIngredientIndex(0);
             _baristaStatus = S::Order_BeginIngredient;
             return;
@@ -424,7 +348,7 @@ void VQPfNPCStaffBarista::_UpdateState() {
             if (!guards) return;
             eng::Transform* working = desk->GetStaffWorkingPoint();
             if (!working) return;
-            _MoveTo(working, true, true);
+            _stepMover.MoveTo(working, true, true);
             const VQRecipeType current = customer->FrontRecipe_GetCurrentRecipe();
             customer->FrontRecipe_SetComplete(desk->PendingOrderIndex());
             if (current != VQRecipeType::None) customer->AddPurchasedRecipe(current);

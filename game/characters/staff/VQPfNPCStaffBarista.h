@@ -4,6 +4,7 @@
 // short wait) on the navigation agent instead of a behaviour tree.
 #include <cstdint>
 
+#include "game/characters/npc/VQNPCStepMover.h"
 #include "game/characters/staff/VQPfNPCStaffBase.h"
 #include "game/data/vocabulary/DescriptorElement.h"
 
@@ -37,7 +38,7 @@ public:
         GoBackToHome = 16,
         ChangeHiringStatusForHireTerminated = 17,
     };
-    enum class _VQMoveStatus : int32_t { None = 0, Move = 1, RotateToward = 2, Wait = 3 };
+    using _VQMoveStatus = VQNPCStepMover::_VQMoveStatus;
 
     static constexpr float _durationAcceptOrder = 1.0f;
     static constexpr float _durationDeliverRecipe = 0.75f;
@@ -45,10 +46,10 @@ public:
     static constexpr float _durationCheckout = 4.0f;
     static constexpr float _durationIngredientMaking = 1.0f;
     static constexpr float _durationTapCustomerCup = 1.0f;
-    static constexpr float _durationRotate = 0.2f;
+    static constexpr float _durationRotate = VQNPCStepMover::_durationRotate;
 
     _VQBaristaStatus BaristaStatus() const { return _baristaStatus; }
-    _VQMoveStatus MoveStatus() const { return _moveStatus; }
+    _VQMoveStatus MoveStatus() const { return _stepMover.MoveStatus(); }
     VQPfCashierDeskBase* CurrentCashierDesk() const;
     // The desk the staff record assigns to this barista, when it is registered.
     VQPfCashierDeskBase* GetAssignedCashierDesk() const;
@@ -62,10 +63,8 @@ protected:
     void _MyUpdate() override;
 
 private:
-    void _MoveTo(eng::Transform* destination, bool lookForward, bool exactPosition);
     void _UpdateClosing();
     void _UpdateMove();
-    void _OnArrived();
     void _UpdateState();
     void _StepAfterTermination();
     void _ReleaseCurrentDesk();
@@ -73,20 +72,7 @@ private:
     VQPfNPCCustomer* _PendingCustomer() const;
     void _CompletePayment(DescriptorElement::VQPaymentType paymentType, float value);
 
-    _VQMoveStatus _moveStatus = _VQMoveStatus::None;
-    bool _overrideStoppingDistance = false;
-    float _stoppingDistance = 0.3f;
-    bool _lookForwardOnArrival = true;
-    bool _placeInExactPosition = false;
-    bool _destinationSet = false;
-    eng::Ref<eng::Transform> _moveDestination;
-    eng::Vector3 _currentDestination{0};
-    eng::Vector3 _targetDestination{0};
-    float _moveWaitDuration = 0.25f;
-    eng::Quaternion _rotateBegin = eng::Math::Identity();
-    eng::Quaternion _rotateEnd = eng::Math::Identity();
-    eng::Vector3 _exactPosBegin{0};
-    eng::Vector3 _exactPosEnd{0};
+    VQNPCStepMover _stepMover;
     _VQBaristaStatus _baristaStatus = _VQBaristaStatus::None;
     eng::Ref<VQPfCashierDeskBase> _currentCashierDesk;
     float _elapsed = 0;

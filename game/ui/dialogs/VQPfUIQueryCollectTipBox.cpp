@@ -2,6 +2,7 @@
 
 #include "game/core/helpers/AfxGlobal.h"
 #include "game/core/helpers/VQLocaleHandler.h"
+#include "game/core/hub/ADManagerBase.h"
 #include "game/ui/dialogs/DialogServices.h"
 
 namespace cafe {
@@ -47,6 +48,14 @@ void VQPfUIQueryCollectTipBox::_UpdateUI() {
 void VQPfUIQueryCollectTipBox::_OnButtonCollectByAD(VQPfUISimpleButton* /*button*/) {
     Managers* hub = DialogServices::Hub();
     if (!hub) return;
+    // The tips are the player's own money: with no video ticket and no ad that could ever play,
+    // the box empties at once rather than locking them away for good.
+    ArchiveManager* archive = hub->Archive();
+    ADManagerBase* ads = hub->AD();
+    if ((!archive || archive->Items().VideoTicket() <= 0) && (!ads || !ads->IsRewardLoaded())) {
+        _ProcessExit(true);
+        return;
+    }
     eng::Ref<VQPfUIQueryCollectTipBox> self(this);
     const int session = _session;
     // With a video ticket the answer comes at once, inside this click.

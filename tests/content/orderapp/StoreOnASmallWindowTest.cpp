@@ -4,10 +4,13 @@
 #include <cctype>
 
 #include "OrderAppFixture.h"
+#include "engine/ui/RecyclingListView.h"
 #include "engine/ui/RectMask2D.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "game/orderapp/store/VQPfUIOrderAppCart.h"
 #include "game/orderapp/store/VQPfUIOrderAppStoreInventoryItem.h"
+#include "game/ui/tabs/VQPfUITabMenuItem.h"
 
 namespace cafe::test {
 namespace {
@@ -115,6 +118,51 @@ TEST_F(StoreOnASmallWindow, DraggingTheListAddsNothingThenTwoCardsGoInAndBuyOrde
     EXPECT_FLOAT_EQ(Money(), 350 - price);
     EXPECT_EQ(director.app, nullptr);
     EXPECT_EQ(director.Of(Event::Cafe_InventoryOrdered).size(), 2u);
+}
+
+// Every sub-tab strip with each of its tabs raised: the raised tab stays inside the content's
+// mask, and no tab covers a list of the page below it.
+TEST_F(StoreOnASmallWindow, RaisedSubTabsStayWhole) {
+    SetCafeLevel(20);
+    const std::vector<std::pair<Tab, std::vector<Tab>>> routers = {
+        {Tab::Store, {Tab::Store_Procuct, Tab::Store_Furniture, Tab::Store_Decorator}},
+        {Tab::Manage, {Tab::Manage_License, Tab::Manage_MenuPrice, Tab::Manage_ServiceGrowth, Tab::Manage_AreaGrowth}},
+        {Tab::Staff, {Tab::Staff_Barista, Tab::Staff_StockClerk, Tab::Staff_Busser}},
+        {Tab::Service,
+         {Tab::Service_Service, Tab::Service_Skin_Cafe, Tab::Service_Skin_CafeFloor, Tab::Service_Skin_Staff}},
+    };
+    for (const auto& [main, subs] : routers) {
+        for (Tab sub : subs) {
+            director.app->SetActiveTabMenu(main, sub);
+            Frames(40);
+            auto* router = director.app->SubPageOf(main);
+            ASSERT_NE(router, nullptr) << int(main);
+            VQPfUIMyGameTabMenuHandler* strip = router->TabMainMenu();
+            ASSERT_NE(strip, nullptr) << int(main);
+            VQPfUITabMenuItem* active = strip->GetTabMenuItemOf(sub);
+            ASSERT_NE(active, nullptr) << int(sub);
+            const eng::RectTransform* mask = nullptr;
+            for (const eng::Transform* p = strip->transform(); p && !mask; p = p->parent()) {
+                if (p->gameObject()->GetComponent<eng::RectMask2D>()) mask = eng::RectTransform::Of(p);
+            }
+            ASSERT_NE(mask, nullptr);
+            EXPECT_TRUE(BoxOf(mask).Contains(BoxOf(active->MovePivot()), 0.5f))
+                << "tab " << int(sub) << " is clipped";
+            for (Tab other : subs) {
+                const Box tab = BoxOf(strip->GetTabMenuItemOf(other)->MovePivot());
+                EXPECT_GE(tab.y1 - tab.y0, 48.f - 1e-3f) << int(other);
+                for (auto* list : eng::FindObjectsOfType<eng::RecyclingListView>()) {
+                    if (!list->gameObject()->activeInHierarchy() || !list->scrollRect()) continue;
+                    if (!list->GetComponentInParent<VQPfUIOrderApp>()) continue;
+                    const Box view = BoxOf(list->scrollRect()->viewport());
+                    const bool apart = view.x1 <= tab.x0 + 0.5f || view.x0 >= tab.x1 - 0.5f ||
+                                       view.y1 <= tab.y0 + 0.5f || view.y0 >= tab.y1 - 0.5f;
+                    EXPECT_TRUE(apart) << "tab " << int(other) << " covers list " << list->gameObject()->name()
+                                       << " with tab " << int(sub) << " raised";
+                }
+            }
+        }
+    }
 }
 
 }  // namespace

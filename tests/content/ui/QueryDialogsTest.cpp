@@ -252,6 +252,21 @@ TEST_F(QueryDialogs, AVideoTicketCollectsAtOnceInsideTheClick) {
     Frames(2);
 }
 
+TEST_F(QueryDialogs, WithNoTicketAndNoAdToPlayTheTipsAreCollectedAtOnce) {
+    ad->loaded = false;
+    auto* box = eng::GameObject::Create("TipBox")->AddComponent<VQPfTipBox>();
+    auto* d = Pop<VQPfUIQueryCollectTipBox>(P::VQPfUIQueryCollectTipBox);
+    std::vector<std::pair<bool, VQPfTipBox*>> exits;
+    d->ShowDialogBox(6.25f, 20, box, true, true, [&exits](bool c, VQPfTipBox* b) { exits.emplace_back(c, b); });
+    Press(d->ButtonCollectByAD());
+    ASSERT_EQ(exits.size(), 1u) << "the tips are never locked behind an ad that cannot play";
+    EXPECT_TRUE(exits[0].first);
+    EXPECT_EQ(exits[0].second, box);
+    EXPECT_EQ(ad->requests, 0);
+    EXPECT_TRUE(d->IsObjectPooled());
+    EXPECT_EQ(eng::Time::timeScale(), 1.f);
+}
+
 TEST_F(QueryDialogs, ALateAdAnswerDoesNotReachTheNextOwner) {
     auto* d = Pop<VQPfUIQueryCollectTipBox>(P::VQPfUIQueryCollectTipBox);
     std::vector<std::string> got;

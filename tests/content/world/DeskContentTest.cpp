@@ -138,9 +138,11 @@ TEST_F(DeskContentTest, TableChairsAreCompleteAndBusserSpotsStandClear) {
             EXPECT_NEAR(table->GetCustomerSittingPoint(i)->position().y, content::kSeatHeight, 1e-4f);
             const eng::Vector3 spot = chair->GetCleaningPoint()->position();
             EXPECT_FLOAT_EQ(spot.y, 0.f);
+            // The mesh loses each carved outline widened by a walker's radius.
+            constexpr float kWalkerRadius = 0.3f;
             for (const eng::Bounds& b : blocked) {
-                const bool inside = std::abs(spot.x - b.center.x) < b.extents.x &&
-                                    std::abs(spot.z - b.center.z) < b.extents.z;
+                const bool inside = std::abs(spot.x - b.center.x) < b.extents.x + kWalkerRadius &&
+                                    std::abs(spot.z - b.center.z) < b.extents.z + kWalkerRadius;
                 EXPECT_FALSE(inside) << "cleaning point " << i;
             }
         }

@@ -110,5 +110,31 @@ TEST_F(QualityTest, LocalLightsAreThoseInRangeBrightestFirstAtMostFour) {
         EXPECT_GE(got[i - 1]->intensity(), got[i]->intensity());
 }
 
+TEST_F(QualityTest, LampsOfEqualIntensityNearestTheViewerLightAWideFloor) {
+    // A row of ten equal lamps over a 30 m floor: only four can light it, and those should be the
+    // ones over the part the camera looks at, not the first ones enabled.
+    const Bounds floor{{0, 0, 0}, {15, 0.1f, 3}};
+    std::vector<Light*> row;
+    for (int i = 0; i < 10; ++i)
+        row.push_back(MakeLight(LightType::Point, {-13.5f + float(i) * 3.f, 2.8f, 0}, 7, 1.4f));
+    Light* brighter = MakeLight(LightType::Point, {-13.5f, 2.8f, 0}, 7, 3.f);
+    row.push_back(brighter);
+    std::vector<Light*> got{nullptr, nullptr};  // whatever was there before is replaced
+    Light::Affecting(floor, row, {12.5f, 1.6f, 0}, got);
+    ASSERT_EQ(got.size(), Light::kMaxLocalLights);
+    EXPECT_EQ(got[0], brighter) << "brighter still comes first";
+    EXPECT_EQ(got[1], row[9]);
+    EXPECT_EQ(got[2], row[8]);
+    EXPECT_EQ(got[3], row[7]);
+
+    // Fewer in range than the limit: all of them, and nothing stale.
+    Light::Affecting({{-13.5f, 0, 0}, {0.5f, 0.1f, 0.5f}}, row, {0, 0, 0}, got);
+    ASSERT_EQ(got.size(), 4u);
+    EXPECT_EQ(got[0], brighter);
+    EXPECT_EQ(got[1], row[2]);
+    EXPECT_EQ(got[2], row[1]);
+    EXPECT_EQ(got[3], row[0]);
+}
+
 }  // namespace
 }  // namespace eng

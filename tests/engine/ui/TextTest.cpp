@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -182,6 +184,104 @@ TEST_F(TextTests, WindowsLineEndingsBreakLinesWithoutExtraWidth) {
     EXPECT_EQ(dos->layout().lineCount, 2);
     EXPECT_NEAR(dos->renderedWidth(), unix->renderedWidth(), 1e-3f);
     EXPECT_EQ(dos->layout().glyphs.size(), 4u);
+}
+
+}  // namespace
+}  // namespace eng::test
+
+namespace eng::test {
+namespace {
+
+// The atlas sampled as the renderer samples it: bilinear, clamped at the edges, v down.
+float SampleAtlas(const FontAtlas& a, Vector2 uv) {
+    const float x = uv.x * float(a.width) - 0.5f, y = uv.y * float(a.height) - 0.5f;
+    const int x0 = int(std::floor(x)), y0 = int(std::floor(y));
+    const float fx = x - float(x0), fy = y - float(y0);
+    auto at = [&a](int px, int py) {
+        px = std::clamp(px, 0, a.width - 1);
+        py = std::clamp(py, 0, a.height - 1);
+        return float(a.pixels[size_t(py) * size_t(a.width) + size_t(px)]) / 255.f;
+    };
+    const float top = at(x0, y0) * (1 - fx) + at(x0 + 1, y0) * fx;
+    const float bottom = at(x0, y0 + 1) * (1 - fx) + at(x0 + 1, y0 + 1) * fx;
+    return top * (1 - fy) + bottom * fy;
+}
+
+// How far a drawn glyph strays from the ideal: the largest and the mean difference per pixel.
+struct Fidelity {
+    float worst = 0, mean = 0;
+};
+// `drawn` as the renderer draws it (one bilinear sample per screen pixel) against `full`, the same
+// glyph at the full atlas size averaged over each pixel's area, over the pixels either touches.
+// Quads are in pixels.
+Fidelity Compare(const GlyphQuad& drawn, const GlyphQuad& full, const FontAtlas& a) {
+    auto inside = [](const GlyphQuad& q, Vector2 p) {
+        return p.x >= q.min.x && p.x < q.max.x && p.y >= q.min.y && p.y < q.max.y;
+    };
+    auto sample = [&a, &inside](const GlyphQuad& q, Vector2 p) {
+        if (!inside(q, p)) return 0.f;
+        const float tx = (p.x - q.min.x) / (q.max.x - q.min.x), ty = (p.y - q.min.y) / (q.max.y - q.min.y);
+        return SampleAtlas(a, {q.uvMin.x + (q.uvMax.x - q.uvMin.x) * tx, q.uvMin.y + (q.uvMax.y - q.uvMin.y) * ty});
+    };
+    Fidelity f;
+    int pixels = 0;
+    const float x0 = std::floor(std::min(drawn.min.x, full.min.x)), x1 = std::max(drawn.max.x, full.max.x);
+    const float y0 = std::floor(std::min(drawn.min.y, full.min.y)), y1 = std::max(drawn.max.y, full.max.y);
+    constexpr int kSub = 8;
+    for (float py = y0; py < y1; py += 1) {
+        for (float px = x0; px < x1; px += 1) {
+            float area = 0;
+            for (int j = 0; j < kSub; ++j)
+                for (int i = 0; i < kSub; ++i)
+                    area += sample(full, {px + (float(i) + 0.5f) / kSub, py + (float(j) + 0.5f) / kSub});
+            area /= float(kSub * kSub);
+            const float d = std::abs(sample(drawn, {px + 0.5f, py + 0.5f}) - area);
+            f.worst = std::max(f.worst, d);
+            f.mean += d;
+            ++pixels;
+        }
+    }
+    if (pixels > 0) f.mean /= float(pixels);
+    return f;
+}
+
+GlyphQuad QuadOf(const GlyphInfo& g, Vector2 pen, float pixelSize) {
+    const float k = pixelSize / Font::kAtlasPixelSize;
+    GlyphQuad q;
+    q.min = pen + g.offset * k;
+    q.max = q.min + g.size * k;
+    q.uvMin = g.uvMin;
+    q.uvMax = g.uvMax;
+    return q;
+}
+
+TEST_F(TextTests, SmallTextShowsTheThinStrokesOfItsGlyphs) {
+    const Font* f = Font::Default();
+    if (f->IsStandIn()) GTEST_SKIP() << "no DejaVu fonts";
+    // "$" at the sizes a phone label has on the smallest window: its thin bar is what tells it
+    // from an "S".
+    for (float pixels : {11.f, 12.f, 13.f, 14.f, 15.f, 16.f, 17.f, 20.f, 22.f}) {
+        for (uint32_t cp : {uint32_t('$'), uint32_t('8'), uint32_t('e')}) {
+            for (float phase : {0.f, 0.25f, 0.5f, 0.75f}) {
+                const Vector2 pen{10.f + phase, 10.f + phase};
+                const GlyphQuad full = QuadOf(f->Glyph(cp), pen, pixels);
+                const Fidelity drawn = Compare(QuadOf(f->Glyph(cp, pixels), pen, pixels), full, f->Atlas());
+                EXPECT_LT(drawn.worst, 0.4f) << char(cp) << " at " << pixels << " px, phase " << phase;
+                EXPECT_LT(drawn.mean, 0.125f) << char(cp) << " at " << pixels << " px, phase " << phase;
+            }
+        }
+    }
+    // What a label draws: half-size text on the phone's canvas takes the small rasterisation.
+    auto* half = UIFactory::CreateRect("Half", root(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {800, 200});
+    half->SetLocalScale({0.5f, 0.5f, 1});
+    Text* t = UIFactory::CreateText("Price", half, "$8", 28, {0, 0}, {600, 120});
+    std::vector<DrawItem> items;
+    t->Populate(items);
+    ASSERT_EQ(items.size(), 1u);
+    ASSERT_EQ(items[0].glyphs.size(), 2u);
+    const GlyphInfo& small = f->Glyph('$', 14);
+    EXPECT_EQ(items[0].glyphs[0].uvMin, small.uvMin);
+    EXPECT_EQ(items[0].glyphs[0].uvMax, small.uvMax);
 }
 
 }  // namespace

@@ -238,6 +238,39 @@ TEST_F(TouchControlsTest, TrackedFingerMovingThirtyTwoPixelsCancels) {
     Frame();
 }
 
+TEST_F(TouchControlsTest, AQuickSwipeLooksButTapsNothingWhileAShortWobbleStillTaps) {
+    Controls();
+    Interactable();
+    Frame();
+    struct Case {
+        float travel;
+        int taps;
+    };
+    for (const Case& c : {Case{31, 1}, Case{32, 0}, Case{300, 0}}) {
+        log.clear();
+        deltas.clear();
+        TouchDown(0, kCentre);
+        Frame(0.02);
+        TouchMove(0, kCentre + eng::Vector2{c.travel, 0});
+        Frame(0.02);
+        TouchUp(0, kCentre + eng::Vector2{c.travel, 0});
+        Frame(0.02);
+        EXPECT_EQ(Count("tap"), c.taps) << c.travel;
+        EXPECT_EQ(deltas.size(), 1u) << c.travel << " px still turns the view";
+    }
+    // Out and back within the tap time is a swipe too.
+    log.clear();
+    TouchDown(0, kCentre);
+    Frame(0.02);
+    TouchMove(0, kCentre + eng::Vector2{200, 0});
+    Frame(0.02);
+    TouchMove(0, kCentre);
+    Frame(0.02);
+    TouchUp(0, kCentre);
+    Frame(0.02);
+    EXPECT_EQ(Count("tap"), 0);
+}
+
 TEST_F(TouchControlsTest, StaffInFrontWinsOverTheObjectBehind) {
     Controls();
     Interactable(4.f);

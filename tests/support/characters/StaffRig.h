@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "characters/CustomerRig.h"
+#include "characters/ShelfRig.h"
 #include "engine/anim/Animator.h"
 #include "engine/bt/BehaviorGraphLoader.h"
 #include "engine/bt/BehaviorTree.h"
@@ -24,9 +25,6 @@
 #include "game/data/archive/VQDataTypeInteractableInfo.h"
 #include "game/world/objects/ObjectsTestKit.h"
 #include "game/world/objects/VQPfContainerBox.h"
-#include "game/world/objects/VQPfContainerSpace.h"
-#include "game/world/shelves/VQPfPlateBase.h"
-#include "game/world/shelves/VQPfPlateContainer.h"
 #include "game/world/tables/VQPfTableBase.h"
 #include "game/world/tables/VQPfTableChairBase.h"
 #include "game/world/trash/VQPfTrashCanIndoor.h"
@@ -108,16 +106,16 @@ inline VQPfTableBase* AddTestTable(VQGameManagerStock& registry, eng::Vector3 at
     return table;
 }
 
-// Used-tray trash on the table's chair 0, with a record entry holding `tip` unless told not to.
+// Used-tray trash on the table's chair `chair`, with a record entry holding `tip` unless told not to.
 inline void LeaveTestTrash(VQPfTableBase& table, ArchiveCityDataWrapper& cafe, float tip,
-                           bool recorded = true) {
+                           bool recorded = true, int chair = 0) {
     auto record = std::make_shared<ArchiveCityDataTrashData>();
     record->TableID = table.ID();
-    record->ChairIndex = 0;
+    record->ChairIndex = chair;
     record->Trashes = {VQInteractableType::VQType::CustomerCupCoffee};
     record->CashTip = tip;
-    table.CreateTrashTrayAt(0, record.get());
-    if (recorded) cafe.TrashInTable().SetTrashInfo(table.ID(), 0, record, true);
+    table.CreateTrashTrayAt(chair, record.get());
+    if (recorded) cafe.TrashInTable().SetTrashInfo(table.ID(), chair, record, true);
 }
 
 inline VQPfTrashCanBase* AddTestTrashCan(eng::Vector3 at) {
@@ -149,43 +147,9 @@ inline VQPfPlateBase* AddTestShelf(VQGameManagerStock& registry, ArchiveCityData
                                    ObjectPoolManager& pool, eng::Vector3 at,
                                    VQInteractableType::VQType stock = VQInteractableType::VQType::None,
                                    int count = 0, uint64_t id = 3001) {
-    using IT = VQInteractableType;
-    auto* go = eng::GameObject::Create("BeanShelf", registry.RootInteractableObject());
-    go->SetActive(false);
-    go->transform()->SetPosition(at);
-    auto* plateObject = eng::GameObject::Create("Plate_0", go->transform());
-    auto* spaceObject = eng::GameObject::Create("ContainerSpace", plateObject->transform());
-    auto* pivot = eng::GameObject::Create("Pivot", spaceObject->transform());
-    auto* space = spaceObject->AddComponent<VQPfContainerSpace>();
-    ObjectsTestDesigner::SetSpacePivot(*space, pivot->transform());
-    AddInteractableParts(plateObject, {0.5f, 0.1f, 0.4f}, true);
-    auto* plate = plateObject->AddComponent<VQPfPlateBase>();
-    ObjectsTestDesigner::Stamp(*plate, VQObjectPoolItemType::None, IT::VQType::Plate_BeanShelf, true, false);
-    ObjectsTestDesigner::SetPlate(*plate, space, nullptr);
-    AddInteractableParts(go, {0.6f, 0.9f, 0.45f}, true);
-    auto* shelf = go->AddComponent<VQPfPlateContainer>();
-    ObjectsTestDesigner::Stamp(*shelf, VQObjectPoolItemType::VQPfPlateContainerBeanShelf,
-                               IT::VQType::PlateContainerBeanShelf_BeanShelf, true, false);
-    ObjectsTestDesigner::SetPlates(*shelf, {plate});
-    go->SetActive(true);
-    shelf->SetID(id);
-    plate->PlateContainerRef = shelf;
-    plate->PlateIndex = 0;
-    auto entry = std::make_shared<VQDataTypeInteractableInfo>();
-    entry->ItemID = id;
-    entry->SelfType = IT::VQType::PlateContainerBeanShelf_BeanShelf;
-    auto plateEntry = std::make_shared<VQDataTypeInteractableInfo>();
-    plateEntry->SelfType = IT::VQType::Plate_BeanShelf;
-    plateEntry->StockInPlate = stock;
-    for (int i = 0; i < count; ++i) {
-        auto* item = pool.PopupInteractableItem<VQPfInteractableObjectBase>(stock, nullptr);
-        item->SetID(7001 + uint64_t(i));
-        plate->PushInventoryItemInContainerSpace(item, false, false);
-        plateEntry->PushChildID(7001 + uint64_t(i));
-    }
-    entry->AddNewPlateItemInfo(0, plateEntry);
-    cafe.StockEtc().AddOrUpdateStock(entry, true);
-    registry.AddOrUpdateInstallableInventoryItem(shelf, true, false);
+    VQPfPlateBase* plate =
+        BuildTestBeanShelf(registry.RootInteractableObject(), cafe, &pool, at, id, stock, count);
+    registry.AddOrUpdateInstallableInventoryItem(plate->PlateContainerRef.Get(), true, false);
     eng::Physics::SyncTransforms();
     return plate;
 }

@@ -1,5 +1,6 @@
 #pragma once
-// An ad service that always has a rewarded video loaded and answers when the test says so.
+// An ad service that has a rewarded video loaded (unless told not to) and answers when the test
+// says so.
 #include <string>
 
 #include "game/core/hub/ADManagerBase.h"
@@ -8,7 +9,7 @@ namespace cafe::test {
 
 class ScriptedAD : public ADManagerBase {
 public:
-    bool IsRewardLoaded() const override { return true; }
+    bool IsRewardLoaded() const override { return loaded; }
     bool ShowRewardVideo(const std::string& /*placeName*/, VQRewardElement::VQRewardADType rvType,
                          const VQRewardValue& rewardValue, VQRewardCallback onComplete) override {
         shown = rvType;
@@ -25,6 +26,7 @@ public:
         if (cb) cb(success, complete, type, v);
     }
 
+    bool loaded = true;
     VQRewardElement::VQRewardADType shown = VQRewardElement::VQRewardADType::None;
     VQRewardValue value;
     VQRewardCallback pending;

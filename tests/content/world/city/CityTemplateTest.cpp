@@ -10,6 +10,7 @@
 #include "content/world/city/CityLayout.h"
 #include "content/world/city/WorldPreviewDirector.h"
 #include "engine/camera/Camera.h"
+#include "engine/core/Assets.h"
 #include "engine/camera/SplinePath.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
@@ -24,6 +25,7 @@
 #include "game/core/helpers/TagName.h"
 #include "game/core/pool/ObjectPoolItemType.h"
 #include "game/data/static/VQStaticDataCafeSection.h"
+#include "game/data/static/VQStaticDataLoader.h"
 #include "game/world/city/VQPfCafe.h"
 #include "game/world/city/VQPfCity.h"
 #include "game/world/desks/VQPfDeliveryDesk.h"
@@ -109,9 +111,23 @@ TEST_F(CityTemplateTest, TheShippedCityPassesItsChecks) {
 }
 
 TEST_F(CityTemplateTest, TheLoadTimeCheckWakesTheTemplateAndFindsItSound) {
-    // What the game runs at load: its own city, woken, against the shipped section table.
-    for (const std::string& f : CheckCityTemplate())
-        ADD_FAILURE() << f;
+    // What the game runs at load: its own city, woken, against the shipped section table, with the
+    // director's look at the same built city put first.
+    VQStaticDataReport report;
+    VQStaticDataAssets tables = VQStaticDataLoader::LoadAll(eng::Assets::Root(), report);
+    tables.Initialize(nullptr);
+    int looks = 0;
+    const CityTemplateCheck director = [&looks](VQPfCity& built) {
+        ++looks;
+        EXPECT_TRUE(built.gameObject()->activeInHierarchy());
+        return std::vector<std::string>{"director finding"};
+    };
+    const auto sound = CheckCityTemplate(tables.CafeSection.get(), director);
+    EXPECT_EQ(looks, 1);
+    ASSERT_FALSE(sound.empty());
+    EXPECT_EQ(sound.front(), "director finding");
+    for (size_t i = 1; i < sound.size(); ++i)
+        ADD_FAILURE() << sound[i];
     // A template without its cafe is caught by the same check.
     eng::Templates::Register(ObjectPoolItemTypes::PathOf(VQObjectPoolItemType::VQPfCity1),
                              [](eng::Transform* p) {
@@ -119,8 +135,15 @@ TEST_F(CityTemplateTest, TheLoadTimeCheckWakesTheTemplateAndFindsItSound) {
                                  go->AddComponent<VQPfCity>();
                                  return go;
                              });
-    const auto findings = CheckCityTemplate();
+    const auto findings = CheckCityTemplate(tables.CafeSection.get());
     EXPECT_NE(std::find(findings.begin(), findings.end(), "city has no cafe"), findings.end());
+    // A template that builds no city is one finding, and the further look is not taken.
+    eng::Templates::Register(ObjectPoolItemTypes::PathOf(VQObjectPoolItemType::VQPfCity1),
+                             [](eng::Transform* p) { return eng::GameObject::Create("NoCity", p); });
+    const auto noCity = CheckCityTemplate(tables.CafeSection.get(), director);
+    EXPECT_EQ(looks, 1);
+    ASSERT_EQ(noCity.size(), 1u);
+    EXPECT_NE(noCity.front().find("has no city"), std::string::npos);
 }
 
 TEST_F(CityTemplateTest, TheCityIsConfiguredAndItsLaneStopsAtTheWindow) {

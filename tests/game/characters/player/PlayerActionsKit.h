@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "characters/ShelfRig.h"
 #include "engine/core/Layers.h"
 #include "engine/events/EventBus.h"
 #include "engine/nav/NavMeshObstacle.h"
@@ -273,37 +274,7 @@ protected:
 
     // A one-plate bean shelf with its record, its plate at `position`.
     VQPfPlateBase* BeanShelfPlate(eng::Vector3 position, uint64_t id = 3001) {
-        auto* go = eng::GameObject::Create("BeanShelf", world->Stock()->RootInteractableObject());
-        go->SetActive(false);
-        go->transform()->SetPosition(position);
-        auto* plateObject = eng::GameObject::Create("Plate_0", go->transform());
-        auto* spaceObject = eng::GameObject::Create("ContainerSpace", plateObject->transform());
-        auto* pivot = eng::GameObject::Create("Pivot", spaceObject->transform());
-        auto* space = spaceObject->AddComponent<VQPfContainerSpace>();
-        ObjectsTestDesigner::SetSpacePivot(*space, pivot->transform());
-        AddInteractableParts(plateObject, {0.5f, 0.1f, 0.4f}, true);
-        auto* plate = plateObject->AddComponent<VQPfPlateBase>();
-        ObjectsTestDesigner::Stamp(*plate, VQObjectPoolItemType::None, IT::VQType::Plate_BeanShelf, true,
-                                   false);
-        ObjectsTestDesigner::SetPlate(*plate, space, nullptr);
-        AddInteractableParts(go, {0.6f, 0.9f, 0.45f}, true);
-        auto* shelf = go->AddComponent<VQPfPlateContainer>();
-        ObjectsTestDesigner::Stamp(*shelf, VQObjectPoolItemType::VQPfPlateContainerBeanShelf,
-                                   IT::VQType::PlateContainerBeanShelf_BeanShelf, true, false);
-        ObjectsTestDesigner::SetPlates(*shelf, {plate});
-        go->SetActive(true);
-        shelf->SetID(id);
-        plate->PlateContainerRef = shelf;
-        plate->PlateIndex = 0;
-        auto entry = std::make_shared<VQDataTypeInteractableInfo>();
-        entry->ItemID = id;
-        entry->SelfType = IT::VQType::PlateContainerBeanShelf_BeanShelf;
-        auto plateEntry = std::make_shared<VQDataTypeInteractableInfo>();
-        plateEntry->SelfType = IT::VQType::Plate_BeanShelf;
-        entry->AddNewPlateItemInfo(0, plateEntry);
-        Cafe()->StockEtc().AddOrUpdateStock(entry, true);
-        eng::Physics::SyncTransforms();
-        return plate;
+        return BuildTestBeanShelf(world->Stock()->RootInteractableObject(), *Cafe(), nullptr, position, id);
     }
 
     // A floor area taking `types`, 10 x 10 m, its top at height 0.

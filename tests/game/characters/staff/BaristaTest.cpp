@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <vector>
+
 #include "characters/CustomerRig.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
@@ -18,6 +21,7 @@
 #include "game/world/managers/VQGameManagerDayAndNight.h"
 #include "game/world/managers/VQGameManagerStock.h"
 #include "game/world/objects/ObjectsTestKit.h"
+#include "world/CoffeeMachineRig.h"
 #include "world/DeskRig.h"
 
 template <>
@@ -51,6 +55,10 @@ class BaristaTest : public test::ObjectsTest {
 protected:
     void SetUp() override {
         ObjectsTest::SetUp();
+        if (auto own = OwnTables()) {
+            eng::Object::Destroy(tables->gameObject());
+            tables = test::BuildTestStaticData(std::move(*own));
+        }
         eng::FakeNavigation::Enable();
         test::RegisterTestTray(4);
         rig = test::BuildTestDesk();
@@ -68,6 +76,8 @@ protected:
         eng::FakeNavigation::Disable();
         ObjectsTest::TearDown();
     }
+    // Tables of a fixture's own, in place of the objects tests' ones.
+    virtual std::optional<VQStaticDataAssets> OwnTables() const { return std::nullopt; }
     VQPfNPCStaffBarista* BuildBarista() {
         auto* go = eng::GameObject::Create("Barista");
         go->SetActive(false);
@@ -250,6 +260,188 @@ TEST_F(BaristaTest, AnEndedHireWalksToTheSpawnPointAndThenFollowsTheRecord) {
             Cafe()->Staff().Barista_SetWorkingCashierDesk(ST::Barista1, rig.desk->InteractableType(), false);
         }
     }
+}
+
+// The barista makes a customer's drinks on a coffee machine beside its desk. Machine times are the
+// fixture's: every drip and pour takes 0.5 s.
+class BaristaDrinksTest : public BaristaTest {
+protected:
+    using R = VQInteractableType::VQRecipeType;
+    using T = VQInteractableType::VQType;
+    static constexpr float kFrame = 0.02f;
+    static constexpr float kEspresso = 3.f;
+    static constexpr float kLatte = 4.5f;
+    static constexpr float kCake = 2.5f;
+
+    // One stretch of the state machine: the state and how long the barista stayed in it.
+    struct Stay {
+        S status;
+        float seconds;
+    };
+    struct Checkout {
+        std::vector<Stay> stays;
+        float total = 0;           // seconds from the first order to the payment's end
+        int cupsWhenCharged = -1;  // cups on the tray when the payment was asked for
+        float charged = 0;
+    };
+
+    std::optional<VQStaticDataAssets> OwnTables() const override {
+        VQStaticDataAssets assets = test::ObjectsTables();
+        auto recipe = [](R type, std::vector<T> items) {
+            VQStaticDataRecipeInfo::Row r;
+            r.RecipeType = type;
+            for (T t : items)
+                r.Ingredients.push_back({t, 1});
+            return r;
+        };
+        assets.RecipeInfo->SetRows(
+            {recipe(R::CoffeeEspresso, {T::FoodIngredient_CoffeeBean}),
+             recipe(R::CoffeeLatte, {T::FoodIngredient_CoffeeBean, T::FoodIngredient_Milk}),
+             recipe(R::CakeChocolate, {T::FoodCake_Chocolate})});
+        assets.CafeOption->DripTimeCoffeeBean = 0.5f;
+        assets.CafeOption->DripTimeSteamMilk = 0.5f;
+        assets.CafeOption->PouringTimeCoffeeBean = 0.5f;
+        assets.CafeOption->PouringTimeMilk = 0.5f;
+        return assets;
+    }
+    void SetUp() override {
+        BaristaTest::SetUp();
+        test::RegisterRecordingCups();
+        coffee = test::BuildTestCoffeeMachine(rig.desk->InteractableType());
+        coffee.machine->transform()->SetPosition({1.5f, 0.f, 0.f});
+        coffee.machine->SetID(4001);
+        machinePoint = test::RigPoint("MachineWorking", nullptr, {1.5f, 0, 1});
+        D::SetPoints(*coffee.machine, machinePoint, nullptr);
+        Registry()->AddOrUpdateInstallableInventoryItem(coffee.machine, true, false);
+        Cafe()->MenuPrice().SetPriceOf(R::CoffeeEspresso, kEspresso, false);
+        Cafe()->MenuPrice().SetPriceOf(R::CoffeeLatte, kLatte, false);
+        Cafe()->MenuPrice().SetPriceOf(R::CakeChocolate, kCake, false);
+    }
+
+    // A customer with a cake on the tray orders `drinks` one by one, each once the one before is
+    // served (as its order task does), and the barista works it through to the payment.
+    Checkout Serve(float speed, std::vector<R> drinks) {
+        barista->SetActionSpeed(speed);
+        Hire();
+        RunUntil([&] {
+            return barista->BaristaStatus() == S::Order_WaitCustomer &&
+                   barista->MoveStatus() == VQPfNPCStaffBarista::_VQMoveStatus::None;
+        });
+        test::CustomerRig c = Customer();
+        VQPfNPCCustomer* customer = c.customer;
+        customer->PurchaseRecipes()->push_back(R::CakeChocolate);
+        customer->SetPurchaseFrontRecipes(drinks);
+        PutCakeOnTray();
+        rig.desk->PendingOrder_MakeNewOrder(drinks.front(), 0);
+        Checkout out;
+        out.stays.push_back({barista->BaristaStatus(), 0});
+        const float start = eng::Time::time();
+        while (!customer->DidPaymentComplete() && eng::Time::time() - start < 60.f) {
+            Frame(kFrame);
+            const int index = customer->CurrentFrontRecipe();
+            if (index < int(drinks.size()) && customer->FrontRecipe_IsCompleted(index)) {
+                customer->SetCurrentFrontRecipe(index + 1);
+                if (index + 1 < int(drinks.size()))
+                    rig.desk->PendingOrder_MakeNewOrder(drinks[size_t(index + 1)], index + 1);
+            }
+            if (out.cupsWhenCharged < 0 && rig.desk->PendingPaymentTotalPrice() > 0) {
+                out.charged = rig.desk->PendingPaymentTotalPrice();
+                int cups = 0;
+                for (VQPfInteractableObjectBase* item : rig.desk->PeekCustomerTray()->PeekAllFoods())
+                    cups += dynamic_cast<VQPfCustomerCupBase*>(item) ? 1 : 0;
+                out.cupsWhenCharged = cups;
+            }
+            if (barista->BaristaStatus() != out.stays.back().status) {
+                out.stays.push_back({barista->BaristaStatus(), 0});
+            } else {
+                out.stays.back().seconds += kFrame;
+            }
+        }
+        out.total = eng::Time::time() - start;
+        return out;
+    }
+    static std::vector<S> Order(const Checkout& c) {
+        std::vector<S> order;
+        for (const Stay& s : c.stays)
+            order.push_back(s.status);
+        return order;
+    }
+    // Seconds in the n-th stay (0 first) of `status`.
+    static float Seconds(const Checkout& c, S status, int n = 0) {
+        for (const Stay& s : c.stays)
+            if (s.status == status && n-- == 0) return s.seconds;
+        return -1;
+    }
+
+    test::CoffeeMachineRig coffee;
+    eng::Transform* machinePoint = nullptr;
+};
+
+TEST_F(BaristaDrinksTest, AnEspressoAndALatteAreMadeInOrderHandedOverThenCharged) {
+    const float before = services->Archive()->Items().Money();
+    const Checkout c = Serve(1.f, {R::CoffeeEspresso, R::CoffeeLatte});
+    const std::vector<S> expected = {
+        S::Order_WaitCustomer,
+        // the espresso: accepted, made at the machine, mixed, poured, brought to the tray
+        S::Order_WaitAccptOrder, S::Order_Start, S::Order_BeginIngredient, S::Order_WaitIngredientReady,
+        S::Order_WaitIngredientComplete, S::Order_WaitIngredientMix, S::Order_WaitRecipe,
+        S::Order_DeliverOrder, S::Order_CheckAllOrder, S::Order_WaitCustomer,
+        // the latte: beans, then milk, then the mix
+        S::Order_WaitAccptOrder, S::Order_Start, S::Order_BeginIngredient, S::Order_WaitIngredientReady,
+        S::Order_WaitIngredientComplete, S::Order_BeginIngredient, S::Order_WaitIngredientReady,
+        S::Order_WaitIngredientComplete, S::Order_WaitIngredientMix, S::Order_WaitRecipe,
+        S::Order_DeliverOrder, S::Order_CheckAllOrder,
+        // both on the tray: the payment
+        S::Order_WaitDeliverOrder, S::Checkout_WaitPayFromCustomer, S::Checkout_WaitAutomaticPay,
+        S::Checkout_WaitPaymentComplete, S::Order_WaitCustomer};
+    EXPECT_EQ(Order(c), expected);
+    EXPECT_EQ(c.cupsWhenCharged, 2) << "the payment waits for both drinks on the tray";
+    EXPECT_NEAR(c.charged, kEspresso + kLatte + kCake, 0.001f);
+    VQPfNPCCustomer* customer = dynamic_cast<VQPfNPCCustomer*>(rig.desk->PendingCustomer());
+    ASSERT_NE(customer, nullptr);
+    EXPECT_EQ(customer->GetAllPurchasedRecipes(), (std::vector<R>{R::CoffeeEspresso, R::CoffeeLatte}))
+        << "each drink once, in the order served";
+    EXPECT_NEAR(services->Archive()->Items().Money(), before + kEspresso + kLatte + kCake, 0.011f);
+    EXPECT_EQ(rig.desk->PendingBeverageMachine(), nullptr);
+    EXPECT_TRUE(coffee.machine->CanOccupy()) << "the machine is given back";
+    EXPECT_EQ(rig.desk->PendingPaymentType(), DescriptorElement::VQPaymentType::None)
+        << "the desk is cleared";
+    EXPECT_EQ(rig.desk->OccupiedStaff(), static_cast<IVQPfNPCStaffBase*>(barista)) << "it stays at its desk";
+}
+
+TEST_F(BaristaDrinksTest, ActionSpeedTwoHalvesTheBaristasStepsButNotTheMachines) {
+    const Checkout slow = Serve(1.f, {R::CoffeeEspresso});
+    rig.desk->PendingOrder_UnregisterCustomer(rig.desk->PendingCustomer());
+    const Checkout fast = Serve(2.f, {R::CoffeeEspresso});
+    ASSERT_EQ(Order(slow), Order(fast)) << "the same steps at either speed";
+    EXPECT_EQ(fast.cupsWhenCharged, 1);
+    constexpr float kTolerance = 2 * kFrame + 0.001f;
+    struct Case {
+        const char* what;
+        float slow, fast;
+    };
+    // The step timer's waits, from the moments the table resets it.
+    const Case steps[] = {
+        {"tap the cup", Seconds(slow, S::Order_WaitRecipe), Seconds(fast, S::Order_WaitRecipe)},
+        {"deliver", Seconds(slow, S::Order_WaitDeliverOrder), Seconds(fast, S::Order_WaitDeliverOrder)},
+        {"automatic pay and checkout",
+         Seconds(slow, S::Checkout_WaitAutomaticPay) + Seconds(slow, S::Checkout_WaitPaymentComplete),
+         Seconds(fast, S::Checkout_WaitAutomaticPay) + Seconds(fast, S::Checkout_WaitPaymentComplete)},
+    };
+    const float expectedSlow[] = {1.0f, 0.75f, 4.0f};
+    for (size_t i = 0; i < std::size(steps); ++i) {
+        SCOPED_TRACE(steps[i].what);
+        EXPECT_NEAR(steps[i].slow, expectedSlow[i], kTolerance);
+        EXPECT_NEAR(steps[i].fast, expectedSlow[i] / 2, kTolerance);
+    }
+    // The ingredient step waits for the machine's drip (0.5 s at any speed), then its own 1.0 s.
+    EXPECT_NEAR(
+        Seconds(slow, S::Order_WaitIngredientComplete) - Seconds(fast, S::Order_WaitIngredientComplete), 0.5f,
+        kTolerance);
+    // The machine mixes at its own pace.
+    EXPECT_NEAR(Seconds(slow, S::Order_WaitIngredientMix), Seconds(fast, S::Order_WaitIngredientMix),
+                kTolerance);
+    EXPECT_LT(fast.total, slow.total - 3.f) << "walks and waits both run faster";
 }
 
 }  // namespace

@@ -1,0 +1,177 @@
+// Loads every record file in a save folder with the record class that owns it, in a process of
+// its own that shares nothing with the game that wrote them. One line a file ("ok NAME" or
+// "failed NAME: why"), then the figures a play test compares with the game it ran:
+//   money M, energy E, day D, seconds S, task T, boxes B
+// Exit status: 0 when every file loaded, 1 when one did not, 2 for a bad command line.
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "game/core/flow/VirtualLevels.h"
+#include "game/core/helpers/Define.h"
+#include "game/data/archive/ArchiveAppInfo.h"
+#include "game/data/archive/ArchiveBoosterStatus.h"
+#include "game/data/archive/ArchiveCharacters.h"
+#include "game/data/archive/ArchiveCityDataWrapper.h"
+#include "game/data/archive/ArchiveEquipments.h"
+#include "game/data/archive/ArchiveItems.h"
+#include "game/data/archive/ArchiveLevelClearStatus.h"
+#include "game/data/archive/ArchiveLevelLog.h"
+#include "game/data/archive/ArchiveLifeHeart.h"
+#include "game/data/archive/ArchiveMapStatus.h"
+#include "game/data/archive/ArchiveNotification.h"
+#include "game/data/archive/ArchiveOption.h"
+#include "game/data/archive/ArchiveRVStatus.h"
+#include "game/data/archive/ArchiveStatus.h"
+#include "game/data/archive/ArchiveTutorial.h"
+#include "game/data/archive/ArchiveUnlockStatus.h"
+
+namespace {
+
+using namespace cafe;
+namespace fs = std::filesystem;
+
+// What the folder's files held once loaded, for the closing lines.
+struct Figures {
+    ArchiveItems items;
+    ArchiveCityDataDayAndNight clock;
+    ArchiveCityDataTask task;
+    ArchiveCityDataStocks boxes;
+    bool haveItems = false;
+    bool haveCity = false;
+};
+
+// A fresh record of the class that owns `name`, or null for a name no record uses. Records the
+// closing figures come from are the ones in `figures`.
+FileArchiveBase* RecordFor(const std::string& name, Figures& figures,
+                           std::vector<std::unique_ptr<FileArchiveBase>>& owned) {
+    auto make = [&owned](std::unique_ptr<FileArchiveBase> r) {
+        owned.push_back(std::move(r));
+        return owned.back().get();
+    };
+    using Factory = std::function<std::unique_ptr<FileArchiveBase>()>;
+    const std::pair<const char*, Factory> players[] = {
+        {Define::FileNameArchiveAppInfo, [] { return std::make_unique<ArchiveAppInfo>(); }},
+        {Define::FileNameArchiveEquipments, [] { return std::make_unique<ArchiveEquipments>(); }},
+        {Define::FileNameArchiveLevelClearStatus, [] { return std::make_unique<ArchiveLevelClearStatus>(); }},
+        {Define::FileNameArchiveLifeHeart, [] { return std::make_unique<ArchiveLifeHeart>(); }},
+        {Define::FileNameArchiveCharacters, [] { return std::make_unique<ArchiveCharacters>(); }},
+        {Define::FileNameArchiveBoosterStatus, [] { return std::make_unique<ArchiveBoosterStatus>(); }},
+        {Define::FileNameArchiveOption, [] { return std::make_unique<ArchiveOption>(); }},
+        {Define::FileNameArchiveStatus, [] { return std::make_unique<ArchiveStatus>(); }},
+        {Define::FileNameArchiveRVStatus, [] { return std::make_unique<ArchiveRVStatus>(); }},
+        {Define::FileNameArchiveUnlockStatus, [] { return std::make_unique<ArchiveUnlockStatus>(); }},
+        {Define::FileNameArchiveTutorial, [] { return std::make_unique<ArchiveTutorial>(); }},
+        {Define::FileNameArchiveLevelLog, [] { return std::make_unique<ArchiveLevelLog>(); }},
+        {Define::FileNameArchiveNotification, [] { return std::make_unique<ArchiveNotification>(); }},
+        {Define::FileNameArchiveVirtualLevelOrder,
+         [] { return std::make_unique<VirtualLevels::ArchiveVirtualLevelOrder>(); }},
+        {Define::FileNameArchiveVirtualLevelStatus,
+         [] { return std::make_unique<VirtualLevels::ArchiveVirtualLevelStatus>(); }},
+    };
+    if (name == Define::FileNameArchiveItems) {
+        figures.haveItems = true;
+        return &figures.items;
+    }
+    for (const auto& [file, factory] : players)
+        if (name == file) return make(factory());
+    const std::string maps = std::string(Define::FileNameArchiveMapStatus) + "_";
+    if (name.starts_with(maps) && name.find_first_not_of("0123456789", maps.size()) == std::string::npos &&
+        name.size() > maps.size())
+        return make(std::make_unique<ArchiveMapStatus>());
+
+    // The first cafe's records: its base name, "_1", then the record's own suffix.
+    const std::string city = std::string(Define::FileNameArchiveCityData) + "_";
+    if (!name.starts_with(city)) return nullptr;
+    const size_t digits = name.find_first_not_of("0123456789", city.size());
+    if (digits == std::string::npos || digits == city.size()) return nullptr;
+    const bool first = name.substr(city.size(), digits - city.size()) == "1";
+    const std::string suffix = name.substr(digits);
+    using W = ArchiveCityDataWrapper;
+    if (suffix == W::_suffix_day_and_night && first) {
+        figures.haveCity = true;
+        return &figures.clock;
+    }
+    if (suffix == W::_suffix_task && first) return &figures.task;
+    if (suffix == W::_suffix_stock_containerbox && first) return &figures.boxes;
+    const std::pair<const char*, Factory> cityRecords[] = {
+        {W::_suffix_id, [] { return std::make_unique<ArchiveCityDataID>(); }},
+        {W::_suffix_globaldata, [] { return std::make_unique<ArchiveCityDataGlobal>(); }},
+        {W::_suffix_order, [] { return std::make_unique<ArchiveCityDataOrder>(); }},
+        {W::_suffix_stock_containerbox, [] { return std::make_unique<ArchiveCityDataStocks>(); }},
+        {W::_suffix_stock_etc, [] { return std::make_unique<ArchiveCityDataStocks>(); }},
+        {W::_suffix_menu_price, [] { return std::make_unique<ArchiveCityDataMenuPrice>(); }},
+        {W::_suffix_trash_in_table, [] { return std::make_unique<ArchiveCityDataTrashInTable>(); }},
+        {W::_suffix_temp_stock_in_customer, [] { return std::make_unique<ArchiveCityDataStockInCustomer>(); }},
+        {W::_suffix_task, [] { return std::make_unique<ArchiveCityDataTask>(); }},
+        {W::_suffix_day_and_night, [] { return std::make_unique<ArchiveCityDataDayAndNight>(); }},
+        {W::_suffix_dailyreport, [] { return std::make_unique<ArchiveCityDataDailyReport>(); }},
+        {W::_suffix_staff, [] { return std::make_unique<ArchiveCityDataStaff>(); }},
+        {W::_suffix_expansionpack, [] { return std::make_unique<ArchiveCityDataExpansionPack>(); }},
+        {W::_suffix_tipbox, [] { return std::make_unique<ArchiveCityDataTipBox>(); }},
+        {W::_suffix_delivery_items, [] { return std::make_unique<ArchiveCityDataDeliveryItems>(); }},
+        {W::_suffix_skin, [] { return std::make_unique<ArchiveCityDataSkin>(); }},
+    };
+    for (const auto& [own, factory] : cityRecords)
+        if (suffix == own) return make(factory());
+    return nullptr;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s SAVE_FOLDER\n", argc > 0 ? argv[0] : "play_records_reload");
+        return 2;
+    }
+    const fs::path folder = argv[1];
+    std::error_code error;
+    if (!fs::is_directory(folder, error)) {
+        std::fprintf(stderr, "%s is not a folder\n", folder.string().c_str());
+        return 2;
+    }
+    std::vector<std::string> names;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder, error))
+        if (entry.is_regular_file(error)) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+
+    Figures figures;
+    std::vector<std::unique_ptr<FileArchiveBase>> owned;
+    int failed = 0;
+    for (const std::string& name : names) {
+        // A copy set aside by a load that failed in the game, or a write it never finished.
+        if (name.ends_with(FileArchiveBase::kBadSuffix) || name.ends_with(".tmp")) {
+            std::printf("failed %s: left by a record that did not load or save\n", name.c_str());
+            ++failed;
+            continue;
+        }
+        FileArchiveBase* record = RecordFor(name, figures, owned);
+        if (!record) {
+            std::printf("failed %s: no record has this name\n", name.c_str());
+            ++failed;
+            continue;
+        }
+        if (record->Load((folder / name).string())) {
+            std::printf("ok %s\n", name.c_str());
+        } else {
+            std::printf("failed %s: does not load\n", name.c_str());
+            ++failed;
+        }
+    }
+    if (names.empty()) {
+        std::printf("failed %s: holds no record\n", folder.string().c_str());
+        ++failed;
+    }
+    if (figures.haveItems) std::printf("money %.2f\nenergy %d\n", double(figures.items.Money()), figures.items.Energy());
+    if (figures.haveCity) {
+        std::printf("day %d\nseconds %.0f\n", figures.clock.GetCurrentDay(), double(figures.clock.GetElapsedSeconds()));
+        std::printf("task %d\nboxes %zu\n", figures.task.GetCurrentWorkingTaskIndex(),
+                    figures.boxes.GetAllStocks().Count());
+    }
+    return failed == 0 ? 0 : 1;
+}
