@@ -371,6 +371,23 @@ TEST_F(CityNavigationTest, RidersAndStaffReachTheirPoints) {
                 working, "staff");
 }
 
+// A body brushing the staff side of the counter line can step back into the room where it
+// stands: no thin strip of mesh along the counter joins the rest only at the line's end.
+TEST_F(CityNavigationTest, FromTheCounterEdgeTheRoomIsOneStepAway) {
+    for (float x = kSectionWestX[3] + 0.5f; x < kStaffWayWestX - 0.3f; x += 0.25f) {
+        eng::NavMeshHit edge;
+        if (!eng::NavMesh::SamplePosition({x, 0, kCounterBackZ + 0.2f}, edge, 0.4f)) continue;
+        const eng::Vector3 room{edge.position.x, 0, kCounterBackZ + 1.2f};
+        eng::NavMeshPath path;
+        if (!Complete(edge.position, room, path)) continue;
+        float length = 0.f;
+        for (size_t i = 1; i < path.corners().size(); ++i)
+            length += glm::length(path.corners()[i] - path.corners()[i - 1]);
+        EXPECT_LT(length, 2.f * glm::length(room - edge.position))
+            << "from (" << edge.position.x << ", " << edge.position.z << ") the way round is " << length << " m";
+    }
+}
+
 TEST_F(CityNavigationTest, EveryStandAndWaitPointLiesOnTheMesh) {
     std::vector<eng::Vector3> points = WaitPoints();
     for (const char* prefix : {"PavementEnd", "Ready", "StaffSpawn", "StartPosition", "DeliveryPoint",
