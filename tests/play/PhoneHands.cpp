@@ -8,7 +8,6 @@
 
 #include "PlayDriver.h"
 #include "PlayWorld.h"
-#include "PointerInput.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
@@ -19,6 +18,7 @@
 #include "engine/ui/Text.h"
 #include "game/characters/input/VQPfUIInputHandlerSimulator.h"
 #include "game/characters/player/VQPfCharacterPlayer.h"
+#include "game/core/util/VQPfUIEffectInformMessage.h"
 #include "game/data/archive/ArchiveCityDataOrder.h"
 #include "game/data/archive/ArchiveCityDataWrapper.h"
 #include "game/data/archive/ArchiveItems.h"
@@ -34,10 +34,12 @@
 #include "game/ui/hud/VQPfUICurrentOrder.h"
 #include "game/ui/hud/VQPfUIMenuPlaying.h"
 #include "game/ui/tabs/VQPfUITabMenuItem.h"
+#include "game/world/city/VQPfCity.h"
 #include "game/world/objects/VQPfContainerBox.h"
 #include "game/world/objects/VQPfContainerSpace.h"
 #include "game/world/shelves/VQPfPlateBase.h"
 #include "game/world/shelves/VQPfPlateContainer.h"
+#include "game/world/trash/VQPfTrashCanBase.h"
 
 // The cart's total as the player reads it on the screen.
 template <>
@@ -75,8 +77,8 @@ ScreenBox BoxOf(const eng::RectTransform& rect) {
 
 // Where a finger lands to press a widget: the middle of its rectangle.
 eng::Vector2 CentreOf(eng::Transform* t) {
-    if (auto* rect = eng::RectTransform::Of(t)) return rect->LocalPointToScreenPoint(rect->rect().center());
-    return eng::Vector2(t->position());
+    eng::Vector2 at;
+    return PlayDriver::ScreenCentreOf(t, at) ? at : eng::Vector2(t->position());
 }
 
 bool OnScreen(eng::Vector2 p) {
@@ -92,17 +94,10 @@ void Press(const VQPfUISimpleButton& button) {
     PlayDriver::Tap(CentreOf(button.GetCenterPoint()));
 }
 
-// One finger dragged across the screen in a few moves, as a swipe on a list.
+// A swipe on a list, then a moment for it to settle.
 void Swipe(eng::Vector2 from, eng::Vector2 by) {
-    constexpr int kMoves = 8;
-    InjectTouch(eng::PointerPhase::Down, from, 3);
-    PlayWorld::Step();
-    for (int i = 1; i <= kMoves; ++i) {
-        InjectTouch(eng::PointerPhase::Move, from + by * (float(i) / kMoves), 3);
-        PlayWorld::Step();
-    }
-    InjectTouch(eng::PointerPhase::Up, from + by, 3);
-    PlayWorld::Step(20);
+    PlayDriver::Drag(from, from + by);
+    PlayWorld::Step(18);
 }
 
 VQPfUIMenuPlaying* Hud() {
@@ -564,6 +559,68 @@ bool UnpackAndStockTheDeliveredBox(std::string& why) {
         return false;
     }
     return KeepTheOfferedMenuPrice(why);
+}
+
+bool ThrowAwayTheEmptyBox(std::string& why) {
+    VQPfCharacterPlayer* player = PlayWorld::Player();
+    VQPfContainerBox* box = player ? player->GetHoldingContainerBox() : nullptr;
+    if (!box) return true;
+    if (!box->IsEmptyBox()) {
+        why = "the box in hand is not empty";
+        return false;
+    }
+    auto* city = eng::FindObjectOfType<VQPfCity>();
+    std::vector<VQPfTrashCanBase*> cans =
+        city ? city->GetOutdoorTrashCans() : std::vector<VQPfTrashCanBase*>{};
+    std::erase_if(cans,
+                  [](VQPfTrashCanBase* can) { return !can || !can->gameObject()->activeInHierarchy(); });
+    if (cans.empty()) {
+        why = "no outdoor trash can";
+        return false;
+    }
+    const eng::Vector3 from = player->GetPosition();
+    VQPfTrashCanBase* can = *std::min_element(cans.begin(), cans.end(), [from](auto* a, auto* b) {
+        return eng::Math::Distance(a->transform()->position(), from) <
+               eng::Math::Distance(b->transform()->position(), from);
+    });
+    // Where the guide line leads a player carrying a box: the can's working point, in front of it.
+    eng::Transform* stand = can->GetStaffWorkingPoint();
+    if (!PlayDriver::WalkTo(stand ? stand->position() : can->transform()->position(), stand ? 0.3f : 1.6f)) {
+        why = "no walk to the outdoor trash can";
+        return false;
+    }
+    if (!PlayDriver::AimAt(can)) {
+        why = "the aim marker never rested on the trash can";
+        return false;
+    }
+    const uint64_t thrown = box->ID();
+    if (!PlayDriver::RunUntil([] { return PlayDriver::TapAction(Action::BoxThrowAway); }, 3.f)) {
+        why = "no throw-away button at the can; shown: " + PlayDriver::ShownActions();
+        return false;
+    }
+    if (!PlayDriver::RunUntil([player] { return player->GetHoldingContainerBox() == nullptr; }, 3.f)) {
+        why = "the box stayed in hand";
+        for (auto* m : eng::FindObjectsOfType<VQPfUIEffectInformMessage>())
+            if (m->IsShowing()) why += "; the screen says \"" + m->Message() + "\"";
+        why +=
+            "; shown: " + PlayDriver::ShownActions() + "; aiming at " +
+            (player->CurrentTargetInteractable() ? player->CurrentTargetInteractable()->gameObject()->name()
+                                                 : std::string("nothing"));
+        const eng::Vector3 at = player->GetPosition();
+        why += " (at " + std::to_string(at.x) + ", " + std::to_string(at.z) + ")";
+        return false;
+    }
+    // The can takes it: it leaves the cafe's box records.
+    if (!PlayDriver::RunUntil(
+            [thrown] {
+                ArchiveCityDataWrapper* cafe = PlayWorld::Cafe();
+                return cafe && !cafe->StockContainerBox().StockOf(thrown);
+            },
+            5.f)) {
+        why = "the thrown box missed the can";
+        return false;
+    }
+    return true;
 }
 
 double MoneySpentOnStock() {
