@@ -179,6 +179,27 @@ TEST_F(Lifecycle, BuildersSetDesignerValuesBeforeCreationCallbacksInPreOrder) {
     EXPECT_EQ(Templates::Instantiate("Prefabs/Test/Missing"), nullptr);
 }
 
+TEST_F(Lifecycle, AForgottenTemplateFreesItsPathButKeepsItsPlace) {
+    Templates::Register("Prefabs/Test/Double",
+                        [](Transform* parent) { return GameObject::Create("double", parent); });
+    const Template* held = Templates::Find("Prefabs/Test/Double");
+    ASSERT_NE(held, nullptr);
+    // Forgetting frees the path for a registration made only where a path is free.
+    Templates::Register("Prefabs/Test/Double", nullptr);
+    EXPECT_FALSE(Templates::Exists("Prefabs/Test/Double"));
+    EXPECT_EQ(Templates::Instantiate(held), nullptr);
+    if (!Templates::Exists("Prefabs/Test/Double")) {
+        Templates::Register("Prefabs/Test/Double",
+                            [](Transform* parent) { return GameObject::Create("real", parent); });
+    }
+    // A pointer handed out before still reaches the path's current builder.
+    EXPECT_EQ(Templates::Find("Prefabs/Test/Double"), held);
+    GameObject* go = Templates::Instantiate(held);
+    ASSERT_NE(go, nullptr);
+    EXPECT_EQ(go->name(), "real");
+    Templates::Register("Prefabs/Test/Double", nullptr);
+}
+
 struct Base : Component {
     virtual int Kind() const { return 0; }
 };
