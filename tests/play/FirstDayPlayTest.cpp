@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -19,6 +20,10 @@
 #include "game/data/archive/ArchiveCityDataWrapper.h"
 #include "game/director/main/VQTaskMyGameMain.h"
 #include "game/world/objects/VQPfContainerBox.h"
+#include "game/world/objects/VQPfContainerSpace.h"
+#include "game/world/shelves/VQPfPlateBase.h"
+#include "game/world/shelves/VQPfPlateContainer.h"
+#include "game/ui/dialogs/VQPfUIQueryRecipePrice.h"
 #include "engine/io/RecordWriter.h"
 #include "game/core/helpers/Define.h"
 #include "game/data/archive/ArchiveItems.h"
@@ -48,6 +53,55 @@ bool InputOn() {
 VQPfContainerBox* FreeBox() {
     for (VQPfContainerBox* box : eng::FindObjectsOfType<VQPfContainerBox>())
         if (box->gameObject()->activeInHierarchy() && !box->IsEmptyBox()) return box;
+    return nullptr;
+}
+
+// The emptiest-first pick a new player makes: the nearest plate that takes the box's stock and
+// holds nothing at all.
+VQPfPlateBase* EmptyPlateFor(const VQPfContainerBox& box, eng::Vector3 from) {
+    const VQPfInteractableObjectBase::AimingTypes types = box.GetAvailableAimingTypesOnHolding();
+    if (!types) return nullptr;
+    VQPfPlateBase* best = nullptr;
+    float bestDistance = 1e9f;
+    for (VQPfPlateBase* plate : eng::FindObjectsOfType<VQPfPlateBase>()) {
+        if (!plate->gameObject()->activeInHierarchy() || !plate->IsContainerSpaceEmpty() ||
+            std::find(types->begin(), types->end(), plate->InteractableType()) == types->end())
+            continue;
+        const float d = eng::Math::Distance(plate->transform()->position(), from);
+        if (d < bestDistance) {
+            bestDistance = d;
+            best = plate;
+        }
+    }
+    return best;
+}
+
+// Of the empty plates on that plate's shelf, the one nearest the eye.
+VQPfPlateBase* EasiestEmptyPlateOn(const VQPfPlateBase& any, const VQPfCharacterPlayer& player) {
+    const VQPfPlateContainer* shelf = any.PlateContainerRef.Get();
+    if (!shelf) return nullptr;
+    const float eye = player.GetPosition().y + 1.5f;
+    VQPfPlateBase* best = nullptr;
+    for (int i = 0; i < shelf->GetPlateCount(); ++i) {
+        VQPfPlateBase* plate = shelf->GetPlateOf(i);
+        if (!plate || !plate->IsContainerSpaceEmpty() || plate->InteractableType() != any.InteractableType()) continue;
+        if (!best || std::abs(plate->transform()->position().y - eye) < std::abs(best->transform()->position().y - eye))
+            best = plate;
+    }
+    return best;
+}
+
+// Where a player stands to reach a plate: in front of its shelf.
+eng::Vector3 StandPointFor(const VQPfPlateBase& plate) {
+    const VQPfPlateContainer* shelf = plate.PlateContainerRef.Get();
+    const eng::Transform* point = shelf ? shelf->StaffPlacePoint() : nullptr;
+    return point ? point->position() : plate.transform()->position();
+}
+
+template <class T>
+T* Shown() {
+    for (T* found : eng::FindObjectsOfType<T>())
+        if (found->gameObject()->activeInHierarchy()) return found;
     return nullptr;
 }
 
@@ -136,6 +190,41 @@ TEST(FirstDayPlayTest, ANewPlayerFollowsTheFirstTasksFromLookingAroundToOpeningT
         << "no open button; shown: " << PlayDriver::ShownActions();
     EXPECT_TRUE(PlayDriver::RunUntil([box] { return box->IsBoxOpened(); }, 5.f)) << "the box did not open";
     EXPECT_TRUE(PlayDriver::RunUntil([] { return TaskIndex() >= 4; }, 5.f)) << "task " << TaskIndex();
+
+    // Stock the beans on a shelf plate that holds nothing yet, one tap of the place button a bean.
+    VQPfPlateBase* plate = EmptyPlateFor(*box, player->GetPosition());
+    ASSERT_NE(plate, nullptr) << "no empty plate takes the free box's stock";
+    ASSERT_TRUE(PlayDriver::WalkTo(StandPointFor(*plate), 0.4f)) << "no walk to the shelf";
+    // The plate nearest the eye on that shelf is the one a player aims at; a low one hides under
+    // the shelf above.
+    plate = EasiestEmptyPlateOn(*plate, *player);
+    ASSERT_NE(plate, nullptr);
+    ASSERT_TRUE(PlayDriver::AimAt(plate)) << "the aim marker never rested on an empty plate";
+    const int inBox = box->ContainerSpace()->GetCurrentOccupyCount();
+    ASSERT_GT(inBox, 0);
+    EXPECT_TRUE(PlayDriver::RunUntil(
+        [&] {
+            if (!box->ContainerSpace()->IsEmpty()) PlayDriver::TapAction(Action::BoxPlaceItem);
+            return box->ContainerSpace()->IsEmpty();
+        },
+        30.f))
+        << "the place button stopped with " << box->ContainerSpace()->GetCurrentOccupyCount()
+        << " left; shown: " << PlayDriver::ShownActions();
+    EXPECT_EQ(plate->GetContainingStockCount(), inBox);
+    EXPECT_TRUE(PlayDriver::RunUntil([] { return TaskIndex() >= 5; }, 5.f)) << "task " << TaskIndex();
+
+    // The last bean asks for the price of what it makes; the player leaves that for later.
+    if (PlayDriver::RunUntil([] { return Shown<VQPfUIQueryRecipePrice>() != nullptr; }, 3.f)) {
+        EXPECT_TRUE(PlayDriver::RunUntil(
+            [] {
+                VQPfUIQueryRecipePrice* dialog = Shown<VQPfUIQueryRecipePrice>();
+                if (dialog) PlayDriver::TapOn(dialog->ButtonExit());
+                return dialog == nullptr;
+            },
+            5.f))
+            << "the price dialog stayed";
+        EXPECT_TRUE(PlayDriver::RunUntil([] { return InputOn(); }, 20.f)) << "the price dialog kept the controls";
+    }
 
     // What was played is on disk: every cafe record and the player's items load again.
     ASSERT_NE(PlayWorld::Items(), nullptr);

@@ -69,6 +69,32 @@ void PlayDriver::Tap(eng::Vector2 screen) {
     PlayWorld::Step(2);
 }
 
+bool PlayDriver::ScreenCentreOf(const eng::Component* ui, eng::Vector2& screen) {
+    if (!eng::IsAlive(ui)) return false;
+    auto* rect = eng::RectTransform::Of(ui->transform());
+    if (!rect) return false;
+    screen = rect->LocalPointToScreenPoint(rect->rect().center());
+    return true;
+}
+
+bool PlayDriver::TapOn(const eng::Component* ui) {
+    eng::Vector2 at;
+    if (!ScreenCentreOf(ui, at) || !ui->gameObject()->activeInHierarchy()) return false;
+    Tap(at);
+    return true;
+}
+
+void PlayDriver::Drag(eng::Vector2 from, eng::Vector2 to, int frames) {
+    InjectTouch(eng::PointerPhase::Down, from, 2);
+    PlayWorld::Step();
+    for (int i = 1; i <= frames; ++i) {
+        InjectTouch(eng::PointerPhase::Move, from + (to - from) * (float(i) / float(frames)), 2);
+        PlayWorld::Step();
+    }
+    InjectTouch(eng::PointerPhase::Up, to, 2);
+    PlayWorld::Step(2);
+}
+
 void PlayDriver::LookDrag(eng::Vector2 pixels) {
     constexpr int kSteps = 4;
     InjectTouch(eng::PointerPhase::Down, kLookFrom, 1);
@@ -118,45 +144,73 @@ bool PlayDriver::TurnTowards(eng::Vector3 point, float degrees) {
     return std::abs(HeadingTo(*player, point)) <= degrees;
 }
 
-bool PlayDriver::WalkTo(eng::Vector3 point, float distance) {
-    VQPfCharacterPlayer* player = PlayWorld::Player();
-    if (!player) return false;
-    // Plans again from where the body stands before every short hold, so a corner the body could
-    // not round costs one hold, not the walk.
-    float best = Flat(player->GetPosition(), point);
+namespace {
+
+enum class Leg { Arrived, Stuck, NoPath };
+
+// One walk along the navigation path, planned again from where the body stands before every short
+// hold, so a corner the body could not round costs one hold, not the walk.
+Leg WalkLeg(VQPfCharacterPlayer& player, eng::Vector3 point, float distance) {
+    float best = Flat(player.GetPosition(), point);
     int sinceBetter = 0;
-    for (int step = 0; step < 400 && Flat(player->GetPosition(), point) > distance; ++step) {
+    for (int step = 0; step < 400 && Flat(player.GetPosition(), point) > distance; ++step) {
         eng::NavMeshPath path;
-        if (!eng::NavMesh::CalculatePath(player->GetPosition(), point, eng::NavMesh::AllAreas, path) ||
+        if (!eng::NavMesh::CalculatePath(player.GetPosition(), point, eng::NavMesh::AllAreas, path) ||
             path.corners().size() < 2) {
             Trace("walk: no path");
-            return false;
+            return Leg::NoPath;
         }
         const std::vector<eng::Vector3>& corners = path.corners();
         eng::Vector3 next = corners.back();
         for (size_t i = 1; i < corners.size(); ++i)
-            if (Flat(player->GetPosition(), corners[i]) > 0.3f) {
+            if (Flat(player.GetPosition(), corners[i]) > 0.3f) {
                 next = corners[i];
                 break;
             }
-        if (!TurnTowards(next, 8.f)) {
+        // A long leg wants a true heading: a few degrees off over metres end against a counter.
+        if (!PlayDriver::TurnTowards(next, Flat(player.GetPosition(), next) > 1.f ? 3.f : 8.f)) {
             Trace("walk: could not turn to a corner");
-            return false;
+            return Leg::NoPath;
         }
-        const float left = Flat(player->GetPosition(), point);
-        HoldStick({0, 1}, std::clamp(std::min(Flat(player->GetPosition(), next), left - distance) / 4.f, 0.08f, 0.5f));
-        const float now = Flat(player->GetPosition(), point);
+        const float left = Flat(player.GetPosition(), point);
+        PlayDriver::HoldStick(
+            {0, 1}, std::clamp(std::min(Flat(player.GetPosition(), next), left - distance) / 4.f, 0.08f, 0.35f));
+        const float now = Flat(player.GetPosition(), point);
         if (now < best - 0.05f) {
             best = now;
             sinceBetter = 0;
         } else if (++sinceBetter > 12) {
-            const eng::Vector3 at = player->GetPosition();
+            const eng::Vector3 at = player.GetPosition();
             Trace("walk: stuck at " + std::to_string(at.x) + ", " + std::to_string(at.z) + ", " + std::to_string(now) +
-                  " m away");
-            return false;
+                  " m away, heading for " + std::to_string(next.x) + ", " + std::to_string(next.z));
+            return Leg::Stuck;
         }
     }
-    return Flat(player->GetPosition(), point) <= distance + 0.2f;
+    return Flat(player.GetPosition(), point) <= distance + 0.2f ? Leg::Arrived : Leg::Stuck;
+}
+
+}  // namespace
+
+bool PlayDriver::WalkTo(eng::Vector3 point, float distance) {
+    VQPfCharacterPlayer* player = PlayWorld::Player();
+    if (!player) return false;
+    const Leg direct = WalkLeg(*player, point, distance);
+    if (direct != Leg::Stuck) return direct == Leg::Arrived;
+    // Stuck along an edge, the body slid into a pocket the plan keeps leading back out of: as a
+    // player would, it steps out into the open beside the way first, then goes on.
+    const eng::Vector3 from = player->GetPosition();
+    const eng::Vector3 middle = (from + point) * 0.5f;
+    eng::Vector3 side{point.z - from.z, 0, from.x - point.x};
+    const float length = Flat(from, point);
+    if (length < 0.01f) return false;
+    side = side * (1.f / length);
+    for (float offset : {1.2f, -1.2f, 2.f, -2.f}) {
+        eng::NavMeshHit open;
+        if (!eng::NavMesh::SamplePosition(middle + side * offset, open, 0.5f)) continue;
+        if (WalkLeg(*player, open.position, 0.3f) == Leg::NoPath) continue;
+        if (WalkLeg(*player, point, distance) == Leg::Arrived) return true;
+    }
+    return false;
 }
 
 eng::Vector3 PlayDriver::AimPointOf(VQPfInteractableObjectBase& target) {
@@ -201,10 +255,7 @@ bool PlayDriver::TapAction(VQInteractableType::VQInteractionType action) {
         VQPfUISimpleContinuousButton* button = ref.Get();
         if (!button || !button->gameObject()->activeInHierarchy() || button->CustomDataInt != int(action))
             continue;
-        auto* rect = eng::RectTransform::Of(button->transform());
-        if (!rect) return false;
-        Tap(rect->LocalPointToScreenPoint(rect->rect().center()));
-        return true;
+        return TapOn(button);
     }
     return false;
 }

@@ -9,6 +9,10 @@
 #include "engine/core/Math.h"
 #include "game/data/vocabulary/VQInteractableType.h"
 
+namespace eng {
+class Component;
+}
+
 namespace cafe {
 class VQPfCharacterPlayer;
 class VQPfInteractableObjectBase;
@@ -26,6 +30,12 @@ public:
     // Runs frames until `done` holds or `seconds` of play have passed; true when it held.
     static bool RunUntil(const std::function<bool()>& done, float seconds);
     static void Tap(eng::Vector2 screen);
+    // Taps the middle of a UI element; false when it is not a live, shown rectangle.
+    static bool TapOn(const eng::Component* ui);
+    // The screen point in the middle of a UI element; false when it has no rectangle.
+    static bool ScreenCentreOf(const eng::Component* ui, eng::Vector2& screen);
+    // One finger pressed at `from`, moved to `to` over `frames` frames and lifted there.
+    static void Drag(eng::Vector2 from, eng::Vector2 to, int frames = 8);
     // One look drag of `pixels` along x (a turn) and y (a tilt).
     static void LookDrag(eng::Vector2 pixels);
     // Holds the stick deflected by `deflection` (x right, y forward, of the radius) for `seconds`.

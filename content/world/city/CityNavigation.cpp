@@ -12,7 +12,9 @@ eng::NavMeshBuildSettings CityAgentSettings() {
     s.agentSlope = 40.f;
     s.voxelSize = 0.1f;
     s.voxelHeight = 0.05f;
-    s.tileSize = 64;
+    // Tile edges fall 6 m apart from the ground's corner: with 6.4 m one ran a voxel behind the
+    // eroded edge of the counter line, and the strip left there joined the room only at its end.
+    s.tileSize = 60;
     return s;
 }
 

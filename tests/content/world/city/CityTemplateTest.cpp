@@ -38,6 +38,7 @@
 #include "game/world/desks/VQPfPosDeviceDelivery.h"
 #include "game/world/mechanics/VQCustomerWaitLine.h"
 #include "game/world/objects/VQPfInteractableObjectBase.h"
+#include "game/world/trash/VQPfTrashCanBase.h"
 #include "support/EngineFixture.h"
 
 namespace cafe {
@@ -370,6 +371,23 @@ TEST_F(CityNavigationTest, RidersAndStaffReachTheirPoints) {
                 working, "staff");
 }
 
+// A body brushing the staff side of the counter line can step back into the room where it
+// stands: no thin strip of mesh along the counter joins the rest only at the line's end.
+TEST_F(CityNavigationTest, FromTheCounterEdgeTheRoomIsOneStepAway) {
+    for (float x = kSectionWestX[3] + 0.5f; x < kStaffWayWestX - 0.3f; x += 0.25f) {
+        eng::NavMeshHit edge;
+        if (!eng::NavMesh::SamplePosition({x, 0, kCounterBackZ + 0.2f}, edge, 0.4f)) continue;
+        const eng::Vector3 room{edge.position.x, 0, kCounterBackZ + 1.2f};
+        eng::NavMeshPath path;
+        if (!Complete(edge.position, room, path)) continue;
+        float length = 0.f;
+        for (size_t i = 1; i < path.corners().size(); ++i)
+            length += glm::length(path.corners()[i] - path.corners()[i - 1]);
+        EXPECT_LT(length, 2.f * glm::length(room - edge.position))
+            << "from (" << edge.position.x << ", " << edge.position.z << ") the way round is " << length << " m";
+    }
+}
+
 TEST_F(CityNavigationTest, EveryStandAndWaitPointLiesOnTheMesh) {
     std::vector<eng::Vector3> points = WaitPoints();
     for (const char* prefix : {"PavementEnd", "Ready", "StaffSpawn", "StartPosition", "DeliveryPoint",
@@ -408,6 +426,29 @@ TEST_F(WorldPreviewTest, WalkersComeFromTheStreetTowardsTheLines) {
         if (std::abs(p.x) < kWalkEndX - 1.f && std::abs(p.x) > kInteriorEastX + 1.f) ++moving;
     }
     EXPECT_GE(moving, 1);
+}
+
+TEST_F(CityTemplateTest, ABoxCarriedToAnOutdoorCanWhereTheGuideLeadsTouchesNoWall) {
+    // A box in the player's hands, as the drop's wall check sees it: its middle 0.7 m ahead of
+    // where the player stands, 1 m up, half a metre each way.
+    constexpr float kAhead = 0.7f, kHeight = 1.f;
+    const eng::Vector3 half{0.5f, 0.35f, 0.5f};
+    eng::Physics::SyncTransforms();
+    for (VQPfTrashCanBase* can : city->GetOutdoorTrashCans()) {
+        ASSERT_NE(can, nullptr);
+        eng::Transform* stand = can->GetStaffWorkingPoint();
+        ASSERT_NE(stand, nullptr);
+        eng::Vector3 towards = can->transform()->position() - stand->position();
+        towards.y = 0;
+        const eng::Vector3 box =
+            stand->position() + eng::Math::Normalize(towards) * kAhead + eng::Vector3{0, kHeight, 0};
+        for (const eng::Collider* hit :
+             eng::Physics::OverlapBox(box, half, eng::Quaternion(1, 0, 0, 0), eng::LayerMask::kAll,
+                                      eng::QueryTriggerInteraction::Ignore))
+            EXPECT_FALSE(hit && hit->gameObject()->CompareTag(TagName::TagWall))
+                << "a box carried to the can at " << can->transform()->position().x << " touches "
+                << hit->gameObject()->name();
+    }
 }
 
 }  // namespace
