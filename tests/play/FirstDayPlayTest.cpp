@@ -24,11 +24,21 @@
 #include "game/world/shelves/VQPfPlateBase.h"
 #include "game/world/shelves/VQPfPlateContainer.h"
 #include "game/ui/dialogs/VQPfUIQueryRecipePrice.h"
+#include "engine/nav/NavMesh.h"
+#include "engine/nav/NavMeshPath.h"
+#include "game/orderapp/manage/VQPfUIOrderAppPageManageMenuPriceItem.h"
+#include "game/orderapp/shell/VQPfUIOrderApp.h"
+#include "game/world/facilities/VQPfStaffOccupyFacilityBase.h"
+#include "game/world/machines/VQPfCoffeeMachine.h"
+#include "game/world/shelves/VQPfPriceTag.h"
+#include "game/world/shelves/VQPfSignBoardOpen.h"
+#include "game/world/trash/VQPfTrashCanBase.h"
 #include "engine/io/RecordWriter.h"
 #include "game/core/helpers/Define.h"
 #include "game/data/archive/ArchiveItems.h"
 #include "game/data/archive/ArchivePaths.h"
 #include "support/TempDir.h"
+#include "game/world/city/VQPfCity.h"
 
 namespace cafe::test {
 namespace {
@@ -98,6 +108,48 @@ eng::Vector3 StandPointFor(const VQPfPlateBase& plate) {
     return point ? point->position() : plate.transform()->position();
 }
 
+// The one of those objects the player reaches by the shortest walk.
+template <class T>
+T* NearestByWalk(const std::vector<T*>& among, eng::Vector3 from) {
+    T* best = nullptr;
+    float bestLength = 1e9f;
+    for (T* found : among) {
+        if (!found || !found->gameObject()->activeInHierarchy()) continue;
+        eng::NavMeshPath path;
+        if (!eng::NavMesh::CalculatePath(from, found->transform()->position(), eng::NavMesh::AllAreas, path)) continue;
+        float length = 0.f;
+        for (size_t i = 1; i < path.corners().size(); ++i)
+            length += eng::Math::Distance(path.corners()[i - 1], path.corners()[i]);
+        if (length < bestLength) {
+            bestLength = length;
+            best = found;
+        }
+    }
+    return best;
+}
+
+// The menu card on the first coffee machine that has one.
+VQPfPriceTag* CoffeeMenuTag() {
+    for (VQPfCoffeeMachine* machine : eng::FindObjectsOfType<VQPfCoffeeMachine>()) {
+        if (!machine->gameObject()->activeInHierarchy()) continue;
+        if (VQPfPriceTag* tag = machine->GetPriceTagForMenu(0)) return tag;
+    }
+    return nullptr;
+}
+
+// Where a player stands to work a facility: where its staff would.
+eng::Vector3 StandPointFor(const VQPfInteractableObjectBase* object) {
+    const auto* facility = dynamic_cast<const VQPfStaffOccupyFacilityBase*>(object);
+    const eng::Transform* point = facility ? facility->GetStaffWorkingPoint() : nullptr;
+    return point ? point->position() : object ? object->transform()->position() : eng::Vector3{0};
+}
+
+VQPfUIOrderAppPageManageMenuPriceItem* PriceCardOf(VQInteractableType::VQRecipeType recipe) {
+    for (auto* card : eng::FindObjectsOfType<VQPfUIOrderAppPageManageMenuPriceItem>())
+        if (card->gameObject()->activeInHierarchy() && card->RecipeType() == recipe) return card;
+    return nullptr;
+}
+
 template <class T>
 T* Shown() {
     for (T* found : eng::FindObjectsOfType<T>())
@@ -132,7 +184,7 @@ int ReloadInAFreshProcess(float money) {
     return WEXITSTATUS(status);
 }
 
-TEST(FirstDayPlayTest, ANewPlayerFollowsTheFirstTasksFromLookingAroundToOpeningTheFreeBox) {
+TEST(FirstDayPlayTest, ANewPlayerFollowsTheFirstTasksFromLookingAroundToOpeningTheCafe) {
     TempDir dir;
     EngineGuard guard;
     eng::Log::Capture errors(eng::LogLevel::Error);
@@ -225,6 +277,85 @@ TEST(FirstDayPlayTest, ANewPlayerFollowsTheFirstTasksFromLookingAroundToOpeningT
             << "the price dialog stayed";
         EXPECT_TRUE(PlayDriver::RunUntil([] { return InputOn(); }, 20.f)) << "the price dialog kept the controls";
     }
+
+    // The empty box goes in the nearest of the trash cans outside, the ones with a lid.
+    ASSERT_NE(PlayWorld::Director(), nullptr);
+    ASSERT_NE(PlayWorld::Director()->City(), nullptr);
+    VQPfTrashCanBase* can = NearestByWalk(PlayWorld::Director()->City()->GetOutdoorTrashCans(), player->GetPosition());
+    ASSERT_NE(can, nullptr) << "no trash can on the way";
+    // A step further out than where a busser stands: the can backs onto a wall, and a box held
+    // over the wall would not be let go.
+    const eng::Vector3 canAt = can->transform()->position();
+    const eng::Vector3 busser = StandPointFor(can);
+    const eng::Vector3 out = canAt + (busser - canAt) * (1.3f / std::max(0.1f, eng::Math::Distance(busser, canAt)));
+    ASSERT_TRUE(PlayDriver::WalkTo(out, 0.3f)) << "no walk to the trash can";
+    ASSERT_TRUE(PlayDriver::AimAt(can)) << "the aim marker never rested on the trash can";
+    ASSERT_TRUE(PlayDriver::RunUntil([] { return PlayDriver::TapAction(Action::BoxThrowAway); }, 3.f))
+        << "no throw-away button; shown: " << PlayDriver::ShownActions();
+    EXPECT_TRUE(PlayDriver::RunUntil([player] { return player->CurrentHoldingInteractable() == nullptr; }, 5.f))
+        << "the box stayed in the player's hands at " << player->GetPosition().x << ", " << player->GetPosition().z
+        << " by the can at " << can->transform()->position().x << ", " << can->transform()->position().z
+        << "; aimed at " << (player->CurrentTargetInteractable() ? player->CurrentTargetInteractable()->gameObject()->name() : "nothing");
+    EXPECT_TRUE(PlayDriver::RunUntil([] { return TaskIndex() >= 6; }, 5.f)) << "task " << TaskIndex();
+    ASSERT_TRUE(PlayDriver::RunUntil([] { return InputOn(); }, 20.f)) << "the controls never came back";
+
+    // The coffee machine's menu card opens the order app on the menu prices.
+    VQPfPriceTag* menu = CoffeeMenuTag();
+    ASSERT_NE(menu, nullptr) << "the coffee machine has no menu card";
+    ASSERT_TRUE(PlayDriver::WalkTo(StandPointFor(menu->ConnectedContainer()), 0.4f)) << "no walk to the coffee machine";
+    ASSERT_TRUE(PlayDriver::AimAt(menu)) << "the aim marker never rested on the menu card";
+    ASSERT_TRUE(PlayDriver::RunUntil([] { return PlayDriver::TapAction(Action::Price_SetPrice); }, 3.f))
+        << "no price button; shown: " << PlayDriver::ShownActions();
+
+    // The espresso's price card: one step up on its plus button, then confirm.
+    VQPfUIOrderAppPageManageMenuPriceItem* card = nullptr;
+    ASSERT_TRUE(PlayDriver::RunUntil(
+        [&card] {
+            card = PriceCardOf(VQInteractableType::VQRecipeType::CoffeeEspresso);
+            return card != nullptr;
+        },
+        5.f))
+        << "the menu prices show no espresso card";
+    const float before = card->CurrentPrice();
+    ASSERT_LT(before, card->MaxPrice()) << "the espresso is at its highest price already";
+    EXPECT_TRUE(PlayDriver::RunUntil(
+        [&] {
+            if (card->CurrentPrice() <= before) PlayDriver::TapOn(card->PlusButton());
+            return card->CurrentPrice() > before;
+        },
+        3.f))
+        << "the plus button left the price at " << before << " (" << card->MinPrice() << " to " << card->MaxPrice()
+        << ")";
+    const float price = card->CurrentPrice();
+    ASSERT_TRUE(PlayDriver::RunUntil([card] { return PlayDriver::TapOn(card->ConfirmButton()); }, 2.f));
+    ASSERT_NE(PlayWorld::Cafe(), nullptr);
+    EXPECT_NEAR(PlayWorld::Cafe()->MenuPrice().GetPriceOf(VQInteractableType::VQRecipeType::CoffeeEspresso), price,
+                0.005f);
+    ASSERT_TRUE(PlayDriver::RunUntil(
+        [] {
+            VQPfUIOrderApp* app = Shown<VQPfUIOrderApp>();
+            if (app && app->IsShowing()) PlayDriver::TapOn(app->ExitButton());
+            return (!app || !app->IsShowing()) && InputOn();
+        },
+        10.f))
+        << "the order app did not close";
+    // Closing the app counts both the tap on the menu and the price seen to.
+    EXPECT_TRUE(PlayDriver::RunUntil([] { return TaskIndex() >= 8; }, 5.f)) << "task " << TaskIndex();
+
+    // The sign outside the door opens the cafe with a tap.
+    VQPfSignBoardOpen* sign = Shown<VQPfSignBoardOpen>();
+    ASSERT_NE(sign, nullptr);
+    ASSERT_FALSE(PlayWorld::Cafe()->GlobalData().IsCafeOpened());
+    ASSERT_TRUE(PlayDriver::WalkTo(sign->transform()->position(), 1.5f)) << "no walk to the sign";
+    ASSERT_TRUE(PlayDriver::AimAt(sign)) << "the aim marker never rested on the sign";
+    EXPECT_TRUE(PlayDriver::RunUntil(
+        [] {
+            if (!PlayWorld::Cafe()->GlobalData().IsCafeOpened()) PlayDriver::TapAimed();
+            return PlayWorld::Cafe()->GlobalData().IsCafeOpened();
+        },
+        3.f))
+        << "a tap on the sign did not open the cafe";
+    EXPECT_TRUE(PlayDriver::RunUntil([] { return TaskIndex() >= 9; }, 5.f)) << "task " << TaskIndex();
 
     // What was played is on disk: every cafe record and the player's items load again.
     ASSERT_NE(PlayWorld::Items(), nullptr);

@@ -10,6 +10,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/OutlineHighlight.h"
 #include "game/core/helpers/TagName.h"
+#include "game/core/util/UtilComponentFinder.h"
 #include "game/world/trash/VQPfTrashCanBase.h"
 
 template <>
@@ -30,6 +31,8 @@ void AddTrashCanParts(eng::GameObject* go, VQPfTrashCanBase& can, eng::Vector3 s
     go->AddComponent<eng::OutlineHighlight>();
     auto* body = eng::GameObject::Create("ColliderBody", root);
     body->SetLayer(go->layer());
+    // A ray or a finger on the body finds the can itself.
+    body->AddComponent<UtilComponentFinder>()->SetDelegator(go);
     auto* solid = body->AddComponent<eng::BoxCollider>();
     solid->SetSize(size);
     solid->SetCenter({0, size.y * 0.5f, 0});

@@ -4,6 +4,7 @@
 
 #include "content/world/desks/DeskTemplates.h"
 #include "content/world/objects/WorldObjectTemplates.h"
+#include "content/world/trash/TrashCanTemplate.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Transform.h"
@@ -65,6 +66,8 @@ TEST_F(TapTargetsTest, AFingerOnTheTemplateReachesItsInteractable) {
         {"bonus crate", pooled(VQObjectPoolItemType::VQPfADContainerBoxItem), 0.2f},
         {"tip box", [] { return content::BuildVQPfTipBox(nullptr); }, 0.1f},
         {"tray trash", pooled(VQObjectPoolItemType::VQPfCustomerTrayTrash), 0.04f},
+        {"trash can", [] { return content::BuildVQPfTrashCan(nullptr); }, 0.5f},
+        {"indoor trash can", [] { return content::BuildVQPfTrashCanIndoor(nullptr); }, 0.4f},
     };
     Frame();  // the controls start watching for taps
     for (const Case& c : cases) {
