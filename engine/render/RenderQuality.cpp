@@ -11,11 +11,11 @@ namespace eng {
 RenderQuality RenderQuality::ForLevel(int level) {
     switch (std::clamp(level, 0, 2)) {
         case 0:
-            return {false, 0, 0.75f};
+            return {false, 0, 0.75f, 0};
         case 1:
-            return {true, 0, 1.f};
+            return {true, 0, 1.f, kMediumShadowMapSize};
         default:
-            return {true, 4, 1.f};
+            return {true, 4, 1.f, kShadowMapSize};
     }
 }
 

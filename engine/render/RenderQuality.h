@@ -9,6 +9,7 @@ struct RenderQuality {
     bool shadows = true;
     int msaaSamples = 0;  // 0: no multisampling
     float resolutionScale = 1.f;
+    int shadowMapSize = kShadowMapSize;  // texels a side, when shadows are on
 
     // Levels outside 0..2 are clamped.
     static RenderQuality ForLevel(int level);
@@ -18,6 +19,8 @@ struct RenderQuality {
     // World units of the view the shadow map covers, in front of the camera.
     static constexpr float kShadowDistance = 40.f;
     static constexpr int kShadowMapSize = 2048;
+    // The middle level's map: a quarter of the texels to clear and fill, 4 cm a texel.
+    static constexpr int kMediumShadowMapSize = 1024;
 };
 
 // The sun's view and orthographic projection for the shadow map: a cube of `distance` around

@@ -26,9 +26,13 @@ bool RenderQueue::InFrustum(const Matrix4& m, const Bounds& b) {
 }
 
 int RenderQueue::Build(const View& view, std::vector<RenderItem>& out) {
+    return Build(view, Renderer::All(), out);
+}
+
+int RenderQueue::Build(const View& view, const std::vector<Renderer*>& renderers, std::vector<RenderItem>& out) {
     out.clear();
     int culled = 0;
-    for (Renderer* r : Renderer::All()) {
+    for (Renderer* r : renderers) {
         if (!r->isActiveAndEnabled()) continue;
         if (!(view.cullingMask & (1 << r->gameObject()->layer()))) continue;
         // Particles inside a canvas are UI; the canvas draws them.
@@ -73,6 +77,8 @@ int RenderQueue::Build(const View& view, std::vector<RenderItem>& out) {
                 return a.renderer->sortingOrder() < b.renderer->sortingOrder();
             return a.distance > b.distance;
         }
+        // Near to far: hidden pixels fail the depth test before they are shaded.
+        if (a.distance != b.distance) return a.distance < b.distance;
         return a.material < b.material;
     });
     return culled;

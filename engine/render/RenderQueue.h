@@ -1,7 +1,8 @@
 #pragma once
 // The frame's world draw order, built without touching a graphics API: visible renderers (enabled,
 // on a layer the camera sees, bounds inside the view frustum), opaque ones first by queue and
-// material (fewer state changes), then transparent ones by queue and from far to near.
+// from near to far (hidden pixels are rejected before shading), then transparent ones by queue and
+// from far to near.
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -28,6 +29,8 @@ public:
     };
     // Replaces `out`. Returns the number of renderers culled.
     static int Build(const View& view, std::vector<RenderItem>& out);
+    // The same over `renderers` (the frame's Renderer::All()); dead or disabled ones are skipped.
+    static int Build(const View& view, const std::vector<Renderer*>& renderers, std::vector<RenderItem>& out);
     // True when the box is at least partly inside the clip volume of `viewProjection`.
     static bool InFrustum(const Matrix4& viewProjection, const Bounds& b);
 };

@@ -144,8 +144,14 @@ void Renderer::OnDestroy() {
 }
 
 std::vector<Renderer*> Renderer::All() {
-    auto& r = R();
     std::vector<Renderer*> out;
+    All(out);
+    return out;
+}
+
+void Renderer::All(std::vector<Renderer*>& out) {
+    auto& r = R();
+    out.clear();
     out.reserve(r.live);
     for (size_t i = 0; i < r.slots.size(); ++i) {
         Renderer* p = r.slots[i].Get();
@@ -158,7 +164,6 @@ std::vector<Renderer*> Renderer::All() {
             if (r.live > 0) --r.live;
         }
     }
-    return out;
 }
 
 size_t Renderer::EnabledCount() {

@@ -56,6 +56,8 @@ public:
 
     // Enabled renderers on active objects (live ones only), in a stable order.
     static std::vector<Renderer*> All();
+    // The same into `out`, which is replaced (a per-frame caller keeps its capacity).
+    static void All(std::vector<Renderer*>& out);
     static size_t EnabledCount();
 
 protected:

@@ -18,6 +18,7 @@
 #include "PlayDriver.h"
 #include "PlayWorld.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Time.h"
 #include "engine/io/RecordWriter.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIRaycaster.h"
@@ -60,11 +61,15 @@ constexpr float kNightLimit = 30.f;
 constexpr float kWelcomeLimit = 30.f;
 // Guides a tap may have to clear before it reaches a button.
 constexpr int kCoverTaps = 3;
-const eng::Vector2 kMiddle{960, 540};
 
 DailyReportSeen g_seen;
 eng::Ref<VQTaskMyGameMain> g_leavingDirector;
 int g_energyBeforeNight = 0;
+
+// The middle of the screen, whatever its size: where a "tap anywhere" goes.
+eng::Vector2 Middle() {
+    return {float(eng::Screen::width()) / 2.f, float(eng::Screen::height()) / 2.f};
+}
 
 const VQStaticDataCafeOption* CafeOption() {
     return VQStaticData::HasInstance() ? VQStaticData::Instance()->CafeOption() : nullptr;
@@ -190,7 +195,7 @@ bool TapButton(VQPfUISimpleButton* button, std::string& why) {
         // It takes taps once its "tap to continue" line is up.
         PlayDriver::RunUntil(
             [&held] {
-                if (held) PlayDriver::Tap(kMiddle);
+                if (held) PlayDriver::Tap(Middle());
                 return !held;
             },
             kAnswer);
@@ -314,7 +319,7 @@ bool TapAwayWelcomeCards() {
         [] {
             const bool cards = eng::FindObjectOfType<VQPfUIInitialIntroductionScreen>() ||
                                eng::FindObjectOfType<VQPfUIInitialIntroductionTaskScreen>();
-            if (cards) PlayDriver::Tap(kMiddle);
+            if (cards) PlayDriver::Tap(Middle());
             VQPfCharacterPlayer* player = PlayWorld::Player();
             return !cards && player && player->InputSimulator() && player->InputSimulator()->GetEnabled();
         },

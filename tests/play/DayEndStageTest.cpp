@@ -12,6 +12,7 @@
 #include "PlayWorld.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "game/data/archive/ArchiveCityDataWrapper.h"
 #include "game/data/archive/ArchiveItems.h"
 #include "game/data/static/VQStaticData.h"
@@ -86,6 +87,28 @@ TEST_P(DayEndStageTest, ThePlayerClosesAtClosingTimeReadsTheReportAndStartsDayTw
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, DayEndStageTest, ::testing::Values(1u, 7u, 12345u));
+
+// The window opens at 960 x 540, half the UI's reference screen: the same taps, placed where the
+// buttons are drawn at that size, end the day there too.
+TEST(DayEndStageOnTheWindowsScreenTest, TapsAtTheSmallerScreenCloseTheCafeAndStartDayTwo) {
+    TempDir dir;
+    EngineGuard guard;
+    eng::Log::Capture errors(eng::LogLevel::Error);
+    eng::Engine::Reset();
+    eng::Screen::SetSize(960, 540);
+    ASSERT_TRUE(PlayWorld::Boot(dir.Path(), 1, false)) << "the cafe never opened from the splash scene";
+    std::string why;
+    ASSERT_TRUE(PrepareCafeNearClosing(why)) << why;
+    Ledger ledger;
+    ledger.Open();
+    ASSERT_TRUE(CloseTheCafeAtClosingTime(why)) << why;
+    ASSERT_TRUE(ReadTheDailyReport(why, &ledger)) << why << "\n" << ledger.Text();
+    ledger.Close();
+    ASSERT_TRUE(StartDayTwo(why)) << why;
+    EXPECT_EQ(PlayWorld::Cafe()->DayAndNight().GetCurrentDay(), 2);
+    EXPECT_EQ(eng::Screen::width(), 960);
+    EXPECT_TRUE(errors.Texts().empty()) << errors.Texts().front();
+}
 
 }  // namespace
 }  // namespace cafe::test

@@ -44,9 +44,12 @@ using VQCashType = DescriptorElement::VQCashType;
 using VQType = VQInteractableType::VQType;
 
 DeskRecord g_record;
+// How far from the front of the desk the player may stand and still take it over.
+constexpr float kNearTheDesk = 1.5f;
 
 void Trace(const std::string& what) {
-    if (const char* on = std::getenv("CAFE_PLAY_TRACE"); on && *on == '1') std::fprintf(stderr, "desk: %s\n", what.c_str());
+    if (const char* on = std::getenv("CAFE_PLAY_TRACE"); on && *on == '1')
+        std::fprintf(stderr, "desk: %s\n", what.c_str());
 }
 
 std::string Money(float value) {
@@ -83,7 +86,8 @@ bool TapButton(VQPfUISimpleButton* button) {
 template <class Screen>
 Screen* OpenScreen() {
     for (Screen* screen : eng::FindObjectsOfType<Screen>())
-        if (screen->gameObject()->activeInHierarchy() && screen->PaymentType() != DescriptorElement::VQPaymentType::None)
+        if (screen->gameObject()->activeInHierarchy() &&
+            screen->PaymentType() != DescriptorElement::VQPaymentType::None)
             return screen;
     return nullptr;
 }
@@ -118,16 +122,19 @@ bool PiecesFor(const VQPfUICheckoutCash& screen, float change, std::vector<VQCas
     return left == 0;
 }
 
-bool PayByCard(VQPfUICheckoutCard& screen, DeskTaking& taking, std::string& why) {
+// With `slip` the last key is left out, as a hurried player might.
+bool PayByCard(VQPfUICheckoutCard& screen, DeskTaking& taking, bool slip, std::string& why) {
     const float total = screen.TotalPrice();
-    for (Key key : KeysFor(total)) {
+    std::vector<Key> keys = KeysFor(total);
+    if (slip && !keys.empty()) keys.pop_back();
+    for (Key key : keys) {
         VQPfUICheckoutCardItem* item = screen.KeyOf(key);
         if (!item || !TapButton(item->Button())) {
             why = "the keypad has no key " + std::to_string(int(key));
             return false;
         }
     }
-    if (Cents(screen.CurrentAmount()) != Cents(total)) {
+    if ((Cents(screen.CurrentAmount()) == Cents(total)) == slip) {
         why = "the keypad shows " + screen.CurrentInputString() + " for a bill of " + Money(total);
         return false;
     }
@@ -137,11 +144,13 @@ bool PayByCard(VQPfUICheckoutCard& screen, DeskTaking& taking, std::string& why)
     }
     taking.card = true;
     taking.total = total;
-    taking.amount = total;
+    taking.amount = slip ? 0.f : total;
     return true;
 }
 
-bool PayByCash(VQPfUICheckoutCash& screen, DeskTaking& taking, std::string& why) {
+// With `slip` the last piece of the change is left out; an exact payment has none to leave out,
+// and `slip` is cleared.
+bool PayByCash(VQPfUICheckoutCash& screen, DeskTaking& taking, bool& slip, std::string& why) {
     const float total = screen.TotalPrice(), handed = screen.SubmittedCash();
     Trace("the customer hands over " + Money(handed) + " for " + Money(total));
     std::vector<VQCashType> pieces;
@@ -149,6 +158,9 @@ bool PayByCash(VQPfUICheckoutCash& screen, DeskTaking& taking, std::string& why)
         why = "no change of " + Money(handed - total) + " from the drawer";
         return false;
     }
+    slip = slip && !pieces.empty();
+    const long missing = slip ? DescriptorElement::CashAmountOfInCent(pieces.back()) : 0;
+    if (slip) pieces.pop_back();
     for (VQCashType piece : pieces) {
         VQPfUICheckoutCashItem* button = screen.ButtonOf(piece);
         if (!button || !TapButton(button->Button())) {
@@ -156,7 +168,7 @@ bool PayByCash(VQPfUICheckoutCash& screen, DeskTaking& taking, std::string& why)
             return false;
         }
     }
-    if (Cents(screen.CurrentCashAmount()) != Cents(handed) - Cents(total)) {
+    if (Cents(screen.CurrentCashAmount()) != Cents(handed) - Cents(total) - missing) {
         why = "the drawer counts " + Money(screen.CurrentCashAmount()) + " of change for " + Money(handed) +
               " on " + Money(total);
         return false;
@@ -164,7 +176,7 @@ bool PayByCash(VQPfUICheckoutCash& screen, DeskTaking& taking, std::string& why)
     // The register closes the drawer on the confirm tap, so what was counted is read first.
     taking.card = false;
     taking.total = total;
-    taking.amount = float(Cents(handed) - Cents(screen.CurrentCashAmount())) / 100.f;
+    taking.amount = slip ? 0.f : float(Cents(handed) - Cents(screen.CurrentCashAmount())) / 100.f;
     if (!TapButton(screen.ConfirmButton())) {
         why = "the drawer has no confirm button";
         return false;
@@ -195,32 +207,37 @@ bool PullTheLever(VQPfBeverageMachineBase& machine, std::string& why) {
         return false;
     }
     return PlayDriver::RunUntil(
-        [&] { return machine.IsIngredientMaking(ingredient) || machine.IsIngredientComplete(ingredient); }, 2.f);
+        [&] { return machine.IsIngredientMaking(ingredient) || machine.IsIngredientComplete(ingredient); },
+        2.f);
 }
 
 }  // namespace
 
 float DeskRecord::Sales() const {
     float sum = 0;
-    for (const DeskTaking& t : takings) sum += t.amount;
+    for (const DeskTaking& t : takings)
+        sum += t.amount;
     return sum;
 }
 
 float DeskRecord::TipsLeft() const {
     float sum = 0;
-    for (const DeskTaking& t : takings) sum += t.tip;
+    for (const DeskTaking& t : takings)
+        sum += t.tip;
     return sum;
 }
 
 int DeskRecord::Payments(bool card) const {
     int n = 0;
-    for (const DeskTaking& t : takings) n += t.card == card ? 1 : 0;
+    for (const DeskTaking& t : takings)
+        n += t.card == card ? 1 : 0;
     return n;
 }
 
 int DeskRecord::DrinksMade() const {
     int n = 0;
-    for (const DeskTaking& t : takings) n += t.drinksMade;
+    for (const DeskTaking& t : takings)
+        n += t.drinksMade;
     return n;
 }
 
@@ -259,10 +276,12 @@ bool TapInTheWorld(const std::vector<eng::GameObject*>& targets) {
             // The middle first, then points spread over the box, so a corner in view still counts.
             for (float u : {0.f, 0.3f, -0.3f, 0.6f, -0.6f})
                 for (float v : {0.f, 0.3f, -0.3f, 0.6f, -0.6f}) {
-                    const eng::Vector3 point = box.center + eng::Vector3{box.extents.x * u, box.extents.y * v, box.extents.z * u};
+                    const eng::Vector3 point =
+                        box.center + eng::Vector3{box.extents.x * u, box.extents.y * v, box.extents.z * u};
                     const eng::Vector3 screen = camera->WorldToScreenPoint(point);
                     const eng::Vector2 at{screen.x, screen.y};
-                    if (screen.z <= 0.f || at.x < 1.f || at.y < 1.f || at.x > width - 1.f || at.y > height - 1.f)
+                    if (screen.z <= 0.f || at.x < 1.f || at.y < 1.f || at.x > width - 1.f ||
+                        at.y > height - 1.f)
                         continue;
                     if (MyHelper::PointOverGui(at)) continue;
                     eng::RaycastHit hit;
@@ -282,12 +301,13 @@ bool TapInTheWorld(const std::vector<eng::GameObject*>& targets) {
         for (eng::Collider* collider : target->GetComponentsInChildren<eng::Collider>(true)) {
             const eng::Vector3 screen = camera->WorldToScreenPoint(collider->bounds().center);
             eng::RaycastHit hit;
-            const bool any = eng::Physics::Raycast(camera->ScreenPointToRay({screen.x, screen.y}), hit,
-                                                   eng::Physics::kInfinity, eng::LayerMask::kDefaultRaycastLayers,
-                                                   eng::QueryTriggerInteraction::Ignore);
-            Trace(target->name() + "/" + collider->gameObject()->name() + (collider->isTrigger() ? " (trigger)" : "") +
-                  (collider->enabled() ? "" : " (off)") + " at " + std::to_string(int(screen.x)) + "," +
-                  std::to_string(int(screen.y)) + " depth " + std::to_string(screen.z) +
+            const bool any = eng::Physics::Raycast(
+                camera->ScreenPointToRay({screen.x, screen.y}), hit, eng::Physics::kInfinity,
+                eng::LayerMask::kDefaultRaycastLayers, eng::QueryTriggerInteraction::Ignore);
+            Trace(target->name() + "/" + collider->gameObject()->name() +
+                  (collider->isTrigger() ? " (trigger)" : "") + (collider->enabled() ? "" : " (off)") +
+                  " at " + std::to_string(int(screen.x)) + "," + std::to_string(int(screen.y)) + " depth " +
+                  std::to_string(screen.z) +
                   (MyHelper::PointOverGui({screen.x, screen.y}) ? " under the UI" : "") + ", the ray meets " +
                   (any && hit.collider() ? hit.collider()->gameObject()->name() : std::string("nothing")));
         }
@@ -305,7 +325,9 @@ bool TakeTheFrontDesk(std::string& why) {
     if (player->CurrentCashierDesk() == desk) return true;
     // The customer's side of the counter: the aim reaches the desk across it.
     const eng::Vector3 front = desk->transform()->position() + desk->GetStaffWorkingDirection() * 1.2f;
-    if (!PlayDriver::WalkTo(front, 0.5f)) {
+    // Customers queueing there may block the last steps; near enough, the aim still reaches.
+    if (!PlayDriver::WalkTo(front, 0.5f) &&
+        eng::Math::Distance(player->GetPosition(), front) > kNearTheDesk) {
         why = "no walk to the front desk";
         return false;
     }
@@ -350,7 +372,30 @@ bool LeaveTheDesk(std::string& why) {
     return true;
 }
 
+namespace {
+
+// The payment screen's own reset, then the payment again; false when no reset button shows.
+bool TapReset() {
+    if (auto* card = OpenScreen<VQPfUICheckoutCard>()) return TapButton(card->ResetButton());
+    if (auto* cash = OpenScreen<VQPfUICheckoutCash>()) return TapButton(cash->ResetButton());
+    return false;
+}
+
+bool Serve(std::string& why, float waitSeconds, bool slip);
+
+}  // namespace
+
 bool ServeTheNextCustomer(std::string& why, float waitSeconds) {
+    return Serve(why, waitSeconds, false);
+}
+
+bool ServeTheNextCustomerAfterASlip(std::string& why, float waitSeconds) {
+    return Serve(why, waitSeconds, true);
+}
+
+namespace {
+
+bool Serve(std::string& why, float waitSeconds, bool slip) {
     VQPfCharacterPlayer* player = PlayWorld::Player();
     VQPfCashierDeskBase* desk = player ? player->CurrentCashierDesk() : nullptr;
     if (!desk) {
@@ -371,7 +416,6 @@ bool ServeTheNextCustomer(std::string& why, float waitSeconds) {
     }
     DeskTaking taking;
     const float tipBefore = TipOf(desk);
-    eng::Ref<VQPfBeverageMachineBase> machineUsed;
     // Each pass looks at what the desk waits for and does that; a customer served takes at most
     // a few minutes of play.
     const int passes = int(240.f / float(PlayWorld::kStep));
@@ -380,7 +424,8 @@ bool ServeTheNextCustomer(std::string& why, float waitSeconds) {
         VQPfNPCCustomer* at = customer.Get();
         if (at && at->DidPaymentComplete()) break;
         if (!at || CustomerAt(desk) != at) {
-            why = "the customer left the desk before paying, in state " + std::to_string(int(player->PlayerStatus()));
+            why = "the customer left the desk before paying, in state " +
+                  std::to_string(int(player->PlayerStatus()));
             return false;
         }
         if (player->PlayerStatus() != lastStatus) {
@@ -391,7 +436,8 @@ bool ServeTheNextCustomer(std::string& why, float waitSeconds) {
         switch (player->PlayerStatus()) {
             case Status::Order_WaitAccptOrder:
                 Trace("the customer orders recipe " + std::to_string(int(desk->PendingOrder())));
-                if (!PlayDriver::RunUntil([] { return PlayDriver::TapAction(Action::Order_AcceptOrder); }, 2.f)) {
+                if (!PlayDriver::RunUntil([] { return PlayDriver::TapAction(Action::Order_AcceptOrder); },
+                                          2.f)) {
                     why = "no accept button for the order; shown: " + PlayDriver::ShownActions();
                     return false;
                 }
@@ -404,7 +450,6 @@ bool ServeTheNextCustomer(std::string& why, float waitSeconds) {
                     machine->IsIngredientMaking(armed) || machine->IsIngredientComplete(armed))
                     break;
                 if (!PullTheLever(*machine, why)) return false;
-                machineUsed = machine;
                 continue;
             case Status::Order_WaitRecipe: {
                 if (!machine || !machine->IsIngredentMixed()) break;
@@ -414,7 +459,8 @@ bool ServeTheNextCustomer(std::string& why, float waitSeconds) {
                     why = "the finished cup is not in view";
                     return false;
                 }
-                PlayDriver::RunUntil([player] { return player->PlayerStatus() != Status::Order_WaitRecipe; }, 2.f);
+                PlayDriver::RunUntil([player] { return player->PlayerStatus() != Status::Order_WaitRecipe; },
+                                     2.f);
                 ++taking.drinksMade;
                 continue;
             }
@@ -422,13 +468,18 @@ bool ServeTheNextCustomer(std::string& why, float waitSeconds) {
                 VQPfCustomerTray* tray = desk->PeekCustomerTray();
                 std::vector<eng::GameObject*> items;
                 if (tray)
-                    for (VQPfInteractableObjectBase* item : tray->PeekAllFoods()) items.push_back(item->gameObject());
+                    for (VQPfInteractableObjectBase* item : tray->PeekAllFoods())
+                        items.push_back(item->gameObject());
+                taking.goods = 0;
+                for (eng::GameObject* item : items)
+                    taking.goods += item->GetComponent<VQPfCustomerCupBase>() ? 0 : 1;
                 WaitForTheViewToSettle();
                 if (items.empty() || !TapInTheWorld(items)) {
                     why = "nothing on the tray is in view";
                     return false;
                 }
-                PlayDriver::RunUntil([player] { return player->PlayerStatus() != Status::Order_WaitDeliverOrder; }, 2.f);
+                PlayDriver::RunUntil(
+                    [player] { return player->PlayerStatus() != Status::Order_WaitDeliverOrder; }, 2.f);
                 continue;
             }
             case Status::Checkout_WaitPayFromCustomer: {
@@ -439,25 +490,41 @@ bool ServeTheNextCustomer(std::string& why, float waitSeconds) {
                     why = "the card or cash the customer holds out is not in view";
                     return false;
                 }
-                PlayDriver::RunUntil([player] { return player->PlayerStatus() != Status::Checkout_WaitPayFromCustomer; },
-                                     2.f);
+                PlayDriver::RunUntil(
+                    [player] { return player->PlayerStatus() != Status::Checkout_WaitPayFromCustomer; }, 2.f);
                 continue;
             }
             case Status::Checkout_WaitPaymentComplete: {
                 // The screen slides up; the keys are tapped where it comes to rest.
                 PlayDriver::RunUntil([] { return false; }, 1.2f);
+                bool slipNow = slip && taking.slips == 0;
                 bool typed = false;
                 if (auto* card = OpenScreen<VQPfUICheckoutCard>()) {
-                    typed = PayByCard(*card, taking, why);
+                    typed = PayByCard(*card, taking, slipNow, why);
                 } else if (auto* cash = OpenScreen<VQPfUICheckoutCash>()) {
-                    typed = PayByCash(*cash, taking, why);
+                    typed = PayByCash(*cash, taking, slipNow, why);
                 } else {
                     why = "no checkout screen opened";
                 }
                 if (!typed) return false;
+                if (slipNow) {
+                    // The register must turn the slip down and keep the screen up for another go.
+                    PlayDriver::RunUntil([] { return false; }, 1.f);
+                    if (!customer || customer->DidPaymentComplete() ||
+                        player->PlayerStatus() != Status::Checkout_WaitPaymentComplete) {
+                        why = "the register took a slipped payment";
+                        return false;
+                    }
+                    ++taking.slips;
+                    if (!TapReset()) {
+                        why = "no reset button on the checkout screen";
+                        return false;
+                    }
+                    continue;
+                }
                 if (!PlayDriver::RunUntil([&] { return !customer || customer->DidPaymentComplete(); }, 3.f)) {
-                    why = "the register refused " + Money(taking.amount) + (taking.card ? " by card" : " in cash") +
-                          " on a bill of " + Money(taking.total);
+                    why = "the register refused " + Money(taking.amount) +
+                          (taking.card ? " by card" : " in cash") + " on a bill of " + Money(taking.total);
                     return false;
                 }
                 continue;
@@ -468,16 +535,19 @@ bool ServeTheNextCustomer(std::string& why, float waitSeconds) {
         PlayWorld::Step();
     }
     if (!customer || !customer->DidPaymentComplete()) {
-        why = "the customer was never served; the desk waits in state " + std::to_string(int(player->PlayerStatus()));
+        why = "the customer was never served; the desk waits in state " +
+              std::to_string(int(player->PlayerStatus()));
         return false;
     }
     taking.tip = float(Cents(TipOf(desk)) - Cents(tipBefore)) / 100.f;
-    if (taking.drinksMade == 0 && machineUsed) taking.drinksMade = 1;
     g_record.takings.push_back(taking);
     Trace((taking.card ? "card " : "cash ") + Money(taking.amount) + " on " + Money(taking.total) + ", tip " +
-          Money(taking.tip) + ", drinks " + std::to_string(taking.drinksMade));
+          Money(taking.tip) + ", drinks " + std::to_string(taking.drinksMade) + ", goods " +
+          std::to_string(taking.goods) + ", slips " + std::to_string(taking.slips));
     return true;
 }
+
+}  // namespace
 
 bool CollectTheTipBox(std::string& why) {
     if (!LeaveTheDesk(why)) return false;

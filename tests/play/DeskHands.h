@@ -23,6 +23,10 @@ struct DeskTaking {
     float tip = 0;
     // Drinks the player made on a machine for this customer.
     int drinksMade = 0;
+    // Goods from the plates that went over on the tray besides the drinks.
+    int goods = 0;
+    // Payments the register turned down before this one.
+    int slips = 0;
 };
 
 // What the desk hands took since the last Clear: the ledger adds the takings and the tips
@@ -47,6 +51,9 @@ bool LeaveTheDesk(std::string& why);
 // Serves the next customer who comes to the desk the player runs, waiting up to `waitSeconds` of
 // play for one, through to a payment the register accepts; the payment goes on the record.
 bool ServeTheNextCustomer(std::string& why, float waitSeconds = 180.f);
+// The same, but the first payment leaves the last key or piece of change out; the register must
+// turn it down, and the payment is entered again after the screen's reset.
+bool ServeTheNextCustomerAfterASlip(std::string& why, float waitSeconds = 180.f);
 // Leaves any desk, walks to the front desk's tip box, taps it and collects its tips through the
 // dialog; the amount goes on the record. False when the box is hidden or holds nothing.
 bool CollectTheTipBox(std::string& why);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "DeskHands.h"
+#include "Ledger.h"
 #include "PlayDriver.h"
 #include "PlayWorld.h"
 #include "engine/core/Engine.h"
@@ -33,6 +34,8 @@ using VQTask = VQTaskType::VQTask;
 // drawer counts coins.
 constexpr float kEspressoPrice = 3.65f;
 constexpr int kBeansOnThePlate = 12;
+constexpr float kCakePrice = 4.80f;
+constexpr int kCakesOnThePlate = 4;
 // Customers served at most before the test gives up on seeing both kinds of payment.
 constexpr int kMostCustomers = 14;
 
@@ -58,7 +61,8 @@ struct EngineGuard {
 // The index of the first checkout task in the shipped chain, and the first task after the run of
 // checkout tasks that follows it.
 bool CheckoutTasks(int& first, int& after) {
-    const VQStaticDataTaskInfo* tasks = VQStaticData::HasInstance() ? VQStaticData::Instance()->TaskInfo() : nullptr;
+    const VQStaticDataTaskInfo* tasks =
+        VQStaticData::HasInstance() ? VQStaticData::Instance()->TaskInfo() : nullptr;
     if (!tasks) return false;
     first = after = -1;
     for (int i = 0; const VQStaticTaskInfoData* task = tasks->TaskOf(i); ++i) {
@@ -72,49 +76,64 @@ bool CheckoutTasks(int& first, int& after) {
     return false;
 }
 
-// Beans on the first empty plate that takes them, the espresso priced, the chain at `taskIndex`
-// and the cafe open: what the teaching tasks before the first checkout leave behind.
-bool WriteOpenCafeAtTheCheckoutTasks(ArchiveCityDataWrapper& cafe, int taskIndex, int cafeLevel) {
+// What the stage starts from beyond the teaching tasks' beans and price.
+struct StageRecords {
+    // The cafe has reached the level at which the desk's tip box stands.
+    bool tipBox = false;
+    // Chocolate cakes on a plate of their own, for customers who take goods to the desk.
+    int cakes = 0;
+};
+
+// `count` of `type` on the first empty plate that takes them; false when none does.
+bool PutOnAnEmptyPlate(ArchiveCityDataWrapper& cafe, VQType type, int count) {
     const VQStaticDataInventoryItemInfoWrapper* inventory =
         VQStaticData::HasInstance() ? VQStaticData::Instance()->InventoryItemInfo() : nullptr;
     if (!inventory) return false;
-    bool placed = false;
     for (const auto& [id, shelf] : cafe.StockEtc().GetAllStocks()) {
-        if (!shelf || placed) continue;
-        for (int plate = 0; plate < shelf->GetPlateCount() && !placed; ++plate) {
-            if (shelf->GetPlateStockItemCount(plate) > 0 ||
-                !inventory->CanPlaceInStorage(VQType::FoodIngredient_CoffeeBean, shelf->GetPlateSelfType(plate)))
+        if (!shelf) continue;
+        for (int plate = 0; plate < shelf->GetPlateCount(); ++plate) {
+            if (shelf->GetPlateStockItemCount(plate) > 0 || shelf->GetPlateStockType(plate) != VQType::None ||
+                !inventory->CanPlaceInStorage(type, shelf->GetPlateSelfType(plate)))
                 continue;
-            shelf->SetPlateStockType(plate, VQType::FoodIngredient_CoffeeBean);
-            for (int n = 0; n < kBeansOnThePlate; ++n)
+            shelf->SetPlateStockType(plate, type);
+            for (int n = 0; n < count; ++n)
                 shelf->PushPlateStockItemID(plate, cafe.ID().GetNextInteractableID());
-            placed = true;
+            cafe.StockEtc().Save();
+            cafe.ID().Save();
+            return true;
         }
     }
-    if (!placed) return false;
-    cafe.StockEtc().Save();
-    cafe.ID().Save();
+    return false;
+}
+
+// Beans on an empty plate, the espresso priced, the chain at `taskIndex` and the cafe open: what
+// the teaching tasks before the first checkout leave behind.
+bool WriteOpenCafeAtTheCheckoutTasks(ArchiveCityDataWrapper& cafe, int taskIndex, const StageRecords& stage) {
+    if (!PutOnAnEmptyPlate(cafe, VQType::FoodIngredient_CoffeeBean, kBeansOnThePlate)) return false;
+    if (stage.cakes > 0 && !PutOnAnEmptyPlate(cafe, VQType::FoodCake_Chocolate, stage.cakes)) return false;
     cafe.MenuPrice().SetPriceOf(VQRecipeType::CoffeeEspresso, kEspressoPrice, true);
+    if (stage.cakes > 0) cafe.MenuPrice().SetPriceOf(VQRecipeType::CakeChocolate, kCakePrice, true);
     while (cafe.Task().GetCurrentWorkingTaskIndex() < taskIndex && !cafe.Task().IsAllTaskCleared())
         cafe.Task().SetCurrentTaskComplete(false);
     cafe.Task().Save();
     cafe.GlobalData().SetCafeOpened(true, false);
-    if (cafeLevel > cafe.GlobalData().CafeLevel_GetCurrentLevel()) cafe.GlobalData().CafeLevel_SetCurrentLevel(cafeLevel, false);
+    const VQStaticDataTipBoxInfo* tips =
+        VQStaticData::HasInstance() ? VQStaticData::Instance()->TipBox() : nullptr;
+    if (stage.tipBox && !tips) return false;
+    if (stage.tipBox && tips->TipBoxUnlockCafeLevel > cafe.GlobalData().CafeLevel_GetCurrentLevel())
+        cafe.GlobalData().CafeLevel_SetCurrentLevel(tips->TipBoxUnlockCafeLevel, false);
     cafe.GlobalData().Save();
     return true;
 }
 
 // Boots a fresh game, writes the open cafe at its first checkout task and rebuilds it, then taps
-// the welcome cards away; `first` and `after` bound the run of checkout tasks. With `tipBox` the
-// cafe has reached the level at which the desk's tip box stands.
-void OpenTheCafe(const TempDir& dir, bool tipBox, int& first, int& after) {
+// the welcome cards away; `first` and `after` bound the run of checkout tasks.
+void OpenTheCafe(const TempDir& dir, const StageRecords& stage, int& first, int& after) {
     ASSERT_TRUE(PlayWorld::Boot(dir.Path(), Seed())) << "the cafe never opened from the splash scene";
     ASSERT_TRUE(CheckoutTasks(first, after)) << "the task chain has no run of checkout tasks";
     ASSERT_NE(PlayWorld::Cafe(), nullptr);
-    const VQStaticDataTipBoxInfo* tips = VQStaticData::HasInstance() ? VQStaticData::Instance()->TipBox() : nullptr;
-    ASSERT_TRUE(tips || !tipBox);
-    const int cafeLevel = tipBox ? tips->TipBoxUnlockCafeLevel : 1;
-    ASSERT_TRUE(WriteOpenCafeAtTheCheckoutTasks(*PlayWorld::Cafe(), first, cafeLevel)) << "no plate takes beans";
+    ASSERT_TRUE(WriteOpenCafeAtTheCheckoutTasks(*PlayWorld::Cafe(), first, stage))
+        << "no empty plate takes the stage's stock";
     ASSERT_TRUE(PlayWorld::ReloadCafe()) << "the cafe did not rebuild from its records";
     ASSERT_EQ(TaskIndex(), first);
     ASSERT_TRUE(PlayDriver::RunUntil(
@@ -131,63 +150,121 @@ void OpenTheCafe(const TempDir& dir, bool tipBox, int& first, int& after) {
 // The folder outlives the engine, which shuts down before it goes; errors are caught throughout.
 class DeskStageTest : public ::testing::Test {
 protected:
+    // Opens the cafe from `stage`'s records, takes the books and the money as they stand, and
+    // puts the player at the front desk.
+    void TakeTheDeskOf(const StageRecords& stage) {
+        ASSERT_NO_FATAL_FAILURE(OpenTheCafe(dir, stage, first, after));
+        items = PlayWorld::Items();
+        moneyBefore = items->Money();
+        start = PlayWorld::Player()->GetPosition();
+        ledger.Open();
+        ASSERT_TRUE(TakeTheFrontDesk(why)) << why;
+    }
+    // Money is compared in whole cents.
+    static long Cents(double money) { return std::lround(money * 100); }
+
     TempDir dir;
     EngineGuard guard;
     eng::Log::Capture errors{eng::LogLevel::Error};
     int first = -1, after = -1;
+    ArchiveItems* items = nullptr;
+    float moneyBefore = 0;
+    eng::Vector3 start{0};
+    Ledger ledger;
+    DeskRecord& record = TheDeskRecord();
+    std::string why;
 };
 
 TEST_F(DeskStageTest, CardAndCashAtTheDeskWithACoffeeFromTheMachineTakeTheChainPastTheCheckouts) {
-    ASSERT_NO_FATAL_FAILURE(OpenTheCafe(dir, false, first, after));
-    ArchiveItems* items = PlayWorld::Items();
-    ASSERT_NE(items, nullptr);
-    const float moneyBefore = items->Money();
-    DeskRecord& record = TheDeskRecord();
-
-    std::string why;
-    ASSERT_TRUE(TakeTheFrontDesk(why)) << why;
+    ASSERT_NO_FATAL_FAILURE(TakeTheDeskOf({}));
     auto enough = [&] {
         return record.Payments(true) >= 1 && record.Payments(false) >= 1 && record.DrinksMade() >= 1 &&
                TaskIndex() >= after;
     };
-    while (!enough() && int(record.takings.size()) < kMostCustomers) ASSERT_TRUE(ServeTheNextCustomer(why)) << why;
+    while (!enough() && int(record.takings.size()) < kMostCustomers)
+        ASSERT_TRUE(ServeTheNextCustomer(why)) << why;
     ASSERT_TRUE(LeaveTheDesk(why)) << why;
+    // Leaving puts the player where a barista stands; the way back into the cafe is open.
+    EXPECT_TRUE(PlayDriver::WalkTo(start, 0.5f)) << "the player is shut in behind the counter";
 
     EXPECT_GE(record.Payments(true), 1) << "no card payment in " << record.takings.size() << " customers";
     EXPECT_GE(record.Payments(false), 1) << "no cash payment in " << record.takings.size() << " customers";
     EXPECT_GE(record.DrinksMade(), 1) << "no drink was made on the machine";
     EXPECT_GE(TaskIndex(), after) << "the chain stayed at task " << TaskIndex();
     for (const DeskTaking& taking : record.takings)
-        EXPECT_EQ(std::lround(taking.amount * 100), std::lround(taking.total * 100))
+        EXPECT_EQ(Cents(taking.amount), Cents(taking.total))
             << (taking.card ? "card" : "cash") << " took " << taking.amount << " on " << taking.total;
     // Tips stay in the tip box until it is emptied: the till rises by the sales alone.
-    EXPECT_EQ(std::lround(double(items->Money()) * 100), std::lround(double(moneyBefore + record.Sales()) * 100))
+    EXPECT_EQ(Cents(items->Money()), Cents(double(moneyBefore) + record.Sales()))
         << "money went from " << moneyBefore << " to " << items->Money() << " on sales of " << record.Sales();
+    // What the hands took is what the game booked.
+    EXPECT_TRUE(ledger.Check(why)) << why << "\n" << ledger.Text();
+    EXPECT_EQ(Cents(ledger.Sales()), Cents(record.Sales())) << ledger.Text();
     EXPECT_TRUE(errors.Texts().empty()) << errors.Texts().front();
 }
 
 TEST_F(DeskStageTest, TipsLeftAtTheDeskArePaidOutFromTheTipBoxToTheCent) {
-    ASSERT_NO_FATAL_FAILURE(OpenTheCafe(dir, true, first, after));
-
-    ArchiveItems* items = PlayWorld::Items();
-    const float moneyBefore = items->Money();
-    DeskRecord& record = TheDeskRecord();
-    std::string why;
-    ASSERT_TRUE(TakeTheFrontDesk(why)) << why;
-    while (std::lround(record.TipsLeft() * 100) == 0 && int(record.takings.size()) < kMostCustomers)
+    ASSERT_NO_FATAL_FAILURE(TakeTheDeskOf({.tipBox = true}));
+    while (Cents(record.TipsLeft()) == 0 && int(record.takings.size()) < kMostCustomers)
         ASSERT_TRUE(ServeTheNextCustomer(why)) << why;
     ASSERT_GT(record.TipsLeft(), 0.f) << "no customer left a tip in " << record.takings.size();
     const float sales = record.Sales();
-    EXPECT_EQ(std::lround(double(items->Money()) * 100), std::lround(double(moneyBefore + sales) * 100))
+    EXPECT_EQ(Cents(items->Money()), Cents(double(moneyBefore) + sales))
         << "tips reached the till before the box was emptied";
 
     ASSERT_TRUE(CollectTheTipBox(why)) << why;
-    EXPECT_EQ(std::lround(record.tipsCollected * 100), std::lround(record.TipsLeft() * 100))
+    EXPECT_EQ(Cents(record.tipsCollected), Cents(record.TipsLeft()))
         << "the box paid " << record.tipsCollected << " of the " << record.TipsLeft() << " left in it";
-    EXPECT_EQ(std::lround(double(items->Money()) * 100),
-              std::lround(double(moneyBefore + sales + record.tipsCollected) * 100));
-    EXPECT_EQ(PlayWorld::Cafe()->TipBox().GetTip(VQType::CashierDesk_FrontDesk1), 0.f) << "the box kept its tips";
+    EXPECT_EQ(Cents(items->Money()), Cents(double(moneyBefore) + sales + record.tipsCollected));
+    EXPECT_EQ(PlayWorld::Cafe()->TipBox().GetTip(VQType::CashierDesk_FrontDesk1), 0.f)
+        << "the box kept its tips";
     EXPECT_FALSE(CollectTheTipBox(why)) << "an empty box paid out again";
+    EXPECT_TRUE(ledger.Check(why)) << why << "\n" << ledger.Text();
+    EXPECT_EQ(Cents(ledger.Tips()), Cents(record.tipsCollected)) << ledger.Text();
+    EXPECT_TRUE(errors.Texts().empty()) << errors.Texts().front();
+}
+
+TEST_F(DeskStageTest, ACakeTakenFromThePlateGoesOverOnTheTrayAndIsPaidFor) {
+    ASSERT_NO_FATAL_FAILURE(TakeTheDeskOf({.cakes = kCakesOnThePlate}));
+    auto goods = [&] {
+        int n = 0;
+        for (const DeskTaking& taking : record.takings)
+            n += taking.goods;
+        return n;
+    };
+    while (goods() == 0 && int(record.takings.size()) < kMostCustomers)
+        ASSERT_TRUE(ServeTheNextCustomer(why)) << why;
+    ASSERT_GT(goods(), 0) << "no customer brought a cake in " << record.takings.size();
+    for (const DeskTaking& taking : record.takings) {
+        if (taking.goods == 0) continue;
+        // A cake alone, or with drinks at the fixture's espresso price or dearer.
+        EXPECT_GE(Cents(taking.total), Cents(kCakePrice) * taking.goods);
+        EXPECT_EQ(Cents(taking.amount), Cents(taking.total));
+    }
+    EXPECT_EQ(Cents(items->Money()), Cents(double(moneyBefore) + record.Sales()));
+    EXPECT_TRUE(ledger.Check(why)) << why << "\n" << ledger.Text();
+    EXPECT_TRUE(errors.Texts().empty()) << errors.Texts().front();
+}
+
+TEST_F(DeskStageTest, ASlippedPaymentIsTurnedDownAndTheNextTryIsTaken) {
+    ASSERT_NO_FATAL_FAILURE(TakeTheDeskOf({}));
+    while ((record.Payments(true) == 0 || record.Payments(false) == 0) &&
+           int(record.takings.size()) < kMostCustomers) {
+        ASSERT_TRUE(ServeTheNextCustomerAfterASlip(why)) << why;
+        // Between tries no money moved.
+        EXPECT_EQ(Cents(items->Money()), Cents(double(moneyBefore) + record.Sales()));
+    }
+    EXPECT_GE(record.Payments(true), 1);
+    EXPECT_GE(record.Payments(false), 1);
+    for (const DeskTaking& taking : record.takings) {
+        EXPECT_EQ(Cents(taking.amount), Cents(taking.total)) << (taking.card ? "card" : "cash");
+        // A customer who paid the exact cash leaves no change to get wrong.
+        if (taking.card) {
+            EXPECT_EQ(taking.slips, 1);
+        }
+    }
+    EXPECT_TRUE(ledger.Check(why)) << why << "\n" << ledger.Text();
+    EXPECT_EQ(Cents(ledger.Sales()), Cents(record.Sales())) << ledger.Text();
     EXPECT_TRUE(errors.Texts().empty()) << errors.Texts().front();
 }
 

@@ -1,7 +1,8 @@
 // Several days in a row of the real game, headless, from a prepared save made a busy cafe: the
 // scripted player opens it at its sign where it is closed, customers come and the baristas serve
-// them, the clock runs to closing, the close-cafe dialog and the daily report end the day, and the
-// next morning rebuilds the cafe from what the last day saved.
+// them, the clock runs to closing, the player's taps on the close-cafe dialog and the daily report
+// end the day with its money squared against the books, and the next morning rebuilds the cafe
+// from what the last day saved.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -9,6 +10,8 @@
 #include <set>
 #include <string>
 
+#include "DayEndHands.h"
+#include "Ledger.h"
 #include "PlayDriver.h"
 #include "PlayWorld.h"
 #include "PreparedSave.h"
@@ -26,11 +29,6 @@
 #include "game/data/static/VQStaticData.h"
 #include "game/data/static/VQStaticDataCafeOption.h"
 #include "game/director/main/VQTaskMyGameMain.h"
-#include "game/ui/dialogs/VQPfUIQueryCloseCafe.h"
-#include "game/ui/intro/VQPfUIInitialIntroductionScreen.h"
-#include "game/ui/intro/VQPfUIInitialIntroductionTaskScreen.h"
-#include "game/ui/report/VQPfUICafeLevelUpgraded.h"
-#include "game/ui/report/VQPfUIDailyReport.h"
 #include "game/world/city/VQPfCafe.h"
 #include "game/world/city/VQPfCity.h"
 #include "game/world/links/IVQPfNPCStaffBase.h"
@@ -55,8 +53,6 @@ constexpr uint32_t kSeed = 20261227;
 // Twenty game minutes a second: a day of the shipped hours takes under a minute of frames, and
 // customers still come and are served. The cafe's own time speed, never the time scale.
 constexpr float kTestTimeSpeed = 1200.f;
-// The longest a scripted step may take, in frames.
-constexpr int kStepFrameLimit = 60 * 90;
 
 class MultiDayRunTest : public ::testing::Test {
 protected:
@@ -91,49 +87,9 @@ protected:
         eng::Engine::Shutdown();
     }
 
-    // The next day's play scene, once its director has rebuilt the cafe and started the day.
-    void WaitForNewDirector() {
-        const VQTaskMyGameMain* old = director.Get();
-        for (int i = 0; i < kStepFrameLimit; ++i) {
-            PlayWorld::Step();
-            VQTaskMyGameMain* found = PlayWorld::Director();
-            if (found && found != old && found->IsCafePrepared() && GameState::IsGamePlaying()) break;
-        }
-        PlayWorld::Step(30);
-        director = PlayWorld::Director();
-    }
-
     static ArchiveCityDataWrapper* Cafe() { return PlayWorld::Cafe(); }
     static ArchiveItems& Items() { return *PlayWorld::Items(); }
     static VQGameManagerDayAndNight* Clock() { return VQGameManager::Instance()->DayAndNight(); }
-
-    static void Press(VQPfUISimpleButton* b) {
-        ASSERT_NE(b, nullptr);
-        ASSERT_NE(b->NormalFace(), nullptr);
-        b->NormalFace()->InvokeClick();
-    }
-
-    // The first run's intro cards go with a tap each, as the player dismisses them.
-    static void DismissIntroCards() {
-        for (int i = 0; i < 100; ++i) {
-            const bool cards = eng::FindObjectOfType<VQPfUIInitialIntroductionScreen>() ||
-                               eng::FindObjectOfType<VQPfUIInitialIntroductionTaskScreen>();
-            if (!cards) return;
-            PlayDriver::Tap({960, 540});
-            PlayWorld::Step(10);
-        }
-    }
-    // A level-up screen that pops during the day is closed with its button.
-    static void CloseLevelUpScreen() {
-        for (VQPfUICafeLevelUpgraded* screen : eng::FindObjectsOfType<VQPfUICafeLevelUpgraded>()) {
-            if (screen->ButtonOK() && screen->ButtonOK()->IsVisible()) Press(screen->ButtonOK());
-        }
-    }
-    static VQPfUIQueryCloseCafe* ShownCloseDialog() {
-        for (VQPfUIQueryCloseCafe* d : eng::FindObjectsOfType<VQPfUIQueryCloseCafe>())
-            if (d->IsShown()) return d;
-        return nullptr;
-    }
 
     static std::multiset<uint64_t> SavedBoxes(ArchiveCityDataWrapper& cafe) {
         std::multiset<uint64_t> out;
@@ -165,9 +121,6 @@ TEST_F(MultiDayRunTest, ReloadingTheCafeBringsEverySavedBoxBackOnce) {
 
 TEST_F(MultiDayRunTest, DaysFollowOneAnotherFromThePreparedSaveWithRecordsThatCarryOver) {
     ASSERT_NE(director.Get(), nullptr);
-    const VQStaticDataCafeOption* option = VQStaticData::Instance()->CafeOption();
-    ASSERT_NE(option, nullptr);
-    const float openingSeconds = float(option->OpeningHour) * 3600.f;
     constexpr int kDays = 3;
     const float moneyAtFirstMorning = Items().Money();
 
@@ -191,7 +144,7 @@ TEST_F(MultiDayRunTest, DaysFollowOneAnotherFromThePreparedSaveWithRecordsThatCa
         ASSERT_NE(barista, nullptr);
         EXPECT_EQ(barista->HiringStatus(), IVQPfNPCStaffBase::VQHiringStatus::HiredPermanantly);
 
-        DismissIntroCards();
+        ASSERT_TRUE(TapAwayWelcomeCards()) << "the welcome cards never gave the player the controls";
         VQPfCharacterPlayer* player = director->MainCharacter();
         ASSERT_NE(player, nullptr);
         VQPfSignBoardOpen* sign = director->City() && director->City()->Cafe() ? director->City()->Cafe()->OpenSign()
@@ -200,50 +153,37 @@ TEST_F(MultiDayRunTest, DaysFollowOneAnotherFromThePreparedSaveWithRecordsThatCa
         if (!Cafe()->GlobalData().IsCafeOpened()) eng::Designer<MultiDayRunTag>::TapSign(*player, sign);
         EXPECT_TRUE(Cafe()->GlobalData().IsCafeOpened());
 
-        VQPfUIQueryCloseCafe* closeDialog = nullptr;
-        for (int i = 0; i < kStepFrameLimit && !closeDialog; ++i) {
-            PlayWorld::Step();
-            CloseLevelUpScreen();
-            closeDialog = ShownCloseDialog();
-        }
-        ASSERT_NE(closeDialog, nullptr) << "the close-cafe dialog comes at closing time";
+        // The player's hands end the day: the close-cafe button at closing time, the report read
+        // with the day's money squared against its books, then the next-day button.
+        Ledger ledger;
+        ledger.Open();
+        std::string why;
+        ASSERT_TRUE(CloseTheCafeAtClosingTime(why)) << why;
         EXPECT_TRUE(Clock()->IsTimeCafeClosed());
         EXPECT_FALSE(Cafe()->GlobalData().IsCafeOpened());
         if (day == 0) {
             // The order left pending lands as boxes during the first day.
             EXPECT_TRUE(Cafe()->Order().GetAllPendingOrders().empty());
         }
-
-        Press(closeDialog->ButtonCloseCafe());
-        VQPfUIDailyReport* report = nullptr;
-        for (int i = 0; i < kStepFrameLimit; ++i) {
-            PlayWorld::Step();
-            report = eng::FindObjectOfType<VQPfUIDailyReport>();
-            VQPfUISimpleButton* next = report ? report->ButtonStartNextDay() : nullptr;
-            if (next && next->IsVisible() && next->GetEnabled()) break;
-        }
-        ASSERT_NE(report, nullptr);
-        const int stars = report->ReportResult().CafeRatingFinalStarCount;
+        ASSERT_TRUE(ReadTheDailyReport(why, &ledger)) << why << "\n" << ledger.Text();
+        ledger.Close();
         const float moneyAtClose = Items().Money();
         EXPECT_GE(moneyAtClose, moneyAtStart);
-        Press(report->ButtonStartNextDay());
-        // The night: the old day's director leaves, and the records wait at the next morning.
-        const eng::Ref<VQTaskMyGameMain> leaving = director;
-        ASSERT_TRUE(PlayDriver::RunUntil([&leaving] { return !leaving; }, 10.f));
-        EXPECT_EQ(Cafe()->DayAndNight().GetCurrentDay(), dayNumber + 1);
-        EXPECT_FLOAT_EQ(Cafe()->DayAndNight().GetElapsedSeconds(), openingSeconds);
-        WaitForNewDirector();
-
+        // The night: the records wait at the next morning, and the report's stars come as energy.
+        ASSERT_TRUE(StartDayTwo(why)) << why;
+        director = PlayWorld::Director();
         ASSERT_NE(director.Get(), nullptr);
         EXPECT_EQ(Clock()->GetCurrentDay(), dayNumber + 1);
-        // The night neither takes nor gives money; the report's stars come as energy.
+        EXPECT_EQ(Items().Energy(), energyAtStart + LastDailyReportSeen().stars);
+        // The night neither takes nor gives money.
         EXPECT_FLOAT_EQ(Items().Money(), moneyAtClose);
-        EXPECT_EQ(Items().Energy(), energyAtStart + stars);
         EXPECT_FALSE(Cafe()->GlobalData().IsCafeOpened());
     }
     EXPECT_EQ(WorldBoxes(), SavedBoxes(*Cafe()));
     EXPECT_GT(Items().Money(), moneyAtFirstMorning) << "customers came and paid the barista";
     EXPECT_TRUE(errors->Texts().empty()) << errors->Texts().front();
+    std::string why;
+    EXPECT_TRUE(ReloadInAFreshProcess(why)) << why;
 
     // What the last day saved loads again in a fresh start of the game's records.
     eng::RecordWriter::Flush();

@@ -19,6 +19,7 @@
 #include "engine/ui/Text.h"
 #include "game/characters/input/VQPfUIInputHandlerSimulator.h"
 #include "game/characters/player/VQPfCharacterPlayer.h"
+#include "game/core/util/VQPfUIEffectInformMessage.h"
 #include "game/data/archive/ArchiveCityDataOrder.h"
 #include "game/data/archive/ArchiveCityDataWrapper.h"
 #include "game/data/archive/ArchiveItems.h"
@@ -34,10 +35,12 @@
 #include "game/ui/hud/VQPfUICurrentOrder.h"
 #include "game/ui/hud/VQPfUIMenuPlaying.h"
 #include "game/ui/tabs/VQPfUITabMenuItem.h"
+#include "game/world/city/VQPfCity.h"
 #include "game/world/objects/VQPfContainerBox.h"
 #include "game/world/objects/VQPfContainerSpace.h"
 #include "game/world/shelves/VQPfPlateBase.h"
 #include "game/world/shelves/VQPfPlateContainer.h"
+#include "game/world/trash/VQPfTrashCanBase.h"
 
 // The cart's total as the player reads it on the screen.
 template <>
@@ -564,6 +567,68 @@ bool UnpackAndStockTheDeliveredBox(std::string& why) {
         return false;
     }
     return KeepTheOfferedMenuPrice(why);
+}
+
+bool ThrowAwayTheEmptyBox(std::string& why) {
+    VQPfCharacterPlayer* player = PlayWorld::Player();
+    VQPfContainerBox* box = player ? player->GetHoldingContainerBox() : nullptr;
+    if (!box) return true;
+    if (!box->IsEmptyBox()) {
+        why = "the box in hand is not empty";
+        return false;
+    }
+    auto* city = eng::FindObjectOfType<VQPfCity>();
+    std::vector<VQPfTrashCanBase*> cans =
+        city ? city->GetOutdoorTrashCans() : std::vector<VQPfTrashCanBase*>{};
+    std::erase_if(cans,
+                  [](VQPfTrashCanBase* can) { return !can || !can->gameObject()->activeInHierarchy(); });
+    if (cans.empty()) {
+        why = "no outdoor trash can";
+        return false;
+    }
+    const eng::Vector3 from = player->GetPosition();
+    VQPfTrashCanBase* can = *std::min_element(cans.begin(), cans.end(), [from](auto* a, auto* b) {
+        return eng::Math::Distance(a->transform()->position(), from) <
+               eng::Math::Distance(b->transform()->position(), from);
+    });
+    // Where the guide line leads a player carrying a box: the can's working point, in front of it.
+    eng::Transform* stand = can->GetStaffWorkingPoint();
+    if (!PlayDriver::WalkTo(stand ? stand->position() : can->transform()->position(), stand ? 0.3f : 1.6f)) {
+        why = "no walk to the outdoor trash can";
+        return false;
+    }
+    if (!PlayDriver::AimAt(can)) {
+        why = "the aim marker never rested on the trash can";
+        return false;
+    }
+    const uint64_t thrown = box->ID();
+    if (!PlayDriver::RunUntil([] { return PlayDriver::TapAction(Action::BoxThrowAway); }, 3.f)) {
+        why = "no throw-away button at the can; shown: " + PlayDriver::ShownActions();
+        return false;
+    }
+    if (!PlayDriver::RunUntil([player] { return player->GetHoldingContainerBox() == nullptr; }, 3.f)) {
+        why = "the box stayed in hand";
+        for (auto* m : eng::FindObjectsOfType<VQPfUIEffectInformMessage>())
+            if (m->IsShowing()) why += "; the screen says \"" + m->Message() + "\"";
+        why +=
+            "; shown: " + PlayDriver::ShownActions() + "; aiming at " +
+            (player->CurrentTargetInteractable() ? player->CurrentTargetInteractable()->gameObject()->name()
+                                                 : std::string("nothing"));
+        const eng::Vector3 at = player->GetPosition();
+        why += " (at " + std::to_string(at.x) + ", " + std::to_string(at.z) + ")";
+        return false;
+    }
+    // The can takes it: it leaves the cafe's box records.
+    if (!PlayDriver::RunUntil(
+            [thrown] {
+                ArchiveCityDataWrapper* cafe = PlayWorld::Cafe();
+                return cafe && !cafe->StockContainerBox().StockOf(thrown);
+            },
+            5.f)) {
+        why = "the thrown box missed the can";
+        return false;
+    }
+    return true;
 }
 
 double MoneySpentOnStock() {

@@ -24,6 +24,9 @@ bool LeaveTheCashierDesk(std::string& why);
 // Leaves a cashier desk first, walks to a box delivered since the last order, picks it up, opens it and puts
 // its stock on plates that take it until the box is empty or no plate takes more. The box stays in hand.
 bool UnpackAndStockTheDeliveredBox(std::string& why);
+// Carries the empty box in hand to the nearest outdoor trash can and throws it in; true at once
+// with empty hands.
+bool ThrowAwayTheEmptyBox(std::string& why);
 
 // What the cart's total showed at each buy since the last reset: the ledger's stock bought.
 double MoneySpentOnStock();

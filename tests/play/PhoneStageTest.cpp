@@ -139,6 +139,7 @@ TEST(PhoneStageTest, AChocolateCakeIsOrderedOnThePhoneDeliveredAndPutOnAPlate) {
     ArchiveItems* items = PlayWorld::Items();
     ASSERT_NE(items, nullptr);
     const float moneyBefore = items->Money();
+    const float expenseBefore = PlayWorld::Cafe()->DailyReport().GetTotalExpense();
     const CakesOnPlates cakesBefore = CountCakes();
     ResetMoneySpentOnStock();
     std::string why;
@@ -166,6 +167,12 @@ TEST(PhoneStageTest, AChocolateCakeIsOrderedOnThePhoneDeliveredAndPutOnAPlate) {
     EXPECT_EQ(cakesAfter.world - cakesBefore.world, ItemsStockedFromTheLastBox()) << "cakes on the plates";
     EXPECT_EQ(cakesAfter.records, cakesAfter.world) << "the plate records and the plates differ";
     EXPECT_NEAR(moneyBefore - items->Money(), MoneySpentOnStock(), 0.005) << "money moved after the purchase";
+    EXPECT_NEAR(PlayWorld::Cafe()->DailyReport().GetTotalExpense() - expenseBefore, MoneySpentOnStock(),
+                0.005)
+        << "the daily report's expenses differ from what was paid";
+
+    // Hands free again for what the chain asks next.
+    EXPECT_TRUE(ThrowAwayTheEmptyBox(why)) << why;
     EXPECT_TRUE(errors.Texts().empty()) << errors.Texts().front();
 }
 

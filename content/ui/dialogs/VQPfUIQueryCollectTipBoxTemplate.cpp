@@ -37,10 +37,9 @@ void RegisterQueryCollectTipBoxTemplate() {
         total->SetSupportRichText(true);
         eng::Text* max = S::Label("MaxTips", p, "", S::kTextBody, {110, 80}, {500, 52}, S::kMuted, false,
                                   eng::TextAnchor::MiddleLeft);
-        DialogKit::Body(p,
-                        LocalizedOr("TextCollectTipBoxDesc",
-                                    "Watch a short video to empty the tip box into your register."),
-                        {0, -70}, {780, 100});
+        DialogKit::Body(
+            p, LocalizedOr("TextCollectTipBoxDesc", "Empty the tips customers left into your register."),
+            {0, -70}, {780, 100});
         auto* collect = S::Button("CollectByAD", p, S::Face::Primary, LocalizedOr("TextCollect", "Collect"),
                                   {0, -220}, {420, 112}, "Sprites/UI/Symbols/Ad");
         auto* dialog = f.canvas->gameObject()->AddComponent<VQPfUIQueryCollectTipBox>();

@@ -1,6 +1,7 @@
 // The special-skin-event dialog (40301): over a dimmed screen, a panel with the skin's icon and
 // name, what to do, the progress toward the goal and the time left, Claim and Browse skins, and a
 // close button. An event that ran out darkens the panel and gets a red "Event ended" stamp.
+#include "content/director/tutorial/TutorialContentKit.h"
 #include "content/ui/UIPoolTemplate.h"
 #include "content/ui/hud/HudDesigner.h"
 #include "content/ui/hud/HudTemplates.h"
@@ -21,7 +22,7 @@ void RegisterSkinEventDialogTemplate() {
         const eng::Vector2 size{1000, 680};
         eng::Image* panel = S::Panel("Pivot", canvas->transform(), {0, 0}, size);
         eng::Transform* p = panel->transform();
-        S::Header(p, "Special skin event");
+        S::Header(p, LocalizedOr("TextSpecialSkinEvent", "Special skin event"));
         eng::Image* iconBack = S::Inset("IconBack", p, {-300, 60}, {280, 280});
         eng::Image* icon =
             S::Icon("SkinIcon", iconBack->transform(), "Sprites/Icons/Skin/Cafe3", {0, 0}, {240, 240});
@@ -30,17 +31,21 @@ void RegisterSkinEventDialogTemplate() {
         name->SetResizeTextForBestFit(true);
         name->SetResizeTextRange(S::kTextBody, S::kTextTitle);
         eng::Text* description =
-            S::Label("Description", p, "Check out customers before time runs out to win this skin for free.",
+            S::Label("Description", p,
+                     LocalizedOr("TextSpecialSkinEventDesc",
+                                 "Check out customers before time runs out to win this skin for free."),
                      S::kTextBody, {170, 50}, {600, 120}, S::kMuted, false, eng::TextAnchor::UpperLeft);
         description->SetResizeTextForBestFit(true);
         description->SetResizeTextRange(S::kTextSmall, S::kTextBody);
         VQPfUIProgressBarEx* bar = S::Bar("Progress", p, {170, -40}, {600, 52});
         eng::Text* remained = S::Label("RemainedTime", p, "", S::kTextBody, {170, -104}, {600, 52}, S::kInk,
                                        true, eng::TextAnchor::MiddleLeft);
-        VQPfUISimpleButton* browse = S::Button("ButtonBrowserSkins", p, S::Face::Secondary, "Browse skins",
-                                               {-200, -240}, {400, 112}, "Sprites/UI/Symbols/Skin");
-        VQPfUISimpleButton* claim = S::Button("ButtonClaim", p, S::Face::Primary, "Claim", {230, -240},
-                                              {360, 112}, "Sprites/UI/Symbols/Plus");
+        VQPfUISimpleButton* browse = S::Button("ButtonBrowserSkins", p, S::Face::Secondary,
+                                               LocalizedOr("TextBrowseSkins", "Browse skins"), {-200, -240},
+                                               {400, 112}, "Sprites/UI/Symbols/Skin");
+        VQPfUISimpleButton* claim =
+            S::Button("ButtonClaim", p, S::Face::Primary, LocalizedOr("TextClaim", "Claim"), {230, -240},
+                      {360, 112}, "Sprites/UI/Symbols/Plus");
         // Over the body when the event ended; it takes no touch, so the buttons stay usable.
         eng::RectTransform* shade =
             eng::UIFactory::CreateRect("ExpiredBackground", p, {0, 0}, {1, 1}, {0, 0}, {0, 0});

@@ -212,14 +212,16 @@ void BuildShell(eng::Transform* root, VQRotatingDoor*& left, VQRotatingDoor*& ri
          {e + t + 0.9f, 2.4f, kWindowNorthZ + 0.3f}, "FrameGreen");
     ShopWindow(root, -5.4f, -1.6f);
     ShopWindow(root, 1.6f, 5.4f);
-    // Facade band and door frame.
+    // Facade band and door frame. The frame lines the opening and stands a little proud of the
+    // wall's faces inside and out, so no face of it lies in the wall's plane (they would flicker).
     Slab("FacadeBand", root, {w0 - t, 2.75f, fz - t - 0.06f}, {e + t, 3.05f, fz - t}, "FrameGreen");
+    constexpr float kProud = 0.02f;
     Slab("DoorFrameWest", root, {-kDoorHalfWidth - 0.08f, 0, fz - t - 0.04f},
-         {-kDoorHalfWidth, kDoorHeight, fz}, "FrameGreen");
-    Slab("DoorFrameEast", root, {kDoorHalfWidth, 0, fz - t - 0.04f},
-         {kDoorHalfWidth + 0.08f, kDoorHeight, fz}, "FrameGreen");
-    Slab("DoorFrameTop", root, {-kDoorHalfWidth - 0.08f, kDoorHeight, fz - t - 0.04f},
-         {kDoorHalfWidth + 0.08f, kDoorHeight + 0.08f, fz}, "FrameGreen");
+         {-kDoorHalfWidth + kProud, kDoorHeight, fz + kProud}, "FrameGreen");
+    Slab("DoorFrameEast", root, {kDoorHalfWidth - kProud, 0, fz - t - 0.04f},
+         {kDoorHalfWidth + 0.08f, kDoorHeight, fz + kProud}, "FrameGreen");
+    Slab("DoorFrameTop", root, {-kDoorHalfWidth - 0.08f, kDoorHeight - kProud, fz - t - 0.04f},
+         {kDoorHalfWidth + 0.08f, kDoorHeight + 0.08f, fz + kProud}, "FrameGreen");
 
     // Two glass leaves hinged at the frame, standing open against the inside of the front wall.
     doorRoot = Point("FrontDoor", root, {0, 0, fz - t * 0.5f});

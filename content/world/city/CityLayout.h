@@ -62,7 +62,8 @@ inline constexpr float kStartAngle = 180.f;
 inline constexpr eng::Vector3 kDeliveryAreaCentre = {-4.f, 0, -8.f};
 inline constexpr eng::Vector3 kDeliveryAreaHalf = {1.5f, 0, 0.8f};
 inline constexpr eng::Vector3 kCratePoint = {-9.f, 0, -8.5f};
-inline constexpr std::array<eng::Vector3, 2> kOutdoorCans = {{{-7.2f, 0, -5.6f}, {-15.f, 0, -5.6f}}};
+// Clear of the front wall, so a box carried up to a can can be thrown in.
+inline constexpr std::array<eng::Vector3, 2> kOutdoorCans = {{{-7.2f, 0, -6.2f}, {-15.f, 0, -6.2f}}};
 inline constexpr eng::Vector3 kRiderSpawn = {-27.f, 0, -9.5f};
 inline constexpr eng::Vector3 kRiderHome = {27.f, 0, -20.f};
 inline constexpr eng::Vector3 kRiderPoint = {kDeliveryDesk41.Centre(), 0, 0.35f};

@@ -31,7 +31,7 @@ void AddTrashCanParts(eng::GameObject* go, VQPfTrashCanBase& can, eng::Vector3 s
     go->AddComponent<eng::OutlineHighlight>();
     auto* body = eng::GameObject::Create("ColliderBody", root);
     body->SetLayer(go->layer());
-    // A ray or a finger on the body finds the can itself.
+    // The aim and the finger hit the body; it stands for the can.
     body->AddComponent<UtilComponentFinder>()->SetDelegator(go);
     auto* solid = body->AddComponent<eng::BoxCollider>();
     solid->SetSize(size);

@@ -23,6 +23,7 @@
 #include "engine/render/RenderQuality.h"
 #include "engine/render/RenderQueue.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/ShadowFocus.h"
 #include "engine/render/Shader.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
@@ -71,14 +72,16 @@ void main() {
 }
 )";
 
-constexpr const char* kWorldFs = R"(#version 330 core
+// Each shading mode is a program of its own: only the modes that cut pixels away carry a
+// discard, so the others keep the early depth test (a software rasteriser then skips hidden
+// pixels instead of shading them).
+constexpr const char* kWorldFs = R"(
 in vec3 vNormal;
 in vec2 vUv;
 in vec2 vUv1;
 in vec3 vWorld;
 in vec4 vColor;
 in float vLocalY;
-uniform int uMode;
 uniform vec4 uColor;
 uniform sampler2D uTex;
 uniform vec3 uSunDir;
@@ -144,20 +147,20 @@ vec4 Fog(vec4 c) {
 constexpr const char* kWorldFsMain = R"(
 void main() {
     vec4 albedo = uColor * vColor * texture(uTex, vUv);
-    if (uMode == 0) {
-        frag = vec4(ToneMap(Toon(albedo.rgb), uExposure), albedo.a);
-    } else if (uMode == 2) {
-        // Stream: the head grows down while filling, the tail follows while draining.
-        float t = 1.0 - vUv.y;
-        if (t > min(1.0, uParams.x * 2.0) || t < max(0.0, (uParams.x - 0.5) * 2.0) || uParams.y <= 0.002) discard;
-        frag = vec4(albedo.rgb, albedo.a * clamp(uParams.y * 1.5, 0.0, 1.0));
-    } else if (uMode == 3) {
-        float h = (vLocalY - uLocalYRange.x) / max(uLocalYRange.y - uLocalYRange.x, 1e-5);
-        if (h > uParams.z) discard;
-        frag = vec4(ToneMap(Toon(albedo.rgb), uExposure), albedo.a);
-    } else {
-        frag = albedo;
-    }
+#if MODE == 0
+    frag = vec4(ToneMap(Toon(albedo.rgb), uExposure), albedo.a);
+#elif MODE == 2
+    // Stream: the head grows down while filling, the tail follows while draining.
+    float t = 1.0 - vUv.y;
+    if (t > min(1.0, uParams.x * 2.0) || t < max(0.0, (uParams.x - 0.5) * 2.0) || uParams.y <= 0.002) discard;
+    frag = vec4(albedo.rgb, albedo.a * clamp(uParams.y * 1.5, 0.0, 1.0));
+#elif MODE == 3
+    float h = (vLocalY - uLocalYRange.x) / max(uLocalYRange.y - uLocalYRange.x, 1e-5);
+    if (h > uParams.z) discard;
+    frag = vec4(ToneMap(Toon(albedo.rgb), uExposure), albedo.a);
+#else
+    frag = albedo;
+#endif
     frag = Fog(frag);
 }
 )";
@@ -297,6 +300,8 @@ GlRenderer::~GlRenderer() {
     glDeleteTextures(1, &_dot);
     glDeleteBuffers(1, &_dynVbo);
     glDeleteVertexArrays(1, &_dynVao);
+    glDeleteBuffers(1, &_uiVbo);
+    glDeleteVertexArrays(1, &_uiVao);
     glDeleteVertexArrays(1, &_skyVao);
     ReleaseTarget();
     if (_shadowFbo) glDeleteFramebuffers(1, &_shadowFbo);
@@ -338,11 +343,15 @@ bool GlRenderer::EnsureTarget(int width, int height, int samples) {
 }
 
 bool GlRenderer::EnsureShadowMap() {
-    if (_shadowFbo) return true;
+    const int size = std::max(1, _quality.shadowMapSize);
+    if (_shadowFbo && _shadowSize == size) return true;
+    if (_shadowFbo) glDeleteFramebuffers(1, &_shadowFbo);
+    if (_shadowTex) glDeleteTextures(1, &_shadowTex);
+    _shadowFbo = _shadowTex = 0;
+    _shadowSize = size;
     glGenTextures(1, &_shadowTex);
     glBindTexture(GL_TEXTURE_2D, _shadowTex);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, RenderQuality::kShadowMapSize,
-                 RenderQuality::kShadowMapSize, 0, GL_DEPTH_COMPONENT, GL_FLOAT, nullptr);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_FLOAT, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -364,13 +373,16 @@ bool GlRenderer::EnsureShadowMap() {
     return ok;
 }
 
-bool GlRenderer::RenderShadowMap(const Camera& cam) {
+bool GlRenderer::RenderShadowMap(const Camera& cam, const View& v) {
     Light* sun = Light::Sun();
     if (!sun || sun->intensity() <= 0.f || !EnsureShadowMap()) return false;
     _shadowMat = ShadowViewProjection(cam.transform()->position(), cam.transform()->forward(),
-                                      sun->transform()->forward());
+                                      sun->transform()->forward(), RenderQuality::kShadowDistance, _shadowSize);
+    // Only casters whose shadow can fall on something in view.
+    const ShadowFocus focus = ShadowFocus::Of(_shadowMat, v.viewProj, v.position, cam.transform()->forward(),
+                                              RenderQuality::kShadowDistance);
     glBindFramebuffer(GL_FRAMEBUFFER, _shadowFbo);
-    glViewport(0, 0, RenderQuality::kShadowMapSize, RenderQuality::kShadowMapSize);
+    glViewport(0, 0, _shadowSize, _shadowSize);
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);
@@ -380,27 +392,17 @@ bool GlRenderer::RenderShadowMap(const Camera& cam) {
     glDisable(GL_CULL_FACE);  // planes and quads are one-sided but still cast
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(2.f, 4.f);
-    _depth.Use();
+    Use(_depth);
     glUniformMatrix4fv(_depth.Uniform("uViewProj"), 1, GL_FALSE, &_shadowMat[0][0]);
     const int model = _depth.Uniform("uModel");
-    for (Renderer* r : Renderer::All()) {
-        if (!r->castShadows() || !(cam.cullingMask() & (1 << r->gameObject()->layer()))) continue;
+    for (Renderer* r : _renderers) {
+        if (!r->castShadows() || !r->isActiveAndEnabled() ||
+            !(cam.cullingMask() & (1 << r->gameObject()->layer())))
+            continue;
         const Mesh* mesh = nullptr;
         if (r->kind() == RendererKind::Mesh) mesh = static_cast<MeshRenderer*>(r)->mesh();
         if (r->kind() == RendererKind::SkinnedMesh) mesh = static_cast<SkinnedMeshRenderer*>(r)->sharedMesh();
-        if (!mesh) continue;
-        // Outside the shadow box: the box is an affine map, so the bounds' half-width on each
-        // clip axis is exact.
-        const Bounds bb = r->bounds();
-        const Vector4 c = _shadowMat * Vector4(bb.center, 1.f);
-        bool outside = false;
-        for (int row = 0; row < 3 && !outside; ++row) {
-            const float half = std::abs(_shadowMat[0][row]) * bb.extents.x +
-                               std::abs(_shadowMat[1][row]) * bb.extents.y +
-                               std::abs(_shadowMat[2][row]) * bb.extents.z;
-            outside = std::abs(c[row]) - half > 1.f;
-        }
-        if (outside) continue;
+        if (!mesh || !focus.Touches(r->bounds())) continue;
         GpuMesh* g = Upload(mesh);
         if (!g) continue;
         bool opaque = false;
@@ -426,7 +428,6 @@ bool GlRenderer::RenderShadowMap(const Camera& cam) {
 }
 
 void GlRenderer::SetFrameUniforms(const View& v, bool shadows) {
-    _world.Use();
     Light* sun = Light::Sun();
     Vector3 dir{0, -1, 0};
     Color sc = Color::Black();
@@ -437,23 +438,31 @@ void GlRenderer::SetFrameUniforms(const View& v, bool shadows) {
     }
     const Color amb = RenderSettings::ambientSkyColor();
     const float ai = RenderSettings::ambientIntensity();
-    glUniform3f(_world.Uniform("uSunDir"), dir.x, dir.y, dir.z);
-    glUniform3f(_world.Uniform("uSunColor"), sc.r, sc.g, sc.b);
     const Color ambient{amb.r * ai, amb.g * ai, amb.b * ai, 1};
-    glUniform3f(_world.Uniform("uAmbient"), ambient.r, ambient.g, ambient.b);
-    glUniform1f(_world.Uniform("uExposure"), ToneMapping::MeteredExposure(ambient, sc, 1.f));
-    glUniform1i(_world.Uniform("uTex"), 0);
-    glUniform1i(_world.Uniform("uShadow"), 1);
-    glUniform1i(_world.Uniform("uLightmap"), 2);
-    glUniform1i(_world.Uniform("uShadowOn"), shadows ? 1 : 0);
-    glUniformMatrix4fv(_world.Uniform("uShadowMat"), 1, GL_FALSE, &_shadowMat[0][0]);
+    const float exposure = ToneMapping::MeteredExposure(ambient, sc, 1.f);
+    const bool fog = RenderSettings::fog() && RenderSettings::fogDensity() > 0.f;
+    const Color fc = RenderSettings::fogColor();
+    for (WorldProgram* w : {&_lit, &_unlit, &_stream, &_fill}) {
+        GlProgram& p = w->gl;
+        Use(p);
+        glUniformMatrix4fv(p.Uniform("uViewProj"), 1, GL_FALSE, &v.viewProj[0][0]);
+        glUniform1i(p.Uniform("uTex"), 0);
+        glUniform4f(w->outline, 0, 1, 1, 0);
+        if (!w->lit) continue;
+        glUniform3f(p.Uniform("uSunDir"), dir.x, dir.y, dir.z);
+        glUniform3f(p.Uniform("uSunColor"), sc.r, sc.g, sc.b);
+        glUniform3f(p.Uniform("uAmbient"), ambient.r, ambient.g, ambient.b);
+        glUniform1f(p.Uniform("uExposure"), exposure);
+        glUniform1i(p.Uniform("uShadow"), 1);
+        glUniform1i(p.Uniform("uLightmap"), 2);
+        glUniform1i(p.Uniform("uShadowOn"), shadows ? 1 : 0);
+        glUniformMatrix4fv(p.Uniform("uShadowMat"), 1, GL_FALSE, &_shadowMat[0][0]);
+    }
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, shadows ? _shadowTex : 0);
     glActiveTexture(GL_TEXTURE0);
-    const bool fog = RenderSettings::fog() && RenderSettings::fogDensity() > 0.f;
-    const Color fc = RenderSettings::fogColor();
-    for (GlProgram* p : {&_world, &_dynamic}) {
-        p->Use();
+    for (GlProgram* p : {&_lit.gl, &_unlit.gl, &_stream.gl, &_fill.gl, &_dynamic}) {
+        Use(*p);
         glUniform3f(p->Uniform("uCamPos"), v.position.x, v.position.y, v.position.z);
         glUniform2f(p->Uniform("uFog"), RenderSettings::fogDensity(), fog ? 1.f : 0.f);
         glUniform3f(p->Uniform("uFogColor"), fc.r, fc.g, fc.b);
@@ -463,15 +472,15 @@ void GlRenderer::SetFrameUniforms(const View& v, bool shadows) {
         if (l->type() != LightType::Directional) _localLights.push_back(l);
 }
 
-void GlRenderer::BindLighting(const Renderer* r, Vector3 viewer) {
+void GlRenderer::BindLighting(WorldProgram& p, const Renderer* r, Vector3 viewer) {
     // Light map: the renderer's entry in the scene's list, when it has a colour texture.
     const auto& maps = LightmapSettings::lightmaps();
     const int li = r->lightmapIndex();
     const Texture2D* lm = li >= 0 && li < int(maps.size()) ? maps[size_t(li)].lightmapColor.Get() : nullptr;
-    glUniform1i(_world.Uniform("uLightmapOn"), lm ? 1 : 0);
+    glUniform1i(p.lightmapOn, lm ? 1 : 0);
     if (lm) {
         const Vector4 so = r->lightmapScaleOffset();
-        glUniform4f(_world.Uniform("uLightmapST"), so.x, so.y, so.z, so.w);
+        glUniform4f(p.lightmapST, so.x, so.y, so.z, so.w);
         glActiveTexture(GL_TEXTURE2);
         glBindTexture(GL_TEXTURE_2D, TextureId(lm));
         glActiveTexture(GL_TEXTURE0);
@@ -481,11 +490,11 @@ void GlRenderer::BindLighting(const Renderer* r, Vector3 viewer) {
         GLfloat pos[16], col[16], spot[16];
         Light::Affecting(r->bounds(), _localLights, viewer, _itemLights);
         for (Light* l : _itemLights) {
-            const Vector3 p = l->transform()->position(), f = l->transform()->forward();
+            const Vector3 lp = l->transform()->position(), f = l->transform()->forward();
             const Color c = l->color();
             const float i = l->intensity();
             const float cosHalf = std::cos(l->spotAngle() * 0.5f * Math::Deg2Rad);
-            const float entry[3][4] = {{p.x, p.y, p.z, l->range()},
+            const float entry[3][4] = {{lp.x, lp.y, lp.z, l->range()},
                                        {c.r * i, c.g * i, c.b * i, l->type() == LightType::Spot ? 1.f : 0.f},
                                        {f.x, f.y, f.z, cosHalf}};
             std::copy_n(entry[0], 4, pos + count * 4);
@@ -494,32 +503,61 @@ void GlRenderer::BindLighting(const Renderer* r, Vector3 viewer) {
             ++count;
         }
         if (count) {
-            glUniform4fv(_world.Uniform("uLightPos"), count, pos);
-            glUniform4fv(_world.Uniform("uLightColor"), count, col);
-            glUniform4fv(_world.Uniform("uLightSpot"), count, spot);
+            glUniform4fv(p.lightPos, count, pos);
+            glUniform4fv(p.lightColor, count, col);
+            glUniform4fv(p.lightSpot, count, spot);
         }
     }
-    glUniform1i(_world.Uniform("uLightCount"), count);
+    glUniform1i(p.lightCount, count);
+}
+
+bool GlRenderer::WorldProgram::Build(int mode, std::string& error) {
+    const std::string fs = "#version 330 core\n#define MODE " + std::to_string(mode) + "\n" + kWorldFs +
+                           ToneMapping::GlslFunction() + kWorldFsMain;
+    if (!gl.Build(kWorldVs, fs, error)) return false;
+    model = gl.Uniform("uModel");
+    normalMat = gl.Uniform("uNormalMat");
+    uvST = gl.Uniform("uUvST");
+    lightmapST = gl.Uniform("uLightmapST");
+    outline = gl.Uniform("uOutline");
+    color = gl.Uniform("uColor");
+    params = gl.Uniform("uParams");
+    localYRange = gl.Uniform("uLocalYRange");
+    lightmapOn = gl.Uniform("uLightmapOn");
+    lightCount = gl.Uniform("uLightCount");
+    lightPos = gl.Uniform("uLightPos");
+    lightColor = gl.Uniform("uLightColor");
+    lightSpot = gl.Uniform("uLightSpot");
+    lit = mode == kLit || mode == kFill;
+    return true;
+}
+
+void GlRenderer::Use(const GlProgram& p) {
+    if (_program == p.id()) return;
+    p.Use();
+    _program = p.id();
 }
 
 bool GlRenderer::Init(std::string& error) {
-    const std::string worldFs = std::string(kWorldFs) + ToneMapping::GlslFunction() + kWorldFsMain;
-    if (!_world.Build(kWorldVs, worldFs, error)) return false;
+    if (!_lit.Build(kLit, error) || !_unlit.Build(kUnlit, error) || !_stream.Build(kStream, error) ||
+        !_fill.Build(kFill, error))
+        return false;
     if (!_depth.Build(kDepthVs, kDepthFs, error)) return false;
     if (!_dynamic.Build(kDynVs, kDynFs, error)) return false;
     if (!_sky.Build(kSkyVs, kSkyFs, error)) return false;
-    glGenVertexArrays(1, &_dynVao);
-    glGenBuffers(1, &_dynVbo);
-    glBindVertexArray(_dynVao);
-    glBindBuffer(GL_ARRAY_BUFFER, _dynVbo);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(DynVertex), nullptr);
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(DynVertex),
-                          reinterpret_cast<void*>(3 * sizeof(float)));
-    glEnableVertexAttribArray(3);
-    glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, sizeof(DynVertex),
-                          reinterpret_cast<void*>(5 * sizeof(float)));
+    // Streamed vertices: world quads built on the frame, and the frame's UI.
+    for (auto [vao, vbo] : {std::pair{&_dynVao, &_dynVbo}, std::pair{&_uiVao, &_uiVbo}}) {
+        glGenVertexArrays(1, vao);
+        glGenBuffers(1, vbo);
+        glBindVertexArray(*vao);
+        glBindBuffer(GL_ARRAY_BUFFER, *vbo);
+        glEnableVertexAttribArray(0);
+        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(DynVertex), nullptr);
+        glEnableVertexAttribArray(2);
+        glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(DynVertex), reinterpret_cast<void*>(3 * sizeof(float)));
+        glEnableVertexAttribArray(3);
+        glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, sizeof(DynVertex), reinterpret_cast<void*>(5 * sizeof(float)));
+    }
     glGenVertexArrays(1, &_skyVao);
     glBindVertexArray(0);
 
@@ -698,12 +736,11 @@ void GlRenderer::Render(int width, int height) {
     glDepthMask(GL_TRUE);
     glClearColor(0.08f, 0.08f, 0.1f, 1.f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-    auto cams = Camera::allCameras();
-    std::vector<RenderItem> items;
-    _items = &items;
-    for (Camera* cam : cams)
-        RenderCamera(*cam, fw, fh);
-    _items = nullptr;
+    Renderer::All(_renderers);
+    for (Camera* cam : Camera::allCameras())
+        RenderCamera(*cam);
+    _items.clear();
+    _renderers.clear();  // valid for this frame only
 
     View world;
     const View* worldPtr = nullptr;
@@ -755,15 +792,19 @@ void GlRenderer::DrawDebugShapes(const View& v) {
     FlushDynamic(v.viewProj, _white, 0, true, true, false);
 }
 
-void GlRenderer::RenderCamera(const Camera& cam, int width, int height) {
+void GlRenderer::RenderCamera(const Camera& cam) {
     const Rect r = cam.pixelRect();
     const Rect px{r.x * _scale, r.y * _scale, r.width * _scale, r.height * _scale};
     View v;
     v.width = std::max(1, int(px.width));
     v.height = std::max(1, int(px.height));
-    (void)width;
-    (void)height;
-    const bool shadows = _quality.shadows && RenderShadowMap(cam);
+    v.view = cam.ViewMatrix();
+    v.proj = cam.ProjectionMatrix(float(v.width) / float(v.height));
+    v.viewProj = v.proj * v.view;
+    v.position = cam.transform()->position();
+    v.right = cam.transform()->right();
+    v.up = cam.transform()->up();
+    const bool shadows = _quality.shadows && RenderShadowMap(cam, v);
     glViewport(int(px.x), int(px.y), v.width, v.height);
     glEnable(GL_SCISSOR_TEST);
     glScissor(int(px.x), int(px.y), v.width, v.height);
@@ -782,30 +823,28 @@ void GlRenderer::RenderCamera(const Camera& cam, int width, int height) {
         case CameraClearFlags::Nothing:
             break;
     }
-    v.view = cam.ViewMatrix();
-    v.proj = cam.ProjectionMatrix(float(v.width) / float(v.height));
-    v.viewProj = v.proj * v.view;
-    v.position = cam.transform()->position();
-    v.right = cam.transform()->right();
-    v.up = cam.transform()->up();
-    if (cam.clearFlags() == CameraClearFlags::Skybox) DrawSky(v, cam);
     SetFrameUniforms(v, shadows);
 
     RenderQueue::View qv{v.viewProj, v.position, cam.cullingMask()};
-    _stats.culled += RenderQueue::Build(qv, *_items);
-    _stats.renderers += int(_items->size());
+    _stats.culled += RenderQueue::Build(qv, _renderers, _items);
+    _stats.renderers += int(_items.size());
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glFrontFace(GL_CW);  // left-handed: clockwise faces look at the camera
-    for (const RenderItem& it : *_items)
-        DrawItem(v, it);
+    // Opaque near to far, then the sky only where they left the far plane, then the rest.
+    size_t i = 0;
+    for (; i < _items.size() && _items[i].queue < 3000; ++i)
+        DrawItem(v, _items[i]);
+    if (cam.clearFlags() == CameraClearFlags::Skybox) DrawSky(v);
+    for (; i < _items.size(); ++i)
+        DrawItem(v, _items[i]);
     DrawOutlines(v);
     if (&cam == Camera::main()) DrawDebugShapes(v);
     glDisable(GL_SCISSOR_TEST);
 }
 
-void GlRenderer::DrawSky(const View& v, const Camera&) {
+void GlRenderer::DrawSky(const View& v) {
     Material* m = RenderSettings::skybox();
     Color sky{0.55f, 0.7f, 0.9f, 1}, ground{0.35f, 0.33f, 0.3f, 1};
     float exposure = 1.f;
@@ -814,14 +853,16 @@ void GlRenderer::DrawSky(const View& v, const Camera&) {
         ground = m->GetColor("_GroundColor");
         exposure = m->HasProperty("_Exposure") ? m->GetFloat("_Exposure") : 1.f;
     }
-    _sky.Use();
+    Use(_sky);
     const Matrix4 inv = glm::inverse(v.viewProj);
     glUniformMatrix4fv(_sky.Uniform("uInvViewProj"), 1, GL_FALSE, &inv[0][0]);
     glUniform3f(_sky.Uniform("uCamPos"), v.position.x, v.position.y, v.position.z);
     glUniform3f(_sky.Uniform("uSky"), sky.r, sky.g, sky.b);
     glUniform3f(_sky.Uniform("uGround"), ground.r, ground.g, ground.b);
     glUniform1f(_sky.Uniform("uExposure"), exposure);
-    glDisable(GL_DEPTH_TEST);
+    // At the far plane: only the pixels nothing opaque covered.
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
@@ -831,25 +872,40 @@ void GlRenderer::DrawSky(const View& v, const Camera&) {
     glDepthMask(GL_TRUE);
 }
 
-void GlRenderer::BindMaterial(const Material* m, const Mesh* mesh) {
-    (void)mesh;
-    if (!m) return;
+GlRenderer::WorldProgram& GlRenderer::ProgramFor(const Material* m) {
+    if (!m) return _lit;
+    switch (m->shader()->model()) {
+        case ShaderModel::Lit:
+            return _lit;
+        case ShaderModel::LiquidStream:
+            return _stream;
+        case ShaderModel::Fill:
+            return _fill;
+        case ShaderModel::UIGrayScale:
+        case ShaderModel::UI:
+        case ShaderModel::Sprite:
+        case ShaderModel::Unlit:
+        case ShaderModel::Skybox:
+        case ShaderModel::Outline:
+            return _unlit;
+    }
+    return _lit;
+}
+
+GlRenderer::WorldProgram& GlRenderer::BindMaterial(const Material* m) {
+    WorldProgram& p = ProgramFor(m);
+    Use(p.gl);
+    if (!m) return p;
     const Shader* sh = m->shader();
-    int mode = kLit;
     Color c = m->color();
     Vector4 params{0, 0, 1, 0};
     switch (sh->model()) {
-        case ShaderModel::Lit:
-            mode = kLit;
-            break;
         case ShaderModel::LiquidStream:
-            mode = kStream;
             c = m->GetColor("_LiquidColor");
             params.x = m->GetFloat("_LiquidState");
             params.y = m->GetFloat("_FlowAmount");
             break;
         case ShaderModel::Fill:
-            mode = kFill;
             if (sh->name() == "Cafe/BlenderLiquid") {
                 c = Math::Lerp(m->GetColor("_Start_Color"), m->GetColor("_Smoothie_Color"),
                                m->GetFloat("_ColorBlend"));
@@ -859,25 +915,19 @@ void GlRenderer::BindMaterial(const Material* m, const Mesh* mesh) {
                 params.z = Math::Clamp01(1.f + m->GetFloat("_FillAmount") / 0.17f);
             }
             break;
-        case ShaderModel::UIGrayScale:
-        case ShaderModel::UI:
-        case ShaderModel::Sprite:
-        case ShaderModel::Unlit:
-        case ShaderModel::Skybox:
-            mode = kUnlit;
-            break;
         case ShaderModel::Outline:
-            mode = kUnlit;
             c = m->GetColor("_OutlineColor");
             break;
+        default:
+            break;
     }
-    glUniform1i(_world.Uniform("uMode"), mode);
-    glUniform4f(_world.Uniform("uColor"), c.r, c.g, c.b, c.a);
-    glUniform4f(_world.Uniform("uParams"), params.x, params.y, params.z, params.w);
+    glUniform4f(p.color, c.r, c.g, c.b, c.a);
+    glUniform4f(p.params, params.x, params.y, params.z, params.w);
     const Vector2 off = m->mainTextureOffset(), sc = m->mainTextureScale();
-    glUniform4f(_world.Uniform("uUvST"), sc.x, sc.y, off.x, off.y);
+    glUniform4f(p.uvST, sc.x, sc.y, off.x, off.y);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, TextureId(m->mainTexture()));
+    return p;
 }
 
 void GlRenderer::DrawMeshItem(const View& v, const RenderItem& it, bool outline, Color outlineColor,
@@ -888,26 +938,25 @@ void GlRenderer::DrawMeshItem(const View& v, const RenderItem& it, bool outline,
         mesh = static_cast<SkinnedMeshRenderer*>(it.renderer)->sharedMesh();
     GpuMesh* g = Upload(mesh);
     if (!g || it.subMesh >= int(g->ranges.size()) || g->ranges[size_t(it.subMesh)].second == 0) return;
-    _world.Use();
-    const Matrix4& model = it.renderer->transform()->localToWorldMatrix();
-    const glm::mat3 normalMat = glm::transpose(glm::inverse(glm::mat3(model)));
-    glUniformMatrix4fv(_world.Uniform("uModel"), 1, GL_FALSE, &model[0][0]);
-    glUniformMatrix4fv(_world.Uniform("uViewProj"), 1, GL_FALSE, &v.viewProj[0][0]);
-    glUniformMatrix3fv(_world.Uniform("uNormalMat"), 1, GL_FALSE, &normalMat[0][0]);
-    glUniform2f(_world.Uniform("uLocalYRange"), g->yRange.x, g->yRange.y);
+    WorldProgram* p = &_unlit;
     if (outline) {
-        glUniform1i(_world.Uniform("uMode"), kUnlit);
-        glUniform4f(_world.Uniform("uColor"), outlineColor.r, outlineColor.g, outlineColor.b, outlineColor.a);
-        glUniform4f(_world.Uniform("uUvST"), 1, 1, 0, 0);
-        glUniform4f(_world.Uniform("uOutline"), width, float(v.width), float(v.height), 1.f);
-        glUniform1i(_world.Uniform("uLightmapOn"), 0);
+        Use(p->gl);
+        glUniform4f(p->color, outlineColor.r, outlineColor.g, outlineColor.b, outlineColor.a);
+        glUniform4f(p->uvST, 1, 1, 0, 0);
+        glUniform4f(p->outline, width, float(v.width), float(v.height), 1.f);
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, _white);
     } else {
-        glUniform4f(_world.Uniform("uOutline"), 0, 1, 1, 0);
-        BindMaterial(it.material ? it.material : nullptr, mesh);
-        BindLighting(it.renderer, v.position);
+        p = &BindMaterial(it.material);
+        if (p->lit) BindLighting(*p, it.renderer, v.position);
     }
+    const Matrix4& model = it.renderer->transform()->localToWorldMatrix();
+    glUniformMatrix4fv(p->model, 1, GL_FALSE, &model[0][0]);
+    if (p->lit || outline) {
+        const glm::mat3 normalMat = glm::transpose(glm::inverse(glm::mat3(model)));
+        glUniformMatrix3fv(p->normalMat, 1, GL_FALSE, &normalMat[0][0]);
+    }
+    glUniform2f(p->localYRange, g->yRange.x, g->yRange.y);
     // A mirrored transform flips the winding.
     const bool mirrored = glm::determinant(glm::mat3(model)) < 0.f;
     glFrontFace(mirrored ? GL_CCW : GL_CW);
@@ -916,6 +965,7 @@ void GlRenderer::DrawMeshItem(const View& v, const RenderItem& it, bool outline,
     glDrawElements(GL_TRIANGLES, GLsizei(r.second), GL_UNSIGNED_INT,
                    reinterpret_cast<void*>(r.first * sizeof(uint32_t)));
     glFrontFace(GL_CW);
+    if (outline) glUniform4f(p->outline, 0, 1, 1, 0);
     ++_stats.drawCalls;
 }
 
@@ -990,7 +1040,7 @@ void GlRenderer::FlushDynamic(const Matrix4& matrix, unsigned texture, int texMo
                               bool depthTest, bool fog) {
     if (_dyn.empty()) return;
     static_assert(sizeof(UIVertex) == sizeof(DynVertex), "UI vertices upload as they are");
-    _dynamic.Use();
+    Use(_dynamic);
     if (!fog) glUniform2f(_dynamic.Uniform("uFog"), 0.f, 0.f);
     glUniformMatrix4fv(_dynamic.Uniform("uMatrix"), 1, GL_FALSE, &matrix[0][0]);
     glUniform1i(_dynamic.Uniform("uTex"), 0);
@@ -1135,20 +1185,46 @@ void GlRenderer::BuildUI() {
     _drawList.Clear();
     if (_uiSource) _uiSource(_drawList);
     _ui.Build(_drawList);
+    _uiUploaded = false;
     _stats.uiVertices = int(_ui.vertices().size());
 }
 
 void GlRenderer::DrawUI(const View* world, int width, int height, bool worldSpace) {
     const auto& verts = _ui.vertices();
-    if (verts.empty()) return;
-    const Matrix4 ortho = glm::ortho(0.f, float(width), 0.f, float(height), -10000.f, 10000.f);
+    if (verts.empty() || (worldSpace && !world)) return;
+    static_assert(sizeof(UIVertex) == sizeof(DynVertex), "UI vertices upload as they are");
+    // The frame's UI goes up once; each batch then draws its range of it.
+    if (!_uiUploaded) {
+        glBindBuffer(GL_ARRAY_BUFFER, _uiVbo);
+        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(verts.size() * sizeof(UIVertex)), verts.data(), GL_STREAM_DRAW);
+        _uiUploaded = true;
+    }
+    const Matrix4 matrix =
+        worldSpace ? world->viewProj : glm::ortho(0.f, float(width), 0.f, float(height), -10000.f, 10000.f);
+    Use(_dynamic);
+    glUniform2f(_dynamic.Uniform("uFog"), 0.f, 0.f);
+    glUniformMatrix4fv(_dynamic.Uniform("uMatrix"), 1, GL_FALSE, &matrix[0][0]);
+    glUniform1i(_dynamic.Uniform("uTex"), 0);
+    const int texModeAt = _dynamic.Uniform("uTexMode");
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    if (worldSpace) {
+        glEnable(GL_DEPTH_TEST);
+    } else {
+        glDisable(GL_DEPTH_TEST);
+    }
+    glDisable(GL_CULL_FACE);
     glDepthMask(GL_FALSE);
+    glActiveTexture(GL_TEXTURE0);
+    glBindVertexArray(_uiVao);
+    int texMode = -1;
     for (const UIBatch& b : _ui.batches()) {
-        if (b.worldSpace != worldSpace || (b.worldSpace && !world)) continue;
-        _dyn.assign(verts.begin() + std::ptrdiff_t(b.firstVertex),
-                    verts.begin() + std::ptrdiff_t(b.firstVertex + b.vertexCount));
-        const unsigned tex = b.font ? FontTexture(b.font) : TextureFor(b.texture);
-        FlushDynamic(b.worldSpace ? world->viewProj : ortho, tex, b.font ? 1 : 0, true, b.worldSpace, false);
+        if (b.worldSpace != worldSpace || b.vertexCount == 0) continue;
+        const int mode = b.font ? 1 : 0;
+        if (mode != texMode) glUniform1i(texModeAt, texMode = mode);
+        glBindTexture(GL_TEXTURE_2D, b.font ? FontTexture(b.font) : TextureFor(b.texture));
+        glDrawArrays(GL_TRIANGLES, GLint(b.firstVertex), GLsizei(b.vertexCount));
+        ++_stats.drawCalls;
     }
     glDepthMask(GL_TRUE);
 }

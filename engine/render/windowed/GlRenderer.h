@@ -24,6 +24,7 @@ class Font;
 class Light;
 class Material;
 class Mesh;
+class MeshRenderer;
 class Renderer;
 class Texture2D;
 struct RenderItem;
@@ -56,6 +57,15 @@ private:
         unsigned id = 0;
         uint32_t version = 0;
     };
+    // A world shading program with the locations its draws set.
+    struct WorldProgram {
+        GlProgram gl;
+        int model = -1, normalMat = -1, uvST = -1, lightmapST = -1, outline = -1, color = -1, params = -1,
+            localYRange = -1, lightmapOn = -1, lightCount = -1, lightPos = -1, lightColor = -1,
+            lightSpot = -1;
+        bool lit = false;  // takes the sun, the local lights and light maps
+        bool Build(int mode, std::string& error);
+    };
     struct View {
         Matrix4 view{1}, proj{1}, viewProj{1};
         Vector3 position{0}, right{1, 0, 0}, up{0, 1, 0};
@@ -63,8 +73,8 @@ private:
     };
 
     bool Init(std::string& error);
-    void RenderCamera(const Camera& cam, int width, int height);
-    void DrawSky(const View& v, const Camera& cam);
+    void RenderCamera(const Camera& cam);
+    void DrawSky(const View& v);
     void DrawItem(const View& v, const RenderItem& it);
     void DrawMeshItem(const View& v, const RenderItem& it, bool outline, Color outlineColor, float width);
     void DrawOutlines(const View& v);
@@ -79,15 +89,19 @@ private:
     void ReleaseTarget();
     bool EnsureShadowMap();
     // Draws the sun's depth for `cam`; false when there is no sun or no shadow map.
-    bool RenderShadowMap(const Camera& cam);
+    bool RenderShadowMap(const Camera& cam, const View& v);
     void SetFrameUniforms(const View& v, bool shadows);
-    void BindLighting(const Renderer* r, Vector3 viewer);
+    void BindLighting(WorldProgram& p, const Renderer* r, Vector3 viewer);
 
     GpuMesh* Upload(const Mesh* mesh);
     unsigned TextureId(const Texture2D* t);
     unsigned TextureFor(const TextureRef& ref);
     unsigned FontTexture(const Font* f);
-    void BindMaterial(const Material* m, const Mesh* mesh);
+    // Picks and binds the material's program, sets its material uniforms and returns it.
+    WorldProgram& BindMaterial(const Material* m);
+    void Use(const GlProgram& p);
+    // The program of a shader model.
+    WorldProgram& ProgramFor(const Material* m);
     void CollectGarbage();
 
     struct Target {
@@ -95,23 +109,30 @@ private:
         int width = 0, height = 0, samples = 0;
     };
 
-    GlProgram _world, _dynamic, _sky, _depth;
+    WorldProgram _lit, _unlit, _stream, _fill;
+    GlProgram _dynamic, _sky, _depth;
+    unsigned _program = 0;  // the one in use
     Target _target;
     unsigned _fbo = 0;  // where the world draws this frame
     unsigned _shadowFbo = 0, _shadowTex = 0;
+    int _shadowSize = 0;
     Matrix4 _shadowMat{1};
     RenderQuality _quality;
     float _scale = 1.f;
     int _maxSamples = -1;
     std::vector<Light*> _localLights;  // this frame's point and spot lights
     std::vector<Light*> _itemLights;   // those lighting the renderer being drawn
-    unsigned _dynVao = 0, _dynVbo = 0, _skyVao = 0;
+    unsigned _dynVao = 0, _dynVbo = 0, _skyVao = 0, _uiVao = 0, _uiVbo = 0;
+    bool _uiUploaded = false;  // this frame's UI vertices are in _uiVbo
     unsigned _white = 0, _dot = 0;
     std::unordered_map<uint64_t, std::unique_ptr<GpuMesh>> _meshes;
     std::unordered_map<uint64_t, GpuTexture> _textures;
     std::unordered_map<const Font*, GpuTexture> _fonts;
     std::vector<UIVertex> _dyn;
-    std::vector<RenderItem>* _items = nullptr;
+    std::vector<RenderItem> _items;            // this camera's draw order
+    std::vector<Renderer*> _renderers;         // the frame's renderers
+    std::vector<RenderItem> _outlineParts;
+    std::vector<MeshRenderer*> _outlineRenderers;
     UIBatcher _ui;
     DrawList _drawList;
     std::function<void(DrawList&)> _uiSource;

@@ -1,5 +1,5 @@
 #pragma once
-// Offers to empty a tip box by watching a rewarded ad (40121).
+// Offers to empty a tip box (40121): through a rewarded ad where one can play, else at once.
 #include <functional>
 
 #include "engine/ui/Text.h"

@@ -29,6 +29,7 @@
 #include "game/world/desks/VQPfDeliveryDesk.h"
 #include "game/world/desks/VQPfDriveThruDesk.h"
 #include "game/world/desks/VQPfFrontDesk.h"
+#include "game/world/machines/VQPfBeverageMachineBase.h"
 #include "game/world/managers/VQGameManagerDayAndNight.h"
 #include "game/world/managers/VQGameManagerDelivery.h"
 #include "game/world/managers/VQGameManagerStaff.h"
@@ -159,6 +160,20 @@ protected:
             << who << " stepped off the mesh, last at " << w.last.x << ", " << w.last.z;
     }
 
+    // A car from the pool at the start of the drive-through lane, driving.
+    VQPfNPCCustomerCar* Car() {
+        eng::SplinePath* lane = cafe->DriveThruDrivingPath();
+        auto* car = services->ObjectPool()->PopupObject<VQPfNPCCustomerCar>(
+            VQObjectPoolItemType::VQPfNPCCustomerCar1, nullptr);
+        if (!lane || !car) return nullptr;
+        car->SetID(Cafe()->ID().GetNextCustomerID());
+        car->SetPosition(lane->startPoint());
+        car->SetLookAt(lane->startPoint() + lane->startDirection());
+        car->SetDrivingPath(lane, cafe->DrivingDistanceToCashierDesk());
+        car->StartMoving(nullptr, nullptr);
+        return car;
+    }
+
     eng::GameObject* cityRoot = nullptr;
     VQPfCity* city = nullptr;
     VQPfCafe* cafe = nullptr;
@@ -195,6 +210,45 @@ TEST_F(StaffCityWalksTest, ABaristaWalksFromItsSpawnToItsDeskAndHomeAtClosing) {
     EXPECT_LT(home.nearest[0], 0.3f);
     EXPECT_FALSE(front->IsOccupiedByStaff());
     ExpectStayedOnTheMesh(home, "barista going home");
+}
+
+TEST_F(StaffCityWalksTest, ABaristaMakesAnEspressoAtTheCafesOwnMachineAndTakesThePayment) {
+    using R = VQInteractableType::VQRecipeType;
+    ASSERT_TRUE(content::PlayerCityDirector::FillPlates(kBeanShelfID, T::FoodIngredient_CoffeeBean, 1, 8));
+    Cafe()->MenuPrice().SetPriceOf(R::CoffeeEspresso, 3.f, false);
+    VQPfFrontDesk* front = cafe->FrontDesk();
+    Cafe()->Staff().Barista_SetWorkingCashierDesk(ST::Barista1, front->InteractableType(), false);
+    auto* barista = Hire<VQPfNPCStaffBarista>(ST::Barista1);
+    ASSERT_NE(barista, nullptr);
+    Walk walk(barista);
+    RunUntil([&] { return barista->BaristaStatus() == BS::Order_WaitCustomer; }, {&walk}, 60.f);
+    ASSERT_EQ(barista->BaristaStatus(), BS::Order_WaitCustomer);
+    test::CustomerRig rig = test::BuildTestCustomer();
+    VQPfNPCCustomer* customer = rig.customer;
+    customer->SetPurchaseFrontRecipes({R::CoffeeEspresso});
+    ASSERT_TRUE(front->PendingOrder_RegisterCustomer(customer));
+    front->PendingOrder_MakeNewOrder(R::CoffeeEspresso, 0);
+    VQPfBeverageMachineBase* machine = world->Stock()->FindNearestUnoccupiedBeverageMachineFor(
+        front->InteractableType(), front->transform()->position(), R::CoffeeEspresso);
+    ASSERT_NE(machine, nullptr) << "the cafe has no machine for the front desk";
+    ASSERT_NE(machine->GetStaffWorkingPoint(), nullptr);
+    const float money = services->Archive()->Items().Money();
+    Walk toMachine(barista, {machine->GetStaffWorkingPoint()->position()});
+    const float took = RunUntil(
+        [&] {
+            // What the customer's order task does once its drink is served.
+            if (customer->CurrentFrontRecipe() == 0 && customer->FrontRecipe_IsCompleted(0))
+                customer->SetCurrentFrontRecipe(1);
+            return customer->DidPaymentComplete() && barista->BaristaStatus() == BS::Order_WaitCustomer;
+        },
+        {&walk, &toMachine}, 120.f);
+    EXPECT_LT(took, 60.f) << "the espresso never came, status " << int(barista->BaristaStatus())
+                          << ", last at " << walk.last.x << ", " << walk.last.z;
+    EXPECT_LT(toMachine.nearest[0], 0.05f) << "it works from the machine's working point";
+    EXPECT_EQ(customer->GetAllPurchasedRecipes(), std::vector<R>{R::CoffeeEspresso});
+    EXPECT_NEAR(services->Archive()->Items().Money(), money + 3.f, 0.011f);
+    EXPECT_TRUE(machine->CanOccupy()) << "the machine is given back";
+    ExpectStayedOnTheMesh(walk, "barista at the machine");
 }
 
 TEST_F(StaffCityWalksTest, ABusserClearsEveryChairOfBothTablesIntoTheCans) {
@@ -264,6 +318,41 @@ TEST_F(StaffCityWalksTest, AClerkFetchesABoxFromTheDeliveryAreaAndShelvesIt) {
     ExpectStayedOnTheMesh(walk, "clerk");
 }
 
+TEST_F(StaffCityWalksTest, AtClosingTheBusserAndTheClerkWalkHomeIntoThePool) {
+    auto* busser = Hire<VQPfNPCStaffBusser>(ST::Busser1);
+    auto* clerk = Hire<VQPfNPCStaffStockClerk>(ST::StockClerk1);
+    ASSERT_NE(busser, nullptr);
+    ASSERT_NE(clerk, nullptr);
+    const eng::Vector3 busserHome = cafe->GetStaffSpawnPoint(ST::Busser1)->position();
+    const eng::Vector3 clerkHome = cafe->GetStaffSpawnPoint(ST::StockClerk1)->position();
+    Walk busserWalk(busser, {cafe->GetStaffReadyPoint(ST::Busser1)->position(), busserHome});
+    Walk clerkWalk(clerk, {cafe->GetStaffReadyPoint(ST::StockClerk1)->position(), clerkHome});
+    using Status = IVQPfNPCStaffBase::VQStaffStatus;
+    const float ready = RunUntil(
+        [&] {
+            return busser->StaffStatus() == Status::Common_Ready &&
+                   clerk->StaffStatus() == Status::Common_Ready;
+        },
+        {&busserWalk, &clerkWalk}, 60.f);
+    EXPECT_LT(ready, 30.f) << "nothing to do: both wait at their ready points";
+    EXPECT_LT(busserWalk.nearest[0], 0.3f);
+    EXPECT_LT(clerkWalk.nearest[0], 0.3f);
+    D::SetClosing(*Clock(), true);
+    eng::Ref<VQPfNPCStaffBusser> busserRef(busser);
+    eng::Ref<VQPfNPCStaffStockClerk> clerkRef(clerk);
+    const auto pooled = [](const auto& ref) { return !ref || ref->IsObjectPooled(); };
+    const float home =
+        RunUntil([&] { return pooled(busserRef) && pooled(clerkRef); }, {&busserWalk, &clerkWalk}, 60.f);
+    EXPECT_LT(home, 30.f) << "not both home: busser pooled " << pooled(busserRef) << ", clerk pooled "
+                          << pooled(clerkRef);
+    EXPECT_LT(busserWalk.nearest[1], 0.3f) << "the busser leaves from its spawn point";
+    EXPECT_LT(clerkWalk.nearest[1], 0.3f) << "the clerk leaves from its spawn point";
+    EXPECT_EQ(world->Staff()->FindStaff(ST::Busser1), nullptr) << "the roster forgets them";
+    EXPECT_EQ(world->Staff()->FindStaff(ST::StockClerk1), nullptr);
+    ExpectStayedOnTheMesh(busserWalk, "busser");
+    ExpectStayedOnTheMesh(clerkWalk, "clerk");
+}
+
 TEST_F(StaffCityWalksTest, ARiderCollectsTheBagAtTheDeliveryDeskAndRidesHome) {
     VQPfDeliveryDesk* desk = cafe->DeliveryDesk();
     auto order = std::make_shared<VQDataTypeDeliveryOrderInfo>();
@@ -296,14 +385,8 @@ TEST_F(StaffCityWalksTest, ARiderCollectsTheBagAtTheDeliveryDeskAndRidesHome) {
 TEST_F(StaffCityWalksTest, ACarDrivesItsLaneToTheWindowAndOut) {
     eng::SplinePath* lane = cafe->DriveThruDrivingPath();
     ASSERT_NE(lane, nullptr);
-    auto* car = services->ObjectPool()->PopupObject<VQPfNPCCustomerCar>(
-        VQObjectPoolItemType::VQPfNPCCustomerCar1, nullptr);
+    VQPfNPCCustomerCar* car = Car();
     ASSERT_NE(car, nullptr);
-    car->SetID(Cafe()->ID().GetNextCustomerID());
-    car->SetPosition(lane->startPoint());
-    car->SetLookAt(lane->startPoint() + lane->startDirection());
-    car->SetDrivingPath(lane, cafe->DrivingDistanceToCashierDesk());
-    car->StartMoving(nullptr, nullptr);
     eng::Ref<VQPfNPCCustomerCar> ref(car);
     const eng::Vector3 window = lane->GetPointAtDistance(cafe->DrivingDistanceToCashierDesk());
     float worstOffLane = 0;
@@ -322,6 +405,51 @@ TEST_F(StaffCityWalksTest, ACarDrivesItsLaneToTheWindowAndOut) {
     EXPECT_TRUE(stopped) << "with nothing to buy it stops at the window, then drives on";
     EXPECT_LT(nearestWindow, 0.3f) << "it stops at the window";
     EXPECT_LT(worstOffLane, 0.05f) << "it keeps to its lane";
+}
+
+TEST_F(StaffCityWalksTest, ADriveThroughBaristaServesACarItsCoffeeAndTheCarDrivesOff) {
+    using R = VQInteractableType::VQRecipeType;
+    ASSERT_TRUE(content::PlayerCityDirector::FillPlates(kBeanShelfID, T::FoodIngredient_CoffeeBean, 1, 8));
+    world->Stock()->RefreshAvailableStockAndRecipe();
+    Cafe()->MenuPrice().SetPriceOf(R::CoffeeEspresso, 3.f, false);
+    VQPfDriveThruDesk* window = cafe->DriveThruDesk();
+    // The player links the cafe's coffee machine to the window as well.
+    VQPfBeverageMachineBase* machine = world->Stock()->FindNearestUnoccupiedBeverageMachineFor(
+        cafe->FrontDesk()->InteractableType(), window->transform()->position(), R::CoffeeEspresso);
+    ASSERT_NE(machine, nullptr);
+    machine->CashierDesk_AddWorkingCashierDesk(window->InteractableType());
+    Cafe()->StockEtc().BeverageMachine_AddConnectedCashierDesk(machine->ID(), window->InteractableType(),
+                                                               false);
+    Cafe()->Staff().Barista_SetWorkingCashierDesk(ST::Barista2, window->InteractableType(), false);
+    auto* barista = Hire<VQPfNPCStaffBarista>(ST::Barista2);
+    ASSERT_NE(barista, nullptr);
+    Walk walk(barista, {window->GetStaffWorkingPoint()->position()});
+    RunUntil([&] { return barista->BaristaStatus() == BS::Order_WaitCustomer; }, {&walk}, 60.f);
+    ASSERT_EQ(barista->BaristaStatus(), BS::Order_WaitCustomer);
+    const float money = services->Archive()->Items().Money();
+    VQPfNPCCustomerCar* car = Car();
+    ASSERT_NE(car, nullptr);
+    eng::Ref<VQPfNPCCustomerCar> ref(car);
+    bool paid = false;
+    std::vector<R> got;
+    const float took = RunUntil(
+        [&] {
+            if (!ref || ref->IsObjectPooled()) return true;
+            if (car->DidPaymentComplete() && !paid) {
+                paid = true;
+                got = car->GetAllPurchasedRecipes();
+            }
+            return false;
+        },
+        {&walk}, 180.f);
+    EXPECT_LT(took, 120.f) << "the car never left, status " << int(car->CarStatus()) << ", barista "
+                           << int(barista->BaristaStatus());
+    EXPECT_TRUE(paid) << "the car drove off without paying";
+    EXPECT_EQ(got, std::vector<R>{R::CoffeeEspresso}) << "its coffee, once";
+    EXPECT_NEAR(services->Archive()->Items().Money(), money + 3.f, 0.011f);
+    EXPECT_LT(walk.nearest[0], 0.05f) << "the barista works from the window";
+    EXPECT_EQ(barista->BaristaStatus(), BS::Order_WaitCustomer);
+    ExpectStayedOnTheMesh(walk, "drive-through barista");
 }
 
 }  // namespace

@@ -257,7 +257,8 @@ TEST_F(QueryDialogs, WithNoTicketAndNoAdToPlayTheTipsAreCollectedAtOnce) {
     auto* box = eng::GameObject::Create("TipBox")->AddComponent<VQPfTipBox>();
     auto* d = Pop<VQPfUIQueryCollectTipBox>(P::VQPfUIQueryCollectTipBox);
     std::vector<std::pair<bool, VQPfTipBox*>> exits;
-    d->ShowDialogBox(6.25f, 20, box, true, true, [&exits](bool c, VQPfTipBox* b) { exits.emplace_back(c, b); });
+    d->ShowDialogBox(6.25f, 20, box, true, true,
+                     [&exits](bool c, VQPfTipBox* b) { exits.emplace_back(c, b); });
     Press(d->ButtonCollectByAD());
     ASSERT_EQ(exits.size(), 1u) << "the tips are never locked behind an ad that cannot play";
     EXPECT_TRUE(exits[0].first);

@@ -66,7 +66,8 @@ TEST_F(TapTargetsTest, AFingerOnTheTemplateReachesItsInteractable) {
         {"bonus crate", pooled(VQObjectPoolItemType::VQPfADContainerBoxItem), 0.2f},
         {"tip box", [] { return content::BuildVQPfTipBox(nullptr); }, 0.1f},
         {"tray trash", pooled(VQObjectPoolItemType::VQPfCustomerTrayTrash), 0.04f},
-        {"trash can", [] { return content::BuildVQPfTrashCan(nullptr); }, 0.5f},
+        // A carried box goes in with a tap on the can's body.
+        {"outdoor trash can", [] { return content::BuildVQPfTrashCan(nullptr); }, 0.5f},
         {"indoor trash can", [] { return content::BuildVQPfTrashCanIndoor(nullptr); }, 0.4f},
     };
     Frame();  // the controls start watching for taps

@@ -17,14 +17,16 @@ TEST(RenderQuality, LevelsTurnOnShadowsThenMultisamplingAndClamp) {
         bool shadows;
         int samples;
         float scale;
+        int shadowMap;
     };
-    const Case cases[] = {
-        {0, false, 0, 0.75f}, {1, true, 0, 1.f}, {2, true, 4, 1.f}, {-3, false, 0, 0.75f}, {9, true, 4, 1.f}};
+    const Case cases[] = {{0, false, 0, 0.75f, 0},     {1, true, 0, 1.f, 1024}, {2, true, 4, 1.f, 2048},
+                          {-3, false, 0, 0.75f, 0}, {9, true, 4, 1.f, 2048}};
     for (const Case& c : cases) {
         const RenderQuality q = RenderQuality::ForLevel(c.level);
         EXPECT_EQ(q.shadows, c.shadows) << "level " << c.level;
         EXPECT_EQ(q.msaaSamples, c.samples) << "level " << c.level;
         EXPECT_FLOAT_EQ(q.resolutionScale, c.scale) << "level " << c.level;
+        EXPECT_EQ(q.shadowMapSize, c.shadowMap) << "level " << c.level;
     }
 }
 

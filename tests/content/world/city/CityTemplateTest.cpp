@@ -38,6 +38,7 @@
 #include "game/world/desks/VQPfPosDeviceDelivery.h"
 #include "game/world/mechanics/VQCustomerWaitLine.h"
 #include "game/world/objects/VQPfInteractableObjectBase.h"
+#include "game/world/trash/VQPfTrashCanBase.h"
 #include "support/EngineFixture.h"
 
 namespace cafe {
@@ -425,6 +426,29 @@ TEST_F(WorldPreviewTest, WalkersComeFromTheStreetTowardsTheLines) {
         if (std::abs(p.x) < kWalkEndX - 1.f && std::abs(p.x) > kInteriorEastX + 1.f) ++moving;
     }
     EXPECT_GE(moving, 1);
+}
+
+TEST_F(CityTemplateTest, ABoxCarriedToAnOutdoorCanWhereTheGuideLeadsTouchesNoWall) {
+    // A box in the player's hands, as the drop's wall check sees it: its middle 0.7 m ahead of
+    // where the player stands, 1 m up, half a metre each way.
+    constexpr float kAhead = 0.7f, kHeight = 1.f;
+    const eng::Vector3 half{0.5f, 0.35f, 0.5f};
+    eng::Physics::SyncTransforms();
+    for (VQPfTrashCanBase* can : city->GetOutdoorTrashCans()) {
+        ASSERT_NE(can, nullptr);
+        eng::Transform* stand = can->GetStaffWorkingPoint();
+        ASSERT_NE(stand, nullptr);
+        eng::Vector3 towards = can->transform()->position() - stand->position();
+        towards.y = 0;
+        const eng::Vector3 box =
+            stand->position() + eng::Math::Normalize(towards) * kAhead + eng::Vector3{0, kHeight, 0};
+        for (const eng::Collider* hit :
+             eng::Physics::OverlapBox(box, half, eng::Quaternion(1, 0, 0, 0), eng::LayerMask::kAll,
+                                      eng::QueryTriggerInteraction::Ignore))
+            EXPECT_FALSE(hit && hit->gameObject()->CompareTag(TagName::TagWall))
+                << "a box carried to the can at " << can->transform()->position().x << " touches "
+                << hit->gameObject()->name();
+    }
 }
 
 }  // namespace
