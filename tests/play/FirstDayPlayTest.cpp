@@ -2,14 +2,16 @@
 // through the input layer, aimed by reading where things are in the world.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <string>
 
+#include "DayEndHands.h"
+#include "DeskHands.h"
+#include "Ledger.h"
+#include "PhoneHands.h"
 #include "PlayDriver.h"
 #include "PlayWorld.h"
 #include "engine/core/Engine.h"
@@ -24,11 +26,23 @@
 #include "game/world/shelves/VQPfPlateBase.h"
 #include "game/world/shelves/VQPfPlateContainer.h"
 #include "game/ui/dialogs/VQPfUIQueryRecipePrice.h"
-#include "engine/io/RecordWriter.h"
-#include "game/core/helpers/Define.h"
+#include "engine/nav/NavMesh.h"
+#include "engine/nav/NavMeshPath.h"
+#include "game/orderapp/manage/VQPfUIOrderAppPageManageMenuPriceItem.h"
+#include "game/orderapp/shell/VQPfUIOrderApp.h"
+#include "game/world/facilities/VQPfStaffOccupyFacilityBase.h"
+#include "game/world/machines/VQPfCoffeeMachine.h"
+#include "game/world/shelves/VQPfPriceTag.h"
+#include "game/world/shelves/VQPfSignBoardOpen.h"
+#include "game/world/trash/VQPfTrashCanBase.h"
 #include "game/data/archive/ArchiveItems.h"
-#include "game/data/archive/ArchivePaths.h"
 #include "support/TempDir.h"
+#include "game/data/static/VQStaticData.h"
+#include "game/data/static/VQStaticDataTaskInfo.h"
+#include "game/world/city/VQPfCafe.h"
+#include "game/world/desks/VQPfFrontDesk.h"
+#include "game/world/desks/VQPfTipBox.h"
+#include "game/world/city/VQPfCity.h"
 
 namespace cafe::test {
 namespace {
@@ -54,6 +68,32 @@ VQPfContainerBox* FreeBox() {
     for (VQPfContainerBox* box : eng::FindObjectsOfType<VQPfContainerBox>())
         if (box->gameObject()->activeInHierarchy() && !box->IsEmptyBox()) return box;
     return nullptr;
+}
+
+// Customers served at most before the test gives up on seeing both kinds of payment.
+constexpr int kMostCustomers = 14;
+
+// The first task after the run of checkout tasks in the shipped chain; -1 without one.
+int FirstTaskAfterTheCheckouts() {
+    const VQStaticDataTaskInfo* tasks = VQStaticData::HasInstance() ? VQStaticData::Instance()->TaskInfo() : nullptr;
+    if (!tasks) return -1;
+    bool inRun = false;
+    for (int i = 0; const VQStaticTaskInfoData* task = tasks->TaskOf(i); ++i) {
+        const bool checkout = task->TaskType == VQTaskType::VQTask::Task_CheckoutCustomer;
+        if (inRun && !checkout) return i;
+        inRun = inRun || checkout;
+    }
+    return -1;
+}
+
+// The front desk's tip box is up and holds a tip.
+bool FrontDeskTipBoxHolds() {
+    VQTaskMyGameMain* director = PlayWorld::Director();
+    VQPfCity* city = director ? director->City() : nullptr;
+    VQPfCafe* cafe = city ? city->Cafe() : nullptr;
+    VQPfFrontDesk* desk = cafe ? cafe->FrontDesk() : nullptr;
+    VQPfTipBox* box = desk ? desk->TipBox() : nullptr;
+    return box && box->gameObject()->activeInHierarchy() && box->GetCurrentTip() > 0.f;
 }
 
 // The emptiest-first pick a new player makes: the nearest plate that takes the box's stock and
@@ -98,6 +138,48 @@ eng::Vector3 StandPointFor(const VQPfPlateBase& plate) {
     return point ? point->position() : plate.transform()->position();
 }
 
+// The one of those objects the player reaches by the shortest walk.
+template <class T>
+T* NearestByWalk(const std::vector<T*>& among, eng::Vector3 from) {
+    T* best = nullptr;
+    float bestLength = 1e9f;
+    for (T* found : among) {
+        if (!found || !found->gameObject()->activeInHierarchy()) continue;
+        eng::NavMeshPath path;
+        if (!eng::NavMesh::CalculatePath(from, found->transform()->position(), eng::NavMesh::AllAreas, path)) continue;
+        float length = 0.f;
+        for (size_t i = 1; i < path.corners().size(); ++i)
+            length += eng::Math::Distance(path.corners()[i - 1], path.corners()[i]);
+        if (length < bestLength) {
+            bestLength = length;
+            best = found;
+        }
+    }
+    return best;
+}
+
+// The menu card on the first coffee machine that has one.
+VQPfPriceTag* CoffeeMenuTag() {
+    for (VQPfCoffeeMachine* machine : eng::FindObjectsOfType<VQPfCoffeeMachine>()) {
+        if (!machine->gameObject()->activeInHierarchy()) continue;
+        if (VQPfPriceTag* tag = machine->GetPriceTagForMenu(0)) return tag;
+    }
+    return nullptr;
+}
+
+// Where a player stands to work a facility: where its staff would.
+eng::Vector3 StandPointFor(const VQPfInteractableObjectBase* object) {
+    const auto* facility = dynamic_cast<const VQPfStaffOccupyFacilityBase*>(object);
+    const eng::Transform* point = facility ? facility->GetStaffWorkingPoint() : nullptr;
+    return point ? point->position() : object ? object->transform()->position() : eng::Vector3{0};
+}
+
+VQPfUIOrderAppPageManageMenuPriceItem* PriceCardOf(VQInteractableType::VQRecipeType recipe) {
+    for (auto* card : eng::FindObjectsOfType<VQPfUIOrderAppPageManageMenuPriceItem>())
+        if (card->gameObject()->activeInHierarchy() && card->RecipeType() == recipe) return card;
+    return nullptr;
+}
+
 template <class T>
 T* Shown() {
     for (T* found : eng::FindObjectsOfType<T>())
@@ -115,24 +197,7 @@ float Yaw(const VQPfCharacterPlayer& player) {
     return std::atan2(f.x, f.z);
 }
 
-// Loads the cafe's and the player's records from disk in a child process that shares nothing
-// with the running game but the files: 0 when both load and the money reads as expected.
-int ReloadInAFreshProcess(float money) {
-    eng::RecordWriter::Flush();
-    const pid_t child = fork();
-    if (child == 0) {
-        ArchiveCityDataWrapper cafe;
-        ArchiveItems items;
-        const bool cafeOk = cafe.Load(ArchivePaths::GetArchivePathForSavingFile(Define::FileNameArchiveCityData) + "_1");
-        const bool itemsOk = items.Load(ArchivePaths::GetArchivePathForSavingFile(Define::FileNameArchiveItems));
-        _exit(!cafeOk ? 2 : !itemsOk ? 3 : std::abs(items.Money() - money) > 0.005f ? 4 : 0);
-    }
-    int status = 0;
-    if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
-    return WEXITSTATUS(status);
-}
-
-TEST(FirstDayPlayTest, ANewPlayerFollowsTheFirstTasksFromLookingAroundToOpeningTheFreeBox) {
+TEST(FirstDayPlayTest, ANewPlayerPlaysTheFirstDayFromTheSplashIntoTheSecond) {
     TempDir dir;
     EngineGuard guard;
     eng::Log::Capture errors(eng::LogLevel::Error);
@@ -140,13 +205,11 @@ TEST(FirstDayPlayTest, ANewPlayerFollowsTheFirstTasksFromLookingAroundToOpeningT
     ASSERT_EQ(TaskIndex(), 0);
 
     // The welcome cards close on taps in the middle of the screen; then the player can move.
-    ASSERT_TRUE(PlayDriver::RunUntil(
-        [] {
-            if (!InputOn()) PlayDriver::Tap({960, 540});
-            return InputOn();
-        },
-        30.f))
-        << "the welcome cards never let the player move";
+    ASSERT_TRUE(TapAwayWelcomeCards()) << "the welcome cards never let the player move";
+    // The books from the first frame the player may act: every cent from here on is accounted for.
+    Ledger ledger;
+    ledger.Open();
+    std::string why;
 
     // Look around: a drag on the right of the screen turns the view.
     VQPfCharacterPlayer* player = PlayWorld::Player();
@@ -226,10 +289,145 @@ TEST(FirstDayPlayTest, ANewPlayerFollowsTheFirstTasksFromLookingAroundToOpeningT
         EXPECT_TRUE(PlayDriver::RunUntil([] { return InputOn(); }, 20.f)) << "the price dialog kept the controls";
     }
 
-    // What was played is on disk: every cafe record and the player's items load again.
-    ASSERT_NE(PlayWorld::Items(), nullptr);
-    EXPECT_EQ(ReloadInAFreshProcess(PlayWorld::Items()->Money()), 0)
-        << "2: a cafe record, 3: the items record did not load; 4: the money differs";
+    // The empty box goes in the nearest of the trash cans outside, the ones with a lid.
+    ASSERT_NE(PlayWorld::Director(), nullptr);
+    ASSERT_NE(PlayWorld::Director()->City(), nullptr);
+    VQPfTrashCanBase* can = NearestByWalk(PlayWorld::Director()->City()->GetOutdoorTrashCans(), player->GetPosition());
+    ASSERT_NE(can, nullptr) << "no trash can on the way";
+    // A step further out than where a busser stands: the can backs onto a wall, and a box held
+    // over the wall would not be let go.
+    const eng::Vector3 canAt = can->transform()->position();
+    const eng::Vector3 busser = StandPointFor(can);
+    const eng::Vector3 out = canAt + (busser - canAt) * (1.3f / std::max(0.1f, eng::Math::Distance(busser, canAt)));
+    ASSERT_TRUE(PlayDriver::WalkTo(out, 0.3f)) << "no walk to the trash can";
+    ASSERT_TRUE(PlayDriver::AimAt(can)) << "the aim marker never rested on the trash can";
+    ASSERT_TRUE(PlayDriver::RunUntil([] { return PlayDriver::TapAction(Action::BoxThrowAway); }, 3.f))
+        << "no throw-away button; shown: " << PlayDriver::ShownActions();
+    EXPECT_TRUE(PlayDriver::RunUntil([player] { return player->CurrentHoldingInteractable() == nullptr; }, 5.f))
+        << "the box stayed in the player's hands at " << player->GetPosition().x << ", " << player->GetPosition().z
+        << " by the can at " << can->transform()->position().x << ", " << can->transform()->position().z
+        << "; aimed at " << (player->CurrentTargetInteractable() ? player->CurrentTargetInteractable()->gameObject()->name() : "nothing");
+    EXPECT_TRUE(PlayDriver::RunUntil([] { return TaskIndex() >= 6; }, 5.f)) << "task " << TaskIndex();
+    ASSERT_TRUE(PlayDriver::RunUntil([] { return InputOn(); }, 20.f)) << "the controls never came back";
+
+    // The coffee machine's menu card opens the order app on the menu prices.
+    VQPfPriceTag* menu = CoffeeMenuTag();
+    ASSERT_NE(menu, nullptr) << "the coffee machine has no menu card";
+    ASSERT_TRUE(PlayDriver::WalkTo(StandPointFor(menu->ConnectedContainer()), 0.4f)) << "no walk to the coffee machine";
+    ASSERT_TRUE(PlayDriver::AimAt(menu)) << "the aim marker never rested on the menu card";
+    ASSERT_TRUE(PlayDriver::RunUntil([] { return PlayDriver::TapAction(Action::Price_SetPrice); }, 3.f))
+        << "no price button; shown: " << PlayDriver::ShownActions();
+
+    // The espresso's price card: one step up on its plus button, then confirm.
+    VQPfUIOrderAppPageManageMenuPriceItem* card = nullptr;
+    ASSERT_TRUE(PlayDriver::RunUntil(
+        [&card] {
+            card = PriceCardOf(VQInteractableType::VQRecipeType::CoffeeEspresso);
+            return card != nullptr;
+        },
+        5.f))
+        << "the menu prices show no espresso card";
+    const float before = card->CurrentPrice();
+    ASSERT_LT(before, card->MaxPrice()) << "the espresso is at its highest price already";
+    EXPECT_TRUE(PlayDriver::RunUntil(
+        [&] {
+            if (card->CurrentPrice() <= before) PlayDriver::TapOn(card->PlusButton());
+            return card->CurrentPrice() > before;
+        },
+        3.f))
+        << "the plus button left the price at " << before << " (" << card->MinPrice() << " to " << card->MaxPrice()
+        << ")";
+    const float price = card->CurrentPrice();
+    ASSERT_TRUE(PlayDriver::RunUntil([card] { return PlayDriver::TapOn(card->ConfirmButton()); }, 2.f));
+    ASSERT_NE(PlayWorld::Cafe(), nullptr);
+    EXPECT_NEAR(PlayWorld::Cafe()->MenuPrice().GetPriceOf(VQInteractableType::VQRecipeType::CoffeeEspresso), price,
+                0.005f);
+    ASSERT_TRUE(PlayDriver::RunUntil(
+        [] {
+            VQPfUIOrderApp* app = Shown<VQPfUIOrderApp>();
+            if (app && app->IsShowing()) PlayDriver::TapOn(app->ExitButton());
+            return (!app || !app->IsShowing()) && InputOn();
+        },
+        10.f))
+        << "the order app did not close";
+    // Closing the app counts both the tap on the menu and the price seen to.
+    EXPECT_TRUE(PlayDriver::RunUntil([] { return TaskIndex() >= 8; }, 5.f)) << "task " << TaskIndex();
+
+    // The sign outside the door opens the cafe with a tap.
+    VQPfSignBoardOpen* sign = Shown<VQPfSignBoardOpen>();
+    ASSERT_NE(sign, nullptr);
+    ASSERT_FALSE(PlayWorld::Cafe()->GlobalData().IsCafeOpened());
+    ASSERT_TRUE(PlayDriver::WalkTo(sign->transform()->position(), 1.5f)) << "no walk to the sign";
+    ASSERT_TRUE(PlayDriver::AimAt(sign)) << "the aim marker never rested on the sign";
+    EXPECT_TRUE(PlayDriver::RunUntil(
+        [] {
+            if (!PlayWorld::Cafe()->GlobalData().IsCafeOpened()) PlayDriver::TapAimed();
+            return PlayWorld::Cafe()->GlobalData().IsCafeOpened();
+        },
+        3.f))
+        << "a tap on the sign did not open the cafe";
+    EXPECT_TRUE(PlayDriver::RunUntil([] { return TaskIndex() >= 9; }, 5.f)) << "task " << TaskIndex();
+
+    // The first customers at the front desk: card and cash as they come, a coffee pulled on the
+    // machine, until the checkout tasks are behind.
+    const int checkoutsDone = FirstTaskAfterTheCheckouts();
+    ASSERT_GT(checkoutsDone, 9) << "the chain has no run of checkout tasks";
+    DeskRecord& desk = TheDeskRecord();
+    desk.Clear();
+    ASSERT_TRUE(TakeTheFrontDesk(why)) << why;
+    auto served = [&] {
+        return desk.Payments(true) >= 1 && desk.Payments(false) >= 1 && desk.DrinksMade() >= 1 &&
+               TaskIndex() >= checkoutsDone;
+    };
+    while (!served() && int(desk.takings.size()) < kMostCustomers)
+        ASSERT_TRUE(ServeTheNextCustomer(why)) << why;
+    EXPECT_GE(desk.Payments(true), 1) << "no card payment in " << desk.takings.size() << " customers";
+    EXPECT_GE(desk.Payments(false), 1) << "no cash payment in " << desk.takings.size() << " customers";
+    EXPECT_GE(desk.DrinksMade(), 1) << "no drink was made on the machine";
+    EXPECT_GE(TaskIndex(), checkoutsDone) << "the checkouts left the chain at task " << TaskIndex();
+    ASSERT_TRUE(LeaveTheDesk(why)) << why;
+
+    // The tip box, where the cafe's level already shows it and a customer left something.
+    if (FrontDeskTipBoxHolds()) {
+        EXPECT_TRUE(CollectTheTipBox(why)) << why;
+        EXPECT_FALSE(FrontDeskTipBoxHolds()) << "the tip box kept its tips";
+    }
+
+    // A chocolate cake ordered on the phone, waited for, unpacked onto a plate, its box trashed.
+    const int orderTask = TaskIndex();
+    ResetMoneySpentOnStock();
+    ASSERT_TRUE(OpenTheOrderApp(why)) << why;
+    ASSERT_TRUE(OrderStock(VQInteractableType::VQType::FoodCake_Chocolate, 1, why)) << why;
+    EXPECT_TRUE(CloseTheOrderApp(why)) << why;
+    EXPECT_GT(MoneySpentOnStock(), 0.0);
+    EXPECT_TRUE(PlayDriver::RunUntil([orderTask] { return TaskIndex() > orderTask; }, 5.f))
+        << "the order left the chain at task " << TaskIndex();
+    ASSERT_TRUE(WaitForTheDeliveryOrUseEnergy(why)) << why;
+    EXPECT_TRUE(PlayDriver::RunUntil([orderTask] { return TaskIndex() > orderTask + 1; }, 5.f))
+        << "the delivery left the chain at task " << TaskIndex();
+    ASSERT_TRUE(UnpackAndStockTheDeliveredBox(why)) << why;
+    EXPECT_GT(ItemsStockedFromTheLastBox(), 0);
+    EXPECT_TRUE(PlayDriver::RunUntil([orderTask] { return TaskIndex() > orderTask + 2; }, 5.f))
+        << "stocking the cake left the chain at task " << TaskIndex();
+    EXPECT_TRUE(ThrowAwayTheEmptyBox(why)) << why;
+
+    // Closing time: the close dialog, the daily report read against the books, and day 2.
+    ASSERT_EQ(PlayWorld::Cafe()->DayAndNight().GetCurrentDay(), 1);
+    ASSERT_TRUE(CloseTheCafeAtClosingTime(why)) << why;
+    ASSERT_TRUE(ReadTheDailyReport(why, &ledger)) << why << "\n" << ledger.Text();
+    ledger.Close();
+    EXPECT_EQ(LastDailyReportSeen().day, 1);
+    EXPECT_NEAR(ledger.Sales(), desk.Sales(), 0.005f) << "the books and the desk's takings differ\n" << ledger.Text();
+    EXPECT_NEAR(ledger.StockBought(), MoneySpentOnStock(), 0.005) << ledger.Text();
+    ASSERT_TRUE(StartDayTwo(why)) << why;
+    EXPECT_EQ(PlayWorld::Cafe()->DayAndNight().GetCurrentDay(), 2);
+    EXPECT_NEAR(PlayWorld::Items()->Money(), ledger.MoneyAtStart() + ledger.Sales() + ledger.Tips() +
+                                                 ledger.Deliveries() + ledger.Rewards() - ledger.StockBought(),
+                0.005f)
+        << ledger.Text();
+
+    // What was played is on disk, and a program started afresh reads it as the game left it.
+    EXPECT_TRUE(ReloadInAFreshProcess(why)) << why;
     EXPECT_TRUE(errors.Texts().empty()) << errors.Texts().front();
 }
 

@@ -14,6 +14,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/nav/NavMeshPath.h"
 #include "engine/ui/RectTransform.h"
+#include "game/characters/input/VQPfUIAim.h"
 #include "game/characters/player/VQPfCharacterPlayer.h"
 #include "game/data/vocabulary/VQEnumNames.h"
 #include "game/ui/hud/VQPfUIInteractableActions.h"
@@ -244,8 +245,16 @@ bool PlayDriver::AimAt(VQPfInteractableObjectBase* target) {
     }
     const VQPfInteractableObjectBase* seen = player->CurrentTargetInteractable();
     Trace("aim: ends on " + (seen ? seen->gameObject()->name() : std::string("nothing")) + ", want " +
-          target->gameObject()->name());
+          target->gameObject()->name() + " " + std::to_string(Flat(player->GetPosition(), point)) + " m away");
     return on();
+}
+
+bool PlayDriver::TapAimed() {
+    VQPfCharacterPlayer* player = PlayWorld::Player();
+    const VQPfUIAim* aim = player ? player->Aim() : nullptr;
+    if (!aim) return false;
+    Tap(aim->AimScreenPosition());
+    return true;
 }
 
 bool PlayDriver::TapAction(VQInteractableType::VQInteractionType action) {

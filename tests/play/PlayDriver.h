@@ -55,6 +55,8 @@ public:
     static eng::Vector3 AimPointOf(VQPfInteractableObjectBase& target);
     // Turns and tilts until the aim marker rests on `target`; false when it never does.
     static bool AimAt(VQPfInteractableObjectBase* target);
+    // Taps the screen where the aim marker is, on what it rests on; false without a marker.
+    static bool TapAimed();
     // Taps the action button of that interaction; false when none is on the screen.
     static bool TapAction(VQInteractableType::VQInteractionType action);
     // The interactions of the action buttons on the screen now, by name, joined by commas.
