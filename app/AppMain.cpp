@@ -21,6 +21,7 @@
 #include "engine/io/RecordWriter.h"
 #include "engine/render/ParticlePhysics.h"
 #include "engine/render/RenderDemoScene.h"
+#include "game/core/helpers/RandomGenerator.h"
 #if CAFE_WINDOWED
 #include "engine/render/windowed/WindowedApp.h"
 #endif
@@ -133,7 +134,11 @@ int Run(const Options& opt) {
             return 2;
         }
     }
-    if (opt.seed) eng::Random::InitState(*opt.seed);
+    if (opt.seed) {
+        // Made first, since making it reseeds the source from the clock.
+        cafe::RandomGenerator::Instance();
+        eng::Random::InitState(*opt.seed);
+    }
     const std::filesystem::path folder =
         opt.dataDir.empty() ? eng::DataFolder::Path() : std::filesystem::path(opt.dataDir);
     const bool canSave = OpenDataFolder(folder);

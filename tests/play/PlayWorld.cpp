@@ -12,6 +12,7 @@
 #include "engine/render/ParticlePhysics.h"
 #include "game/core/flow/GameState.h"
 #include "game/core/flow/VQSceneManager.h"
+#include "game/core/helpers/RandomGenerator.h"
 #include "game/core/hub/Managers.h"
 #include "game/data/archive/ArchiveCityDataWrapper.h"
 #include "game/data/archive/ArchiveManager.h"
@@ -90,6 +91,9 @@ void FillEveryPlate(ArchiveCityDataWrapper& cafe) {
 bool PlayWorld::Boot(const std::filesystem::path& dataDir, uint32_t seed, bool resetEngine) {
     if (resetEngine) eng::Engine::Reset();
     GameState::ResetAll();
+    // The game's random front door reseeds from the clock when first made: make it first, so the
+    // seed given here is the one the run draws from.
+    RandomGenerator::Instance();
     eng::Random::InitState(seed);
     eng::Clock::SetUtcNow(kStartUtc);
     g_frames = 0;
