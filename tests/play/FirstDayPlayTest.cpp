@@ -2,7 +2,6 @@
 // through the input layer, aimed by reading where things are in the world.
 #include <gtest/gtest.h>
 
-
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -17,32 +16,32 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/nav/NavMesh.h"
+#include "engine/nav/NavMeshPath.h"
 #include "game/characters/input/VQPfUIInputHandlerSimulator.h"
 #include "game/characters/player/VQPfCharacterPlayer.h"
 #include "game/data/archive/ArchiveCityDataWrapper.h"
+#include "game/data/archive/ArchiveItems.h"
+#include "game/data/static/VQStaticData.h"
+#include "game/data/static/VQStaticDataTaskInfo.h"
 #include "game/director/main/VQTaskMyGameMain.h"
+#include "game/orderapp/manage/VQPfUIOrderAppPageManageMenuPriceItem.h"
+#include "game/orderapp/shell/VQPfUIOrderApp.h"
+#include "game/ui/dialogs/VQPfUIQueryRecipePrice.h"
+#include "game/world/city/VQPfCafe.h"
+#include "game/world/city/VQPfCity.h"
+#include "game/world/desks/VQPfFrontDesk.h"
+#include "game/world/desks/VQPfTipBox.h"
+#include "game/world/facilities/VQPfStaffOccupyFacilityBase.h"
+#include "game/world/machines/VQPfCoffeeMachine.h"
 #include "game/world/objects/VQPfContainerBox.h"
 #include "game/world/objects/VQPfContainerSpace.h"
 #include "game/world/shelves/VQPfPlateBase.h"
 #include "game/world/shelves/VQPfPlateContainer.h"
-#include "game/ui/dialogs/VQPfUIQueryRecipePrice.h"
-#include "engine/nav/NavMesh.h"
-#include "engine/nav/NavMeshPath.h"
-#include "game/orderapp/manage/VQPfUIOrderAppPageManageMenuPriceItem.h"
-#include "game/orderapp/shell/VQPfUIOrderApp.h"
-#include "game/world/facilities/VQPfStaffOccupyFacilityBase.h"
-#include "game/world/machines/VQPfCoffeeMachine.h"
 #include "game/world/shelves/VQPfPriceTag.h"
 #include "game/world/shelves/VQPfSignBoardOpen.h"
 #include "game/world/trash/VQPfTrashCanBase.h"
-#include "game/data/archive/ArchiveItems.h"
 #include "support/TempDir.h"
-#include "game/data/static/VQStaticData.h"
-#include "game/data/static/VQStaticDataTaskInfo.h"
-#include "game/world/city/VQPfCafe.h"
-#include "game/world/desks/VQPfFrontDesk.h"
-#include "game/world/desks/VQPfTipBox.h"
-#include "game/world/city/VQPfCity.h"
 
 namespace cafe::test {
 namespace {
@@ -75,7 +74,8 @@ constexpr int kMostCustomers = 14;
 
 // The first task after the run of checkout tasks in the shipped chain; -1 without one.
 int FirstTaskAfterTheCheckouts() {
-    const VQStaticDataTaskInfo* tasks = VQStaticData::HasInstance() ? VQStaticData::Instance()->TaskInfo() : nullptr;
+    const VQStaticDataTaskInfo* tasks =
+        VQStaticData::HasInstance() ? VQStaticData::Instance()->TaskInfo() : nullptr;
     if (!tasks) return -1;
     bool inRun = false;
     for (int i = 0; const VQStaticTaskInfoData* task = tasks->TaskOf(i); ++i) {
@@ -124,8 +124,10 @@ VQPfPlateBase* EasiestEmptyPlateOn(const VQPfPlateBase& any, const VQPfCharacter
     VQPfPlateBase* best = nullptr;
     for (int i = 0; i < shelf->GetPlateCount(); ++i) {
         VQPfPlateBase* plate = shelf->GetPlateOf(i);
-        if (!plate || !plate->IsContainerSpaceEmpty() || plate->InteractableType() != any.InteractableType()) continue;
-        if (!best || std::abs(plate->transform()->position().y - eye) < std::abs(best->transform()->position().y - eye))
+        if (!plate || !plate->IsContainerSpaceEmpty() || plate->InteractableType() != any.InteractableType())
+            continue;
+        if (!best || std::abs(plate->transform()->position().y - eye) <
+                         std::abs(best->transform()->position().y - eye))
             best = plate;
     }
     return best;
@@ -146,7 +148,8 @@ T* NearestByWalk(const std::vector<T*>& among, eng::Vector3 from) {
     for (T* found : among) {
         if (!found || !found->gameObject()->activeInHierarchy()) continue;
         eng::NavMeshPath path;
-        if (!eng::NavMesh::CalculatePath(from, found->transform()->position(), eng::NavMesh::AllAreas, path)) continue;
+        if (!eng::NavMesh::CalculatePath(from, found->transform()->position(), eng::NavMesh::AllAreas, path))
+            continue;
         float length = 0.f;
         for (size_t i = 1; i < path.corners().size(); ++i)
             length += eng::Math::Distance(path.corners()[i - 1], path.corners()[i]);
@@ -286,34 +289,41 @@ TEST(FirstDayPlayTest, ANewPlayerPlaysTheFirstDayFromTheSplashIntoTheSecond) {
             },
             5.f))
             << "the price dialog stayed";
-        EXPECT_TRUE(PlayDriver::RunUntil([] { return InputOn(); }, 20.f)) << "the price dialog kept the controls";
+        EXPECT_TRUE(PlayDriver::RunUntil([] { return InputOn(); }, 20.f))
+            << "the price dialog kept the controls";
     }
 
     // The empty box goes in the nearest of the trash cans outside, the ones with a lid.
     ASSERT_NE(PlayWorld::Director(), nullptr);
     ASSERT_NE(PlayWorld::Director()->City(), nullptr);
-    VQPfTrashCanBase* can = NearestByWalk(PlayWorld::Director()->City()->GetOutdoorTrashCans(), player->GetPosition());
+    VQPfTrashCanBase* can =
+        NearestByWalk(PlayWorld::Director()->City()->GetOutdoorTrashCans(), player->GetPosition());
     ASSERT_NE(can, nullptr) << "no trash can on the way";
     // A step further out than where a busser stands: the can backs onto a wall, and a box held
     // over the wall would not be let go.
     const eng::Vector3 canAt = can->transform()->position();
     const eng::Vector3 busser = StandPointFor(can);
-    const eng::Vector3 out = canAt + (busser - canAt) * (1.3f / std::max(0.1f, eng::Math::Distance(busser, canAt)));
+    const eng::Vector3 out =
+        canAt + (busser - canAt) * (1.3f / std::max(0.1f, eng::Math::Distance(busser, canAt)));
     ASSERT_TRUE(PlayDriver::WalkTo(out, 0.3f)) << "no walk to the trash can";
     ASSERT_TRUE(PlayDriver::AimAt(can)) << "the aim marker never rested on the trash can";
     ASSERT_TRUE(PlayDriver::RunUntil([] { return PlayDriver::TapAction(Action::BoxThrowAway); }, 3.f))
         << "no throw-away button; shown: " << PlayDriver::ShownActions();
-    EXPECT_TRUE(PlayDriver::RunUntil([player] { return player->CurrentHoldingInteractable() == nullptr; }, 5.f))
-        << "the box stayed in the player's hands at " << player->GetPosition().x << ", " << player->GetPosition().z
-        << " by the can at " << can->transform()->position().x << ", " << can->transform()->position().z
-        << "; aimed at " << (player->CurrentTargetInteractable() ? player->CurrentTargetInteractable()->gameObject()->name() : "nothing");
+    EXPECT_TRUE(
+        PlayDriver::RunUntil([player] { return player->CurrentHoldingInteractable() == nullptr; }, 5.f))
+        << "the box stayed in the player's hands at " << player->GetPosition().x << ", "
+        << player->GetPosition().z << " by the can at " << can->transform()->position().x << ", "
+        << can->transform()->position().z << "; aimed at "
+        << (player->CurrentTargetInteractable() ? player->CurrentTargetInteractable()->gameObject()->name()
+                                                : "nothing");
     EXPECT_TRUE(PlayDriver::RunUntil([] { return TaskIndex() >= 6; }, 5.f)) << "task " << TaskIndex();
     ASSERT_TRUE(PlayDriver::RunUntil([] { return InputOn(); }, 20.f)) << "the controls never came back";
 
     // The coffee machine's menu card opens the order app on the menu prices.
     VQPfPriceTag* menu = CoffeeMenuTag();
     ASSERT_NE(menu, nullptr) << "the coffee machine has no menu card";
-    ASSERT_TRUE(PlayDriver::WalkTo(StandPointFor(menu->ConnectedContainer()), 0.4f)) << "no walk to the coffee machine";
+    ASSERT_TRUE(PlayDriver::WalkTo(StandPointFor(menu->ConnectedContainer()), 0.4f))
+        << "no walk to the coffee machine";
     ASSERT_TRUE(PlayDriver::AimAt(menu)) << "the aim marker never rested on the menu card";
     ASSERT_TRUE(PlayDriver::RunUntil([] { return PlayDriver::TapAction(Action::Price_SetPrice); }, 3.f))
         << "no price button; shown: " << PlayDriver::ShownActions();
@@ -335,13 +345,13 @@ TEST(FirstDayPlayTest, ANewPlayerPlaysTheFirstDayFromTheSplashIntoTheSecond) {
             return card->CurrentPrice() > before;
         },
         3.f))
-        << "the plus button left the price at " << before << " (" << card->MinPrice() << " to " << card->MaxPrice()
-        << ")";
+        << "the plus button left the price at " << before << " (" << card->MinPrice() << " to "
+        << card->MaxPrice() << ")";
     const float price = card->CurrentPrice();
     ASSERT_TRUE(PlayDriver::RunUntil([card] { return PlayDriver::TapOn(card->ConfirmButton()); }, 2.f));
     ASSERT_NE(PlayWorld::Cafe(), nullptr);
-    EXPECT_NEAR(PlayWorld::Cafe()->MenuPrice().GetPriceOf(VQInteractableType::VQRecipeType::CoffeeEspresso), price,
-                0.005f);
+    EXPECT_NEAR(PlayWorld::Cafe()->MenuPrice().GetPriceOf(VQInteractableType::VQRecipeType::CoffeeEspresso),
+                price, 0.005f);
     ASSERT_TRUE(PlayDriver::RunUntil(
         [] {
             VQPfUIOrderApp* app = Shown<VQPfUIOrderApp>();
@@ -417,12 +427,14 @@ TEST(FirstDayPlayTest, ANewPlayerPlaysTheFirstDayFromTheSplashIntoTheSecond) {
     ASSERT_TRUE(ReadTheDailyReport(why, &ledger)) << why << "\n" << ledger.Text();
     ledger.Close();
     EXPECT_EQ(LastDailyReportSeen().day, 1);
-    EXPECT_NEAR(ledger.Sales(), desk.Sales(), 0.005f) << "the books and the desk's takings differ\n" << ledger.Text();
+    EXPECT_NEAR(ledger.Sales(), desk.Sales(), 0.005f) << "the books and the desk's takings differ\n"
+                                                      << ledger.Text();
     EXPECT_NEAR(ledger.StockBought(), MoneySpentOnStock(), 0.005) << ledger.Text();
     ASSERT_TRUE(StartDayTwo(why)) << why;
     EXPECT_EQ(PlayWorld::Cafe()->DayAndNight().GetCurrentDay(), 2);
-    EXPECT_NEAR(PlayWorld::Items()->Money(), ledger.MoneyAtStart() + ledger.Sales() + ledger.Tips() +
-                                                 ledger.Deliveries() + ledger.Rewards() - ledger.StockBought(),
+    EXPECT_NEAR(PlayWorld::Items()->Money(),
+                ledger.MoneyAtStart() + ledger.Sales() + ledger.Tips() + ledger.Deliveries() +
+                    ledger.Rewards() - ledger.StockBought(),
                 0.005f)
         << ledger.Text();
 

@@ -11,8 +11,8 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/nav/NavMesh.h"
-#include "engine/physics/Collider.h"
 #include "engine/nav/NavMeshPath.h"
+#include "engine/physics/Collider.h"
 #include "engine/ui/RectTransform.h"
 #include "game/characters/input/VQPfUIAim.h"
 #include "game/characters/player/VQPfCharacterPlayer.h"
@@ -27,8 +27,10 @@ namespace {
 constexpr float kPi = 3.14159265f;
 
 float Wrap(float degrees) {
-    while (degrees > 180.f) degrees -= 360.f;
-    while (degrees < -180.f) degrees += 360.f;
+    while (degrees > 180.f)
+        degrees -= 360.f;
+    while (degrees < -180.f)
+        degrees += 360.f;
     return degrees;
 }
 
@@ -38,7 +40,8 @@ float Yaw(eng::Vector3 direction) {
 
 // CAFE_PLAY_TRACE=1 says why a step of the driver gave up.
 void Trace(const std::string& what) {
-    if (const char* on = std::getenv("CAFE_PLAY_TRACE"); on && *on == '1') std::fprintf(stderr, "%s\n", what.c_str());
+    if (const char* on = std::getenv("CAFE_PLAY_TRACE"); on && *on == '1')
+        std::fprintf(stderr, "%s\n", what.c_str());
 }
 
 float Flat(eng::Vector3 a, eng::Vector3 b) {
@@ -175,15 +178,17 @@ Leg WalkLeg(VQPfCharacterPlayer& player, eng::Vector3 point, float distance) {
         }
         const float left = Flat(player.GetPosition(), point);
         PlayDriver::HoldStick(
-            {0, 1}, std::clamp(std::min(Flat(player.GetPosition(), next), left - distance) / 4.f, 0.08f, 0.35f));
+            {0, 1},
+            std::clamp(std::min(Flat(player.GetPosition(), next), left - distance) / 4.f, 0.08f, 0.35f));
         const float now = Flat(player.GetPosition(), point);
         if (now < best - 0.05f) {
             best = now;
             sinceBetter = 0;
         } else if (++sinceBetter > 12) {
             const eng::Vector3 at = player.GetPosition();
-            Trace("walk: stuck at " + std::to_string(at.x) + ", " + std::to_string(at.z) + ", " + std::to_string(now) +
-                  " m away, heading for " + std::to_string(next.x) + ", " + std::to_string(next.z));
+            Trace("walk: stuck at " + std::to_string(at.x) + ", " + std::to_string(at.z) + ", " +
+                  std::to_string(now) + " m away, heading for " + std::to_string(next.x) + ", " +
+                  std::to_string(next.z));
             return Leg::Stuck;
         }
     }
@@ -215,7 +220,8 @@ bool PlayDriver::WalkTo(eng::Vector3 point, float distance) {
 }
 
 eng::Vector3 PlayDriver::AimPointOf(VQPfInteractableObjectBase& target) {
-    if (const auto* collider = target.GetComponentInChildren<eng::Collider>(true)) return collider->bounds().center;
+    if (const auto* collider = target.GetComponentInChildren<eng::Collider>(true))
+        return collider->bounds().center;
     eng::Transform* centre = target.GetCenterPoint();
     return centre ? centre->position() : target.transform()->position();
 }
@@ -245,7 +251,8 @@ bool PlayDriver::AimAt(VQPfInteractableObjectBase* target) {
     }
     const VQPfInteractableObjectBase* seen = player->CurrentTargetInteractable();
     Trace("aim: ends on " + (seen ? seen->gameObject()->name() : std::string("nothing")) + ", want " +
-          target->gameObject()->name() + " " + std::to_string(Flat(player->GetPosition(), point)) + " m away");
+          target->gameObject()->name() + " " + std::to_string(Flat(player->GetPosition(), point)) +
+          " m away");
     return on();
 }
 
@@ -277,7 +284,8 @@ std::string PlayDriver::ShownActions() {
         VQPfUISimpleContinuousButton* button = ref.Get();
         if (!button || !button->gameObject()->activeInHierarchy()) continue;
         if (!shown.empty()) shown += ", ";
-        shown += std::string(VQEnumNames::NameOf(VQInteractableType::VQInteractionType(button->CustomDataInt)));
+        shown +=
+            std::string(VQEnumNames::NameOf(VQInteractableType::VQInteractionType(button->CustomDataInt)));
     }
     return shown;
 }
