@@ -11,6 +11,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/io/RecordWriter.h"
+#include "game/data/archive/ArchiveCityDataWrapper.h"
 #include "game/world/links/IVQPfNPCStaffBase.h"
 #include "game/world/city/VQPfCafe.h"
 #include "game/world/city/VQPfCity.h"
@@ -18,6 +19,7 @@
 #include "game/world/managers/VQGameManager.h"
 #include "game/world/managers/VQGameManagerCustomer.h"
 #include "game/world/managers/VQGameManagerDayAndNight.h"
+#include "game/world/managers/VQGameManagerDelivery.h"
 #include "game/world/managers/VQGameManagerStaff.h"
 #if CAFE_WINDOWED
 #include "engine/core/Time.h"
@@ -47,6 +49,13 @@ struct eng::Designer<BusyCafeBenchTag> {
             customers._SpawnCar(cafe->DriveThruDrivingPath(), cafe->DrivingDistanceToCashierDesk());
         return int(customers.AllCars().size());
     }
+    // Riders come only for pending orders, one at a time; these are sent at once.
+    static int SpawnRiders(cafe::VQGameManagerDelivery& delivery, int wanted) {
+        cafe::VQPfCity* city = delivery.City();
+        for (int tries = 0; city && int(delivery.DeliveryManCount()) < wanted && tries < wanted * 2; ++tries)
+            delivery._SpawnDeliveryMan(city->GetDeliveryManSpawnPoint(), city->GetDeliveryManHomePoint());
+        return int(delivery.DeliveryManCount());
+    }
 };
 
 namespace {
@@ -56,6 +65,7 @@ using Spawn = eng::Designer<BusyCafeBenchTag>;
 
 constexpr int kCustomers = 20;
 constexpr int kCars = 5;
+constexpr int kRiders = 3;
 constexpr uint32_t kSeed = 20260302;
 
 cafe::VQGameManager* World() {
@@ -86,11 +96,34 @@ std::filesystem::path FreshFolder(const std::string& name) {
     return dir;
 }
 
+// The busy-cafe save with the whole roster on top: five baristas (three front desks, the
+// drive-through and delivery desks), three bussers and two stock clerks.
+bool HireEveryone() {
+    using cafe::DescriptorElement;
+    using Staff = DescriptorElement::VQStaffType;
+    using Desk = cafe::VQInteractableType::VQType;
+    cafe::ArchiveCityDataWrapper* cafe = PlayWorld::Cafe();
+    if (!cafe) return false;
+    const std::pair<Staff, Desk> baristas[] = {{Staff::Barista1, Desk::CashierDesk_FrontDesk1},
+                                               {Staff::Barista2, Desk::CashierDesk_DriveThru1},
+                                               {Staff::Barista3, Desk::CashierDesk_Delivery1},
+                                               {Staff::Barista4, Desk::CashierDesk_FrontDesk2},
+                                               {Staff::Barista5, Desk::CashierDesk_FrontDesk3}};
+    for (const auto& [barista, desk] : baristas) {
+        cafe->Staff().HireStaffPermanantly(barista, false);
+        cafe->Staff().Barista_SetWorkingCashierDesk(barista, desk, false);
+    }
+    for (Staff s : {Staff::Busser1, Staff::Busser2, Staff::Busser3, Staff::StockClerk1, Staff::StockClerk2})
+        cafe->Staff().HireStaffPermanantly(s, false);
+    cafe->Staff().Save();
+    return PlayWorld::ReloadCafe();
+}
+
 bool OpenBusyCafe(const std::string& name) {
     eng::Log::SetMinLevel(eng::LogLevel::Error);
     // Saves go through the writer thread, as in the game.
     eng::RecordWriter::Start();
-    return PlayWorld::Boot(FreshFolder(name), kSeed) && PlayWorld::PrepareBusyCafe();
+    return PlayWorld::Boot(FreshFolder(name), kSeed) && PlayWorld::PrepareBusyCafe() && HireEveryone();
 }
 
 void CloseCafe() {
@@ -105,23 +138,36 @@ void BM_BusyCafeFrame(benchmark::State& state) {
         return;
     }
     cafe::VQGameManagerCustomer* customers = World() ? World()->Customer() : nullptr;
+    cafe::VQGameManagerDelivery* delivery = World() ? World()->DeliveryService() : nullptr;
     // Everyone set out and the staff at their places before measuring.
     for (int i = 0; i < 10 && customers; ++i) {
         Spawn::SpawnCustomers(*customers, kCustomers);
         Spawn::SpawnCars(*customers, kCars);
+        if (delivery) Spawn::SpawnRiders(*delivery, kRiders);
         PlayWorld::Step(30);
     }
+    // Whoever left is replaced between frames, so every frame holds the full crowd.
+    auto someoneLeft = [&] {
+        return (customers && (int(customers->AllCustomers().size()) < kCustomers ||
+                              int(customers->AllCars().size()) < kCars)) ||
+               (delivery && int(delivery->DeliveryManCount()) < kRiders);
+    };
     for (auto _ : state) {
         PlayWorld::Step();
-        if (customers && int(customers->AllCustomers().size()) < kCustomers) {
+        if (someoneLeft()) {
             state.PauseTiming();
-            Spawn::SpawnCustomers(*customers, kCustomers);
+            if (customers) {
+                Spawn::SpawnCustomers(*customers, kCustomers);
+                Spawn::SpawnCars(*customers, kCars);
+            }
+            if (delivery) Spawn::SpawnRiders(*delivery, kRiders);
             state.ResumeTiming();
         }
     }
     state.counters["customers"] = customers ? double(customers->AllCustomers().size()) : 0;
     state.counters["cars"] = customers ? double(customers->AllCars().size()) : 0;
     state.counters["staff"] = StaffAtWork();
+    state.counters["riders"] = delivery ? double(delivery->DeliveryManCount()) : 0;
     CloseCafe();
 }
 BENCHMARK(BM_BusyCafeFrame)->Unit(benchmark::kMillisecond)->Iterations(1800);
@@ -188,6 +234,7 @@ void BM_WindowedPlayFrame(benchmark::State& state) {
     }
     state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["draws"] = double(backend->renderer().stats().drawCalls);
+    state.counters["triangles"] = double(backend->renderer().stats().meshIndices / 3);
     backend.reset();
     CloseCafe();
 }

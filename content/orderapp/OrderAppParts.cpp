@@ -79,7 +79,8 @@ cafe::VQPfUIMyGameTabMenuHandler* OrderAppParts::Strip(std::string name, eng::Tr
 cafe::VQPfUIMyGameTabMenuHandler* OrderAppParts::SubTabs(eng::Transform* page,
                                                          const std::vector<OrderAppDesigner::Tab>& tabs) {
     const float width = kSubTabWidth * (float(tabs.size()) + 0.2f);
-    return Strip("SubTabs", page, {(width - kContentSize.x) * 0.5f, kSubTabY}, {width, kSubTabHeight}, tabs, false);
+    return Strip("SubTabs", page, {(width - kContentSize.x) * 0.5f, kSubTabY}, {width, kSubTabHeight}, tabs,
+                 false);
 }
 
 }  // namespace cafe::content

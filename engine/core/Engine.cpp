@@ -98,6 +98,18 @@ void Engine::RunStartupHooks() {
     for (auto& fn : StartupHooks()) fn();
 }
 
+void Engine::Impl::Walk(PassList& list, uint8_t hook, void (Component::*call)()) {
+    // Components added on the way wait for the next pass, as they did when the count was fixed.
+    list.walking = true;
+    list.end = list.items.size();
+    for (list.cursor = 0; list.cursor < list.end; ++list.cursor) {
+        Component* c = list.items[list.cursor];
+        if (c->IsDestroyed() || !c->_started || !c->_activeAndEnabled || !(c->_hookMask & hook)) continue;
+        (c->*call)();
+    }
+    list.walking = false;
+}
+
 void Engine::Step(double realDt) {
     Impl& I = *_impl;
     if (!std::isfinite(realDt) || realDt < 0) realDt = 0;
@@ -149,26 +161,14 @@ void Engine::Step(double realDt) {
         I.fixedAccumulator -= kFixedStep;
         ++steps;
         I.inFixedStep = true;
-        const size_t n = I.fixedList.size();
-        for (size_t i = 0; i < n; ++i) {
-            Component* c = I.fixedList[i];
-            if (c->IsDestroyed() || !c->_started || !c->_activeAndEnabled || !(c->_hookMask & kHookFixed)) continue;
-            c->FixedUpdate();
-        }
+        Impl::Walk(I.fixedList, kHookFixed, &Component::FixedUpdate);
         RunHooks(I, Phase::FixedStep);
         I.inFixedStep = false;
     }
     if (steps == kMaxFixedSteps && I.fixedAccumulator > kFixedStep) I.fixedAccumulator = 0;
 
     // 5. Per-frame callbacks in creation order.
-    {
-        const size_t n = I.updateList.size();
-        for (size_t i = 0; i < n; ++i) {
-            Component* c = I.updateList[i];
-            if (c->IsDestroyed() || !c->_started || !c->_activeAndEnabled || !(c->_hookMask & kHookUpdate)) continue;
-            c->Update();
-        }
-    }
+    Impl::Walk(I.updateList, kHookUpdate, &Component::Update);
     RunHooks(I, Phase::AfterUpdate);
 
     // 6. Routines.
@@ -178,14 +178,7 @@ void Engine::Step(double realDt) {
     Tweens::Update(float(I.deltaTime), float(I.unscaledDeltaTime));
 
     // 8. Late callbacks, then navigation, animators and cameras.
-    {
-        const size_t n = I.lateList.size();
-        for (size_t i = 0; i < n; ++i) {
-            Component* c = I.lateList[i];
-            if (c->IsDestroyed() || !c->_started || !c->_activeAndEnabled || !(c->_hookMask & kHookLate)) continue;
-            c->LateUpdate();
-        }
-    }
+    Impl::Walk(I.lateList, kHookLate, &Component::LateUpdate);
     RunHooks(I, Phase::LateSystems);
 
     // 9. Layout and drawing.

@@ -56,8 +56,20 @@ struct Engine::Impl {
     std::vector<std::unique_ptr<GameObject>> store;
     std::vector<std::unique_ptr<Object>> graveyard;
 
-    // Per-frame passes, creation order, holes where components left.
-    std::vector<Component*> updateList, lateList, fixedList;
+    // A per-frame pass's components in creation order. Only active and enabled ones stay: the end
+    // of the frame drops the others, and enabling puts one back in its place, so a pass walks the
+    // live components rather than every pooled one.
+    struct PassList {
+        std::vector<Component*> items;
+        size_t cursor = 0, end = 0;  // the walk under way: the next index and the stop
+        bool walking = false;
+        // Back in creation order, unless it is there already. Mid-walk it is visited this pass
+        // only if the walk has not passed its place, as when it never left.
+        void Insert(Component* c);
+    };
+    PassList updateList, lateList, fixedList;
+    // Calls `call` on each started, active and enabled component of `list` still hooked to `hook`.
+    static void Walk(PassList& list, uint8_t hook, void (Component::*call)());
     std::vector<Component*> noticeList;
     uint64_t creationCounter = 0;
     std::vector<HandleId> startQueue;

@@ -39,11 +39,28 @@ void Engine::Impl::RemoveRoot(GameObject* go) {
     go->_scene = nullptr;
 }
 
+void Engine::Impl::PassList::Insert(Component* c) {
+    auto at = std::lower_bound(items.begin(), items.end(), c, [](const Component* a, const Component* b) {
+        return a->_creationOrder < b->_creationOrder;
+    });
+    if (at != items.end() && *at == c) return;
+    const size_t p = size_t(at - items.begin());
+    items.insert(at, c);
+    if (!walking) return;
+    // It existed when the walk began, so it belongs inside the walk's range; at or before the
+    // component being called, it has been passed.
+    if (p <= end) ++end;
+    if (p <= cursor) ++cursor;
+}
+
 void Engine::Impl::CompactLists() {
     if (!listsDirty) return;
+    if (updateList.walking || lateList.walking || fixedList.walking) return;  // at the frame's end
     listsDirty = false;
-    auto prune = [](std::vector<Component*>& v, uint8_t bit) {
-        std::erase_if(v, [bit](Component* c) { return c->IsDestroyed() || !(c->_hookMask & bit); });
+    auto prune = [](PassList& list, uint8_t bit) {
+        std::erase_if(list.items, [bit](Component* c) {
+            return c->IsDestroyed() || !(c->_hookMask & bit) || !c->_activeAndEnabled;
+        });
     };
     prune(updateList, kHookUpdate);
     prune(lateList, kHookLate);
@@ -86,9 +103,9 @@ void Engine::Impl::ForEachLoadedObject(const std::function<bool(GameObject*)>& f
 void Engine::Impl::RegisterComponent(GameObject* go, Component* c, uint8_t) {
     auto& I = detail::Impl();
     c->_creationOrder = ++I.creationCounter;
-    I.updateList.push_back(c);
-    I.lateList.push_back(c);
-    I.fixedList.push_back(c);
+    I.updateList.items.push_back(c);
+    I.lateList.items.push_back(c);
+    I.fixedList.items.push_back(c);
     I.noticeList.push_back(c);
     if (I.buildDepth > 0) {
         c->_awaitingAwake = true;
@@ -109,6 +126,10 @@ void Engine::Impl::AwakeAndEnable(Component* c) {
 
 void Engine::Impl::EnableComponent(Component* c) {
     c->_activeAndEnabled = true;
+    Impl& I = detail::Impl();
+    if (c->_hookMask & kHookUpdate) I.updateList.Insert(c);
+    if (c->_hookMask & kHookLate) I.lateList.Insert(c);
+    if (c->_hookMask & kHookFixed) I.fixedList.Insert(c);
     if (!c->_started && !c->_startQueued) {
         c->_startQueued = true;
         detail::Impl().startQueue.push_back(c->Handle());
@@ -118,6 +139,7 @@ void Engine::Impl::EnableComponent(Component* c) {
 
 void Engine::Impl::DisableComponent(Component* c) {
     c->_activeAndEnabled = false;
+    detail::Impl().listsDirty = true;
     c->StopAllRoutines();
     c->OnDisable();
 }

@@ -31,7 +31,10 @@ void Templates::Register(std::string path, TemplateBuilder builder) {
 }
 
 bool Templates::Exists(std::string_view path) {
-    return Registry().find(path) != Registry().end();
+    // A path registered with no builder was forgotten: it keeps its Template, but a later
+    // registration made only when the path is free takes it again.
+    auto it = Registry().find(path);
+    return it != Registry().end() && it->second->_builder;
 }
 
 const Template* Templates::Find(std::string_view path) {

@@ -37,9 +37,12 @@ std::vector<Light*> Light::All() {
 }
 
 Light* Light::Sun() {
+    // Asked several times a frame: read the list in place.
     Light* best = nullptr;
-    for (Light* l : All())
-        if (l->type() == LightType::Directional && (!best || l->intensity() > best->intensity())) best = l;
+    for (const Ref<Light>& r : L()) {
+        Light* l = r.Get();
+        if (l && l->type() == LightType::Directional && (!best || l->intensity() > best->intensity())) best = l;
+    }
     return best;
 }
 

@@ -12,7 +12,6 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
-#include "engine/ui/RectTransform.h"
 #include "game/characters/customer/VQPfNPCCustomer.h"
 #include "game/characters/player/VQPfCharacterPlayer.h"
 #include "game/core/helpers/MyHelper.h"
@@ -74,15 +73,6 @@ bool IsUnder(const eng::GameObject* object, const eng::GameObject* root) {
     return object == root || object->transform()->IsChildOf(root->transform());
 }
 
-// The UI button's middle, in screen pixels.
-bool TapButton(VQPfUISimpleButton* button) {
-    if (!button || !button->gameObject()->activeInHierarchy()) return false;
-    auto* rect = eng::RectTransform::Of(button->transform());
-    if (!rect) return false;
-    PlayDriver::Tap(rect->LocalPointToScreenPoint(rect->rect().center()));
-    return true;
-}
-
 template <class Screen>
 Screen* OpenScreen() {
     for (Screen* screen : eng::FindObjectsOfType<Screen>())
@@ -129,7 +119,7 @@ bool PayByCard(VQPfUICheckoutCard& screen, DeskTaking& taking, bool slip, std::s
     if (slip && !keys.empty()) keys.pop_back();
     for (Key key : keys) {
         VQPfUICheckoutCardItem* item = screen.KeyOf(key);
-        if (!item || !TapButton(item->Button())) {
+        if (!item || !PlayDriver::TapOn(item->Button())) {
             why = "the keypad has no key " + std::to_string(int(key));
             return false;
         }
@@ -138,7 +128,7 @@ bool PayByCard(VQPfUICheckoutCard& screen, DeskTaking& taking, bool slip, std::s
         why = "the keypad shows " + screen.CurrentInputString() + " for a bill of " + Money(total);
         return false;
     }
-    if (!TapButton(screen.ConfirmButton())) {
+    if (!PlayDriver::TapOn(screen.ConfirmButton())) {
         why = "the keypad has no confirm button";
         return false;
     }
@@ -163,7 +153,7 @@ bool PayByCash(VQPfUICheckoutCash& screen, DeskTaking& taking, bool& slip, std::
     if (slip) pieces.pop_back();
     for (VQCashType piece : pieces) {
         VQPfUICheckoutCashItem* button = screen.ButtonOf(piece);
-        if (!button || !TapButton(button->Button())) {
+        if (!button || !PlayDriver::TapOn(button->Button())) {
             why = "the drawer has no button for a piece of " + Money(DescriptorElement::CashAmountOf(piece));
             return false;
         }
@@ -177,7 +167,7 @@ bool PayByCash(VQPfUICheckoutCash& screen, DeskTaking& taking, bool& slip, std::
     taking.card = false;
     taking.total = total;
     taking.amount = slip ? 0.f : float(Cents(handed) - Cents(screen.CurrentCashAmount())) / 100.f;
-    if (!TapButton(screen.ConfirmButton())) {
+    if (!PlayDriver::TapOn(screen.ConfirmButton())) {
         why = "the drawer has no confirm button";
         return false;
     }
@@ -376,8 +366,8 @@ namespace {
 
 // The payment screen's own reset, then the payment again; false when no reset button shows.
 bool TapReset() {
-    if (auto* card = OpenScreen<VQPfUICheckoutCard>()) return TapButton(card->ResetButton());
-    if (auto* cash = OpenScreen<VQPfUICheckoutCash>()) return TapButton(cash->ResetButton());
+    if (auto* card = OpenScreen<VQPfUICheckoutCard>()) return PlayDriver::TapOn(card->ResetButton());
+    if (auto* cash = OpenScreen<VQPfUICheckoutCash>()) return PlayDriver::TapOn(cash->ResetButton());
     return false;
 }
 
@@ -588,7 +578,7 @@ bool CollectTheTipBox(std::string& why) {
         return false;
     }
     PlayDriver::RunUntil([] { return false; }, 0.8f);
-    if (!shown() || !TapButton(dialog->ButtonCollectByAD())) {
+    if (!shown() || !PlayDriver::TapOn(dialog->ButtonCollectByAD())) {
         why = "the tip dialog has no collect button";
         return false;
     }

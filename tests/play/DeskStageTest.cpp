@@ -128,8 +128,8 @@ bool WriteOpenCafeAtTheCheckoutTasks(ArchiveCityDataWrapper& cafe, int taskIndex
 
 // Boots a fresh game, writes the open cafe at its first checkout task and rebuilds it, then taps
 // the welcome cards away; `first` and `after` bound the run of checkout tasks.
-void OpenTheCafe(const TempDir& dir, const StageRecords& stage, int& first, int& after) {
-    ASSERT_TRUE(PlayWorld::Boot(dir.Path(), Seed())) << "the cafe never opened from the splash scene";
+void OpenTheCafe(const TempDir& dir, uint32_t seed, const StageRecords& stage, int& first, int& after) {
+    ASSERT_TRUE(PlayWorld::Boot(dir.Path(), seed)) << "the cafe never opened from the splash scene";
     ASSERT_TRUE(CheckoutTasks(first, after)) << "the task chain has no run of checkout tasks";
     ASSERT_NE(PlayWorld::Cafe(), nullptr);
     ASSERT_TRUE(WriteOpenCafeAtTheCheckoutTasks(*PlayWorld::Cafe(), first, stage))
@@ -153,7 +153,7 @@ protected:
     // Opens the cafe from `stage`'s records, takes the books and the money as they stand, and
     // puts the player at the front desk.
     void TakeTheDeskOf(const StageRecords& stage) {
-        ASSERT_NO_FATAL_FAILURE(OpenTheCafe(dir, stage, first, after));
+        ASSERT_NO_FATAL_FAILURE(OpenTheCafe(dir, seed, stage, first, after));
         items = PlayWorld::Items();
         moneyBefore = items->Money();
         start = PlayWorld::Player()->GetPosition();
@@ -163,6 +163,7 @@ protected:
     // Money is compared in whole cents.
     static long Cents(double money) { return std::lround(money * 100); }
 
+    uint32_t seed = Seed();
     TempDir dir;
     EngineGuard guard;
     eng::Log::Capture errors{eng::LogLevel::Error};
@@ -175,7 +176,11 @@ protected:
     std::string why;
 };
 
-TEST_F(DeskStageTest, CardAndCashAtTheDeskWithACoffeeFromTheMachineTakeTheChainPastTheCheckouts) {
+// The first stage runs on each of a few seeds as well as on the one the environment names.
+class DeskStageSeedsTest : public DeskStageTest, public ::testing::WithParamInterface<uint32_t> {};
+
+TEST_P(DeskStageSeedsTest, CardAndCashAtTheDeskWithACoffeeFromTheMachineTakeTheChainPastTheCheckouts) {
+    seed = GetParam();
     ASSERT_NO_FATAL_FAILURE(TakeTheDeskOf({}));
     auto enough = [&] {
         return record.Payments(true) >= 1 && record.Payments(false) >= 1 && record.DrinksMade() >= 1 &&
@@ -202,6 +207,8 @@ TEST_F(DeskStageTest, CardAndCashAtTheDeskWithACoffeeFromTheMachineTakeTheChainP
     EXPECT_EQ(Cents(ledger.Sales()), Cents(record.Sales())) << ledger.Text();
     EXPECT_TRUE(errors.Texts().empty()) << errors.Texts().front();
 }
+
+INSTANTIATE_TEST_SUITE_P(Seeds, DeskStageSeedsTest, ::testing::Values(Seed(), 7u, 12345u));
 
 TEST_F(DeskStageTest, TipsLeftAtTheDeskArePaidOutFromTheTipBoxToTheCent) {
     ASSERT_NO_FATAL_FAILURE(TakeTheDeskOf({.tipBox = true}));

@@ -33,20 +33,10 @@ std::string Money(float amount) {
     return text;
 }
 
-// A tip box or a tray holding exactly this amount: the money a tip collection brings.
-bool IsTipWaiting(ArchiveCityDataWrapper& cafe, float amount) {
-    for (VQType desk : kDesks)
-        if (cafe.TipBox().GetTip(desk) > 0 && SameCent(cafe.TipBox().GetTip(desk), amount)) return true;
-    for (const auto& [table, chairs] : cafe.TrashInTable().GetAllTrashes())
-        for (const auto& [chair, trash] : chairs)
-            if (trash && trash->CashTip > 0 && SameCent(trash->CashTip, amount)) return true;
-    return false;
-}
-
-// A delivery order whose fee and dishes come to this amount: a rider took its bag.
-bool IsDeliveryWaiting(ArchiveCityDataWrapper& cafe, float amount) {
-    for (const auto& order : cafe.DeliveryItems().GetAllDeliveryItems())
-        if (order && SameCent(order->DeliveryFee + order->AllRecipePrice, amount)) return true;
+// One of `amounts` to the cent.
+bool AmongThe(const std::vector<float>& amounts, float amount) {
+    for (float a : amounts)
+        if (SameCent(a, amount)) return true;
     return false;
 }
 
@@ -64,6 +54,13 @@ Ledger::Books Ledger::Read() {
         b.overpaid = cafe->DailyReport().GetTotalChangeOverpaidAmount();
         b.expense = cafe->DailyReport().GetTotalExpense();
         b.cafeLevel = cafe->GlobalData().CafeLevel_GetCurrentLevel();
+        for (VQType desk : kDesks)
+            if (cafe->TipBox().GetTip(desk) > 0) b.waitingTips.push_back(cafe->TipBox().GetTip(desk));
+        for (const auto& [table, chairs] : cafe->TrashInTable().GetAllTrashes())
+            for (const auto& [chair, trash] : chairs)
+                if (trash && trash->CashTip > 0) b.waitingTips.push_back(trash->CashTip);
+        for (const auto& order : cafe->DeliveryItems().GetAllDeliveryItems())
+            if (order) b.waitingDeliveries.push_back(order->DeliveryFee + order->AllRecipePrice);
     }
     return b;
 }
@@ -122,17 +119,20 @@ void Ledger::_Book(float delta, const Books& before, const Books& now) {
         _Note("level-up reward " + Money(reward));
     }
     if (SameCent(delta, 0)) return;
-    ArchiveCityDataWrapper* cafe = PlayWorld::Cafe();
+    // A tip or a delivery's money may leave its record just before or just after the notice.
+    auto waiting = [delta](const std::vector<float>& before, const std::vector<float>& now) {
+        return delta > 0 && (AmongThe(before, delta) || AmongThe(now, delta));
+    };
     if (now.income > before.income + 0.0005f) {
         _sales += delta;
         _Note("sale " + Money(delta));
     } else if (now.expense > before.expense + 0.0005f) {
         _stockBought -= delta;
         _Note("bought " + Money(-delta));
-    } else if (cafe && delta > 0 && IsTipWaiting(*cafe, delta)) {
+    } else if (waiting(before.waitingTips, now.waitingTips)) {
         _tips += delta;
         _Note("tip " + Money(delta));
-    } else if (cafe && delta > 0 && IsDeliveryWaiting(*cafe, delta)) {
+    } else if (waiting(before.waitingDeliveries, now.waitingDeliveries)) {
         _deliveries += delta;
         _Note("delivery " + Money(delta));
     } else {

@@ -47,6 +47,9 @@ private:
         float overpaid = 0;
         float expense = 0;
         int cafeLevel = 0;
+        // Tips waiting in tip boxes and on trays, and what each delivery order will bring.
+        std::vector<float> waitingTips;
+        std::vector<float> waitingDeliveries;
     };
     static Books Read();
     void _OnMoneyChanged(float money);

@@ -8,7 +8,6 @@
 
 #include "PlayDriver.h"
 #include "PlayWorld.h"
-#include "PointerInput.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
@@ -78,8 +77,8 @@ ScreenBox BoxOf(const eng::RectTransform& rect) {
 
 // Where a finger lands to press a widget: the middle of its rectangle.
 eng::Vector2 CentreOf(eng::Transform* t) {
-    if (auto* rect = eng::RectTransform::Of(t)) return rect->LocalPointToScreenPoint(rect->rect().center());
-    return eng::Vector2(t->position());
+    eng::Vector2 at;
+    return PlayDriver::ScreenCentreOf(t, at) ? at : eng::Vector2(t->position());
 }
 
 bool OnScreen(eng::Vector2 p) {
@@ -95,17 +94,10 @@ void Press(const VQPfUISimpleButton& button) {
     PlayDriver::Tap(CentreOf(button.GetCenterPoint()));
 }
 
-// One finger dragged across the screen in a few moves, as a swipe on a list.
+// A swipe on a list, then a moment for it to settle.
 void Swipe(eng::Vector2 from, eng::Vector2 by) {
-    constexpr int kMoves = 8;
-    InjectTouch(eng::PointerPhase::Down, from, 3);
-    PlayWorld::Step();
-    for (int i = 1; i <= kMoves; ++i) {
-        InjectTouch(eng::PointerPhase::Move, from + by * (float(i) / kMoves), 3);
-        PlayWorld::Step();
-    }
-    InjectTouch(eng::PointerPhase::Up, from + by, 3);
-    PlayWorld::Step(20);
+    PlayDriver::Drag(from, from + by);
+    PlayWorld::Step(18);
 }
 
 VQPfUIMenuPlaying* Hud() {

@@ -17,7 +17,10 @@
 #include "game/characters/player/VQPfCharacterPlayer.h"
 #include "game/data/archive/ArchiveCityDataWrapper.h"
 #include "game/data/archive/ArchiveItems.h"
+#include "game/data/static/VQStaticData.h"
+#include "game/data/static/VQStaticDataInventoryItemInfoWrapper.h"
 #include "game/world/desks/VQPfCashierDeskBase.h"
+#include "game/world/objects/VQPfContainerBox.h"
 #include "game/world/objects/VQPfContainerSpace.h"
 #include "game/world/shelves/VQPfPlateBase.h"
 #include "support/TempDir.h"
@@ -30,7 +33,8 @@ using Action = VQInteractableType::VQInteractionType;
 
 // The stage's own records: where the chain stands and what the player holds.
 constexpr int kOrderTaskIndex = 11;
-constexpr float kMoneyAtStage = 40.f;
+// Money in hand beyond the price of what the stage buys.
+constexpr float kMoneyToSpare = 12.5f;
 constexpr VQType kCake = VQType::FoodCake_Chocolate;
 
 uint32_t Seed() {
@@ -83,16 +87,19 @@ struct EngineGuard {
 // The running cafe's records set where a first day stands when it asks for the cake: the chain
 // at the order task, the cafe open and the takings of the first checkouts in hand; then the
 // cafe is rebuilt from them.
-bool PrepareOrderStage() {
+bool PrepareOrderStage(VQType toBuy, int boxes) {
     ArchiveCityDataWrapper* cafe = PlayWorld::Cafe();
     ArchiveItems* items = PlayWorld::Items();
-    if (!cafe || !items) return false;
+    const VQStaticDataInventoryItemInfoWrapper* inventory =
+        VQStaticData::HasInstance() ? VQStaticData::Instance()->InventoryItemInfo() : nullptr;
+    const auto* row = inventory ? inventory->InventoryInfoItemOf(toBuy) : nullptr;
+    if (!cafe || !items || !row) return false;
     while (cafe->Task().GetCurrentWorkingTaskIndex() < kOrderTaskIndex && !cafe->Task().IsAllTaskCleared())
         cafe->Task().SetCurrentTaskComplete(false);
     cafe->Task().Save();
     cafe->GlobalData().SetCafeOpened(true, false);
     cafe->GlobalData().Save();
-    items->SetMoney(kMoneyAtStage);
+    items->SetMoney(row->BoxPrice() * float(boxes) + kMoneyToSpare);
     items->Save();
     return PlayWorld::ReloadCafe();
 }
@@ -121,27 +128,36 @@ CakesOnPlates CountCakes() {
     return count;
 }
 
-TEST(PhoneStageTest, AChocolateCakeIsOrderedOnThePhoneDeliveredAndPutOnAPlate) {
+class PhoneStageTest : public ::testing::Test {
+protected:
+    // Boots a fresh game, sets the records at the order task with money for `boxes` of `toBuy`,
+    // and taps the welcome cards away.
+    void Start(VQType toBuy, int boxes) {
+        ASSERT_TRUE(PlayWorld::Boot(dir.Path(), Seed())) << "the cafe never opened from the splash scene";
+        ASSERT_TRUE(PrepareOrderStage(toBuy, boxes)) << "the cafe was not rebuilt at the order task";
+        ASSERT_EQ(TaskIndex(), kOrderTaskIndex);
+        ASSERT_TRUE(PlayDriver::RunUntil(
+            [] {
+                if (!InputOn()) PlayDriver::Tap({960, 540});
+                return InputOn();
+            },
+            30.f))
+            << "the welcome cards never let the player move";
+        ResetMoneySpentOnStock();
+    }
+
     TempDir dir;
     EngineGuard guard;
-    eng::Log::Capture errors(eng::LogLevel::Error);
-    ASSERT_TRUE(PlayWorld::Boot(dir.Path(), Seed())) << "the cafe never opened from the splash scene";
-    ASSERT_TRUE(PrepareOrderStage()) << "the cafe was not rebuilt at the order task";
-    ASSERT_EQ(TaskIndex(), kOrderTaskIndex);
-    ASSERT_TRUE(PlayDriver::RunUntil(
-        [] {
-            if (!InputOn()) PlayDriver::Tap({960, 540});
-            return InputOn();
-        },
-        30.f))
-        << "the welcome cards never let the player move";
+    eng::Log::Capture errors{eng::LogLevel::Error};
+};
 
+TEST_F(PhoneStageTest, AChocolateCakeIsOrderedOnThePhoneDeliveredAndPutOnAPlate) {
+    Start(kCake, 1);
     ArchiveItems* items = PlayWorld::Items();
     ASSERT_NE(items, nullptr);
     const float moneyBefore = items->Money();
     const float expenseBefore = PlayWorld::Cafe()->DailyReport().GetTotalExpense();
     const CakesOnPlates cakesBefore = CountCakes();
-    ResetMoneySpentOnStock();
     std::string why;
     ASSERT_TRUE(TakeTheFrontDesk(why)) << why;
 
@@ -173,6 +189,32 @@ TEST(PhoneStageTest, AChocolateCakeIsOrderedOnThePhoneDeliveredAndPutOnAPlate) {
 
     // Hands free again for what the chain asks next.
     EXPECT_TRUE(ThrowAwayTheEmptyBox(why)) << why;
+    EXPECT_TRUE(errors.Texts().empty()) << errors.Texts().front();
+}
+
+TEST_F(PhoneStageTest, TwoTablesFromTheFurnitureTabArriveAsTwoBoxes) {
+    constexpr VQType kTable = VQType::Table_TableAnd2Chair;
+    Start(kTable, 2);
+    ArchiveItems* items = PlayWorld::Items();
+    ASSERT_NE(items, nullptr);
+    auto tableBoxes = [kTable] {
+        int n = 0;
+        for (VQPfContainerBox* box : eng::FindObjectsOfType<VQPfContainerBox>()) {
+            const VQPfContainerSpace* space = box->ContainerSpace();
+            n += space && !space->IsEmpty() && space->CurrentInventoryItemType() == kTable ? 1 : 0;
+        }
+        return n;
+    };
+    const int before = tableBoxes();
+    const float moneyBefore = items->Money();
+    std::string why;
+    ASSERT_TRUE(OpenTheOrderApp(why)) << why;
+    ASSERT_TRUE(OrderStock(kTable, 2, why)) << why;
+    EXPECT_NEAR(moneyBefore - items->Money(), MoneySpentOnStock(), 0.005)
+        << "the money taken differs from the total the cart showed";
+    ASSERT_TRUE(WaitForTheDeliveryOrUseEnergy(why)) << why;
+    EXPECT_EQ(tableBoxes() - before, 2);
+    EXPECT_EQ(TaskIndex(), kOrderTaskIndex) << "a table is not what the chain asked for";
     EXPECT_TRUE(errors.Texts().empty()) << errors.Texts().front();
 }
 

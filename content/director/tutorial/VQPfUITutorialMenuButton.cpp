@@ -29,9 +29,9 @@ struct eng::Designer<MenuButtonTemplateTag> {
                                                          "you need supplies, staff or new recipes."),
                                              44, {0, -120}, {1300, 170});
         description->SetColor(eng::Color::White());
-        eng::Text* tap = CreateLabel("TapToContinue", canvas->transform(),
-                                     LocalizedOr("TextLootBoxTapToContinue", "Tap to continue"), 36, {0, -280},
-                                     {600, 60});
+        eng::Text* tap =
+            CreateLabel("TapToContinue", canvas->transform(),
+                        LocalizedOr("TextLootBoxTapToContinue", "Tap to continue"), 36, {0, -280}, {600, 60});
         tap->SetColor(eng::Color{1.f, 0.9f, 0.55f, 1.f});
         tap->gameObject()->SetActive(false);
 

@@ -14,13 +14,14 @@ struct eng::Designer<struct BankTag> {
     static void Offer(cafe::VQPfUIStoreADItemButton& o, cafe::VQRewardElement::VQRewardADType type, eng::Text* title,
                       eng::Text* amount, cafe::VQPfUISimpleButton* button) {
         using O = cafe::VQPfUIStoreADItemButton;
-        cafe::content::Wire(o, &O::_rewardType, type, &O::_textTitle, title, &O::_textFreeAmount, amount, &O::_btnAD,
-                            button);
+        cafe::content::Wire(o, &O::_rewardType, type, &O::_textTitle, title, &O::_textFreeAmount, amount,
+                            &O::_btnAD, button);
     }
     static void Bank(cafe::VQPfUIOrderAppPageBankBank& b, cafe::VQPfUIStoreADItemButton* cash,
                      cafe::VQPfUIStoreADItemButton* energy, eng::Transform* root) {
         using B = cafe::VQPfUIOrderAppPageBankBank;
-        cafe::content::Wire(b, &B::_btnADItemFreeCash, cash, &B::_btnADItemFreeEnergy, energy, &B::_rootItems, root);
+        cafe::content::Wire(b, &B::_btnADItemFreeCash, cash, &B::_btnADItemFreeEnergy, energy, &B::_rootItems,
+                            root);
     }
 };
 

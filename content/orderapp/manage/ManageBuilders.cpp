@@ -5,8 +5,8 @@
 #include "content/core/DesignerWire.h"
 #include "content/orderapp/OrderAppContent.h"
 #include "content/orderapp/manage/ManagePageBuilders.h"
-#include "content/ui/dialogs/QueryDialogCards.h"
 #include "content/orderapp/store/StoreBuilders.h"
+#include "content/ui/dialogs/QueryDialogCards.h"
 #include "engine/core/Templates.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/Slider.h"
@@ -29,10 +29,10 @@ struct eng::Designer<struct ManagePriceTag> {
         using C = cafe::VQPfUIOrderAppPageManageMenuPriceItem;
         cafe::content::Wire(c, &C::_pivot, v.pivot, &C::_posCenter, v.center, &C::_iconMenu, v.icon,
                             &C::_textMenuName, v.name, &C::_textCurrentPrice, v.price, &C::_textCost, v.cost,
-                            &C::_textMarketPrice, v.market, &C::_textProfit, v.profit, &C::_textMinPrice, v.min,
-                            &C::_textMaxPrice, v.max, &C::_textEnergyPrice, v.energy, &C::_sliderPrice, v.slider,
-                            &C::_btnConfirm, v.confirm, &C::_btnMinus, v.minus, &C::_btnPlus, v.plus,
-                            &C::_tutorialDragFrom, v.dragFrom, &C::_tutorialDragTo, v.dragTo);
+                            &C::_textMarketPrice, v.market, &C::_textProfit, v.profit, &C::_textMinPrice,
+                            v.min, &C::_textMaxPrice, v.max, &C::_textEnergyPrice, v.energy, &C::_sliderPrice,
+                            v.slider, &C::_btnConfirm, v.confirm, &C::_btnMinus, v.minus, &C::_btnPlus,
+                            v.plus, &C::_tutorialDragFrom, v.dragFrom, &C::_tutorialDragTo, v.dragTo);
     }
     static void Row(cafe::VQPfUIOrderAppPageManageMenuPriceItemList& r,
                     const std::vector<cafe::VQPfUIOrderAppPageManageMenuPriceItem*>& cards) {

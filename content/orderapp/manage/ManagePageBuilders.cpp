@@ -30,11 +30,11 @@ struct eng::Designer<struct ManagePagesTag> {
         using C = cafe::VQPfUIOrderAppPageManageRecipeItem;
         cafe::content::Wire(c, &C::_pivot, v.pivot, &C::_posCenter, v.center, &C::_iconRecipe, v.icon,
                             &C::_rootLocked, v.locked, &C::_textUnlockCondition, v.unlockCondition,
-                            &C::_rootUnlocked, v.unlocked, &C::_textRecipeName, v.name, &C::_textIngredient, v.line1,
-                            &C::_textIngredientExtended, v.line2, &C::_textRecipeAcquirePrice, v.price,
-                            &C::_rootAcquired, v.acquired, &C::_rootNotAcquired, v.notAcquired, &C::_btnAcquire,
-                            v.acquire, &C::_btnAcquireForFree, v.free, &C::_btnForLocked, v.forLocked,
-                            &C::_parentArrowTutorial, v.hintAnchor);
+                            &C::_rootUnlocked, v.unlocked, &C::_textRecipeName, v.name, &C::_textIngredient,
+                            v.line1, &C::_textIngredientExtended, v.line2, &C::_textRecipeAcquirePrice,
+                            v.price, &C::_rootAcquired, v.acquired, &C::_rootNotAcquired, v.notAcquired,
+                            &C::_btnAcquire, v.acquire, &C::_btnAcquireForFree, v.free, &C::_btnForLocked,
+                            v.forLocked, &C::_parentArrowTutorial, v.hintAnchor);
     }
     template <class TRow, class TCard>
     static void Row(TRow& r, const std::vector<TCard*>& cards) {
@@ -79,13 +79,13 @@ struct eng::Designer<struct ManagePagesTag> {
     };
     static void SetSection(cafe::VQPfUIOrderAppPageManageGrowthItem& c, const Section& v) {
         using C = cafe::VQPfUIOrderAppPageManageGrowthItem;
-        cafe::content::Wire(c, &C::_pivot, v.pivot, &C::_posCenter, v.center, &C::_rootNormalSection, v.normal,
-                            &C::_rootSpecialSection, v.special, &C::_rootSpecialEffect, v.specialEffect,
-                            &C::_textSpecialEffect, v.specialEffectText, &C::_imageNewServiceIcon, v.newServiceIcon,
-                            &C::_textSectionNames, v.names, &C::_textUnlockConditions, v.conditions,
-                            &C::_textUnlockPrice, v.price, &C::_rootLocked, v.locked, &C::_rootOwned, v.owned,
-                            &C::_rootNotOwned, v.notOwned, &C::_btnBuy, v.buy, &C::_btnForLocked, v.forLocked,
-                            &C::_parentArrowTutorial, v.hintAnchor);
+        cafe::content::Wire(
+            c, &C::_pivot, v.pivot, &C::_posCenter, v.center, &C::_rootNormalSection, v.normal,
+            &C::_rootSpecialSection, v.special, &C::_rootSpecialEffect, v.specialEffect,
+            &C::_textSpecialEffect, v.specialEffectText, &C::_imageNewServiceIcon, v.newServiceIcon,
+            &C::_textSectionNames, v.names, &C::_textUnlockConditions, v.conditions, &C::_textUnlockPrice,
+            v.price, &C::_rootLocked, v.locked, &C::_rootOwned, v.owned, &C::_rootNotOwned, v.notOwned,
+            &C::_btnBuy, v.buy, &C::_btnForLocked, v.forLocked, &C::_parentArrowTutorial, v.hintAnchor);
     }
     static void SectionPage(cafe::VQPfUIOrderAppPageManageGrowth& p, eng::RecyclingListView* list, std::string row) {
         using C = cafe::VQPfUIOrderAppPageManageGrowth;

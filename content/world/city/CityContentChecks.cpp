@@ -141,7 +141,8 @@ std::vector<std::string> CheckCity(const VQPfCity* city, const VQStaticDataCafeS
     return out;
 }
 
-std::vector<std::string> CheckCityTemplate(const VQStaticDataCafeSection* sections, const CityTemplateCheck& more) {
+std::vector<std::string> CheckCityTemplate(const VQStaticDataCafeSection* sections,
+                                           const CityTemplateCheck& more) {
     const std::string path = ObjectPoolItemTypes::PathOf(VQObjectPoolItemType::VQPfCity1);
     if (!eng::Templates::Exists(path)) return {"missing city template " + path};
     eng::GameObject* go = eng::Templates::Instantiate(path);

@@ -420,6 +420,7 @@ bool GlRenderer::RenderShadowMap(const Camera& cam, const View& v) {
             glDrawElements(GL_TRIANGLES, GLsizei(g->ranges[i].second), GL_UNSIGNED_INT,
                            reinterpret_cast<void*>(g->ranges[i].first * sizeof(uint32_t)));
             ++_stats.drawCalls;
+            _stats.meshIndices += int64_t(g->ranges[i].second);
         }
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
@@ -964,6 +965,7 @@ void GlRenderer::DrawMeshItem(const View& v, const RenderItem& it, bool outline,
     const auto& r = g->ranges[size_t(it.subMesh)];
     glDrawElements(GL_TRIANGLES, GLsizei(r.second), GL_UNSIGNED_INT,
                    reinterpret_cast<void*>(r.first * sizeof(uint32_t)));
+    _stats.meshIndices += int64_t(r.second);
     glFrontFace(GL_CW);
     if (outline) glUniform4f(p->outline, 0, 1, 1, 0);
     ++_stats.drawCalls;

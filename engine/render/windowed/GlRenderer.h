@@ -36,6 +36,7 @@ public:
         int renderers = 0;
         int culled = 0;
         int uiVertices = 0;
+        int64_t meshIndices = 0;  // indices of the world's mesh draws, shadow pass included
     };
 
     // Needs a current GL 3.3 context; null (with the reason) when the shaders do not build.

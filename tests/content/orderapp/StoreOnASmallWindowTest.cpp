@@ -4,8 +4,8 @@
 #include <cctype>
 
 #include "OrderAppFixture.h"
-#include "engine/ui/RecyclingListView.h"
 #include "engine/ui/RectMask2D.h"
+#include "engine/ui/RecyclingListView.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "game/orderapp/store/VQPfUIOrderAppCart.h"
@@ -126,10 +126,12 @@ TEST_F(StoreOnASmallWindow, RaisedSubTabsStayWhole) {
     SetCafeLevel(20);
     const std::vector<std::pair<Tab, std::vector<Tab>>> routers = {
         {Tab::Store, {Tab::Store_Procuct, Tab::Store_Furniture, Tab::Store_Decorator}},
-        {Tab::Manage, {Tab::Manage_License, Tab::Manage_MenuPrice, Tab::Manage_ServiceGrowth, Tab::Manage_AreaGrowth}},
+        {Tab::Manage,
+         {Tab::Manage_License, Tab::Manage_MenuPrice, Tab::Manage_ServiceGrowth, Tab::Manage_AreaGrowth}},
         {Tab::Staff, {Tab::Staff_Barista, Tab::Staff_StockClerk, Tab::Staff_Busser}},
         {Tab::Service,
-         {Tab::Service_Service, Tab::Service_Skin_Cafe, Tab::Service_Skin_CafeFloor, Tab::Service_Skin_Staff}},
+         {Tab::Service_Service, Tab::Service_Skin_Cafe, Tab::Service_Skin_CafeFloor,
+          Tab::Service_Skin_Staff}},
     };
     for (const auto& [main, subs] : routers) {
         for (Tab sub : subs) {
@@ -157,8 +159,8 @@ TEST_F(StoreOnASmallWindow, RaisedSubTabsStayWhole) {
                     const Box view = BoxOf(list->scrollRect()->viewport());
                     const bool apart = view.x1 <= tab.x0 + 0.5f || view.x0 >= tab.x1 - 0.5f ||
                                        view.y1 <= tab.y0 + 0.5f || view.y0 >= tab.y1 - 0.5f;
-                    EXPECT_TRUE(apart) << "tab " << int(other) << " covers list " << list->gameObject()->name()
-                                       << " with tab " << int(sub) << " raised";
+                    EXPECT_TRUE(apart) << "tab " << int(other) << " covers list "
+                                       << list->gameObject()->name() << " with tab " << int(sub) << " raised";
                 }
             }
         }

@@ -242,6 +242,9 @@ TEST(SplineTest, PointAtHalfTheLengthAndClampedEnds) {
 }
 
 TEST(DebugDrawTest, ShapesLiveForTheirDuration) {
+    // Release builds keep debug shapes off unless asked.
+    const bool wasEnabled = DebugDraw::enabled();
+    DebugDraw::SetEnabled(true);
     DebugDraw::Clear();
     DebugDraw::DrawLine({0, 0, 0}, {1, 0, 0});
     DebugDraw::DrawBox({0, 0, 0}, {1, 1, 1}, Quaternion{1, 0, 0, 0}, Color::Red(), 0.5f);
@@ -251,6 +254,7 @@ TEST(DebugDrawTest, ShapesLiveForTheirDuration) {
     EXPECT_EQ(DebugDraw::boxes().size(), 1u);
     DebugDraw::EndFrame(0.25f);
     EXPECT_TRUE(DebugDraw::boxes().empty());
+    DebugDraw::SetEnabled(wasEnabled);
 }
 
 }  // namespace

@@ -179,6 +179,27 @@ TEST_F(Lifecycle, BuildersSetDesignerValuesBeforeCreationCallbacksInPreOrder) {
     EXPECT_EQ(Templates::Instantiate("Prefabs/Test/Missing"), nullptr);
 }
 
+TEST_F(Lifecycle, AForgottenTemplateFreesItsPathButKeepsItsPlace) {
+    Templates::Register("Prefabs/Test/Double",
+                        [](Transform* parent) { return GameObject::Create("double", parent); });
+    const Template* held = Templates::Find("Prefabs/Test/Double");
+    ASSERT_NE(held, nullptr);
+    // Forgetting frees the path for a registration made only where a path is free.
+    Templates::Register("Prefabs/Test/Double", nullptr);
+    EXPECT_FALSE(Templates::Exists("Prefabs/Test/Double"));
+    EXPECT_EQ(Templates::Instantiate(held), nullptr);
+    if (!Templates::Exists("Prefabs/Test/Double")) {
+        Templates::Register("Prefabs/Test/Double",
+                            [](Transform* parent) { return GameObject::Create("real", parent); });
+    }
+    // A pointer handed out before still reaches the path's current builder.
+    EXPECT_EQ(Templates::Find("Prefabs/Test/Double"), held);
+    GameObject* go = Templates::Instantiate(held);
+    ASSERT_NE(go, nullptr);
+    EXPECT_EQ(go->name(), "real");
+    Templates::Register("Prefabs/Test/Double", nullptr);
+}
+
 struct Base : Component {
     virtual int Kind() const { return 0; }
 };
@@ -228,6 +249,52 @@ private:
         }
     }
 };
+
+// Wakes the objects it is given from its own Update.
+class Waker : public Component {
+public:
+    std::vector<GameObject*> targets;
+    int updates = 0;
+
+protected:
+    void Update() override {
+        ++updates;
+        for (GameObject* go : targets)
+            go->SetActive(true);
+        targets.clear();
+    }
+};
+
+TEST_F(Lifecycle, ObjectsWokenDuringUpdateRunOnlyIfTheirTurnIsStillToCome) {
+    auto* early = GameObject::Create("early");
+    auto* earlyRec = early->AddComponent<Recorder>("early");
+    auto* waker = GameObject::Create("waker")->AddComponent<Waker>();
+    auto* late = GameObject::Create("late");
+    auto* lateRec = late->AddComponent<Recorder>("late");
+    Frame();
+    // Asleep for a whole frame, as pooled objects are.
+    early->SetActive(false);
+    late->SetActive(false);
+    Frames(2);
+    EXPECT_EQ(earlyRec->updates, 1);
+    EXPECT_EQ(lateRec->updates, 1);
+    Calls().clear();
+    waker->targets = {late, early};
+    const int wakerUpdates = waker->updates;
+    Frame();
+    EXPECT_EQ(Calls(), (V{"late.OnEnable", "early.OnEnable", "late.Update"}))
+        << "the later one still has its turn; the earlier one's has passed";
+    EXPECT_EQ(waker->updates, wakerUpdates + 1) << "waking one before it must not run the waker again";
+    Frame();
+    EXPECT_EQ(earlyRec->updates, 2);
+    EXPECT_EQ(lateRec->updates, 3);
+
+    // Asleep and woken within one frame, before the end of the frame drops it: once a frame.
+    late->SetActive(false);
+    late->SetActive(true);
+    Frame();
+    EXPECT_EQ(lateRec->updates, 4);
+}
 
 TEST_F(Lifecycle, FrameOrderIsStartUpdateRoutinesLateEndOfFrame) {
     GameObject::Create("b")->AddComponent<Orderer>("b");

@@ -221,7 +221,8 @@ Fidelity Compare(const GlyphQuad& drawn, const GlyphQuad& full, const FontAtlas&
     auto sample = [&a, &inside](const GlyphQuad& q, Vector2 p) {
         if (!inside(q, p)) return 0.f;
         const float tx = (p.x - q.min.x) / (q.max.x - q.min.x), ty = (p.y - q.min.y) / (q.max.y - q.min.y);
-        return SampleAtlas(a, {q.uvMin.x + (q.uvMax.x - q.uvMin.x) * tx, q.uvMin.y + (q.uvMax.y - q.uvMin.y) * ty});
+        return SampleAtlas(
+            a, {q.uvMin.x + (q.uvMax.x - q.uvMin.x) * tx, q.uvMin.y + (q.uvMax.y - q.uvMin.y) * ty});
     };
     Fidelity f;
     int pixels = 0;

@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "EngineFixture.h"
 #include "TempDir.h"
@@ -63,15 +64,21 @@ void RegisterPoolDouble(VQObjectPoolItemType type) {
     });
 }
 
-// The recording fakes under every pool type of the characters, the tap hand and the delivery app.
-inline void RegisterWorldDoubleTemplates() {
+// The recording fakes under every pool type of the characters, the tap hand and the delivery app;
+// returns the types it took.
+inline std::vector<VQObjectPoolItemType> RegisterWorldDoubleTemplates() {
     using P = VQObjectPoolItemType;
+    std::vector<P> taken;
     for (P p : {P::VQPfNPCCustomer1, P::VQPfNPCCustomer2, P::VQPfNPCCustomer3, P::VQPfNPCCustomer4,
-                P::VQPfNPCCustomer5, P::VQPfNPCCustomer6})
+                P::VQPfNPCCustomer5, P::VQPfNPCCustomer6}) {
         RegisterPoolDouble<RecordingNPCCustomer>(p);
+        taken.push_back(p);
+    }
     for (P p :
-         {P::VQPfNPCCustomerCar1, P::VQPfNPCCustomerCar2, P::VQPfNPCCustomerCar3, P::VQPfNPCCustomerCar4})
+         {P::VQPfNPCCustomerCar1, P::VQPfNPCCustomerCar2, P::VQPfNPCCustomerCar3, P::VQPfNPCCustomerCar4}) {
         RegisterPoolDouble<RecordingNPCCustomerCar>(p);
+        taken.push_back(p);
+    }
     const std::pair<P, DescriptorElement::VQStaffType> staff[] = {
         {P::VQPfNPCStaffBarista1, DescriptorElement::VQStaffType::Barista1},
         {P::VQPfNPCStaffBarista2, DescriptorElement::VQStaffType::Barista2},
@@ -93,10 +100,21 @@ inline void RegisterWorldDoubleTemplates() {
             eng::Designer<WorldFixtureTag>::StampItemType(*item, p);
             return go;
         });
+        taken.push_back(p);
     }
     RegisterPoolDouble<RecordingNPCDeliveryMan>(P::VQPfNPCDeliveryMan);
     RegisterPoolDouble<RecordingDeliveryOrderApp>(P::VQPfUIDeliveryOrderApp);
     RegisterPoolDouble<RecordingTutorialTap>(P::VQPfUITutorialTap);
+    for (P p : {P::VQPfNPCDeliveryMan, P::VQPfUIDeliveryOrderApp, P::VQPfUITutorialTap})
+        taken.push_back(p);
+    return taken;
+}
+
+// Templates outlive a test: fakes left registered would stand in for the real templates of a
+// later test in the same run (those register only where a path is free).
+inline void ForgetTemplates(const std::vector<VQObjectPoolItemType>& types) {
+    for (VQObjectPoolItemType type : types)
+        eng::Templates::Register(ObjectPoolItemTypes::PathOf(type), nullptr);
 }
 
 // Small cafe tables of the fixture's own: the clock runs 60x from 8:00 to 21:00.
@@ -146,7 +164,7 @@ protected:
         EngineTest::SetUp();
         _oldRoot = ArchivePaths::Root();
         ArchivePaths::SetRoot(dir.Path().string());
-        RegisterWorldDoubleTemplates();
+        _doubles = RegisterWorldDoubleTemplates();
         VQStaticDataAssets assets = WorldFixtureTables();
         AdjustTables(assets);
         tables = BuildTestStaticData(std::move(assets));
@@ -155,6 +173,7 @@ protected:
     }
     void TearDown() override {
         EngineTest::TearDown();
+        ForgetTemplates(_doubles);
         ArchiveLinks::SetStaticLookup(nullptr);
         ArchiveLinks::SetWorldClock(nullptr);
         ArchiveLinks::SetCurrentCityDataSource(nullptr);
@@ -182,6 +201,7 @@ protected:
 
 private:
     std::string _oldRoot;
+    std::vector<VQObjectPoolItemType> _doubles;
 };
 
 }  // namespace cafe::test
