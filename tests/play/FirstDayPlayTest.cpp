@@ -48,21 +48,6 @@ namespace {
 
 using Action = VQInteractableType::VQInteractionType;
 
-uint32_t Seed() {
-    const char* text = std::getenv("CAFE_PLAY_SEED");
-    return text && *text ? uint32_t(std::strtoul(text, nullptr, 10)) : 1u;
-}
-
-int TaskIndex() {
-    ArchiveCityDataWrapper* cafe = PlayWorld::Cafe();
-    return cafe ? cafe->Task().GetCurrentWorkingTaskIndex() : -1;
-}
-
-bool InputOn() {
-    VQPfCharacterPlayer* player = PlayWorld::Player();
-    return player && player->InputSimulator() && player->InputSimulator()->GetEnabled();
-}
-
 VQPfContainerBox* FreeBox() {
     for (VQPfContainerBox* box : eng::FindObjectsOfType<VQPfContainerBox>())
         if (box->gameObject()->activeInHierarchy() && !box->IsEmptyBox()) return box;
@@ -204,8 +189,9 @@ TEST(FirstDayPlayTest, ANewPlayerPlaysTheFirstDayFromTheSplashIntoTheSecond) {
     TempDir dir;
     EngineGuard guard;
     eng::Log::Capture errors(eng::LogLevel::Error);
-    ASSERT_TRUE(PlayWorld::Boot(dir.Path(), Seed())) << "the cafe never opened from the splash scene";
-    ASSERT_EQ(TaskIndex(), 0);
+    ASSERT_TRUE(PlayWorld::Boot(dir.Path(), PlayDriver::Seed()))
+        << "the cafe never opened from the splash scene";
+    ASSERT_EQ(PlayDriver::TaskIndex(), 0);
 
     // The welcome cards close on taps in the middle of the screen; then the player can move.
     ASSERT_TRUE(TapAwayWelcomeCards()) << "the welcome cards never let the player move";
@@ -223,11 +209,11 @@ TEST(FirstDayPlayTest, ANewPlayerPlaysTheFirstDayFromTheSplashIntoTheSecond) {
     EXPECT_GT(std::abs(Yaw(*player) - yaw), 0.05f) << "a look drag did not turn the view";
     EXPECT_TRUE(PlayDriver::RunUntil(
         [] {
-            if (TaskIndex() < 1) PlayDriver::LookDrag({200, 0});
-            return TaskIndex() >= 1;
+            if (PlayDriver::TaskIndex() < 1) PlayDriver::LookDrag({200, 0});
+            return PlayDriver::TaskIndex() >= 1;
         },
         20.f))
-        << "looking around left the chain at task " << TaskIndex();
+        << "looking around left the chain at task " << PlayDriver::TaskIndex();
 
     // Walk: the stick moves the player.
     const eng::Vector3 start = player->GetPosition();
@@ -235,11 +221,11 @@ TEST(FirstDayPlayTest, ANewPlayerPlaysTheFirstDayFromTheSplashIntoTheSecond) {
     EXPECT_GT(eng::Math::Distance(start, player->GetPosition()), 0.5f) << "the stick did not walk the player";
     EXPECT_TRUE(PlayDriver::RunUntil(
         [] {
-            if (TaskIndex() < 2) PlayDriver::HoldStick({0, 1}, 0.5f);
-            return TaskIndex() >= 2;
+            if (PlayDriver::TaskIndex() < 2) PlayDriver::HoldStick({0, 1}, 0.5f);
+            return PlayDriver::TaskIndex() >= 2;
         },
         20.f))
-        << "walking left the chain at task " << TaskIndex();
+        << "walking left the chain at task " << PlayDriver::TaskIndex();
 
     // The free box: walk to it along the mesh, aim at it and tap its pick-up button.
     VQPfContainerBox* box = FreeBox();
@@ -249,13 +235,15 @@ TEST(FirstDayPlayTest, ANewPlayerPlaysTheFirstDayFromTheSplashIntoTheSecond) {
     ASSERT_TRUE(PlayDriver::RunUntil([] { return PlayDriver::TapAction(Action::CommonPickUp); }, 3.f))
         << "no pick-up button; shown: " << PlayDriver::ShownActions();
     EXPECT_TRUE(PlayDriver::RunUntil([box] { return box->IsBoxHeld(); }, 5.f)) << "the box was not picked up";
-    EXPECT_TRUE(PlayDriver::RunUntil([] { return TaskIndex() >= 3; }, 5.f)) << "task " << TaskIndex();
+    EXPECT_TRUE(PlayDriver::RunUntil([] { return PlayDriver::TaskIndex() >= 3; }, 5.f))
+        << "task " << PlayDriver::TaskIndex();
 
     // Open it in the player's hands.
     ASSERT_TRUE(PlayDriver::RunUntil([] { return PlayDriver::TapAction(Action::BoxOpen); }, 3.f))
         << "no open button; shown: " << PlayDriver::ShownActions();
     EXPECT_TRUE(PlayDriver::RunUntil([box] { return box->IsBoxOpened(); }, 5.f)) << "the box did not open";
-    EXPECT_TRUE(PlayDriver::RunUntil([] { return TaskIndex() >= 4; }, 5.f)) << "task " << TaskIndex();
+    EXPECT_TRUE(PlayDriver::RunUntil([] { return PlayDriver::TaskIndex() >= 4; }, 5.f))
+        << "task " << PlayDriver::TaskIndex();
 
     // Stock the beans on a shelf plate that holds nothing yet, one tap of the place button a bean.
     VQPfPlateBase* plate = EmptyPlateFor(*box, player->GetPosition());
@@ -277,7 +265,8 @@ TEST(FirstDayPlayTest, ANewPlayerPlaysTheFirstDayFromTheSplashIntoTheSecond) {
         << "the place button stopped with " << box->ContainerSpace()->GetCurrentOccupyCount()
         << " left; shown: " << PlayDriver::ShownActions();
     EXPECT_EQ(plate->GetContainingStockCount(), inBox);
-    EXPECT_TRUE(PlayDriver::RunUntil([] { return TaskIndex() >= 5; }, 5.f)) << "task " << TaskIndex();
+    EXPECT_TRUE(PlayDriver::RunUntil([] { return PlayDriver::TaskIndex() >= 5; }, 5.f))
+        << "task " << PlayDriver::TaskIndex();
 
     // The last bean asks for the price of what it makes; the player leaves that for later.
     if (PlayDriver::RunUntil([] { return Shown<VQPfUIQueryRecipePrice>() != nullptr; }, 3.f)) {
@@ -289,7 +278,7 @@ TEST(FirstDayPlayTest, ANewPlayerPlaysTheFirstDayFromTheSplashIntoTheSecond) {
             },
             5.f))
             << "the price dialog stayed";
-        EXPECT_TRUE(PlayDriver::RunUntil([] { return InputOn(); }, 20.f))
+        EXPECT_TRUE(PlayDriver::RunUntil([] { return PlayDriver::InputOn(); }, 20.f))
             << "the price dialog kept the controls";
     }
 
@@ -316,8 +305,10 @@ TEST(FirstDayPlayTest, ANewPlayerPlaysTheFirstDayFromTheSplashIntoTheSecond) {
         << can->transform()->position().z << "; aimed at "
         << (player->CurrentTargetInteractable() ? player->CurrentTargetInteractable()->gameObject()->name()
                                                 : "nothing");
-    EXPECT_TRUE(PlayDriver::RunUntil([] { return TaskIndex() >= 6; }, 5.f)) << "task " << TaskIndex();
-    ASSERT_TRUE(PlayDriver::RunUntil([] { return InputOn(); }, 20.f)) << "the controls never came back";
+    EXPECT_TRUE(PlayDriver::RunUntil([] { return PlayDriver::TaskIndex() >= 6; }, 5.f))
+        << "task " << PlayDriver::TaskIndex();
+    ASSERT_TRUE(PlayDriver::RunUntil([] { return PlayDriver::InputOn(); }, 20.f))
+        << "the controls never came back";
 
     // The coffee machine's menu card opens the order app on the menu prices.
     VQPfPriceTag* menu = CoffeeMenuTag();
@@ -356,12 +347,13 @@ TEST(FirstDayPlayTest, ANewPlayerPlaysTheFirstDayFromTheSplashIntoTheSecond) {
         [] {
             VQPfUIOrderApp* app = Shown<VQPfUIOrderApp>();
             if (app && app->IsShowing()) PlayDriver::TapOn(app->ExitButton());
-            return (!app || !app->IsShowing()) && InputOn();
+            return (!app || !app->IsShowing()) && PlayDriver::InputOn();
         },
         10.f))
         << "the order app did not close";
     // Closing the app counts both the tap on the menu and the price seen to.
-    EXPECT_TRUE(PlayDriver::RunUntil([] { return TaskIndex() >= 8; }, 5.f)) << "task " << TaskIndex();
+    EXPECT_TRUE(PlayDriver::RunUntil([] { return PlayDriver::TaskIndex() >= 8; }, 5.f))
+        << "task " << PlayDriver::TaskIndex();
 
     // The sign outside the door opens the cafe with a tap.
     VQPfSignBoardOpen* sign = Shown<VQPfSignBoardOpen>();
@@ -376,7 +368,8 @@ TEST(FirstDayPlayTest, ANewPlayerPlaysTheFirstDayFromTheSplashIntoTheSecond) {
         },
         3.f))
         << "a tap on the sign did not open the cafe";
-    EXPECT_TRUE(PlayDriver::RunUntil([] { return TaskIndex() >= 9; }, 5.f)) << "task " << TaskIndex();
+    EXPECT_TRUE(PlayDriver::RunUntil([] { return PlayDriver::TaskIndex() >= 9; }, 5.f))
+        << "task " << PlayDriver::TaskIndex();
 
     // The first customers at the front desk: card and cash as they come, a coffee pulled on the
     // machine, until the checkout tasks are behind.
@@ -387,14 +380,15 @@ TEST(FirstDayPlayTest, ANewPlayerPlaysTheFirstDayFromTheSplashIntoTheSecond) {
     ASSERT_TRUE(TakeTheFrontDesk(why)) << why;
     auto served = [&] {
         return desk.Payments(true) >= 1 && desk.Payments(false) >= 1 && desk.DrinksMade() >= 1 &&
-               TaskIndex() >= checkoutsDone;
+               PlayDriver::TaskIndex() >= checkoutsDone;
     };
     while (!served() && int(desk.takings.size()) < kMostCustomers)
         ASSERT_TRUE(ServeTheNextCustomer(why)) << why;
     EXPECT_GE(desk.Payments(true), 1) << "no card payment in " << desk.takings.size() << " customers";
     EXPECT_GE(desk.Payments(false), 1) << "no cash payment in " << desk.takings.size() << " customers";
     EXPECT_GE(desk.DrinksMade(), 1) << "no drink was made on the machine";
-    EXPECT_GE(TaskIndex(), checkoutsDone) << "the checkouts left the chain at task " << TaskIndex();
+    EXPECT_GE(PlayDriver::TaskIndex(), checkoutsDone)
+        << "the checkouts left the chain at task " << PlayDriver::TaskIndex();
     ASSERT_TRUE(LeaveTheDesk(why)) << why;
 
     // The tip box, where the cafe's level already shows it and a customer left something.
@@ -404,21 +398,21 @@ TEST(FirstDayPlayTest, ANewPlayerPlaysTheFirstDayFromTheSplashIntoTheSecond) {
     }
 
     // A chocolate cake ordered on the phone, waited for, unpacked onto a plate, its box trashed.
-    const int orderTask = TaskIndex();
+    const int orderTask = PlayDriver::TaskIndex();
     ResetMoneySpentOnStock();
     ASSERT_TRUE(OpenTheOrderApp(why)) << why;
     ASSERT_TRUE(OrderStock(VQInteractableType::VQType::FoodCake_Chocolate, 1, why)) << why;
     EXPECT_TRUE(CloseTheOrderApp(why)) << why;
     EXPECT_GT(MoneySpentOnStock(), 0.0);
-    EXPECT_TRUE(PlayDriver::RunUntil([orderTask] { return TaskIndex() > orderTask; }, 5.f))
-        << "the order left the chain at task " << TaskIndex();
+    EXPECT_TRUE(PlayDriver::RunUntil([orderTask] { return PlayDriver::TaskIndex() > orderTask; }, 5.f))
+        << "the order left the chain at task " << PlayDriver::TaskIndex();
     ASSERT_TRUE(WaitForTheDeliveryOrUseEnergy(why)) << why;
-    EXPECT_TRUE(PlayDriver::RunUntil([orderTask] { return TaskIndex() > orderTask + 1; }, 5.f))
-        << "the delivery left the chain at task " << TaskIndex();
+    EXPECT_TRUE(PlayDriver::RunUntil([orderTask] { return PlayDriver::TaskIndex() > orderTask + 1; }, 5.f))
+        << "the delivery left the chain at task " << PlayDriver::TaskIndex();
     ASSERT_TRUE(UnpackAndStockTheDeliveredBox(why)) << why;
     EXPECT_GT(ItemsStockedFromTheLastBox(), 0);
-    EXPECT_TRUE(PlayDriver::RunUntil([orderTask] { return TaskIndex() > orderTask + 2; }, 5.f))
-        << "stocking the cake left the chain at task " << TaskIndex();
+    EXPECT_TRUE(PlayDriver::RunUntil([orderTask] { return PlayDriver::TaskIndex() > orderTask + 2; }, 5.f))
+        << "stocking the cake left the chain at task " << PlayDriver::TaskIndex();
     EXPECT_TRUE(ThrowAwayTheEmptyBox(why)) << why;
 
     // Closing time: the close dialog, the daily report read against the books, and day 2.

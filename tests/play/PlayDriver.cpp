@@ -15,7 +15,9 @@
 #include "engine/physics/Collider.h"
 #include "engine/ui/RectTransform.h"
 #include "game/characters/input/VQPfUIAim.h"
+#include "game/characters/input/VQPfUIInputHandlerSimulator.h"
 #include "game/characters/player/VQPfCharacterPlayer.h"
+#include "game/data/archive/ArchiveCityDataWrapper.h"
 #include "game/data/vocabulary/VQEnumNames.h"
 #include "game/ui/hud/VQPfUIInteractableActions.h"
 #include "game/ui/widgets/VQPfUISimpleContinuousButton.h"
@@ -56,6 +58,21 @@ VQPfUIInteractableActions* ActionBar() {
 }
 
 }  // namespace
+
+uint32_t PlayDriver::Seed() {
+    const char* text = std::getenv("CAFE_PLAY_SEED");
+    return text && *text ? uint32_t(std::strtoul(text, nullptr, 10)) : 1u;
+}
+
+int PlayDriver::TaskIndex() {
+    ArchiveCityDataWrapper* cafe = PlayWorld::Cafe();
+    return cafe ? cafe->Task().GetCurrentWorkingTaskIndex() : -1;
+}
+
+bool PlayDriver::InputOn() {
+    VQPfCharacterPlayer* player = PlayWorld::Player();
+    return player && player->InputSimulator() && player->InputSimulator()->GetEnabled();
+}
 
 bool PlayDriver::RunUntil(const std::function<bool()>& done, float seconds) {
     const int frames = int(seconds / float(PlayWorld::kStep));
