@@ -87,8 +87,9 @@ Screen* OpenScreen() {
 std::vector<Key> KeysFor(float amount) {
     const long cents = Cents(amount);
     std::vector<Key> keys;
-    for (char c : std::to_string(cents / 100))
-        if (cents / 100 > 0) keys.push_back(VQPfUICheckoutCardItem::KeyOfDigit(c - '0'));
+    if (cents >= 100)
+        for (char c : std::to_string(cents / 100))
+            keys.push_back(VQPfUICheckoutCardItem::KeyOfDigit(c - '0'));
     const long tenths = (cents % 100) / 10, hundredths = cents % 10;
     if (tenths || hundredths) {
         keys.push_back(Key::Dot);
