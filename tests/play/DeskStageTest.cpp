@@ -39,21 +39,6 @@ constexpr int kCakesOnThePlate = 4;
 // Customers served at most before the test gives up on seeing both kinds of payment.
 constexpr int kMostCustomers = 14;
 
-uint32_t Seed() {
-    const char* text = std::getenv("CAFE_PLAY_SEED");
-    return text && *text ? uint32_t(std::strtoul(text, nullptr, 10)) : 1u;
-}
-
-int TaskIndex() {
-    ArchiveCityDataWrapper* cafe = PlayWorld::Cafe();
-    return cafe ? cafe->Task().GetCurrentWorkingTaskIndex() : -1;
-}
-
-bool InputOn() {
-    VQPfCharacterPlayer* player = PlayWorld::Player();
-    return player && player->InputSimulator() && player->InputSimulator()->GetEnabled();
-}
-
 struct EngineGuard {
     ~EngineGuard() { eng::Engine::Shutdown(); }
 };
@@ -135,11 +120,11 @@ void OpenTheCafe(const TempDir& dir, uint32_t seed, const StageRecords& stage, i
     ASSERT_TRUE(WriteOpenCafeAtTheCheckoutTasks(*PlayWorld::Cafe(), first, stage))
         << "no empty plate takes the stage's stock";
     ASSERT_TRUE(PlayWorld::ReloadCafe()) << "the cafe did not rebuild from its records";
-    ASSERT_EQ(TaskIndex(), first);
+    ASSERT_EQ(PlayDriver::TaskIndex(), first);
     ASSERT_TRUE(PlayDriver::RunUntil(
         [] {
-            if (!InputOn()) PlayDriver::Tap({960, 540});
-            return InputOn();
+            if (!PlayDriver::InputOn()) PlayDriver::Tap({960, 540});
+            return PlayDriver::InputOn();
         },
         30.f))
         << "the welcome cards never let the player move";
@@ -163,7 +148,7 @@ protected:
     // Money is compared in whole cents.
     static long Cents(double money) { return std::lround(money * 100); }
 
-    uint32_t seed = Seed();
+    uint32_t seed = PlayDriver::Seed();
     TempDir dir;
     EngineGuard guard;
     eng::Log::Capture errors{eng::LogLevel::Error};
@@ -184,7 +169,7 @@ TEST_P(DeskStageSeedsTest, CardAndCashAtTheDeskWithACoffeeFromTheMachineTakeTheC
     ASSERT_NO_FATAL_FAILURE(TakeTheDeskOf({}));
     auto enough = [&] {
         return record.Payments(true) >= 1 && record.Payments(false) >= 1 && record.DrinksMade() >= 1 &&
-               TaskIndex() >= after;
+               PlayDriver::TaskIndex() >= after;
     };
     while (!enough() && int(record.takings.size()) < kMostCustomers)
         ASSERT_TRUE(ServeTheNextCustomer(why)) << why;
@@ -195,7 +180,7 @@ TEST_P(DeskStageSeedsTest, CardAndCashAtTheDeskWithACoffeeFromTheMachineTakeTheC
     EXPECT_GE(record.Payments(true), 1) << "no card payment in " << record.takings.size() << " customers";
     EXPECT_GE(record.Payments(false), 1) << "no cash payment in " << record.takings.size() << " customers";
     EXPECT_GE(record.DrinksMade(), 1) << "no drink was made on the machine";
-    EXPECT_GE(TaskIndex(), after) << "the chain stayed at task " << TaskIndex();
+    EXPECT_GE(PlayDriver::TaskIndex(), after) << "the chain stayed at task " << PlayDriver::TaskIndex();
     for (const DeskTaking& taking : record.takings)
         EXPECT_EQ(Cents(taking.amount), Cents(taking.total))
             << (taking.card ? "card" : "cash") << " took " << taking.amount << " on " << taking.total;
@@ -208,7 +193,7 @@ TEST_P(DeskStageSeedsTest, CardAndCashAtTheDeskWithACoffeeFromTheMachineTakeTheC
     EXPECT_TRUE(errors.Texts().empty()) << errors.Texts().front();
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, DeskStageSeedsTest, ::testing::Values(Seed(), 7u, 12345u));
+INSTANTIATE_TEST_SUITE_P(Seeds, DeskStageSeedsTest, ::testing::Values(PlayDriver::Seed(), 7u, 12345u));
 
 TEST_F(DeskStageTest, TipsLeftAtTheDeskArePaidOutFromTheTipBoxToTheCent) {
     ASSERT_NO_FATAL_FAILURE(TakeTheDeskOf({.tipBox = true}));

@@ -2,7 +2,6 @@
 // through the input layer, aimed by reading where things are in the world.
 #include <gtest/gtest.h>
 
-
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -17,52 +16,37 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/nav/NavMesh.h"
+#include "engine/nav/NavMeshPath.h"
 #include "game/characters/input/VQPfUIInputHandlerSimulator.h"
 #include "game/characters/player/VQPfCharacterPlayer.h"
 #include "game/data/archive/ArchiveCityDataWrapper.h"
+#include "game/data/archive/ArchiveItems.h"
+#include "game/data/static/VQStaticData.h"
+#include "game/data/static/VQStaticDataTaskInfo.h"
 #include "game/director/main/VQTaskMyGameMain.h"
+#include "game/orderapp/manage/VQPfUIOrderAppPageManageMenuPriceItem.h"
+#include "game/orderapp/shell/VQPfUIOrderApp.h"
+#include "game/ui/dialogs/VQPfUIQueryRecipePrice.h"
+#include "game/world/city/VQPfCafe.h"
+#include "game/world/city/VQPfCity.h"
+#include "game/world/desks/VQPfFrontDesk.h"
+#include "game/world/desks/VQPfTipBox.h"
+#include "game/world/facilities/VQPfStaffOccupyFacilityBase.h"
+#include "game/world/machines/VQPfCoffeeMachine.h"
 #include "game/world/objects/VQPfContainerBox.h"
 #include "game/world/objects/VQPfContainerSpace.h"
 #include "game/world/shelves/VQPfPlateBase.h"
 #include "game/world/shelves/VQPfPlateContainer.h"
-#include "game/ui/dialogs/VQPfUIQueryRecipePrice.h"
-#include "engine/nav/NavMesh.h"
-#include "engine/nav/NavMeshPath.h"
-#include "game/orderapp/manage/VQPfUIOrderAppPageManageMenuPriceItem.h"
-#include "game/orderapp/shell/VQPfUIOrderApp.h"
-#include "game/world/facilities/VQPfStaffOccupyFacilityBase.h"
-#include "game/world/machines/VQPfCoffeeMachine.h"
 #include "game/world/shelves/VQPfPriceTag.h"
 #include "game/world/shelves/VQPfSignBoardOpen.h"
 #include "game/world/trash/VQPfTrashCanBase.h"
-#include "game/data/archive/ArchiveItems.h"
 #include "support/TempDir.h"
-#include "game/data/static/VQStaticData.h"
-#include "game/data/static/VQStaticDataTaskInfo.h"
-#include "game/world/city/VQPfCafe.h"
-#include "game/world/desks/VQPfFrontDesk.h"
-#include "game/world/desks/VQPfTipBox.h"
-#include "game/world/city/VQPfCity.h"
 
 namespace cafe::test {
 namespace {
 
 using Action = VQInteractableType::VQInteractionType;
-
-uint32_t Seed() {
-    const char* text = std::getenv("CAFE_PLAY_SEED");
-    return text && *text ? uint32_t(std::strtoul(text, nullptr, 10)) : 1u;
-}
-
-int TaskIndex() {
-    ArchiveCityDataWrapper* cafe = PlayWorld::Cafe();
-    return cafe ? cafe->Task().GetCurrentWorkingTaskIndex() : -1;
-}
-
-bool InputOn() {
-    VQPfCharacterPlayer* player = PlayWorld::Player();
-    return player && player->InputSimulator() && player->InputSimulator()->GetEnabled();
-}
 
 VQPfContainerBox* FreeBox() {
     for (VQPfContainerBox* box : eng::FindObjectsOfType<VQPfContainerBox>())
@@ -75,7 +59,8 @@ constexpr int kMostCustomers = 14;
 
 // The first task after the run of checkout tasks in the shipped chain; -1 without one.
 int FirstTaskAfterTheCheckouts() {
-    const VQStaticDataTaskInfo* tasks = VQStaticData::HasInstance() ? VQStaticData::Instance()->TaskInfo() : nullptr;
+    const VQStaticDataTaskInfo* tasks =
+        VQStaticData::HasInstance() ? VQStaticData::Instance()->TaskInfo() : nullptr;
     if (!tasks) return -1;
     bool inRun = false;
     for (int i = 0; const VQStaticTaskInfoData* task = tasks->TaskOf(i); ++i) {
@@ -124,8 +109,10 @@ VQPfPlateBase* EasiestEmptyPlateOn(const VQPfPlateBase& any, const VQPfCharacter
     VQPfPlateBase* best = nullptr;
     for (int i = 0; i < shelf->GetPlateCount(); ++i) {
         VQPfPlateBase* plate = shelf->GetPlateOf(i);
-        if (!plate || !plate->IsContainerSpaceEmpty() || plate->InteractableType() != any.InteractableType()) continue;
-        if (!best || std::abs(plate->transform()->position().y - eye) < std::abs(best->transform()->position().y - eye))
+        if (!plate || !plate->IsContainerSpaceEmpty() || plate->InteractableType() != any.InteractableType())
+            continue;
+        if (!best || std::abs(plate->transform()->position().y - eye) <
+                         std::abs(best->transform()->position().y - eye))
             best = plate;
     }
     return best;
@@ -146,7 +133,8 @@ T* NearestByWalk(const std::vector<T*>& among, eng::Vector3 from) {
     for (T* found : among) {
         if (!found || !found->gameObject()->activeInHierarchy()) continue;
         eng::NavMeshPath path;
-        if (!eng::NavMesh::CalculatePath(from, found->transform()->position(), eng::NavMesh::AllAreas, path)) continue;
+        if (!eng::NavMesh::CalculatePath(from, found->transform()->position(), eng::NavMesh::AllAreas, path))
+            continue;
         float length = 0.f;
         for (size_t i = 1; i < path.corners().size(); ++i)
             length += eng::Math::Distance(path.corners()[i - 1], path.corners()[i]);
@@ -201,8 +189,9 @@ TEST(FirstDayPlayTest, ANewPlayerPlaysTheFirstDayFromTheSplashIntoTheSecond) {
     TempDir dir;
     EngineGuard guard;
     eng::Log::Capture errors(eng::LogLevel::Error);
-    ASSERT_TRUE(PlayWorld::Boot(dir.Path(), Seed())) << "the cafe never opened from the splash scene";
-    ASSERT_EQ(TaskIndex(), 0);
+    ASSERT_TRUE(PlayWorld::Boot(dir.Path(), PlayDriver::Seed()))
+        << "the cafe never opened from the splash scene";
+    ASSERT_EQ(PlayDriver::TaskIndex(), 0);
 
     // The welcome cards close on taps in the middle of the screen; then the player can move.
     ASSERT_TRUE(TapAwayWelcomeCards()) << "the welcome cards never let the player move";
@@ -220,11 +209,11 @@ TEST(FirstDayPlayTest, ANewPlayerPlaysTheFirstDayFromTheSplashIntoTheSecond) {
     EXPECT_GT(std::abs(Yaw(*player) - yaw), 0.05f) << "a look drag did not turn the view";
     EXPECT_TRUE(PlayDriver::RunUntil(
         [] {
-            if (TaskIndex() < 1) PlayDriver::LookDrag({200, 0});
-            return TaskIndex() >= 1;
+            if (PlayDriver::TaskIndex() < 1) PlayDriver::LookDrag({200, 0});
+            return PlayDriver::TaskIndex() >= 1;
         },
         20.f))
-        << "looking around left the chain at task " << TaskIndex();
+        << "looking around left the chain at task " << PlayDriver::TaskIndex();
 
     // Walk: the stick moves the player.
     const eng::Vector3 start = player->GetPosition();
@@ -232,11 +221,11 @@ TEST(FirstDayPlayTest, ANewPlayerPlaysTheFirstDayFromTheSplashIntoTheSecond) {
     EXPECT_GT(eng::Math::Distance(start, player->GetPosition()), 0.5f) << "the stick did not walk the player";
     EXPECT_TRUE(PlayDriver::RunUntil(
         [] {
-            if (TaskIndex() < 2) PlayDriver::HoldStick({0, 1}, 0.5f);
-            return TaskIndex() >= 2;
+            if (PlayDriver::TaskIndex() < 2) PlayDriver::HoldStick({0, 1}, 0.5f);
+            return PlayDriver::TaskIndex() >= 2;
         },
         20.f))
-        << "walking left the chain at task " << TaskIndex();
+        << "walking left the chain at task " << PlayDriver::TaskIndex();
 
     // The free box: walk to it along the mesh, aim at it and tap its pick-up button.
     VQPfContainerBox* box = FreeBox();
@@ -246,13 +235,15 @@ TEST(FirstDayPlayTest, ANewPlayerPlaysTheFirstDayFromTheSplashIntoTheSecond) {
     ASSERT_TRUE(PlayDriver::RunUntil([] { return PlayDriver::TapAction(Action::CommonPickUp); }, 3.f))
         << "no pick-up button; shown: " << PlayDriver::ShownActions();
     EXPECT_TRUE(PlayDriver::RunUntil([box] { return box->IsBoxHeld(); }, 5.f)) << "the box was not picked up";
-    EXPECT_TRUE(PlayDriver::RunUntil([] { return TaskIndex() >= 3; }, 5.f)) << "task " << TaskIndex();
+    EXPECT_TRUE(PlayDriver::RunUntil([] { return PlayDriver::TaskIndex() >= 3; }, 5.f))
+        << "task " << PlayDriver::TaskIndex();
 
     // Open it in the player's hands.
     ASSERT_TRUE(PlayDriver::RunUntil([] { return PlayDriver::TapAction(Action::BoxOpen); }, 3.f))
         << "no open button; shown: " << PlayDriver::ShownActions();
     EXPECT_TRUE(PlayDriver::RunUntil([box] { return box->IsBoxOpened(); }, 5.f)) << "the box did not open";
-    EXPECT_TRUE(PlayDriver::RunUntil([] { return TaskIndex() >= 4; }, 5.f)) << "task " << TaskIndex();
+    EXPECT_TRUE(PlayDriver::RunUntil([] { return PlayDriver::TaskIndex() >= 4; }, 5.f))
+        << "task " << PlayDriver::TaskIndex();
 
     // Stock the beans on a shelf plate that holds nothing yet, one tap of the place button a bean.
     VQPfPlateBase* plate = EmptyPlateFor(*box, player->GetPosition());
@@ -274,7 +265,8 @@ TEST(FirstDayPlayTest, ANewPlayerPlaysTheFirstDayFromTheSplashIntoTheSecond) {
         << "the place button stopped with " << box->ContainerSpace()->GetCurrentOccupyCount()
         << " left; shown: " << PlayDriver::ShownActions();
     EXPECT_EQ(plate->GetContainingStockCount(), inBox);
-    EXPECT_TRUE(PlayDriver::RunUntil([] { return TaskIndex() >= 5; }, 5.f)) << "task " << TaskIndex();
+    EXPECT_TRUE(PlayDriver::RunUntil([] { return PlayDriver::TaskIndex() >= 5; }, 5.f))
+        << "task " << PlayDriver::TaskIndex();
 
     // The last bean asks for the price of what it makes; the player leaves that for later.
     if (PlayDriver::RunUntil([] { return Shown<VQPfUIQueryRecipePrice>() != nullptr; }, 3.f)) {
@@ -286,34 +278,43 @@ TEST(FirstDayPlayTest, ANewPlayerPlaysTheFirstDayFromTheSplashIntoTheSecond) {
             },
             5.f))
             << "the price dialog stayed";
-        EXPECT_TRUE(PlayDriver::RunUntil([] { return InputOn(); }, 20.f)) << "the price dialog kept the controls";
+        EXPECT_TRUE(PlayDriver::RunUntil([] { return PlayDriver::InputOn(); }, 20.f))
+            << "the price dialog kept the controls";
     }
 
     // The empty box goes in the nearest of the trash cans outside, the ones with a lid.
     ASSERT_NE(PlayWorld::Director(), nullptr);
     ASSERT_NE(PlayWorld::Director()->City(), nullptr);
-    VQPfTrashCanBase* can = NearestByWalk(PlayWorld::Director()->City()->GetOutdoorTrashCans(), player->GetPosition());
+    VQPfTrashCanBase* can =
+        NearestByWalk(PlayWorld::Director()->City()->GetOutdoorTrashCans(), player->GetPosition());
     ASSERT_NE(can, nullptr) << "no trash can on the way";
     // A step further out than where a busser stands: the can backs onto a wall, and a box held
     // over the wall would not be let go.
     const eng::Vector3 canAt = can->transform()->position();
     const eng::Vector3 busser = StandPointFor(can);
-    const eng::Vector3 out = canAt + (busser - canAt) * (1.3f / std::max(0.1f, eng::Math::Distance(busser, canAt)));
+    const eng::Vector3 out =
+        canAt + (busser - canAt) * (1.3f / std::max(0.1f, eng::Math::Distance(busser, canAt)));
     ASSERT_TRUE(PlayDriver::WalkTo(out, 0.3f)) << "no walk to the trash can";
     ASSERT_TRUE(PlayDriver::AimAt(can)) << "the aim marker never rested on the trash can";
     ASSERT_TRUE(PlayDriver::RunUntil([] { return PlayDriver::TapAction(Action::BoxThrowAway); }, 3.f))
         << "no throw-away button; shown: " << PlayDriver::ShownActions();
-    EXPECT_TRUE(PlayDriver::RunUntil([player] { return player->CurrentHoldingInteractable() == nullptr; }, 5.f))
-        << "the box stayed in the player's hands at " << player->GetPosition().x << ", " << player->GetPosition().z
-        << " by the can at " << can->transform()->position().x << ", " << can->transform()->position().z
-        << "; aimed at " << (player->CurrentTargetInteractable() ? player->CurrentTargetInteractable()->gameObject()->name() : "nothing");
-    EXPECT_TRUE(PlayDriver::RunUntil([] { return TaskIndex() >= 6; }, 5.f)) << "task " << TaskIndex();
-    ASSERT_TRUE(PlayDriver::RunUntil([] { return InputOn(); }, 20.f)) << "the controls never came back";
+    EXPECT_TRUE(
+        PlayDriver::RunUntil([player] { return player->CurrentHoldingInteractable() == nullptr; }, 5.f))
+        << "the box stayed in the player's hands at " << player->GetPosition().x << ", "
+        << player->GetPosition().z << " by the can at " << can->transform()->position().x << ", "
+        << can->transform()->position().z << "; aimed at "
+        << (player->CurrentTargetInteractable() ? player->CurrentTargetInteractable()->gameObject()->name()
+                                                : "nothing");
+    EXPECT_TRUE(PlayDriver::RunUntil([] { return PlayDriver::TaskIndex() >= 6; }, 5.f))
+        << "task " << PlayDriver::TaskIndex();
+    ASSERT_TRUE(PlayDriver::RunUntil([] { return PlayDriver::InputOn(); }, 20.f))
+        << "the controls never came back";
 
     // The coffee machine's menu card opens the order app on the menu prices.
     VQPfPriceTag* menu = CoffeeMenuTag();
     ASSERT_NE(menu, nullptr) << "the coffee machine has no menu card";
-    ASSERT_TRUE(PlayDriver::WalkTo(StandPointFor(menu->ConnectedContainer()), 0.4f)) << "no walk to the coffee machine";
+    ASSERT_TRUE(PlayDriver::WalkTo(StandPointFor(menu->ConnectedContainer()), 0.4f))
+        << "no walk to the coffee machine";
     ASSERT_TRUE(PlayDriver::AimAt(menu)) << "the aim marker never rested on the menu card";
     ASSERT_TRUE(PlayDriver::RunUntil([] { return PlayDriver::TapAction(Action::Price_SetPrice); }, 3.f))
         << "no price button; shown: " << PlayDriver::ShownActions();
@@ -335,23 +336,24 @@ TEST(FirstDayPlayTest, ANewPlayerPlaysTheFirstDayFromTheSplashIntoTheSecond) {
             return card->CurrentPrice() > before;
         },
         3.f))
-        << "the plus button left the price at " << before << " (" << card->MinPrice() << " to " << card->MaxPrice()
-        << ")";
+        << "the plus button left the price at " << before << " (" << card->MinPrice() << " to "
+        << card->MaxPrice() << ")";
     const float price = card->CurrentPrice();
     ASSERT_TRUE(PlayDriver::RunUntil([card] { return PlayDriver::TapOn(card->ConfirmButton()); }, 2.f));
     ASSERT_NE(PlayWorld::Cafe(), nullptr);
-    EXPECT_NEAR(PlayWorld::Cafe()->MenuPrice().GetPriceOf(VQInteractableType::VQRecipeType::CoffeeEspresso), price,
-                0.005f);
+    EXPECT_NEAR(PlayWorld::Cafe()->MenuPrice().GetPriceOf(VQInteractableType::VQRecipeType::CoffeeEspresso),
+                price, 0.005f);
     ASSERT_TRUE(PlayDriver::RunUntil(
         [] {
             VQPfUIOrderApp* app = Shown<VQPfUIOrderApp>();
             if (app && app->IsShowing()) PlayDriver::TapOn(app->ExitButton());
-            return (!app || !app->IsShowing()) && InputOn();
+            return (!app || !app->IsShowing()) && PlayDriver::InputOn();
         },
         10.f))
         << "the order app did not close";
     // Closing the app counts both the tap on the menu and the price seen to.
-    EXPECT_TRUE(PlayDriver::RunUntil([] { return TaskIndex() >= 8; }, 5.f)) << "task " << TaskIndex();
+    EXPECT_TRUE(PlayDriver::RunUntil([] { return PlayDriver::TaskIndex() >= 8; }, 5.f))
+        << "task " << PlayDriver::TaskIndex();
 
     // The sign outside the door opens the cafe with a tap.
     VQPfSignBoardOpen* sign = Shown<VQPfSignBoardOpen>();
@@ -366,7 +368,8 @@ TEST(FirstDayPlayTest, ANewPlayerPlaysTheFirstDayFromTheSplashIntoTheSecond) {
         },
         3.f))
         << "a tap on the sign did not open the cafe";
-    EXPECT_TRUE(PlayDriver::RunUntil([] { return TaskIndex() >= 9; }, 5.f)) << "task " << TaskIndex();
+    EXPECT_TRUE(PlayDriver::RunUntil([] { return PlayDriver::TaskIndex() >= 9; }, 5.f))
+        << "task " << PlayDriver::TaskIndex();
 
     // The first customers at the front desk: card and cash as they come, a coffee pulled on the
     // machine, until the checkout tasks are behind.
@@ -377,14 +380,15 @@ TEST(FirstDayPlayTest, ANewPlayerPlaysTheFirstDayFromTheSplashIntoTheSecond) {
     ASSERT_TRUE(TakeTheFrontDesk(why)) << why;
     auto served = [&] {
         return desk.Payments(true) >= 1 && desk.Payments(false) >= 1 && desk.DrinksMade() >= 1 &&
-               TaskIndex() >= checkoutsDone;
+               PlayDriver::TaskIndex() >= checkoutsDone;
     };
     while (!served() && int(desk.takings.size()) < kMostCustomers)
         ASSERT_TRUE(ServeTheNextCustomer(why)) << why;
     EXPECT_GE(desk.Payments(true), 1) << "no card payment in " << desk.takings.size() << " customers";
     EXPECT_GE(desk.Payments(false), 1) << "no cash payment in " << desk.takings.size() << " customers";
     EXPECT_GE(desk.DrinksMade(), 1) << "no drink was made on the machine";
-    EXPECT_GE(TaskIndex(), checkoutsDone) << "the checkouts left the chain at task " << TaskIndex();
+    EXPECT_GE(PlayDriver::TaskIndex(), checkoutsDone)
+        << "the checkouts left the chain at task " << PlayDriver::TaskIndex();
     ASSERT_TRUE(LeaveTheDesk(why)) << why;
 
     // The tip box, where the cafe's level already shows it and a customer left something.
@@ -394,21 +398,21 @@ TEST(FirstDayPlayTest, ANewPlayerPlaysTheFirstDayFromTheSplashIntoTheSecond) {
     }
 
     // A chocolate cake ordered on the phone, waited for, unpacked onto a plate, its box trashed.
-    const int orderTask = TaskIndex();
+    const int orderTask = PlayDriver::TaskIndex();
     ResetMoneySpentOnStock();
     ASSERT_TRUE(OpenTheOrderApp(why)) << why;
     ASSERT_TRUE(OrderStock(VQInteractableType::VQType::FoodCake_Chocolate, 1, why)) << why;
     EXPECT_TRUE(CloseTheOrderApp(why)) << why;
     EXPECT_GT(MoneySpentOnStock(), 0.0);
-    EXPECT_TRUE(PlayDriver::RunUntil([orderTask] { return TaskIndex() > orderTask; }, 5.f))
-        << "the order left the chain at task " << TaskIndex();
+    EXPECT_TRUE(PlayDriver::RunUntil([orderTask] { return PlayDriver::TaskIndex() > orderTask; }, 5.f))
+        << "the order left the chain at task " << PlayDriver::TaskIndex();
     ASSERT_TRUE(WaitForTheDeliveryOrUseEnergy(why)) << why;
-    EXPECT_TRUE(PlayDriver::RunUntil([orderTask] { return TaskIndex() > orderTask + 1; }, 5.f))
-        << "the delivery left the chain at task " << TaskIndex();
+    EXPECT_TRUE(PlayDriver::RunUntil([orderTask] { return PlayDriver::TaskIndex() > orderTask + 1; }, 5.f))
+        << "the delivery left the chain at task " << PlayDriver::TaskIndex();
     ASSERT_TRUE(UnpackAndStockTheDeliveredBox(why)) << why;
     EXPECT_GT(ItemsStockedFromTheLastBox(), 0);
-    EXPECT_TRUE(PlayDriver::RunUntil([orderTask] { return TaskIndex() > orderTask + 2; }, 5.f))
-        << "stocking the cake left the chain at task " << TaskIndex();
+    EXPECT_TRUE(PlayDriver::RunUntil([orderTask] { return PlayDriver::TaskIndex() > orderTask + 2; }, 5.f))
+        << "stocking the cake left the chain at task " << PlayDriver::TaskIndex();
     EXPECT_TRUE(ThrowAwayTheEmptyBox(why)) << why;
 
     // Closing time: the close dialog, the daily report read against the books, and day 2.
@@ -417,12 +421,14 @@ TEST(FirstDayPlayTest, ANewPlayerPlaysTheFirstDayFromTheSplashIntoTheSecond) {
     ASSERT_TRUE(ReadTheDailyReport(why, &ledger)) << why << "\n" << ledger.Text();
     ledger.Close();
     EXPECT_EQ(LastDailyReportSeen().day, 1);
-    EXPECT_NEAR(ledger.Sales(), desk.Sales(), 0.005f) << "the books and the desk's takings differ\n" << ledger.Text();
+    EXPECT_NEAR(ledger.Sales(), desk.Sales(), 0.005f) << "the books and the desk's takings differ\n"
+                                                      << ledger.Text();
     EXPECT_NEAR(ledger.StockBought(), MoneySpentOnStock(), 0.005) << ledger.Text();
     ASSERT_TRUE(StartDayTwo(why)) << why;
     EXPECT_EQ(PlayWorld::Cafe()->DayAndNight().GetCurrentDay(), 2);
-    EXPECT_NEAR(PlayWorld::Items()->Money(), ledger.MoneyAtStart() + ledger.Sales() + ledger.Tips() +
-                                                 ledger.Deliveries() + ledger.Rewards() - ledger.StockBought(),
+    EXPECT_NEAR(PlayWorld::Items()->Money(),
+                ledger.MoneyAtStart() + ledger.Sales() + ledger.Tips() + ledger.Deliveries() +
+                    ledger.Rewards() - ledger.StockBought(),
                 0.005f)
         << ledger.Text();
 

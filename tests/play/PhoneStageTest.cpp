@@ -37,21 +37,6 @@ constexpr int kOrderTaskIndex = 11;
 constexpr float kMoneyToSpare = 12.5f;
 constexpr VQType kCake = VQType::FoodCake_Chocolate;
 
-uint32_t Seed() {
-    const char* text = std::getenv("CAFE_PLAY_SEED");
-    return text && *text ? uint32_t(std::strtoul(text, nullptr, 10)) : 1u;
-}
-
-int TaskIndex() {
-    ArchiveCityDataWrapper* cafe = PlayWorld::Cafe();
-    return cafe ? cafe->Task().GetCurrentWorkingTaskIndex() : -1;
-}
-
-bool InputOn() {
-    VQPfCharacterPlayer* player = PlayWorld::Player();
-    return player && player->InputSimulator() && player->InputSimulator()->GetEnabled();
-}
-
 // Where the first checkouts left the player: working the front desk.
 bool TakeTheFrontDesk(std::string& why) {
     VQPfCharacterPlayer* player = PlayWorld::Player();
@@ -133,13 +118,13 @@ protected:
     // Boots a fresh game, sets the records at the order task with money for `boxes` of `toBuy`,
     // and taps the welcome cards away.
     void Start(VQType toBuy, int boxes) {
-        ASSERT_TRUE(PlayWorld::Boot(dir.Path(), Seed())) << "the cafe never opened from the splash scene";
+        ASSERT_TRUE(PlayWorld::Boot(dir.Path(), PlayDriver::Seed())) << "the cafe never opened from the splash scene";
         ASSERT_TRUE(PrepareOrderStage(toBuy, boxes)) << "the cafe was not rebuilt at the order task";
-        ASSERT_EQ(TaskIndex(), kOrderTaskIndex);
+        ASSERT_EQ(PlayDriver::TaskIndex(), kOrderTaskIndex);
         ASSERT_TRUE(PlayDriver::RunUntil(
             [] {
-                if (!InputOn()) PlayDriver::Tap({960, 540});
-                return InputOn();
+                if (!PlayDriver::InputOn()) PlayDriver::Tap({960, 540});
+                return PlayDriver::InputOn();
             },
             30.f))
             << "the welcome cards never let the player move";
@@ -167,17 +152,17 @@ TEST_F(PhoneStageTest, AChocolateCakeIsOrderedOnThePhoneDeliveredAndPutOnAPlate)
     EXPECT_GT(MoneySpentOnStock(), 0.0);
     EXPECT_NEAR(moneyBefore - items->Money(), MoneySpentOnStock(), 0.005)
         << "the money taken differs from the total the cart showed";
-    EXPECT_TRUE(PlayDriver::RunUntil([] { return TaskIndex() > kOrderTaskIndex; }, 5.f))
-        << "the order left the chain at task " << TaskIndex();
+    EXPECT_TRUE(PlayDriver::RunUntil([] { return PlayDriver::TaskIndex() > kOrderTaskIndex; }, 5.f))
+        << "the order left the chain at task " << PlayDriver::TaskIndex();
 
     ASSERT_TRUE(WaitForTheDeliveryOrUseEnergy(why)) << why;
-    EXPECT_TRUE(PlayDriver::RunUntil([] { return TaskIndex() > kOrderTaskIndex + 1; }, 5.f))
-        << "the delivery left the chain at task " << TaskIndex();
+    EXPECT_TRUE(PlayDriver::RunUntil([] { return PlayDriver::TaskIndex() > kOrderTaskIndex + 1; }, 5.f))
+        << "the delivery left the chain at task " << PlayDriver::TaskIndex();
 
     ASSERT_TRUE(UnpackAndStockTheDeliveredBox(why)) << why;
-    EXPECT_TRUE(PlayDriver::RunUntil([] { return TaskIndex() > kOrderTaskIndex + 2; }, 5.f))
-        << "stocking the cake left the chain at task " << TaskIndex();
-    EXPECT_TRUE(InputOn()) << "the player cannot move on after stocking";
+    EXPECT_TRUE(PlayDriver::RunUntil([] { return PlayDriver::TaskIndex() > kOrderTaskIndex + 2; }, 5.f))
+        << "stocking the cake left the chain at task " << PlayDriver::TaskIndex();
+    EXPECT_TRUE(PlayDriver::InputOn()) << "the player cannot move on after stocking";
     const CakesOnPlates cakesAfter = CountCakes();
     EXPECT_GT(ItemsStockedFromTheLastBox(), 0);
     EXPECT_EQ(cakesAfter.world - cakesBefore.world, ItemsStockedFromTheLastBox()) << "cakes on the plates";
@@ -214,7 +199,7 @@ TEST_F(PhoneStageTest, TwoTablesFromTheFurnitureTabArriveAsTwoBoxes) {
         << "the money taken differs from the total the cart showed";
     ASSERT_TRUE(WaitForTheDeliveryOrUseEnergy(why)) << why;
     EXPECT_EQ(tableBoxes() - before, 2);
-    EXPECT_EQ(TaskIndex(), kOrderTaskIndex) << "a table is not what the chain asked for";
+    EXPECT_EQ(PlayDriver::TaskIndex(), kOrderTaskIndex) << "a table is not what the chain asked for";
     EXPECT_TRUE(errors.Texts().empty()) << errors.Texts().front();
 }
 

@@ -11,11 +11,13 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/nav/NavMesh.h"
-#include "engine/physics/Collider.h"
 #include "engine/nav/NavMeshPath.h"
+#include "engine/physics/Collider.h"
 #include "engine/ui/RectTransform.h"
 #include "game/characters/input/VQPfUIAim.h"
+#include "game/characters/input/VQPfUIInputHandlerSimulator.h"
 #include "game/characters/player/VQPfCharacterPlayer.h"
+#include "game/data/archive/ArchiveCityDataWrapper.h"
 #include "game/data/vocabulary/VQEnumNames.h"
 #include "game/ui/hud/VQPfUIInteractableActions.h"
 #include "game/ui/widgets/VQPfUISimpleContinuousButton.h"
@@ -27,8 +29,10 @@ namespace {
 constexpr float kPi = 3.14159265f;
 
 float Wrap(float degrees) {
-    while (degrees > 180.f) degrees -= 360.f;
-    while (degrees < -180.f) degrees += 360.f;
+    while (degrees > 180.f)
+        degrees -= 360.f;
+    while (degrees < -180.f)
+        degrees += 360.f;
     return degrees;
 }
 
@@ -38,7 +42,8 @@ float Yaw(eng::Vector3 direction) {
 
 // CAFE_PLAY_TRACE=1 says why a step of the driver gave up.
 void Trace(const std::string& what) {
-    if (const char* on = std::getenv("CAFE_PLAY_TRACE"); on && *on == '1') std::fprintf(stderr, "%s\n", what.c_str());
+    if (const char* on = std::getenv("CAFE_PLAY_TRACE"); on && *on == '1')
+        std::fprintf(stderr, "%s\n", what.c_str());
 }
 
 float Flat(eng::Vector3 a, eng::Vector3 b) {
@@ -53,6 +58,21 @@ VQPfUIInteractableActions* ActionBar() {
 }
 
 }  // namespace
+
+uint32_t PlayDriver::Seed() {
+    const char* text = std::getenv("CAFE_PLAY_SEED");
+    return text && *text ? uint32_t(std::strtoul(text, nullptr, 10)) : 1u;
+}
+
+int PlayDriver::TaskIndex() {
+    ArchiveCityDataWrapper* cafe = PlayWorld::Cafe();
+    return cafe ? cafe->Task().GetCurrentWorkingTaskIndex() : -1;
+}
+
+bool PlayDriver::InputOn() {
+    VQPfCharacterPlayer* player = PlayWorld::Player();
+    return player && player->InputSimulator() && player->InputSimulator()->GetEnabled();
+}
 
 bool PlayDriver::RunUntil(const std::function<bool()>& done, float seconds) {
     const int frames = int(seconds / float(PlayWorld::kStep));
@@ -175,15 +195,17 @@ Leg WalkLeg(VQPfCharacterPlayer& player, eng::Vector3 point, float distance) {
         }
         const float left = Flat(player.GetPosition(), point);
         PlayDriver::HoldStick(
-            {0, 1}, std::clamp(std::min(Flat(player.GetPosition(), next), left - distance) / 4.f, 0.08f, 0.35f));
+            {0, 1},
+            std::clamp(std::min(Flat(player.GetPosition(), next), left - distance) / 4.f, 0.08f, 0.35f));
         const float now = Flat(player.GetPosition(), point);
         if (now < best - 0.05f) {
             best = now;
             sinceBetter = 0;
         } else if (++sinceBetter > 12) {
             const eng::Vector3 at = player.GetPosition();
-            Trace("walk: stuck at " + std::to_string(at.x) + ", " + std::to_string(at.z) + ", " + std::to_string(now) +
-                  " m away, heading for " + std::to_string(next.x) + ", " + std::to_string(next.z));
+            Trace("walk: stuck at " + std::to_string(at.x) + ", " + std::to_string(at.z) + ", " +
+                  std::to_string(now) + " m away, heading for " + std::to_string(next.x) + ", " +
+                  std::to_string(next.z));
             return Leg::Stuck;
         }
     }
@@ -215,7 +237,8 @@ bool PlayDriver::WalkTo(eng::Vector3 point, float distance) {
 }
 
 eng::Vector3 PlayDriver::AimPointOf(VQPfInteractableObjectBase& target) {
-    if (const auto* collider = target.GetComponentInChildren<eng::Collider>(true)) return collider->bounds().center;
+    if (const auto* collider = target.GetComponentInChildren<eng::Collider>(true))
+        return collider->bounds().center;
     eng::Transform* centre = target.GetCenterPoint();
     return centre ? centre->position() : target.transform()->position();
 }
@@ -245,7 +268,8 @@ bool PlayDriver::AimAt(VQPfInteractableObjectBase* target) {
     }
     const VQPfInteractableObjectBase* seen = player->CurrentTargetInteractable();
     Trace("aim: ends on " + (seen ? seen->gameObject()->name() : std::string("nothing")) + ", want " +
-          target->gameObject()->name() + " " + std::to_string(Flat(player->GetPosition(), point)) + " m away");
+          target->gameObject()->name() + " " + std::to_string(Flat(player->GetPosition(), point)) +
+          " m away");
     return on();
 }
 
@@ -277,7 +301,8 @@ std::string PlayDriver::ShownActions() {
         VQPfUISimpleContinuousButton* button = ref.Get();
         if (!button || !button->gameObject()->activeInHierarchy()) continue;
         if (!shown.empty()) shown += ", ";
-        shown += std::string(VQEnumNames::NameOf(VQInteractableType::VQInteractionType(button->CustomDataInt)));
+        shown +=
+            std::string(VQEnumNames::NameOf(VQInteractableType::VQInteractionType(button->CustomDataInt)));
     }
     return shown;
 }

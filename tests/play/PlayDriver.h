@@ -3,6 +3,7 @@
 // through the input layer, as touches on the screen. It turns the view with look drags until the
 // aim marker is on a target, walks with the on-screen stick along a navigation path, and taps
 // the action buttons and screens it sees.
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -26,6 +27,13 @@ public:
     static inline const eng::Vector2 kStickCentre{240, 240};
     static constexpr float kStickRadius = 120.f;
     static inline const eng::Vector2 kLookFrom{1400, 600};
+
+    // The run's seed from CAFE_PLAY_SEED, 1 without it.
+    static uint32_t Seed();
+    // Where the cafe's task chain stands; -1 without a cafe.
+    static int TaskIndex();
+    // The player's touch controls are on: no dialog or camera shot holds them.
+    static bool InputOn();
 
     // Runs frames until `done` holds or `seconds` of play have passed; true when it held.
     static bool RunUntil(const std::function<bool()>& done, float seconds);
