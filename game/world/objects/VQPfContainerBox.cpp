@@ -11,6 +11,7 @@
 #include "game/data/static/VQStaticDataInventoryItemInfoWrapper.h"
 #include "game/world/mechanics/VQRotatingDoor.h"
 #include "game/world/objects/VQPfContainerSpace.h"
+#include "game/world/trash/VQPfTrashCan.h"
 
 namespace cafe {
 
@@ -176,7 +177,10 @@ VQPfInteractableObjectBase::ActionList VQPfContainerBox::GetInteractableActionsF
     } else {
         actions.push_back(Action::BoxOpen);
     }
-    const bool aimsAtTrash = target && IT::IsInteractableKindTrashCan(target->InteractableType());
+    // Only the outdoor can with its lid takes a box; offering the throw at an indoor can would show
+    // a button that does nothing, so the box is dropped there like anywhere else.
+    const bool aimsAtTrash = target && IT::IsInteractableKindTrashCan(target->InteractableType()) &&
+                             target->GetComponent<VQPfTrashCan>();
     actions.push_back(aimsAtTrash ? Action::BoxThrowAway : Action::CommonDrop);
     return actions;
 }

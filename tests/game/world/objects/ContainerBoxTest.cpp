@@ -5,6 +5,8 @@
 #include "engine/physics/Physics.h"
 #include "game/data/archive/VQDataTypeInteractableInfo.h"
 #include "game/world/objects/ObjectsTestKit.h"
+#include "game/world/trash/VQPfTrashCan.h"
+#include "game/world/trash/VQPfTrashCanIndoor.h"
 
 namespace cafe::test {
 namespace {
@@ -78,7 +80,8 @@ TEST_F(ContainerBoxTest, HeldActionsFollowTheLidAndTheAimedObject) {
     ASSERT_TRUE(box->ContainerSpace()->TryToPushInventoryItem(StockItem(T::FoodCake_Chocolate), false));
     VQPfPlateBase* pastry = Plate(T::Plate_Pastry);
     VQPfPlateBase* fridge = Plate(T::Plate_Fridge);
-    auto* trash = Plain<VQPfInventoryItemBase>(T::TrashCan_TrashCan);
+    auto* trash = Plain<VQPfTrashCan>(T::TrashCan_TrashCan);
+    auto* indoor = Plain<VQPfTrashCanIndoor>(T::TrashCan_TrashCan);
     struct Case {
         bool open;
         VQPfInteractableObjectBase* aimed;
@@ -90,7 +93,9 @@ TEST_F(ContainerBoxTest, HeldActionsFollowTheLidAndTheAimedObject) {
           Case{true, nullptr, {A::BoxClose, A::CommonDrop}},
           Case{true, pastry, {A::BoxPlaceItem, A::BoxClose, A::CommonDrop}},
           Case{true, fridge, {A::BoxClose, A::CommonDrop}},
-          Case{true, trash, {A::BoxClose, A::BoxThrowAway}}}) {
+          Case{true, trash, {A::BoxClose, A::BoxThrowAway}},
+          // The indoor can has no lid and takes no box: the box is only dropped there.
+          Case{false, indoor, {A::BoxOpen, A::CommonDrop}}, Case{true, indoor, {A::BoxClose, A::CommonDrop}}}) {
         SCOPED_TRACE(testing::Message() << c.open << " " << (c.aimed ? int(c.aimed->InteractableType()) : 0));
         if (c.open) {
             box->OpenBox(false);
