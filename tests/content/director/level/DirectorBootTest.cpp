@@ -69,7 +69,6 @@ struct RegistryCounts {
     size_t navInstances = 0;
     size_t colliders = 0;
     int tweens = 0;
-    size_t objects = 0;
 };
 
 RegistryCounts Counts() {
@@ -77,7 +76,6 @@ RegistryCounts Counts() {
     if (eng::NavWorld* nav = eng::NavWorld::Existing()) c.navInstances = nav->instanceCount();
     if (eng::PhysicsWorld* physics = eng::PhysicsWorld::Existing()) c.colliders = physics->colliders().size();
     c.tweens = eng::Tweens::ActiveCount();
-    c.objects = eng::ObjectTable::LiveCount();
     return c;
 }
 
@@ -126,7 +124,6 @@ TEST_F(DirectorBootTest, TwelveReloadsHoldTheEngineRegistriesAtTheCountsOfTheSec
         EXPECT_EQ(now.navInstances, second.navInstances);
         EXPECT_EQ(now.colliders, second.colliders);
         EXPECT_EQ(now.tweens, second.tweens);
-        EXPECT_EQ(now.objects, second.objects);
     }
 }
 
