@@ -15,6 +15,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UIFactory.h"
+#include "game/core/helpers/VQLocaleHandler.h"
 #include "game/core/hub/ADManagerBase.h"
 #include "game/core/hub/AnimationCurveManager.h"
 #include "game/core/hub/ColorManager.h"
@@ -97,6 +98,9 @@ eng::AnimationCurve FadeBetween(float from, float to) {
 void BuildSplash(eng::Scene&) {
     if (!VQStaticData::HasInstance()) BuildStaticData();
     BuildHub();
+    // The texts' front door is made here, once, and kept across scene loads; the game's screens
+    // only look it up.
+    VQLocaleHandler::Instance();
     ReportContentFindings(CheckWorldHub(BuildWorldHubObject()));
     ReportContentFindings(
         CheckDeskContent(VQStaticData::HasInstance() ? VQStaticData::Instance()->TipBox() : nullptr));

@@ -299,6 +299,25 @@ void VQTaskMyGameMain::_ReturnCustomerStockToPlates() {
     held.Save();
 }
 
+namespace {
+
+bool DropPlatesTheContainerLacks(VQDataTypeInteractableInfo& info, VQPfPlateContainer& container) {
+    // A record naming a plate its template no longer has would keep counting stock no plate holds:
+    // that plate's stock is dropped with it.
+    bool mended = false;
+    for (const auto& [plateIndex, plateInfo] : info.PlateData()) {
+        if (container.GetPlateOf(plateIndex) || !plateInfo) continue;
+        if (plateInfo->childCount() == 0 && plateInfo->StockInPlate == VQInteractableType::VQType::None) continue;
+        while (info.PopupPlateStockItemID(plateIndex) != 0) {
+        }
+        info.SetPlateStockType(plateIndex, VQInteractableType::VQType::None);
+        mended = true;
+    }
+    return mended;
+}
+
+}  // namespace
+
 void VQTaskMyGameMain::_LoadAllSavedObjects() {
     VQPfCity* city = _city.Get();
     ArchiveCityDataWrapper* records = CafeRecords();
@@ -320,6 +339,7 @@ void VQTaskMyGameMain::_LoadAllSavedObjects() {
     VQPfCafeSection* section = cafe ? cafe->GetCurrentCafeSection() : nullptr;
     VQPfFurnitureInstallableArea* wall = section ? section->InstallAreaWall() : nullptr;
     std::vector<std::shared_ptr<VQDataTypeInteractableInfo>> others;
+    bool droppedPlates = false;
     for (const auto& [id, info] : records->StockEtc().GetAllStocks())
         others.push_back(info);
     for (const auto& info : others) {
@@ -327,11 +347,15 @@ void VQTaskMyGameMain::_LoadAllSavedObjects() {
         eng::Vector3 position = info->Position();
         if (info->IsPlacedOnExtensionWall && wall) position = wall->LocalPositionToWorld(position);
         if (VQInteractableType::IsInteractableKindInventoryPlateContainer(info->SelfType)) {
-            stock->CreateOrAddPlateContainerAt(*info, position, info->Rotation(), false);
+            VQPfPlateContainer* container =
+                stock->CreateOrAddPlateContainerAt(*info, position, info->Rotation(), false);
+            if (container && DropPlatesTheContainerLacks(*info, *container)) droppedPlates = true;
         } else {
             stock->CreateNewInventoryAt(*info, position, info->Rotation());
         }
     }
+
+    if (droppedPlates) records->StockEtc().Save();
 
     std::vector<uint64_t> tables;
     for (const auto& [tableID, chairs] : records->TrashInTable().GetAllTrashes())

@@ -433,7 +433,8 @@ void VQPfDeliveryDesk::_RefreshOrderAppStatus() {
     const bool machine = stock && !stock->FindBeverageMachineForCashierDesk(InteractableType()).empty();
     const bool orders = !_pendingDeliveryOrderData.empty();
     const auto show = [app](const char* key) {
-        app->SetErrorMessage(VQLocaleHandler::Instance()->GetLocalizedString(key));
+        app->SetErrorMessage(VQLocaleHandler::HasInstance() ? VQLocaleHandler::Instance()->GetLocalizedString(key)
+                                                           : std::string(key));
         app->ShowErrorMessage(true);
     };
     if (full || (!machine && !orders)) {

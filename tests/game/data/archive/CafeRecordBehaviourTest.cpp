@@ -264,6 +264,41 @@ TEST_F(CafeRecords, DailyReportCountsUpgradeAndServiceExpensesButNotHiring) {
     EXPECT_EQ(ReadBytes(File("dailyr")).size(), 8u + 8u + 8u * 4u + 16u);
 }
 
+TEST_F(CafeRecords, AnItemSavedOnAPlateAndInABoxStaysOnThePlateOnly) {
+    const std::string base = File("city_1");
+    const VQType shelf = VQInteractableType::GetAllInventoryTypeFurniture().front();
+    {
+        // As left by a kill between the plate record's write and the box record's.
+        ArchiveCityDataWrapper city;
+        city.Load(base);
+        auto box = std::make_shared<VQDataTypeInteractableInfo>();
+        box->ItemID = 1200;
+        box->SelfType = VQType::ContainerBox_BoxItemSmall;
+        box->ChildType = VQType::FoodIngredient_CoffeeBean;
+        for (uint64_t id : {1301u, 1302u, 1303u})
+            box->PushChildID(id);
+        city.StockContainerBox().AddNewStock(box, true);
+        auto container = std::make_shared<VQDataTypeInteractableInfo>();
+        container->ItemID = 1100;
+        container->SelfType = shelf;
+        auto plate = std::make_shared<VQDataTypeInteractableInfo>();
+        plate->SelfType = VQInteractableType::GetAllPlateTypes().front();
+        plate->StockInPlate = VQType::FoodIngredient_CoffeeBean;
+        plate->PushChildID(1250);
+        plate->PushChildID(1303);
+        container->AddNewPlateItemInfo(0, plate);
+        city.StockEtc().AddNewStock(container, true);
+    }
+    for (int load = 0; load < 2; ++load) {
+        SCOPED_TRACE(load == 0 ? "the load that mends" : "a fresh load of the mended files");
+        ArchiveCityDataWrapper city;
+        city.Load(base);
+        EXPECT_EQ(city.StockContainerBox().StockOf(1200)->ChildIDs(), (std::vector<uint64_t>{1301, 1302}));
+        EXPECT_EQ(city.StockEtc().StockOf(1100)->GetPlateStockItemCount(0), 2);
+        EXPECT_EQ(city.StockEtc().StockOf(1100)->GetPlateStockItemIDOf(0, 1), 1303u);
+    }
+}
+
 TEST_F(CafeRecords, ItemsSpreadOverAcceptingPlatesInMapOrder) {
     auto tables = InstallTables();
     const VQType bean = VQType::FoodIngredient_CoffeeBean;
