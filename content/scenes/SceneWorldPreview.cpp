@@ -15,7 +15,6 @@
 #include "game/world/city/VQPfCity.h"
 #include "game/world/lightmap/VQLightmapApplier.h"
 #include "game/world/managers/VQGameManagerLightMap.h"
-#include "game/world/shelves/VQPfSignBoardOpen.h"
 #include "game/world/mechanics/VQCustomerWaitLine.h"
 
 namespace cafe::content {
@@ -98,16 +97,12 @@ void BuildWorldPreview(eng::Scene&) {
         auto* lightMaps = lighting->AddComponent<VQGameManagerLightMap>();
         lighting->AddComponent<CafeLightmapPresets>()->Fill(*lightMaps);
         lightMaps->ApplyLightMap(3, city->Cafe()->GetComponent<VQLightmapApplier>());
-        if (VQPfSignBoardOpen* sign = city->Cafe()->OpenSign()) sign->SetOpened(true, false);
-    }
-    if (g_view) {
-        cameraObject->transform()->SetPosition(g_view->eye);
-        cameraObject->transform()->LookAt(g_view->target);
-        return;
     }
     auto* director =
         eng::GameObject::Create("WorldPreviewDirector")->AddComponent<city::WorldPreviewDirector>();
     director->Setup(camera, WalkThrough(), std::move(spawns), std::move(targets));
+    if (city && city->Cafe()) director->OpenOnFirstFrame(city->Cafe()->OpenSign());
+    if (g_view) director->Hold(g_view->eye, g_view->target);
 }
 
 }  // namespace cafe::content

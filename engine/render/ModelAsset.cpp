@@ -55,8 +55,7 @@ bool KeepEncodedImage(tinygltf::Image* image, const int, std::string*, std::stri
     return true;
 }
 
-// The file's right-handed frame to ours: x changes sign, winding then reads clockwise from
-// outside as ours does.
+// The file's right-handed frame to ours: x changes sign.
 Vector3 FromFile(Vector3 v) {
     return {-v.x, v.y, v.z};
 }
@@ -245,6 +244,8 @@ std::unique_ptr<ModelAsset> ModelAsset::Parse(std::string name, const std::vecto
                 uv1.push_back(hasUv1 ? Vector2{t1[i * 2], 1.f - t1[i * 2 + 1]} : Vector2{0});
             }
             for (uint32_t& i : indices) i += base;
+            // The mirror turns the file's counter-clockwise faces round; ours are clockwise.
+            for (size_t t = 0; t + 2 < indices.size(); t += 3) std::swap(indices[t + 1], indices[t + 2]);
             subMeshes.push_back(std::move(indices));
             if (prim.material >= 0 && prim.material < int(materials.size())) {
                 Ref<Material>& slot = materials[size_t(prim.material)];

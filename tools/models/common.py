@@ -165,14 +165,27 @@ def bake_patterns(folder_name):
         scene.render.bake.use_pass_direct = False
         scene.render.bake.use_pass_indirect = False
         scene.render.bake.use_pass_color = True
-        bpy.ops.object.bake(type="DIFFUSE")
+        bpy.ops.object.bake(type="DIFFUSE", pass_filter={"COLOR"}, margin=2, use_clear=True)
+        # Through a file, so that what is packed is the baked picture.
+        path = os.path.join(bpy.app.tempdir, image.name + ".png")
+        image.filepath_raw = path
+        image.file_format = "PNG"
+        image.save()
+        image.source = "FILE"
+        image.reload()
         image.pack()
-        # The picture replaces the pattern.
+        bpy.data.objects.remove(plane, do_unlink=True)
         bsdf = nodes["Principled BSDF"]
+        pixels = list(image.pixels)
+        if max(pixels[i] for i in range(0, len(pixels), 4)) < 0.02:
+            # Nothing baked: the part keeps its plain colour rather than turn black.
+            print(f"models: the pattern of {m.name} did not bake; it stays plain")
+            nodes.remove(target)
+            continue
+        # The picture replaces the pattern.
         coords = nodes.new("ShaderNodeTexCoord")
         links.new(coords.outputs["UV"], target.inputs["Vector"])
         links.new(target.outputs["Color"], bsdf.inputs["Base Color"])
-        bpy.data.objects.remove(plane, do_unlink=True)
 
 
 # ---------------------------------------------------------------- parts

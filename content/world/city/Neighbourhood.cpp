@@ -194,7 +194,8 @@ void BuildNeighbourhood(eng::Transform* cityRoot) {
         StreetLamp(root, {x + 4.5f, 0, kRoadFarZ - 0.5f}, 1);
     }
     for (float x : {-24.f, -15.5f, 12.5f, 21.f}) Tree(root, {x, 0, kRoadNearZ + 1.4f}, 1.f);
-    for (float x : {-19.f, -10.f, 4.5f, 14.f, 23.5f}) Tree(root, {x, 0, kRoadFarZ - 1.6f}, 1.1f);
+    // On the far pavement the trees stand in the lamps' line, clear of the walkers' way.
+    for (float x : {-17.f, -8.f, 1.f, 10.f, 19.f}) Tree(root, {x, 0, kRoadFarZ - 0.6f}, 1.1f);
     const std::array<std::pair<float, std::string_view>, 5> cars = {
         {{-22.f, "CarRed"}, {-13.f, "CarBlue"}, {-2.5f, "CarWhite"}, {11.f, "CarRed"}, {19.5f, "CarWhite"}}};
     for (const auto& [x, paint] : cars) Car(root, {x, 0, kRoadFarZ + 1.25f}, paint);

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <limits>
+#include <algorithm>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -9,6 +9,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Sprite.h"
@@ -37,20 +39,36 @@ protected:
         return out;
     }
 
-    // The smallest mesh whose box, grown by `reach`, holds the label: the board it is written on.
+    // The board a label is written on: of the meshes whose own box, grown by `reach`, holds the
+    // label and is thin across the label's face, the one with the largest face.
     static const eng::MeshRenderer* BoardOf(const eng::Renderer& label,
                                             const std::vector<eng::MeshRenderer*>& meshes, float reach) {
         const eng::Vector3 at = label.transform()->position();
         const eng::MeshRenderer* best = nullptr;
-        float bestVolume = std::numeric_limits<float>::max();
-        for (const eng::MeshRenderer* m : meshes) {
-            const eng::Bounds b = m->bounds();
-            const eng::Vector3 d = glm::abs(at - b.center) - b.extents;
+        float bestFace = 0.f;
+        for (eng::MeshRenderer* m : meshes) {
+            const auto* filter = m->GetComponent<eng::MeshFilter>();
+            const eng::Mesh* mesh = filter ? filter->sharedMesh() : nullptr;
+            if (!mesh) continue;
+            const eng::Bounds local = mesh->bounds();
+            const eng::Vector3 scale = glm::abs(m->transform()->lossyScale());
+            const eng::Vector3 ext = local.extents * scale;
+            const eng::Vector3 p = (m->transform()->InverseTransformPoint(at) - local.center) * scale;
+            const eng::Vector3 d = glm::abs(p) - ext;
             if (d.x > reach || d.y > reach || d.z > reach) continue;
-            const float volume = b.extents.x * b.extents.y * b.extents.z;
-            if (volume < bestVolume) bestVolume = volume, best = m;
+            // Thin along one axis: the board's face is the other two.
+            const float thin = std::min({ext.x, ext.y, ext.z});
+            const float face = ext.x * ext.y * ext.z / std::max(thin, 1e-5f);
+            if (thin * thin > face * 0.1f || face <= bestFace) continue;
+            bestFace = face;
+            best = m;
         }
         return best;
+    }
+
+    static eng::Vector3 BoardCentre(const eng::MeshRenderer& m) {
+        const auto* filter = m.GetComponent<eng::MeshFilter>();
+        return filter && filter->sharedMesh() ? filter->sharedMesh()->bounds().center : eng::Vector3{0};
     }
 
     // Labels written the wrong way round in `root`: their reading side faces into their board.
@@ -66,7 +84,7 @@ protected:
             ++checked;
             const eng::Vector3 at = label->transform()->position();
             const eng::Vector3 behind = label->transform()->forward();
-            if (glm::dot(board->bounds().center - at, behind) <= 0.f)
+            if (glm::dot(board->transform()->TransformPoint(BoardCentre(*board)) - at, behind) <= 0.f)
                 out.push_back(PathOf(label->transform()) + " on " + PathOf(board->transform()));
         }
         return out;

@@ -10,6 +10,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Transform.h"
+#include "engine/nav/NavMeshObstacle.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
@@ -38,6 +40,20 @@ protected:
             into.Encapsulate(b);
         }
         return true;
+    }
+
+    // A collider's world box from its own shape, switched on or not (levers wait switched off).
+    static eng::Bounds BoxOf(const eng::Collider& c) {
+        const auto* box = dynamic_cast<const eng::BoxCollider*>(&c);
+        if (!box) return c.bounds();
+        eng::Bounds out{box->transform()->TransformPoint(box->center()), eng::Vector3{0}};
+        for (int i = 0; i < 8; ++i) {
+            const eng::Vector3 corner = box->center() + box->size() * 0.5f *
+                                                            eng::Vector3{i & 1 ? 1.f : -1.f, i & 2 ? 1.f : -1.f,
+                                                                         i & 4 ? 1.f : -1.f};
+            out.Encapsulate(box->transform()->TransformPoint(corner));
+        }
+        return out;
     }
 
     static bool Within(const eng::Bounds& inner, const eng::Bounds& outer, float slack) {
@@ -85,16 +101,22 @@ TEST_F(WorldModelsTest, EveryModelATemplateNamesFitsItsColliders) {
             const eng::Mesh* mesh = filter ? filter->sharedMesh() : nullptr;
             if (mesh && mesh->name().rfind("Models/", 0) == 0) Grow(seen, r->bounds(), anySeen);
         }
-        for (auto* c : go->GetComponentsInChildren<eng::Collider>(true))
-            if (!c->isTrigger()) Grow(hit, c->bounds(), anyHit);
+        // Everything that stops a walker or takes a tap: colliders (tap targets among them) and
+        // the navigation obstacles walkers keep clear of.
+        for (auto* c : go->GetComponentsInChildren<eng::Collider>(true)) Grow(hit, BoxOf(*c), anyHit);
+        for (auto* o : go->GetComponentsInChildren<eng::NavMeshObstacle>(true)) {
+            const eng::Vector3 s = o->transform()->lossyScale();
+            Grow(hit, eng::Bounds{o->transform()->TransformPoint(o->center()), glm::abs(o->size() * s) * 0.5f},
+                 anyHit);
+        }
         auto* own = go->GetComponent<eng::Collider>();
         if (anySeen) {
             ++withModels;
             // What is seen can be hit, and the object's own collider has something to see over it.
             if (!anyHit || !Within(seen, hit, kSlack))
                 findings.push_back(name + ": model " + Text(seen) + " outside its colliders " + Text(hit));
-            if (own && !own->isTrigger() && !Within(own->bounds(), seen, kSlack))
-                findings.push_back(name + ": collider " + Text(own->bounds()) + " past its model " + Text(seen));
+            if (own && !own->isTrigger() && !Within(BoxOf(*own), seen, kSlack))
+                findings.push_back(name + ": collider " + Text(BoxOf(*own)) + " past its model " + Text(seen));
         }
         eng::Object::Destroy(go);
     }
