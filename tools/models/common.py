@@ -181,6 +181,8 @@ def bake_patterns(folder_name):
             # Nothing baked: the part keeps its plain colour rather than turn black.
             print(f"models: the pattern of {m.name} did not bake; it stays plain")
             nodes.remove(target)
+            for link in list(bsdf.inputs["Base Color"].links):
+                links.remove(link)
             continue
         # The picture replaces the pattern.
         coords = nodes.new("ShaderNodeTexCoord")

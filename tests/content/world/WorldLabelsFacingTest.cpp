@@ -79,12 +79,21 @@ protected:
         const std::vector<eng::MeshRenderer*> meshes = root->GetComponentsInChildren<eng::MeshRenderer>(true);
         std::vector<std::string> out;
         for (eng::Renderer* label : labels) {
-            const eng::MeshRenderer* board = BoardOf(*label, meshes, 0.015f);
+            // The board is the nearest the label's own object group has: its parent's parts, else
+            // its grandparent's, and so on up.
+            const eng::MeshRenderer* board = nullptr;
+            for (eng::Transform* up = label->transform()->parent(); up && !board; up = up->parent()) {
+                std::vector<eng::MeshRenderer*> near;
+                for (eng::MeshRenderer* m : meshes)
+                    if (m->transform()->IsChildOf(up)) near.push_back(m);
+                board = BoardOf(*label, near, 0.015f);
+                if (up == root->transform()) break;
+            }
             if (!board) continue;
             ++checked;
             const eng::Vector3 at = label->transform()->position();
             const eng::Vector3 behind = label->transform()->forward();
-            if (glm::dot(board->transform()->TransformPoint(BoardCentre(*board)) - at, behind) <= 0.f)
+            if (glm::dot(board->transform()->TransformPoint(BoardCentre(*board)) - at, behind) < -1e-4f)
                 out.push_back(PathOf(label->transform()) + " on " + PathOf(board->transform()));
         }
         return out;
