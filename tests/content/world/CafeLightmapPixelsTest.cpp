@@ -18,13 +18,15 @@
 #include "engine/render/Light.h"
 #include "engine/render/LightmapSettings.h"
 #include "engine/render/RenderSettings.h"
-#include "engine/render/windowed/WindowedApp.h"
 #include "game/core/pool/ObjectPoolItemType.h"
 #include "game/world/city/VQPfCafe.h"
 #include "game/world/city/VQPfCity.h"
 #include "game/world/lightmap/VQLightmapApplier.h"
 #include "game/world/managers/VQGameManagerLightMap.h"
 #include "support/EngineFixture.h"
+#if CAFE_WINDOWED
+#include "engine/render/windowed/WindowedApp.h"
+#endif
 
 namespace cafe {
 namespace {
@@ -40,6 +42,7 @@ protected:
         EngineTest::TearDown();
     }
 
+#if CAFE_WINDOWED
     bool Shoot(eng::ImageCodec::Pixels& out) {
         const std::filesystem::path shot =
             std::filesystem::path(::testing::TempDir()) / ("cafe_lightmap_" + std::to_string(++_shots) + ".png");
@@ -56,6 +59,7 @@ protected:
         EXPECT_TRUE(eng::ImageCodec::Decode(bytes, false, out));
         return true;
     }
+#endif
 
     // Mean brightness of the pixels round where `world` shows on screen.
     float Brightness(const eng::ImageCodec::Pixels& px, eng::Vector3 world) const {
