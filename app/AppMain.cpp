@@ -76,7 +76,14 @@ void PrepareRun(const std::string& dataDir, bool demo, const std::string& demoNa
         eng::SceneManager::ProcessPendingLoad();
         return;
     }
+    if (demoName.rfind("world:", 0) == 0 && content::SetWorldPreviewView(demoName.substr(6))) {
+        content::RegisterCoreContent();
+        eng::SceneManager::LoadScene(content::kSceneWorldPreview);
+        eng::SceneManager::ProcessPendingLoad();
+        return;
+    }
     if (demoName == "world") {
+        content::SetWorldPreviewView("");
         content::RegisterCoreContent();
         eng::SceneManager::LoadScene(content::kSceneWorldPreview);
         eng::SceneManager::ProcessPendingLoad();

@@ -36,7 +36,8 @@ std::optional<int> ParseCommandLine(int argc, const char* const* argv, Options& 
     cli.add_option("--input", opt.inputScript, "scripted input file")->check(CLI::ExistingFile);
     cli.add_option("--demo", opt.demoName,
                    "show a demo scene instead of the game: the rendering demo, \"player\" for the player "
-                   "in the open cafe or \"world\" for the city and cafe")
+                   "in the open cafe, \"world\" for the city and cafe, or \"world:VIEW\" for one still view of it "
+                   "(shopfront, counter, interior, label)")
         ->expected(0, 1);
     cli.add_option("--gallery", opt.gallery, "show one screen of the UI gallery (\"list\" names them)");
     try {
