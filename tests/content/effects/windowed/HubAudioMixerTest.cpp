@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <SDL_mixer.h>
+#include <SDL2/SDL_mixer.h>
 
 #include "ScopedEnv.h"
 #include "TempDir.h"
