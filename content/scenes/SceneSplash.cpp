@@ -3,11 +3,13 @@
 #include "content/characters/PlacementContentChecks.h"
 #include "content/core/CoreContentChecks.h"
 #include "content/core/SkinContent.h"
+#include "content/effects/audio/HubAudioContent.h"
 #include "content/scenes/SceneDesigner.h"
 #include "content/ui/registry/SpriteRegistryContent.h"
 #include "content/world/WorldContentChecks.h"
 #include "content/world/managers/WorldHubObject.h"
 #include "content/world/objects/WorldObjectTemplates.h"
+#include "engine/audio/AudioListener.h"
 #include "engine/core/AnimationCurve.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
@@ -48,8 +50,10 @@ void BuildHub() {
     curves->PlaceStockInPlate = eng::AnimationCurve({eng::Keyframe{0, 0, 0, 2}, eng::Keyframe{1, 1, 0, 0}});
     hub->AddComponent<ADManagerBase>();
     auto* audio = hub->AddComponent<AudioManager>();
-    auto* source = eng::GameObject::Create("SoundSource", hub->transform());
-    SceneDesigner::SetSoundSource(*audio, source);
+    // Every sound plays at the hub, and the hub hears them: full and centred wherever the player is.
+    hub->AddComponent<eng::AudioListener>();
+    AssignHubAudio(*audio, eng::GameObject::Create("SoundSource", hub->transform())->transform());
+    ReportContentFindings(CheckHubAudio(*audio));
     hub->AddComponent<HapticManager>();
     hub->AddComponent<ObjectPoolManager>();
     hub->AddComponent<MainThreadDispatcher>();

@@ -232,8 +232,9 @@ TEST_F(HudFrame, AGainTextAppearsOnTheNextFrameAndFadesBeforeItGoesBack) {
     VQPfUIEffectMoneyEarningText* t = ShownGainText();
     ASSERT_NE(t, nullptr);
     eng::Text* label = t->GetComponentInChildren<eng::Text>();
-    EXPECT_EQ(label->alpha(), 0.f) << "hidden until it is placed";
+    EXPECT_FALSE(label->gameObject()->activeInHierarchy()) << "hidden until it is placed";
     Frames(2);
+    EXPECT_TRUE(label->gameObject()->activeInHierarchy());
     EXPECT_EQ(label->alpha(), 1.f);
     Seconds(1.1f);
     EXPECT_LT(label->alpha(), 1.f);
