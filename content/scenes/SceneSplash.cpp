@@ -98,8 +98,7 @@ void BuildSplash(eng::Scene&) {
     if (!VQStaticData::HasInstance()) BuildStaticData();
     BuildHub();
     ReportContentFindings(CheckWorldHub(BuildWorldHubObject()));
-    ReportContentFindings(
-        CheckDeskContent(VQStaticData::HasInstance() ? VQStaticData::Instance()->TipBox() : nullptr));
+    ReportContentFindings(CheckDeskContent());
     ReportContentFindings(CheckPlaceableTemplates());
     auto* canvas = eng::UIFactory::CreateCanvas("Canvas");
     eng::UIFactory::EnsureEventSystem();
