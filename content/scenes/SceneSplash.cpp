@@ -106,8 +106,7 @@ void BuildSplash(eng::Scene&) {
     // only look it up.
     VQLocaleHandler::Instance();
     ReportContentFindings(CheckWorldHub(BuildWorldHubObject()));
-    ReportContentFindings(
-        CheckDeskContent(VQStaticData::HasInstance() ? VQStaticData::Instance()->TipBox() : nullptr));
+    ReportContentFindings(CheckDeskContent());
     ReportContentFindings(CheckPlaceableTemplates());
     auto* canvas = eng::UIFactory::CreateCanvas("Canvas");
     eng::UIFactory::EnsureEventSystem();

@@ -88,10 +88,14 @@ TEST_F(AppRunTest, AHeadlessRunEndsWithOneLineOfWhereTheGameStands) {
     o.headless = true;
     o.frames = 600;
     o.dataDir = dir.File("data");
+    eng::Log::Capture log(eng::LogLevel::Warning);
     testing::internal::CaptureStdout();
     const int rc = app::Run(o);
     const std::string out = testing::internal::GetCapturedStdout();
     EXPECT_EQ(rc, 0);
+    // The start-up checks of the shipped content find nothing.
+    for (const std::string& line : log.Texts())
+        EXPECT_EQ(line.find("[Content]"), std::string::npos) << line;
     // A fresh game reaches the cafe on its first morning, whose clock may already run.
     EXPECT_NE(out.find("600 frames, scene scene_play, day 1 09:"), std::string::npos) << out;
     EXPECT_NE(out.find(", money $"), std::string::npos) << out;

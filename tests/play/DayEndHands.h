@@ -25,11 +25,14 @@ struct DailyReportSeen {
     std::string profit;
 };
 
-// Taps the middle of a button's face on the screen, first tapping away a "tap to continue" guide
-// that covers it, as a player would; false (and `why`) when the button is not shown or something
+// Taps the middle of a button's face on the screen, first answering a dialog the game raised over
+// it and tapping away a "tap to continue" guide that covers it, as a player would; false (and `why`) when the button is not shown or something
 // else lies over it.
 bool TapButton(VQPfUISimpleButton* button, std::string& why);
 bool TapButton(VQPfUISimpleButton* button);
+// Answers every dialog the game raised on its own that is up now (a level-up screen, the
+// special-skin event's dialog) with its button; true when one was answered.
+bool AnswerTheRaisedDialogs();
 // Taps the first run's welcome cards away in the middle of the screen until the player has the
 // controls; false when that never comes.
 bool TapAwayWelcomeCards();

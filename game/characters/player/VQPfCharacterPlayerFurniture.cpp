@@ -282,6 +282,9 @@ bool VQPfCharacterPlayer::_HandleInteractableActionPlaceFurniture() {
     VQPfFurnitureInstallableArea* area = _currentFurnitureInstallableArea.Get();
     if (!_IsFurnitureInstallable(ghost, area)) {
         PlayFailedToPlace();
+        // The sound alone does not say what to change: off any area, or not fitting on this one.
+        if (ghost) _ShowToast(area ? "MessageCantPlaceFurnitureHere" : "MessageCantPlaceFurnitureNoArea",
+                              kRefusalToastSeconds * 2.f);
         return false;
     }
     // Everything that can refuse is checked before the object leaves the box, so a refusal

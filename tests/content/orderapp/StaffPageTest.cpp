@@ -471,5 +471,41 @@ TEST_F(StaffPageWithTask, FromAnotherTabTheStripPointsAtTheTaskStaffKind) {
     EXPECT_NE(router->TabHintHand(), nullptr);
 }
 
+
+// The phone opened before the hire task comes up: its cards exist already when the task does.
+class StaffPageBeforeTheTask : public StaffPage {
+protected:
+    void AdjustTables(VQStaticDataAssets& assets) override {
+        StaffPage::AdjustTables(assets);
+        VQStaticTaskInfoData earlier;
+        earlier.TaskType = VQTaskType::VQTask::Task_PlaceFurniture;
+        earlier.ShowIndicator = true;
+        VQStaticTaskInfoData hire;
+        hire.TaskType = VQTaskType::VQTask::Task_HireStaffPermanantly;
+        hire.TargetStaffType = Staff::Barista1;
+        hire.ShowIndicator = true;
+        assets.TaskInfo->SetRows({earlier, hire});
+    }
+};
+
+TEST_F(StaffPageBeforeTheTask, TheCardShowsItsHandWhenTheHireTaskComesUpAfterThePhoneWasOpened) {
+    Open(Tab::Staff, Tab::Staff_Barista);
+    Card* target = CardOf(Staff::Barista1);
+    ASSERT_NE(target, nullptr);
+    EXPECT_EQ(target->HintHand(), nullptr);
+    director.app->HideDialog();
+    Frames(30);
+    ASSERT_TRUE(Cafe()->Task().SetCurrentTaskComplete(true));
+    Open(Tab::Staff, Tab::Staff_Barista);
+    target = CardOf(Staff::Barista1);
+    ASSERT_NE(target, nullptr);
+    EXPECT_NE(target->HintHand(), nullptr);
+    EXPECT_EQ(CardOf(Staff::Barista2)->HintHand(), nullptr);
+    // Once the task is done, the next redraw takes the hand away.
+    ASSERT_TRUE(Cafe()->Task().SetCurrentTaskComplete(true));
+    target->RefreshUI();
+    EXPECT_EQ(target->HintHand(), nullptr);
+}
+
 }  // namespace
 }  // namespace cafe::test

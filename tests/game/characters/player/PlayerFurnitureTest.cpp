@@ -62,9 +62,16 @@ TEST_F(PlayerFurnitureTest, APlaceThatDoesNotFitFailsWithTheSoundAndKeepsTheGhos
     Lift(shelf);
     ASSERT_EQ(player->CurrentInstallableFurniture(), shelf);
     PlayerActions::Area(*player, area);
+    Toasts();
     EXPECT_FALSE(PlayerActions::Place(*player));
     EXPECT_EQ(player->CurrentInstallableFurniture(), shelf);
     EXPECT_EQ(Audio()->log.back(), "place-failed");
+    EXPECT_EQ(Toasts(), std::vector<std::string>{Text("MessageCantPlaceFurnitureHere")});
+    PlayerActions::Area(*player, nullptr);
+    EXPECT_FALSE(PlayerActions::Place(*player));
+    const std::vector<std::string> up = Toasts();  // the first may still be showing
+    ASSERT_FALSE(up.empty());
+    EXPECT_EQ(up.back(), Text("MessageCantPlaceFurnitureNoArea"));
 }
 
 TEST_F(PlayerFurnitureTest, OccupiedTablesAndSceneObjectsDoNotLift) {
