@@ -33,6 +33,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/UISource.h"
 #include "engine/render/windowed/GlRenderer.h"
 #include "engine/render/windowed/WindowedBackend.h"
 #include "engine/ui/Canvas.h"
@@ -231,12 +232,17 @@ int HudItemsDrawn(const eng::GlRenderer& renderer) {
 struct CounterView {
     eng::Vector3 eye{0}, target{0, 0, 1};
     bool Find() {
-        cafe::VQGameManager* world = World();
-        cafe::VQPfCity* city = world && world->Customer() ? world->Customer()->City() : nullptr;
-        cafe::VQPfCafe* cafe = city ? city->Cafe() : nullptr;
-        cafe::VQPfCashierDeskBase* desk = cafe ? cafe->GetCashierDeskOfSection(1) : nullptr;
-        cafe::VQCustomerWaitLine* line = desk ? desk->WaitLine() : nullptr;
-        if (!desk || !line || line->GetWaitPointCount() < 2) return false;
+        cafe::VQPfCashierDeskBase* desk = nullptr;
+        cafe::VQCustomerWaitLine* line = nullptr;
+        for (cafe::VQPfCashierDeskBase* d : eng::FindObjectsOfType<cafe::VQPfCashierDeskBase>()) {
+            cafe::VQCustomerWaitLine* l = d->WaitLine();
+            if (!l || l->GetWaitPointCount() < 2) continue;
+            if (!desk || d->InteractableType() == cafe::VQInteractableType::VQType::CashierDesk_FrontDesk1) {
+                desk = d;
+                line = l;
+            }
+        }
+        if (!desk || !line) return false;
         const eng::Vector3 at = desk->transform()->position();
         const eng::Vector3 first = line->GetWaitPointAt(0)->position();
         const eng::Vector3 last = line->GetWaitPointAt(line->GetWaitPointCount() - 1)->position();
@@ -244,7 +250,11 @@ struct CounterView {
         back.y = 0;
         back = eng::Math::Normalize(back);
         eye = at + back * 0.9f + eng::Vector3{0, 1.65f, 0};
-        target = last + eng::Vector3{0, 1.0f, 0};
+        // Along the queue and 25 degrees to its left, out through the front to the street the
+        // customers walk in from: the queue, the shelves and most of the street in one view.
+        const eng::Vector3 along = eng::Math::Normalize(last - eye) * 20.f;
+        target = eye + eng::Math::Rotate(eng::Math::Euler(0, -25.f, 0), along);
+        target.y = 1.0f;
         if (cafe::VQPfCharacterPlayer* player = PlayWorld::Player()) player->SetPosition({eye.x, at.y, eye.z});
         return true;
     }
@@ -274,6 +284,8 @@ void BM_WindowedPlayFrame(benchmark::State& state) {
         eng::Engine::Shutdown();
         return;
     }
+    // The screen UI (the HUD) is collected from the canvases as the game's window does.
+    backend->renderer().SetUiSource(eng::UISource::Collect);
     if (!busy_cafe::OpenBusyCafe("window", false) || !HireEveryone()) {
         state.SkipWithError("the cafe did not open");
         backend.reset();
@@ -289,7 +301,7 @@ void BM_WindowedPlayFrame(benchmark::State& state) {
         return;
     }
     // Everyone in: the customers walk from the street to the shelves and tills, headless.
-    for (int i = 0; i < 20; ++i) {
+    for (int i = 0; i < 45; ++i) {
         Spawn::SpawnCustomers(*customers, kCustomers);
         Spawn::SpawnCars(*customers, kCars);
         PlayWorld::Step(30);
