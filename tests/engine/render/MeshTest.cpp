@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <utility>
 #include <vector>
@@ -32,10 +33,14 @@ TEST(PrimitiveMesh, EveryShapeIsClosedWoundOutwardsAndSized) {
         const Mesh* m = slices == 24 ? PrimitiveMesh::Get(c.type) : MeshBuilder::Primitive(c.type, slices);
         ASSERT_NE(m, nullptr);
         SCOPED_TRACE(m->name() + " " + std::to_string(slices));
+        // A coarse ring is a polygon inside the circle: across some directions it is narrower,
+        // by at most the cosine of half a segment.
         const Vector3 size = m->bounds().size();
-        EXPECT_NEAR(size.x, c.size.x, 1e-3f);
-        EXPECT_NEAR(size.y, c.size.y, 1e-3f);
-        EXPECT_NEAR(size.z, c.size.z, 1e-3f);
+        const float least = slices == 24 ? 1.f : std::cos(3.14159265f / float(slices));
+        for (int axis = 0; axis < 3; ++axis) {
+            EXPECT_LE(size[axis], c.size[axis] + 1e-3f) << "axis " << axis;
+            EXPECT_GE(size[axis], c.size[axis] * least - 1e-3f) << "axis " << axis;
+        }
         const auto& v = m->vertices();
         const auto tris = m->triangles();
         ASSERT_FALSE(tris.empty());
