@@ -69,6 +69,32 @@ TEST_F(DeskTest, OneCustomerAtATimeAndTheTrayFollowsRegistrationAndCleanup) {
     EXPECT_TRUE(desk->PendingOrder_RegisterCustomer(second));
 }
 
+TEST_F(DeskTest, ACustomerWhoLeavesTakesItsOrderAndPaymentWithIt) {
+    VQPfCashierDeskBase* desk = rig.desk;
+    auto* gaveUp = Customer(1);
+    auto* next = Customer(2);
+    ASSERT_TRUE(desk->PendingOrder_RegisterCustomer(gaveUp));
+    desk->PendingOrder_MakeNewOrder(R::CoffeeLatte, 1);
+    desk->SetPendingOrder_AcceptedOrder(R::CoffeeLatte);
+    desk->SetPendingIngredientIndex(2);
+    desk->PendingOrder_SubmitRequestPayment(2.f, Pay::Cash, 5.f);
+
+    ASSERT_TRUE(desk->PendingOrder_UnregisterCustomer(gaveUp));
+    ASSERT_TRUE(desk->PendingOrder_RegisterCustomer(next));
+    // The next customer finds nothing of the first one's checkout.
+    EXPECT_EQ(desk->PendingPaymentType(), Pay::None);
+    EXPECT_EQ(desk->PendingPaymentTotalPrice(), 0.f);
+    EXPECT_EQ(desk->PendingPaymentCash(), 0.f);
+    EXPECT_EQ(desk->PendingOrder(), R::None);
+    EXPECT_EQ(desk->PendingOrderIndex(), -1);
+    EXPECT_EQ(desk->PendingOrder_AcceptedOrder(), R::None);
+    EXPECT_EQ(desk->PendingIngredientIndex(), -1);
+    // Another customer's leaving changes nothing.
+    desk->PendingOrder_SubmitRequestPayment(3.f, Pay::CreditCard, 0.f);
+    EXPECT_FALSE(desk->PendingOrder_UnregisterCustomer(gaveUp));
+    EXPECT_EQ(desk->PendingPaymentType(), Pay::CreditCard);
+}
+
 TEST_F(DeskTest, NewOrdersAreRefusedForNoneAndForTheSameRecipeAtTheSameIndex) {
     struct Case {
         R recipe;
