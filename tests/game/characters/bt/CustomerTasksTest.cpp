@@ -214,6 +214,43 @@ TEST_F(DeskTasksTest, MakeOrderWaitsForAServerAndSucceedsOnceTheDeskTookTheOrder
     EXPECT_NE(rig.customer->ChatDialogRecipe(), nullptr) << "the drink shows in the bubble";
 }
 
+TEST_F(DeskTasksTest, ACustomerGoesInOnlyForSomethingItCanGetThere) {
+    const std::string vars = R"(<Variable name="Goods" type="VQSharedRecipeTypeList"/>
+        <Variable name="Drinks" type="VQSharedRecipeTypeList"/>)";
+    const std::string task = R"(<VQBTCustomerCanGoIntoCafe PurchaseRecipe="{Goods}" PurchaseFrontRecipe="{Drinks}"/>)";
+    using List = std::vector<R>;
+    struct Case {
+        const char* what;
+        List goods, drinks;
+        bool lineFull;
+        S expected;
+    };
+    // No plate holds the goods in this world: only a drink at a desk with room lets it in.
+    const Case cases[] = {
+        {"nothing wanted", {}, {}, false, S::Failure},
+        {"goods no plate holds", {R::CakeChocolate}, {}, false, S::Failure},
+        {"a drink, the desk's line full", {}, {R::CoffeeEspresso}, true, S::Failure},
+        {"a drink, room at the desk", {}, {R::CoffeeEspresso}, false, S::Success},
+        {"goods and a drink with room", {R::CakeChocolate}, {R::CoffeeEspresso}, false, S::Success},
+    };
+    auto* someone = eng::GameObject::Create("Someone");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.lineFull) {
+            ASSERT_NE(line->OccupyTail(someone), nullptr);
+        } else {
+            line->UnoccupyPoint(someone);
+        }
+        auto* tree = Run(task, vars);
+        rig.customer->SetTargetCashierDeskType(VQInteractableType::VQType::CashierDesk_FrontDesk2);
+        tree->RestartBehavior();
+        tree->SetVariableValue("Goods", std::make_shared<List>(c.goods));
+        tree->SetVariableValue("Drinks", std::make_shared<List>(c.drinks));
+        Frame();
+        EXPECT_EQ(tree->result(), c.expected);
+    }
+}
+
 TEST_F(DeskTasksTest, WaitLineStepsForwardOnlyIntoAFreePoint) {
     auto* lineObject = test::AddTestWaitLine(desk.desk, {0, 0, -1}, 3);
     auto* someone = eng::GameObject::Create("Someone");
