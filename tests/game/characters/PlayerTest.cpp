@@ -178,13 +178,13 @@ TEST_F(PlayerTest, ControlsThatOutliveThePlayerCallNothingOfIt) {
     ASSERT_FALSE(player) << "the player is gone before the controls report";
     // The controls still take the drag and report it; nothing of the dead player is called.
     const eng::Vector2 from{1400, 500};
-    TouchDown(1, from);
+    test::TouchDown(1, from);
     Frame();
-    TouchMove(1, from + eng::Vector2{100, 100});
+    test::TouchMove(1, from + eng::Vector2{100, 100});
     Frame();
     EXPECT_TRUE(parts.controls->IsTracking());
     EXPECT_NE(parts.controls->GetRotationAxisHorizontal(), 0.f);
-    TouchUp(1, from + eng::Vector2{100, 100});
+    test::TouchUp(1, from + eng::Vector2{100, 100});
     Frame();
     EXPECT_FALSE(parts.controls->IsTracking());
 }

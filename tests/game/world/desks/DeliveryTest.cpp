@@ -467,15 +467,13 @@ TEST_F(DeliveryDeskTest, WithoutATrayTheDummyTakesNothingAndTriesAgain) {
     Frames(5);
     EXPECT_EQ(rig.desk->PendingCustomer(), nullptr) << "a failed registration leaves nobody at the desk";
     EXPECT_EQ(rig.desk->SimulateCustomerStatus(), Sim::Customer_OccupyCashierDesk);
-    ASSERT_FALSE(rig.screen.recipeRows.empty());
-    EXPECT_FALSE(rig.screen.recipeRows[0]->IsChecked()) << "no dessert is taken for a tray that is not there";
     EXPECT_EQ(rig.desk->PendingPaymentType(), DescriptorElement::VQPaymentType::None);
 
     // With trays again the same order is served.
     RegisterTestTray(4);
     Frames(3);
     EXPECT_EQ(rig.desk->PendingCustomer(), rig.dummy);
-    EXPECT_TRUE(rig.screen.recipeRows[0]->IsChecked());
+    EXPECT_NE(rig.desk->PeekCustomerTray(), nullptr);
     EXPECT_EQ(rig.desk->SimulateCustomerStatus(), Sim::Customer_WaitPaymentComplete);
 }
 

@@ -254,9 +254,9 @@ TEST_F(DeskTest, TheDeliveryTerminalIgnoresEveryCall) {
         for (eng::WorldText* t : root->GetComponentsInChildren<eng::WorldText>(true)) out.push_back(t->text());
         return out;
     };
-    const std::vector<std::string> frontBefore = texts(rig.pos->gameObject());
-    drive(rig.pos);
-    EXPECT_NE(texts(rig.pos->gameObject()), frontBefore) << "the front terminal shows the payment";
+    const std::vector<std::string> frontBefore = texts(rig.pos.pos->gameObject());
+    drive(rig.pos.pos);
+    EXPECT_NE(texts(rig.pos.pos->gameObject()), frontBefore) << "the front terminal shows the payment";
     drive(pos);
     EXPECT_EQ(go->transform()->childCount(), 0) << "nothing is made under the delivery terminal";
     EXPECT_EQ(card->parent(), hand) << "nothing is taken from the hand";
