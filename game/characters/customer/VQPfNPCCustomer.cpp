@@ -234,6 +234,11 @@ bool VQPfNPCCustomer::FrontRecipe_IsAllCompleted() const {
     return true;
 }
 
+float VQPfNPCCustomer::SellingPriceOfPurchased() const {
+    if (!VQGameManager::HasInstance()) return 0.f;
+    return VQGameManager::Instance()->UtilCalculateRecipeSellingPrice(_purchasedRecipe);
+}
+
 void VQPfNPCCustomer::AddPurchasedRecipe(VQRecipeType recipe) {
     if (recipe != VQRecipeType::None) _purchasedRecipe.push_back(recipe);
 }
@@ -430,6 +435,13 @@ void VQPfNPCCustomer::PaymentMethod_SetInteractable(bool interactable) {
 bool VQPfNPCCustomer::PaymentMethod_IsTapped() const {
     auto* token = _paymentMethod.Get();
     return token && token->IsPaymentMethodTapped();
+}
+
+void VQPfNPCCustomer::PaymentMethod_HoldOutAgain() {
+    if (auto* token = _paymentMethod.Get()) token->ResetTap();
+    PaymentMethod_Show();
+    PaymentMethod_ShowOutline(true);
+    PaymentMethod_SetInteractable(true);
 }
 
 void VQPfNPCCustomer::PaymentMethod_ForceTap() {

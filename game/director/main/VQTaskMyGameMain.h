@@ -24,6 +24,7 @@ class Transform;
 namespace cafe {
 
 class ArchiveCityDataWrapper;
+class VQStaticDataInventoryItemInfoWrapper;
 class IVQPfNPCStaffBase;
 class IVQPfUIDialogSpecialSkinEvent;
 class IVQPfUIGuideNotEnoughEnergy;
@@ -128,6 +129,8 @@ public:
 
     // --- Boxes ---
     void _OnHandleOrder(VQDataTypeOrderInfo* order, int maxBoxes);
+    static float _RefundOfUndeliverableItem(const VQDataTypeOrderInfo& order,
+                                            const VQStaticDataInventoryItemInfoWrapper& inventory);
     void _OnHandleTrashThrowAway(VQPfTrashCanBase* trashCan, VQPfInteractableObjectBase* object);
 
     // --- Framework steps ---

@@ -456,7 +456,8 @@ void VQTaskMyGameMain::_RefreshTipBoxes() {
     const VQStaticDataTipBoxInfo* tipInfo = tables ? tables->TipBox() : nullptr;
     if (!cafe || !records || !tipInfo || !Managers::HasInstance() || !World()) return;
     const bool shown = records->GlobalData().CafeLevel_GetCurrentLevel() >= tipInfo->TipBoxUnlockCafeLevel;
-    VQPfCashierDeskBase* desks[] = {cafe->FrontDesk(), cafe->DriveThruDesk()};
+    // Every desk carries a tip box, the delivery counter's included: each follows the one rule.
+    VQPfCashierDeskBase* desks[] = {cafe->FrontDesk(), cafe->DriveThruDesk(), cafe->DeliveryDesk()};
     for (VQPfCashierDeskBase* desk : desks) {
         if (!desk) continue;
         // The desk's own type keys both the tip and the (cosmetic) maximum.

@@ -25,7 +25,13 @@
 #include "game/data/archive/cafe/ArchiveCityDataWrapper.h"
 #include "game/data/archive/framework/ArchiveManager.h"
 #include "game/director/main/VQTaskMyGameMain.h"
+#include "game/data/static/VQStaticData.h"
+#include "game/data/static/VQStaticDataTipBoxInfo.h"
+#include "game/world/city/VQPfCafe.h"
 #include "game/world/city/VQPfCity.h"
+#include "game/world/delivery/VQPfDeliveryDesk.h"
+#include "game/world/desks/VQPfDriveThruDesk.h"
+#include "game/world/desks/VQPfFrontDesk.h"
 #include "game/world/managers/VQGameManager.h"
 #include "game/world/objects/VQPfContainerBox.h"
 
@@ -197,6 +203,30 @@ TEST_F(DirectorBootTest, AShelfWhoseSavedPlateIsGoneComesBackMovableAndItsRecord
     record = Cafe()->StockEtc().StockOf(shelfID);
     ASSERT_NE(record, nullptr);
     EXPECT_EQ(record->GetPlateStockItemCount(99), 0);
+}
+
+TEST_F(DirectorBootTest, EveryDeskShowsItsTipBoxByTheOneCafeLevelRule) {
+    ASSERT_NE(director, nullptr);
+    VQPfCafe* cafe = director->City() ? director->City()->Cafe() : nullptr;
+    ASSERT_NE(cafe, nullptr);
+    const VQStaticDataTipBoxInfo* tips = VQStaticData::Instance()->TipBox();
+    ASSERT_NE(tips, nullptr);
+    const int level = Cafe()->GlobalData().CafeLevel_GetCurrentLevel();
+    const bool shown = level >= tips->TipBoxUnlockCafeLevel;
+    ASSERT_FALSE(shown) << "a fresh cafe is below the tip boxes' level";
+    struct Desk {
+        const char* name;
+        VQPfCashierDeskBase* desk;
+    };
+    const Desk desks[] = {{"front", cafe->FrontDesk()},
+                          {"drive-through", cafe->DriveThruDesk()},
+                          {"delivery", cafe->DeliveryDesk()}};
+    for (const Desk& d : desks) {
+        SCOPED_TRACE(d.name);
+        ASSERT_NE(d.desk, nullptr);
+        ASSERT_NE(d.desk->TipBox(), nullptr) << "every desk carries one";
+        EXPECT_EQ(d.desk->TipBox_IsValid(), shown);
+    }
 }
 
 }  // namespace

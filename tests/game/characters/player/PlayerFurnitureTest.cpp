@@ -146,6 +146,21 @@ TEST_F(PlayerFurnitureTest, RepackMakesABoxWithFreshIdsForEverySlot) {
     EXPECT_EQ(player->CurrentInstallableFurniture(), nullptr);
 }
 
+TEST_F(PlayerFurnitureTest, RepackWithoutABoxToPackInKeepsTheFurnitureAndSaysSo) {
+    VQPfPlateContainer* shelf = Shelf({0, 0, 2});
+    Lift(shelf);
+    // The pool has no furniture box to give.
+    eng::Templates::Register(ObjectPoolItemTypes::PathOf(VQObjectPoolItemType::VQPfContainerBoxFurnitureSmall),
+                             nullptr);
+    const size_t boxesBefore = Cafe()->StockContainerBox().GetAllStocks().Count();
+    EXPECT_FALSE(PlayerActions::Repack(*player));
+    EXPECT_NE(Cafe()->StockEtc().StockOf(3001), nullptr) << "the shelf is still on the books";
+    EXPECT_EQ(Cafe()->StockContainerBox().GetAllStocks().Count(), boxesBefore) << "and no box is";
+    EXPECT_EQ(player->CurrentInstallableFurniture(), shelf);
+    EXPECT_TRUE(eng::IsAlive(shelf->gameObject()));
+    EXPECT_EQ(Audio()->log.back(), "place-failed");
+}
+
 TEST_F(PlayerFurnitureTest, RepackWithoutTheGhostsEntryChangesNothing) {
     VQPfPlateContainer* shelf = Shelf({0, 0, 2});
     Lift(shelf);
