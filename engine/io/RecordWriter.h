@@ -1,9 +1,11 @@
 #pragma once
 // Takes the disk's waiting off the frame: a save hands over the record's bytes and returns, and a
 // writer thread puts them on disk through FileUtil::WriteAllBytesAtomic (temporary file, sync,
-// rename), so a kill at any moment leaves each file whole, old or new. Only the latest bytes of a
-// file are kept while it waits; files are written in the order they were first queued. Flush
-// waits for everything queued so far: the app flushes at pause, quit and scene changes.
+// rename), so a kill at any moment leaves each file whole, old or new. A file waits two frames
+// after it is first queued and only its latest bytes are kept meanwhile, so a record saved many
+// times in a burst reaches the disk once; files are written in the order they were first queued.
+// Each file is atomic on its own, never several together. Flush (and WaitFor) write at once what
+// they wait for: the app flushes at pause, quit and scene changes.
 //
 // Until Start is called (tests, tools) a write happens at once on the caller's thread.
 #include <cstdint>
