@@ -1,6 +1,7 @@
 // Loads every record file in a save folder with the record class that owns it, in a process of
-// its own that shares nothing with the game that wrote them. One line a file ("ok NAME" or
-// "failed NAME: why"), then the figures a play test compares with the game it ran:
+// its own that shares nothing with the game that wrote them, and writes nothing into the folder.
+// One line a file ("ok NAME" or "failed NAME: why"; the game's lock file is passed over), then the
+// figures a play test compares with the game it ran:
 //   money M, energy E, day D, seconds S, task T, boxes B
 // Exit status: 0 when every file loaded, 1 when one did not, 2 for a bad command line.
 #include <algorithm>
@@ -12,6 +13,9 @@
 #include <system_error>
 #include <vector>
 
+#include "engine/io/BinaryReader.h"
+#include "engine/io/FileUtil.h"
+#include "engine/io/FolderLock.h"
 #include "game/core/flow/VirtualLevels.h"
 #include "game/core/helpers/Define.h"
 #include "game/data/archive/ArchiveAppInfo.h"
@@ -144,8 +148,10 @@ int main(int argc, char** argv) {
     std::vector<std::unique_ptr<FileArchiveBase>> owned;
     int failed = 0;
     for (const std::string& name : names) {
+        // The running game's lock on its folder is no record.
+        if (name == eng::FolderLock::kFileName) continue;
         // A copy set aside by a load that failed in the game, or a write it never finished.
-        if (name.ends_with(FileArchiveBase::kBadSuffix) || name.ends_with(".tmp")) {
+        if (name.ends_with(FileArchiveBase::kBadSuffix) || eng::FileUtil::IsTemporaryName(name)) {
             std::printf("failed %s: left by a record that did not load or save\n", name.c_str());
             ++failed;
             continue;
@@ -156,7 +162,11 @@ int main(int argc, char** argv) {
             ++failed;
             continue;
         }
-        if (record->Load((folder / name).string())) {
+        // Read from the bytes, not the path: a path load of a damaged file would set a copy aside
+        // in the folder this checks.
+        auto bytes = eng::FileUtil::ReadAllBytes(folder / name);
+        eng::BinaryReader reader(bytes.value_or(std::vector<uint8_t>{}));
+        if (bytes && record->Load(reader)) {
             std::printf("ok %s\n", name.c_str());
         } else {
             std::printf("failed %s: does not load\n", name.c_str());
