@@ -2,7 +2,9 @@
 // its own that shares nothing with the game that wrote them, and writes nothing into the folder.
 // One line a file ("ok NAME" or "failed NAME: why"; the game's lock file is passed over), then the
 // figures a play test compares with the game it ran:
-//   money M, energy E, day D, seconds S, task T, boxes B
+//   money M, energy E, day D, seconds S, task T, boxes B, income I, expense X, stock N, ordered O
+// (income and expense: the day's report; stock: the units in boxes, on plates and held by
+// customers; ordered: the items of the stock orders on their way).
 // Exit status: 0 when every file loaded, 1 when one did not, 2 for a bad command line.
 #include <algorithm>
 #include <cstdio>
@@ -46,6 +48,10 @@ struct Figures {
     ArchiveCityDataDayAndNight clock;
     ArchiveCityDataTask task;
     ArchiveCityDataStocks boxes;
+    ArchiveCityDataStocks others;
+    ArchiveCityDataDailyReport report;
+    ArchiveCityDataStockInCustomer held;
+    ArchiveCityDataOrder orders;
     bool haveItems = false;
     bool haveCity = false;
 };
@@ -103,6 +109,10 @@ FileArchiveBase* RecordFor(const std::string& name, Figures& figures,
     }
     if (suffix == W::_suffix_task && first) return &figures.task;
     if (suffix == W::_suffix_stock_containerbox && first) return &figures.boxes;
+    if (suffix == W::_suffix_stock_etc && first) return &figures.others;
+    if (suffix == W::_suffix_order && first) return &figures.orders;
+    if (suffix == W::_suffix_dailyreport && first) return &figures.report;
+    if (suffix == W::_suffix_temp_stock_in_customer && first) return &figures.held;
     const std::pair<const char*, Factory> cityRecords[] = {
         {W::_suffix_id, [] { return std::make_unique<ArchiveCityDataID>(); }},
         {W::_suffix_globaldata, [] { return std::make_unique<ArchiveCityDataGlobal>(); }},
@@ -182,6 +192,23 @@ int main(int argc, char** argv) {
         std::printf("day %d\nseconds %.0f\n", figures.clock.GetCurrentDay(), double(figures.clock.GetElapsedSeconds()));
         std::printf("task %d\nboxes %zu\n", figures.task.GetCurrentWorkingTaskIndex(),
                     figures.boxes.GetAllStocks().Count());
+        long units = 0;
+        std::function<void(const VQDataTypeInteractableInfo&)> count = [&](const VQDataTypeInteractableInfo& info) {
+            units += info.childCount();
+            for (const auto& [index, plate] : info.PlateData())
+                count(*plate);
+        };
+        for (const ArchiveCityDataStocks* stocks : {&figures.boxes, &figures.others})
+            for (const auto& [id, info] : stocks->GetAllStocks())
+                count(*info);
+        for (const auto& [customer, counts] : figures.held.GetAllPendingStocks())
+            for (const auto& [type, n] : counts)
+                units += n;
+        size_t ordered = 0;
+        for (const auto& order : figures.orders.GetAllPendingOrders())
+            ordered += order ? order->OrderItems.size() : 0;
+        std::printf("income %.2f\nexpense %.2f\nstock %ld\nordered %zu\n", double(figures.report.GetTotalIncome()),
+                    double(figures.report.GetTotalExpense()), units, ordered);
     }
     return failed == 0 ? 0 : 1;
 }
