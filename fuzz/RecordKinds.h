@@ -8,6 +8,7 @@
 
 #include "engine/core/DateTime.h"
 #include "engine/core/Math.h"
+#include "game/core/flow/VirtualLevels.h"
 #include "game/data/archive/ArchiveAppInfo.h"
 #include "game/data/archive/ArchiveBoosterStatus.h"
 #include "game/data/archive/ArchiveCharacters.h"
@@ -187,6 +188,15 @@ inline const std::vector<RecordKind>& RecordKinds() {
             item->OrderedDessertRecipes = {VQRecipeType(1001)};
             item->DeliveryFee = 2.5f;
             r.AddItem(item, false);
+        }),
+        Kind<VirtualLevels::ArchiveVirtualLevelOrder>([](VirtualLevels::ArchiveVirtualLevelOrder& r) {
+            r.totalUsedRealLevelCount = 3;
+            r.realLevelIndexOrder = {2, 0, 1};
+        }),
+        Kind<VirtualLevels::ArchiveVirtualLevelStatus>([](VirtualLevels::ArchiveVirtualLevelStatus& r) {
+            r.lastClearedRealLevelIndex = 1;
+            r.lastClearedVirtualLevelIndex = 4;
+            r.currentIndexInLevelOrder = 2;
         }),
         Kind<ArchiveCityDataSkin>([](ArchiveCityDataSkin& r) {
             r.AddRetainedSkinType(DE::VQSkinType::Cafe2, false);
