@@ -192,6 +192,7 @@ int Run(const Options& opt) {
     eng::RecordWriter::Start();
     PrepareRun(folder.string(), opt.demo, opt.demoName, opt.gallery);
     eng::Engine::Instance().AddHook(eng::Phase::SceneUnloading, 0, [] { eng::RecordWriter::Flush(); });
+    eng::Engine::Instance().AddHook(eng::Phase::EndOfFrame, 0, [] { eng::RecordWriter::FrameEnded(); });
     // Quit has saved what it saves by the time the engine is gone; the writer then finishes.
     auto finish = [&](int rc, bool headlessRun) {
         eng::Engine::Shutdown();

@@ -17,8 +17,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// How long a queued file waits for newer bytes before it is written: two frames at 60 a second.
-constexpr auto kCoalesceDelay = std::chrono::milliseconds(33);
+// A queued file waits for newer bytes until two frames have ended after it was first queued, or
+// this long when frames stall (a loading frame) or no frames are counted.
+constexpr auto kCoalesceDelay = std::chrono::milliseconds(250);
+constexpr int64_t kCoalesceFrames = 2;
 
 struct Writer {
     std::mutex mutex;
@@ -27,6 +29,7 @@ struct Writer {
     struct Pending {
         std::vector<uint8_t> bytes;
         std::chrono::steady_clock::time_point queued;  // when the file was first queued
+        int64_t frame = 0;                              // the frame count then
     };
     std::map<fs::path, Pending> pending;
     std::deque<fs::path> order;  // each pending path once, oldest first
@@ -34,6 +37,7 @@ struct Writer {
     bool busy = false;
     bool stopping = false;
     int urgent = 0;  // callers waiting for the disk: write now, without the coalescing delay
+    int64_t frames = 0;  // frames ended (FrameEnded)
     std::thread thread;
     int64_t failed = 0;
     int64_t completed = 0;
@@ -61,8 +65,10 @@ struct Writer {
             if (order.empty()) return;  // stopping with nothing left
             // A record saved again within the delay replaces its queued bytes, so a file that
             // changes many times in a frame or two reaches the disk once.
-            const auto due = pending.at(order.front()).queued + kCoalesceDelay;
-            wake.wait_until(lock, due, [&] { return stopping || urgent > 0; });
+            const Pending& oldest = pending.at(order.front());
+            const int64_t dueFrame = oldest.frame + kCoalesceFrames;
+            wake.wait_until(lock, oldest.queued + kCoalesceDelay,
+                            [&] { return stopping || urgent > 0 || frames >= dueFrame; });
             fs::path path = std::move(order.front());
             order.pop_front();
             auto node = pending.extract(path);
@@ -150,11 +156,21 @@ bool RecordWriter::Write(const fs::path& path, std::vector<uint8_t> bytes) {
     it->second.bytes = std::move(bytes);
     if (added) {
         it->second.queued = std::chrono::steady_clock::now();
+        it->second.frame = w.frames;
         w.order.push_back(path);
     }
     lock.unlock();
     w.wake.notify_one();
     return true;
+}
+
+void RecordWriter::FrameEnded() {
+    Writer& w = W();
+    {
+        std::lock_guard lock(w.mutex);
+        ++w.frames;
+    }
+    w.wake.notify_all();
 }
 
 bool RecordWriter::Flush() {
