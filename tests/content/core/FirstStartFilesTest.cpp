@@ -213,6 +213,7 @@ TEST_F(FirstStartFiles, ADamagedRecordIsToldOnScreenOnceAtTheNextStartAndOnlyItI
     };
     cut("abadata_it", 8 + 3 + 8 + 2);
     cut("abadata_city2_1_st_tip", 6);
+    VQPfUIEffectInformMessage::LastShownRealTime = -1000.0;  // no earlier toast holds this one back
     Boot();
     const std::vector<std::string> toasts = ToastsOnTheWayIntoPlay();
     const std::string told = eng::Format(VQLocaleHandler::Instance()->GetLocalizedString("MessageSaveRecordsReset"),

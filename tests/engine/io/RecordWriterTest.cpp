@@ -64,7 +64,9 @@ TEST_F(RecordWriterTest, AFileSavedManyTimesWithinTwoFramesReachesTheDiskOnce) {
     for (int frame = 0; frame < 20; ++frame) {
         for (int id = 0; id < 10; ++id)
             ASSERT_TRUE(RecordWriter::Write(dir.Path() / "id", Bytes("next " + std::to_string(frame * 10 + id))));
-        if (frame % 5 == 0) ASSERT_TRUE(RecordWriter::Write(dir.Path() / "it", Bytes("money " + std::to_string(frame))));
+        if (frame % 5 == 0) {
+            ASSERT_TRUE(RecordWriter::Write(dir.Path() / "it", Bytes("money " + std::to_string(frame))));
+        }
         std::this_thread::sleep_for(std::chrono::milliseconds(16));  // the rest of a frame
         RecordWriter::FrameEnded();
     }
