@@ -35,8 +35,8 @@ bool ArchiveItems::_OnLoad(eng::BinaryReader& r) {
     if (Accept(v >= 0, "energy")) SetEnergy(v);
     if (!r.ReadInt32(v)) return false;
     if (Accept(v >= 0, "video tickets")) SetVideoTicket(v);
-    if (!r.ReadInt32(v)) return false;
-    if (Accept(v >= 0, "speed-up items")) _itemCountSpeedUp = v;
+    // A negative speed-up count is kept: the item is then never used up.
+    if (!r.ReadInt32(_itemCountSpeedUp)) return false;
     return ArchiveCodec::GetAll(r, _reservedBytesTail);
 }
 

@@ -95,8 +95,7 @@ void ArchiveManager::ApplyFirstRunDefaults(FileArchiveBase& record) {
         _archiveItems.SetGem(Define::DefaultGemAtGameInstall);
         _archiveItems.SetItemSpeedUpCount(1);
     } else if (&record == &_archiveLifeHeart) {
-        // Not saved here: the defaults are set while the record loads.
-        _archiveLifeHeart.AddRemainedHeart(ArchiveLifeHeart::MAX_HEART_COUNT, false);
+        _archiveLifeHeart.AddRemainedHeart(ArchiveLifeHeart::MAX_HEART_COUNT, true);
     } else if (&record == &_archiveCharacters) {
         _archiveCharacters.AddCharacter(DescriptorElement::VQCharacterType::PlayerCharacter1, 1);
         _archiveCharacters.CurrentPlayerCharacterType = DescriptorElement::VQCharacterType::PlayerCharacter1;

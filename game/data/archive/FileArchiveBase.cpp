@@ -6,9 +6,21 @@
 
 namespace cafe {
 
+namespace {
+
+// The record whose load defaults are being set, on this thread.
+thread_local const FileArchiveBase* t_applyingDefaultsOf = nullptr;
+
+}  // namespace
+
 void FileArchiveBase::ApplyLoadDefaults() {
     _OnClear();
-    if (_loadDefaults) _loadDefaults();
+    if (!_loadDefaults) return;
+    // A setter among the defaults that saves must not write over the file about to be read.
+    const FileArchiveBase* outer = t_applyingDefaultsOf;
+    t_applyingDefaultsOf = this;
+    _loadDefaults();
+    t_applyingDefaultsOf = outer;
 }
 
 bool FileArchiveBase::Load(const std::string& strPath) {
@@ -51,7 +63,7 @@ bool FileArchiveBase::Load(eng::BinaryReader& reader) {
 }
 
 bool FileArchiveBase::Save() {
-    if (_filePath.empty()) return false;
+    if (_filePath.empty() || t_applyingDefaultsOf == this) return false;
     eng::BinaryWriter writer;
     if (!_OnSave(writer)) {
         Uninitialize();
