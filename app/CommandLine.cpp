@@ -22,6 +22,13 @@ std::string CheckFrameCount(const std::string& text) {
 
 }  // namespace
 
+bool IsDemoName(const std::string& name) {
+    if (name.empty()) return true;
+    for (const char* known : kDemoNames)
+        if (name == known) return true;
+    return false;
+}
+
 std::optional<int> ParseCommandLine(int argc, const char* const* argv, Options& opt, std::ostream& out,
                                     std::ostream& err) {
     CLI::App cli{"cafe - a cafe-management game"};
@@ -43,8 +50,19 @@ std::optional<int> ParseCommandLine(int argc, const char* const* argv, Options& 
     try {
         cli.parse(argc, argv);
         opt.demo = cli.count("--demo") > 0;
+        // An empty folder name would quietly fall back to the real save folder.
+        if (cli.count("--data-dir") > 0 && opt.dataDir.empty())
+            throw CLI::ValidationError("--data-dir", "the folder name is empty");
+        if (opt.demo && !IsDemoName(opt.demoName)) {
+            std::string names;
+            for (const char* name : kDemoNames)
+                names += std::string(names.empty() ? "" : ", ") + "\"" + name + "\"";
+            throw CLI::ValidationError("--demo", "no demo \"" + opt.demoName + "\" (the demos: " + names +
+                                                     ", or none for the rendering demo)");
+        }
     } catch (const CLI::ParseError& e) {
-        return cli.exit(e, out, err);
+        const int rc = cli.exit(e, out, err);
+        return rc == 0 ? 0 : kExitUsage;
     }
     return std::nullopt;
 }

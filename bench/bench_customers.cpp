@@ -12,7 +12,7 @@
 #include "PlayWorld.h"
 #include "engine/core/Transform.h"
 #include "game/characters/customer/VQPfNPCCustomer.h"
-#include "game/data/archive/ArchiveCityDataWrapper.h"
+#include "game/data/archive/cafe/ArchiveCityDataWrapper.h"
 #include "game/world/managers/VQGameManagerCustomer.h"
 
 namespace {

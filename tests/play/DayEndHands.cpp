@@ -128,7 +128,8 @@ std::string TextOf(const eng::Text* label) {
     return label ? label->text() : std::string("<no label>");
 }
 
-// Runs `program` with `args` (no shell between), its standard output read whole.
+}  // namespace
+
 bool RunProgram(const std::string& program, const std::vector<std::string>& args, std::string& out, int& status) {
     int pipeEnds[2];
     if (pipe(pipeEnds) != 0) return false;
@@ -402,6 +403,10 @@ bool StartDayTwo(std::string& why) {
         return false;
     }
     return true;
+}
+
+const char* RecordsReloadTool() {
+    return CAFE_PLAY_RECORDS_TOOL;
 }
 
 bool ReloadInAFreshProcess(std::string& why) {

@@ -5,6 +5,7 @@
 // says what was seen when it fails. The saved records can also be loaded again by a program of
 // their own, started afresh, to prove they read back as the game left them.
 #include <string>
+#include <vector>
 
 namespace cafe {
 class VQPfUISimpleButton;
@@ -56,5 +57,11 @@ bool StartDayTwo(std::string& why);
 // with exec; true when each file loads and the money, energy, day, task and saved boxes it reads
 // equal the running game's.
 bool ReloadInAFreshProcess(std::string& why);
+
+// Runs `program` with `args` (no shell between), its standard output read whole; false when it
+// could not be started.
+bool RunProgram(const std::string& program, const std::vector<std::string>& args, std::string& out, int& status);
+// The program that loads a save folder's records afresh (play_records_reload).
+const char* RecordsReloadTool();
 
 }  // namespace cafe::test

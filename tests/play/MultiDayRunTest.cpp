@@ -5,6 +5,7 @@
 // cafe from what the last day saved.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <set>
@@ -160,6 +161,21 @@ TEST_F(MultiDayRunTest, DaysFollowOneAnotherFromThePreparedSaveWithRecordsThatCa
     EXPECT_EQ(WorldBoxes(), SavedBoxes(*Cafe()));
     EXPECT_GT(Items().Money(), moneyAtFirstMorning) << "customers came and paid the barista";
     EXPECT_TRUE(errors->Texts().empty()) << errors->Texts().front();
+    std::string why;
+    EXPECT_TRUE(ReloadInAFreshProcess(why)) << why;
+    // scripts/old-save keeps this folder as the saved cafe every later build must load.
+    if (const char* keep = std::getenv("CAFE_KEEP_SAVE"); keep && *keep) {
+        eng::RecordWriter::Flush();
+        std::error_code ec;
+        std::filesystem::remove_all(keep, ec);
+        std::filesystem::create_directories(keep, ec);
+        for (const auto& e : std::filesystem::directory_iterator(dir.Path())) {
+            const std::string name = e.path().filename().string();
+            if (name.starts_with("abadata_") && !name.ends_with(FileArchiveBase::kBadSuffix))
+                std::filesystem::copy_file(e.path(), std::filesystem::path(keep) / name, ec);
+        }
+        EXPECT_FALSE(ec) << ec.message();
+    }
 
     // What the last day saved loads again in a fresh start of the game's records.
     eng::RecordWriter::Flush();

@@ -1,11 +1,14 @@
 // The five-frame rebuild of the saved cafe.
+#include <algorithm>
 #include <memory>
 
+#include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "game/characters/camera/ControllerCameraManager.h"
 #include "game/characters/player/VQPfCharacterPlayer.h"
 #include "game/core/flow/ControllerGame.h"
+#include "game/core/helpers/VQLocaleHandler.h"
 #include "game/core/hub/Managers.h"
 #include "game/core/hub/VQSkinManager.h"
 #include "game/core/links/IVQPfUIMenuPlaying.h"
@@ -13,6 +16,9 @@
 #include "game/core/pool/VQObjectPoolItemBase.h"
 #include "game/data/archive/cafe/ArchiveCityDataWrapper.h"
 #include "game/data/archive/framework/ArchiveManager.h"
+#include "game/data/archive/cafe/ArchiveCityDataWrapper.h"
+#include "game/data/archive/framework/ArchiveManager.h"
+#include "game/data/archive/SaveDamageNotice.h"
 #include "game/data/static/VQStaticData.h"
 #include "game/data/static/VQStaticDataCafeSection.h"
 #include "game/data/static/VQStaticDataInventoryItemInfoWrapper.h"
@@ -276,26 +282,30 @@ void VQTaskMyGameMain::_ReturnCustomerStockToPlates() {
     if (!records) return;
     ArchiveCityDataStockInCustomer& held = records->StockInCustomer();
     if (held.GetAllPendingStocks().Empty()) return;
-    struct Placed {
+    // Work and IDs are bounded by the plates' free slots, whatever count the record holds.
+    struct Change {
         uint64_t customer;
         VQType type;
         int count;
     };
-    std::vector<Placed> placed;
+    std::vector<Change> reduced;
+    ArchiveCityDataStocks& plates = records->StockEtc();
     for (const auto& [customer, counts] : held.GetAllPendingStocks()) {
         for (const auto& [type, count] : counts) {
             if (count <= 0) continue;
+            const int fits = std::min(count, plates.FreePlateSlotsFor(type));
             std::vector<uint64_t> ids;
-            for (int i = 0; i < count; ++i)
+            ids.reserve(size_t(std::max(fits, 0)));
+            for (int i = 0; i < fits; ++i)
                 ids.push_back(records->ID().GetNextInteractableID());
-            records->StockEtc().AddItemsInRandomPlate(type, ids, true);
+            plates.AddItemsInRandomPlate(type, ids, true);
             // What found no plate stays with the customer's record for the next load.
-            const int onPlates = count - int(ids.size());
-            if (onPlates > 0) placed.push_back({customer, type, onPlates});
+            const int onPlates = fits - int(ids.size());
+            if (onPlates > 0) reduced.push_back({customer, type, onPlates});
         }
     }
-    for (const Placed& p : placed)
-        held.ReduceStockOfCustomer(p.customer, p.type, p.count, false);
+    for (const Change& c : reduced)
+        held.ReduceStockOfCustomer(c.customer, c.type, c.count, false);
     held.Save();
 }
 
@@ -410,6 +420,19 @@ void VQTaskMyGameMain::_PrepareStaffSectionsAndPlace() {
     if (VQPfSignBoardOpen* sign = cafe ? cafe->OpenSign() : nullptr; sign && records) {
         sign->SetOpened(records->GlobalData().IsCafeOpened(), false);
     }
+    _TellDamagedSave();
+}
+
+void VQTaskMyGameMain::_TellDamagedSave() {
+    if (SaveDamageNotice::Pending().empty() || !Managers::HasInstance()) return;
+    const std::vector<std::string> files = SaveDamageNotice::Take();
+    VQLocaleHandler* locale = VQLocaleHandler::Instance();
+    std::string names;
+    for (const std::string& file : files)
+        names += (names.empty() ? "" : ", ") + locale->NameOfSaveRecord(file);
+    const std::string text = eng::Format(locale->GetLocalizedString(SaveDamageNotice::kNoticeTerm), names);
+    eng::Log::Warning(text);
+    Managers::Instance()->UtilShowInformMessage(text, kSaveDamageNoticeSeconds);
 }
 
 void VQTaskMyGameMain::_RefreshCafeSections() {

@@ -12,8 +12,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UITestSupport.h"
-#include "game/data/archive/ArchiveLinks.h"
-#include "game/data/archive/ArchivePaths.h"
+#include "game/data/archive/framework/ArchiveLinks.h"
+#include "game/data/archive/framework/ArchivePaths.h"
 #include "game/ui/settings/VQPfUISetting.h"
 #include "support/TempDir.h"
 

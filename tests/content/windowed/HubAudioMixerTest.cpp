@@ -10,7 +10,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/windowed/SdlMixerBackend.h"
 #include "engine/core/GameObject.h"
-#include "game/data/archive/ArchivePaths.h"
+#include "game/data/archive/framework/ArchivePaths.h"
 #include "support/EngineFixture.h"
 
 namespace cafe::test {

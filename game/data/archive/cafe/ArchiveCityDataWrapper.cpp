@@ -62,6 +62,8 @@ bool ArchiveCityDataWrapper::Load(const std::string& strPath) {
         {&_tipBox, _suffix_tipbox},
         {&_deliveryItems, _suffix_delivery_items},
     };
+    // A new or reset clock starts the day at 9:00.
+    _dayAndNight.SetLoadDefaults([this] { _dayAndNight.SetElapsedSeconds(kFirstDayStartSeconds, false); });
     bool result = true;
     bool idLost = false;
     for (const auto& [record, suffix] : records) {

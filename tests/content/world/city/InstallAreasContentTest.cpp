@@ -21,7 +21,7 @@
 #include "game/core/helpers/MyHelper.h"
 #include "game/core/hub/Managers.h"
 #include "game/core/pool/ObjectPoolManager.h"
-#include "game/data/archive/ArchiveCityDataWrapper.h"
+#include "game/data/archive/cafe/ArchiveCityDataWrapper.h"
 #include "game/data/static/VQStaticData.h"
 #include "game/data/static/VQStaticDataInventoryItemInfoWrapper.h"
 #include "game/director/main/VQTaskMyGameMain.h"

@@ -12,7 +12,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "game/data/archive/ArchivePaths.h"
+#include "game/data/archive/framework/ArchivePaths.h"
 #include "support/EngineFixture.h"
 #include "support/TempDir.h"
 

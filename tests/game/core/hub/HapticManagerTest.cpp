@@ -6,7 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/device/Haptics.h"
-#include "game/data/archive/ArchivePaths.h"
+#include "game/data/archive/framework/ArchivePaths.h"
 #include "support/EngineFixture.h"
 #include "support/TempDir.h"
 

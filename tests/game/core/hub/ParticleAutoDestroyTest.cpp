@@ -7,7 +7,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "game/core/hub/VQPfEffectParticleAutoDestroy.h"
 #include "game/core/pool/ObjectPoolItemType.h"
-#include "game/data/archive/ArchivePaths.h"
+#include "game/data/archive/framework/ArchivePaths.h"
 #include "support/EngineFixture.h"
 #include "support/TempDir.h"
 

@@ -9,7 +9,7 @@
 #include "game/core/pool/ObjectPoolItemType.h"
 #include "game/core/util/VQPfUIEffectInformMessage.h"
 #include "game/core/util/VQPfUIEffectMoneyEarningText.h"
-#include "game/data/archive/ArchivePaths.h"
+#include "game/data/archive/framework/ArchivePaths.h"
 #include "support/EngineFixture.h"
 #include "support/TempDir.h"
 

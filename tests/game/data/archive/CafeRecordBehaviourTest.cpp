@@ -25,7 +25,8 @@ TEST_F(CafeRecords, ItemsAndOptionsClampWhatTheyReadAndStore) {
     items.Load(File("it"));
     items.SetEnergy(-3);
     EXPECT_EQ(items.Energy(), 0);
-    // Money -5 and NaN on disk both read as 0.
+    // Money -5 and NaN on disk, and negative counts, are refused: each keeps its default (0 here)
+    // and the load says so.
     for (double stored : {-5.0, std::nan("")}) {
         eng::BinaryWriter w;
         w.WriteInt32(ArchiveItems::kSignature);
@@ -39,7 +40,9 @@ TEST_F(CafeRecords, ItemsAndOptionsClampWhatTheyReadAndStore) {
             w.WriteBool(false);
         WriteBytes(File("it"), w.Bytes());
         ArchiveItems back;
-        EXPECT_TRUE(back.Load(File("it")));
+        EXPECT_FALSE(back.Load(File("it")));
+        EXPECT_EQ(back.LastLoad(), FileArchiveBase::LoadOutcome::Corrected);
+        EXPECT_EQ(back.RefusedFields(), (std::vector<std::string>{"money", "gems", "energy", "video tickets"}));
         EXPECT_EQ(back.Money(), 0.f);
         EXPECT_EQ(back.Gem(), 0);
         EXPECT_EQ(back.Energy(), 0);

@@ -7,7 +7,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UIFactory.h"
 #include "game/core/pool/ObjectPoolItemType.h"
-#include "game/data/archive/ArchivePaths.h"
+#include "game/data/archive/framework/ArchivePaths.h"
 #include "game/effects/messages/VQPfUIEffectToastMessage.h"
 #include "support/EngineFixture.h"
 #include "support/TempDir.h"
