@@ -164,7 +164,8 @@ TEST_F(StaffPage, TheLockedTextColoursEachConditionAndTheLockButtonNamesTheFirst
         TapButton(Probe::ForLocked(*card));
         EXPECT_EQ(Toasts(), (std::vector<std::string>{c.toast}));
         director.app->HideDialog();
-        Frames(60);
+        // An inform message is up for a frame, its pop, its hold and its rise: 2.75 s.
+        Frames(60 * 3);
     }
 }
 
