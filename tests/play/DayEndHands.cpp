@@ -174,10 +174,11 @@ bool AnswerTheRaisedDialogs() {
     for (int round = 0; round < 4; ++round) {
         VQPfUISimpleButton* answer = AnswerOfARaisedDialog();
         if (!answer) break;
+        // Held before the tap: the tap runs frames, and the dialog may go with its button.
+        const eng::Ref<VQPfUISimpleButton> tapped(answer);
         std::string why;
         if (!TapButton(answer, why)) break;
         answered = true;
-        const eng::Ref<VQPfUISimpleButton> tapped(answer);
         PlayDriver::RunUntil([&tapped] { return !tapped || !tapped->gameObject()->activeInHierarchy(); }, kAnswer);
         PlayWorld::Step(10);
     }
