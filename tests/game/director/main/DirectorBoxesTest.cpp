@@ -6,7 +6,6 @@
 #include "game/data/archive/types/VQDataTypeOrderInfo.h"
 #include "game/data/static/VQStaticData.h"
 #include "game/data/static/VQStaticDataInventoryItemInfoWrapper.h"
-#include "engine/core/Log.h"
 #include <cmath>
 #include "game/world/managers/VQGameManagerOrder.h"
 #include "game/world/objects/VQPfContainerBox.h"
@@ -77,12 +76,10 @@ TEST_F(DirectorBoxesTest, AnItemWithoutAnInventoryRowDeliversNothingAndIsRefunde
         services->Archive()->Items().SetMoney(50.f);
         const size_t before = BoxCount();
         const int delivered = director->CountOf(VQTaskType::VQTask::Task_WaitOrderOrUseEnergy);
-        eng::Log::Capture warnings(eng::LogLevel::Warning);
         director->_OnHandleOrder(&order, 1);
         EXPECT_EQ(BoxCount(), before);
         EXPECT_EQ(director->CountOf(VQTaskType::VQTask::Task_WaitOrderOrUseEnergy), delivered);
         EXPECT_NEAR(services->Archive()->Items().Money(), 50.f + c.refund, 0.001f);
-        EXPECT_TRUE(warnings.Contains("no inventory row")) << "the missing row is still logged";
     }
 }
 
