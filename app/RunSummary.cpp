@@ -6,7 +6,7 @@
 #include "engine/core/Scene.h"
 #include "game/core/helpers/AfxGlobal.h"
 #include "game/core/hub/Managers.h"
-#include "game/data/archive/ArchiveManager.h"
+#include "game/data/archive/framework/ArchiveManager.h"
 #include "game/data/static/VQStaticData.h"
 #include "game/data/vocabulary/VQEnumNames.h"
 #include "game/data/vocabulary/VQTaskType.h"

@@ -16,7 +16,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/io/RecordWriter.h"
-#include "game/data/archive/ArchiveCityDataWrapper.h"
+#include "game/data/archive/cafe/ArchiveCityDataWrapper.h"
 #include "game/world/links/IVQPfNPCStaffBase.h"
 #include "game/world/city/VQPfCafe.h"
 #include "game/world/city/VQPfCity.h"

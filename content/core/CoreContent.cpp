@@ -21,7 +21,7 @@
 #include "engine/device/PlayerPrefs.h"
 #include "game/core/flow/VQSceneManager.h"
 #include "game/core/helpers/TagName.h"
-#include "game/data/archive/ArchivePaths.h"
+#include "game/data/archive/framework/ArchivePaths.h"
 #include "game/data/static/VQStaticData.h"
 
 namespace cafe::content {

@@ -4,8 +4,8 @@
 
 #include "engine/nav/NavMesh.h"
 #include "engine/nav/NavMeshData.h"
-#include "game/data/archive/ArchiveCityDataWrapper.h"
-#include "game/data/archive/VQDataTypeInteractableInfo.h"
+#include "game/data/archive/cafe/ArchiveCityDataWrapper.h"
+#include "game/data/archive/types/VQDataTypeInteractableInfo.h"
 #include "game/world/city/VQPfCafe.h"
 #include "game/world/city/VQPfCity.h"
 #include "game/world/desks/VQPfFrontDesk.h"

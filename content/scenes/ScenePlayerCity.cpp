@@ -11,7 +11,7 @@
 #include "game/characters/input/VQPfGlobalTouchHandler.h"
 #include "game/core/hub/Managers.h"
 #include "game/core/pool/ObjectPoolItemType.h"
-#include "game/data/archive/ArchivePaths.h"
+#include "game/data/archive/framework/ArchivePaths.h"
 #include "game/data/static/VQStaticData.h"
 #include "game/world/city/VQPfCity.h"
 #include "game/world/managers/VQGameManager.h"

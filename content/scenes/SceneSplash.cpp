@@ -27,7 +27,7 @@
 #include "game/core/hub/PrefabManager.h"
 #include "game/core/hub/SpriteManager.h"
 #include "game/core/pool/ObjectPoolManager.h"
-#include "game/data/archive/ArchiveManager.h"
+#include "game/data/archive/framework/ArchiveManager.h"
 #include "game/data/static/VQStaticData.h"
 #include "game/data/static/VQStaticDataInventoryItemInfoWrapper.h"
 

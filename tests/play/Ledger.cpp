@@ -8,8 +8,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/events/EventBus.h"
-#include "game/data/archive/ArchiveCityDataWrapper.h"
-#include "game/data/archive/ArchiveItems.h"
+#include "game/data/archive/cafe/ArchiveCityDataWrapper.h"
+#include "game/data/archive/player/ArchiveItems.h"
 #include "game/ui/report/VQPfUICafeLevelUpgraded.h"
 
 namespace cafe::test {

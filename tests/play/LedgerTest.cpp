@@ -12,8 +12,8 @@
 #include "PlayWorld.h"
 #include "engine/core/Engine.h"
 #include "engine/events/EventBus.h"
-#include "game/data/archive/ArchiveCityDataWrapper.h"
-#include "game/data/archive/ArchiveItems.h"
+#include "game/data/archive/cafe/ArchiveCityDataWrapper.h"
+#include "game/data/archive/player/ArchiveItems.h"
 #include "support/TempDir.h"
 
 namespace cafe::test {

@@ -17,7 +17,7 @@
 #include "game/characters/input/VQPfUIAim.h"
 #include "game/characters/input/VQPfUIInputHandlerSimulator.h"
 #include "game/characters/player/VQPfCharacterPlayer.h"
-#include "game/data/archive/ArchiveCityDataWrapper.h"
+#include "game/data/archive/cafe/ArchiveCityDataWrapper.h"
 #include "game/data/vocabulary/VQEnumNames.h"
 #include "game/ui/hud/VQPfUIInteractableActions.h"
 #include "game/ui/widgets/VQPfUISimpleContinuousButton.h"

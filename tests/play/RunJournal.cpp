@@ -5,8 +5,8 @@
 #include <cstdio>
 
 #include "PlayWorld.h"
-#include "game/data/archive/ArchiveCityDataWrapper.h"
-#include "game/data/archive/ArchiveItems.h"
+#include "game/data/archive/cafe/ArchiveCityDataWrapper.h"
+#include "game/data/archive/player/ArchiveItems.h"
 #include "game/data/static/VQStaticData.h"
 #include "game/data/vocabulary/VQEnumNames.h"
 #include "game/world/links/IVQPfNPCCustomer.h"

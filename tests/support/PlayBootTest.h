@@ -11,8 +11,8 @@
 #include "game/core/flow/GameState.h"
 #include "game/core/flow/VQSceneManager.h"
 #include "game/core/hub/Managers.h"
-#include "game/data/archive/ArchiveManager.h"
-#include "game/data/archive/ArchivePaths.h"
+#include "game/data/archive/framework/ArchiveManager.h"
+#include "game/data/archive/framework/ArchivePaths.h"
 
 namespace cafe::test {
 

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "game/data/archive/ArchiveCityDataWrapper.h"
-#include "game/data/archive/VQDataTypeOrderInfo.h"
+#include "game/data/archive/cafe/ArchiveCityDataWrapper.h"
+#include "game/data/archive/types/VQDataTypeOrderInfo.h"
 
 namespace cafe::test {
 

@@ -15,7 +15,7 @@
 #include "game/core/hub/PrefabManager.h"
 #include "game/core/hub/SpriteManager.h"
 #include "game/core/pool/ObjectPoolManager.h"
-#include "game/data/archive/ArchiveManager.h"
+#include "game/data/archive/framework/ArchiveManager.h"
 
 namespace cafe::test {
 

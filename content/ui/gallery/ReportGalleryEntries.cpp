@@ -4,7 +4,7 @@
 #include "content/ui/style/UIStyle.h"
 #include "game/core/hub/Managers.h"
 #include "game/core/pool/ObjectPoolManager.h"
-#include "game/data/archive/ArchiveCityDataWrapper.h"
+#include "game/data/archive/cafe/ArchiveCityDataWrapper.h"
 #include "game/ui/report/VQPfUICafeLevelUpgraded.h"
 #include "game/ui/report/VQPfUIDailyReport.h"
 

@@ -10,7 +10,7 @@
 #include "engine/core/Transform.h"
 #include "game/core/helpers/TagName.h"
 #include "game/core/pool/ObjectPoolItemType.h"
-#include "game/data/archive/ArchiveCityDataID.h"
+#include "game/data/archive/cafe/ArchiveCityDataID.h"
 #include "game/data/static/VQStaticDataCafeSection.h"
 #include "game/world/links/IVQNPCSpawnPoints.h"
 #include "game/world/mechanics/VQCustomerWaitLine.h"

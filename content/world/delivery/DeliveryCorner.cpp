@@ -16,8 +16,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIFactory.h"
 #include "game/core/pool/ObjectPoolItemType.h"
-#include "game/world/desks/VQPfDeliveryBag.h"
-#include "game/world/desks/VQPfPosDeviceDelivery.h"
+#include "game/world/delivery/VQPfDeliveryBag.h"
+#include "game/world/delivery/VQPfPosDeviceDelivery.h"
 
 namespace cafe::content::delivery {
 

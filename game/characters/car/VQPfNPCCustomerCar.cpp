@@ -15,7 +15,7 @@
 #include "game/core/hub/AudioManager.h"
 #include "game/core/hub/Managers.h"
 #include "game/core/hub/ObstacleRotationByOffset.h"
-#include "game/data/archive/ArchiveCityDataWrapper.h"
+#include "game/data/archive/cafe/ArchiveCityDataWrapper.h"
 #include "game/data/static/VQStaticData.h"
 #include "game/data/static/VQStaticDataCafeOption.h"
 #include "game/world/desks/VQPfCashierDeskBase.h"

@@ -10,8 +10,8 @@
 #include "game/core/helpers/MyHelper.h"
 #include "game/core/hub/Managers.h"
 #include "game/core/util/UtilComponentFinder.h"
-#include "game/data/archive/ArchiveManager.h"
-#include "game/data/archive/ArchiveOption.h"
+#include "game/data/archive/framework/ArchiveManager.h"
+#include "game/data/archive/player/ArchiveOption.h"
 #include "game/world/links/IVQPfNPCStaffBase.h"
 #include "game/world/objects/VQPfInteractableObjectBase.h"
 

@@ -8,7 +8,7 @@
 #include "game/core/hub/ADManagerBase.h"
 #include "game/core/hub/AudioManager.h"
 #include "game/core/hub/Managers.h"
-#include "game/data/archive/ArchiveManager.h"
+#include "game/data/archive/framework/ArchiveManager.h"
 #include "game/world/desks/VQPfCashierDeskBase.h"
 #include "game/world/desks/VQPfCustomerTrayTrash.h"
 #include "game/world/managers/VQGameManager.h"

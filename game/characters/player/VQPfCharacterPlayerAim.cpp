@@ -6,7 +6,7 @@
 #include "game/core/helpers/VQLocaleHandler.h"
 #include "game/core/hub/Managers.h"
 #include "game/core/pool/ObjectPoolManager.h"
-#include "game/data/archive/ArchiveManager.h"
+#include "game/data/archive/framework/ArchiveManager.h"
 #include "game/world/desks/VQPfCustomerTrayTrash.h"
 #include "game/world/desks/VQPfTipBox.h"
 #include "game/world/links/IVQPfNPCStaffBase.h"

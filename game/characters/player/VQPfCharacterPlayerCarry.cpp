@@ -11,7 +11,7 @@
 #include "game/core/hub/ADManagerBase.h"
 #include "game/core/hub/AudioManager.h"
 #include "game/core/hub/Managers.h"
-#include "game/data/archive/ArchiveManager.h"
+#include "game/data/archive/framework/ArchiveManager.h"
 #include "game/data/static/VQStaticData.h"
 #include "game/data/static/VQStaticDataRecipeInfo.h"
 #include "game/data/vocabulary/VQTutorialID.h"

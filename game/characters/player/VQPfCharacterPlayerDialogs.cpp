@@ -13,7 +13,7 @@
 #include "game/characters/player/VQPlayerDialogPool.h"
 #include "game/core/helpers/VQLocaleHandler.h"
 #include "game/core/hub/Managers.h"
-#include "game/data/archive/ArchiveManager.h"
+#include "game/data/archive/framework/ArchiveManager.h"
 #include "game/data/static/VQStaticData.h"
 #include "game/world/desks/VQPfTipBox.h"
 #include "game/world/links/IVQPfNPCStaffBase.h"

@@ -11,7 +11,7 @@
 #include "game/core/helpers/AfxGlobal.h"
 #include "game/core/helpers/VQLocaleHandler.h"
 #include "game/core/hub/Managers.h"
-#include "game/data/archive/ArchiveManager.h"
+#include "game/data/archive/framework/ArchiveManager.h"
 #include "game/data/static/VQStaticData.h"
 #include "game/world/desks/VQPfCashierDeskBase.h"
 #include "game/world/desks/VQPfPosDeviceBase.h"

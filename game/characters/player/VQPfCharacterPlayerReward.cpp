@@ -5,7 +5,7 @@
 #include "game/characters/player/VQPfCharacterPlayer.h"
 #include "game/core/hub/Managers.h"
 #include "game/core/hub/VQPfEffectParticleAutoDestroy.h"
-#include "game/data/archive/ArchiveManager.h"
+#include "game/data/archive/framework/ArchiveManager.h"
 #include "game/data/static/VQStaticData.h"
 #include "game/data/static/VQStaticDataInventoryItemInfoWrapper.h"
 #include "game/world/managers/VQGameManager.h"

@@ -1,7 +1,7 @@
 #include "game/characters/staff/VQPfNPCStaffStockClerk.h"
 
 #include "engine/core/Transform.h"
-#include "game/data/archive/ArchiveCityDataWrapper.h"
+#include "game/data/archive/cafe/ArchiveCityDataWrapper.h"
 #include "game/world/managers/VQGameManager.h"
 #include "game/world/managers/VQGameManagerStock.h"
 #include "game/world/objects/VQPfContainerBox.h"

@@ -10,8 +10,8 @@
 #include "game/core/helpers/AfxGlobal.h"
 #include "game/core/helpers/MyHelper.h"
 #include "game/core/hub/Managers.h"
-#include "game/data/archive/ArchiveCityDataWrapper.h"
-#include "game/data/archive/ArchiveManager.h"
+#include "game/data/archive/cafe/ArchiveCityDataWrapper.h"
+#include "game/data/archive/framework/ArchiveManager.h"
 #include "game/world/managers/VQGameManager.h"
 #include "game/world/managers/VQGameManagerDayAndNight.h"
 

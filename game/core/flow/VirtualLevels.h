@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "game/data/archive/FileArchiveBase.h"
+#include "game/data/archive/framework/FileArchiveBase.h"
 
 namespace cafe {
 

@@ -10,7 +10,7 @@
 #include "engine/nav/NavMeshAgent.h"
 #include "game/core/flow/ControllerGame.h"
 #include "game/core/helpers/RandomGenerator.h"
-#include "game/data/archive/ArchivePaths.h"
+#include "game/data/archive/framework/ArchivePaths.h"
 
 namespace cafe {
 

@@ -19,7 +19,7 @@
 #include "game/core/hub/SpriteManager.h"
 #include "game/core/hub/VQRewardElement.h"
 #include "game/core/pool/ObjectPoolManager.h"
-#include "game/data/archive/ArchiveManager.h"
+#include "game/data/archive/framework/ArchiveManager.h"
 
 namespace eng {
 class Transform;

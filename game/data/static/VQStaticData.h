@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "engine/core/Component.h"
-#include "game/data/archive/IArchiveStaticLookup.h"
+#include "game/data/archive/framework/IArchiveStaticLookup.h"
 #include "game/data/static/VQStaticDataAssets.h"
 #include "game/data/static/VQStaticDataReport.h"
 

@@ -2,7 +2,7 @@
 // The records' view of the designer tables, answered from the static-data hub. It holds the hub
 // by a weak handle: once the hub is gone every answer is the fallback of a missing row.
 #include "engine/core/Object.h"
-#include "game/data/archive/IArchiveStaticLookup.h"
+#include "game/data/archive/framework/IArchiveStaticLookup.h"
 
 namespace cafe {
 

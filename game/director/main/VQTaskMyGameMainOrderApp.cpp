@@ -5,7 +5,7 @@
 #include "game/core/hub/Managers.h"
 #include "game/core/hub/VQSkinManager.h"
 #include "game/core/pool/ObjectPoolManager.h"
-#include "game/data/archive/ArchiveCityDataWrapper.h"
+#include "game/data/archive/cafe/ArchiveCityDataWrapper.h"
 #include "game/data/static/VQStaticData.h"
 #include "game/director/links/IVQPfUIHandClick.h"
 #include "game/director/links/IVQPfUIOrderApp.h"

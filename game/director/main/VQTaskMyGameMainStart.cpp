@@ -11,7 +11,7 @@
 #include "game/core/links/IVQPfUIMenuPlaying.h"
 #include "game/core/pool/ObjectPoolManager.h"
 #include "game/core/pool/VQObjectPoolItemBase.h"
-#include "game/data/archive/ArchiveManager.h"
+#include "game/data/archive/framework/ArchiveManager.h"
 #include "game/data/vocabulary/VQTutorialID.h"
 #include "game/director/framework/VQLevelMapMyGame.h"
 #include "game/director/main/VQTaskMyGameMain.h"

@@ -5,7 +5,7 @@
 #include "engine/events/EventBus.h"
 #include "game/core/helpers/AfxGlobal.h"
 #include "game/core/helpers/Define.h"
-#include "game/data/archive/ArchiveItems.h"
+#include "game/data/archive/player/ArchiveItems.h"
 #include "game/orderapp/shell/OrderAppLookup.h"
 #include "game/ui/banners/InventoryLookup.h"
 

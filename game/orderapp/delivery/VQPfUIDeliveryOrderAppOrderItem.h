@@ -6,7 +6,7 @@
 
 #include "engine/core/Signal.h"
 #include "engine/ui/Text.h"
-#include "game/data/archive/VQDataTypeDeliveryOrderInfo.h"
+#include "game/data/archive/types/VQDataTypeDeliveryOrderInfo.h"
 #include "game/orderapp/delivery/VQPfUIDeliveryOrderAppOrderItemOneRecipe.h"
 #include "game/ui/widgets/VQPfUISimpleButton.h"
 

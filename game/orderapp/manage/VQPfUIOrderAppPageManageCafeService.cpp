@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/ListRow.h"
 #include "game/orderapp/manage/OrderAppListBinding.h"
-#include "game/data/archive/ArchiveCityDataWrapper.h"
+#include "game/data/archive/cafe/ArchiveCityDataWrapper.h"
 #include "game/data/static/VQStaticData.h"
 #include "game/orderapp/shell/OrderAppLookup.h"
 

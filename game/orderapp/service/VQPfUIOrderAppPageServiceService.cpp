@@ -1,7 +1,7 @@
 #include "game/orderapp/service/VQPfUIOrderAppPageServiceService.h"
 
-#include "game/data/archive/ArchiveCityDataWrapper.h"
-#include "game/data/archive/ArchiveItems.h"
+#include "game/data/archive/cafe/ArchiveCityDataWrapper.h"
+#include "game/data/archive/player/ArchiveItems.h"
 #include "game/data/static/VQStaticData.h"
 #include "game/data/static/VQStaticDataOrderAppService.h"
 #include "game/orderapp/service/VQPfUIOrderAppPageServiceServiceItemCleanupEmptyBox.h"

@@ -4,7 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Sprite.h"
 #include "game/core/helpers/VQLocaleHandler.h"
-#include "game/data/archive/ArchiveCityDataWrapper.h"
+#include "game/data/archive/cafe/ArchiveCityDataWrapper.h"
 #include "game/data/static/VQStaticData.h"
 #include "game/data/static/VQStaticDataOrderAppService.h"
 #include "game/data/vocabulary/VQTaskType.h"

@@ -1,6 +1,6 @@
 #include "game/orderapp/service/VQPfUIOrderAppPageServiceServiceItemCleanupEmptyBox.h"
 
-#include "game/data/archive/ArchiveCityDataWrapper.h"
+#include "game/data/archive/cafe/ArchiveCityDataWrapper.h"
 #include "game/data/static/VQStaticData.h"
 #include "game/data/static/VQStaticDataOrderAppService.h"
 #include "game/orderapp/shell/OrderAppLookup.h"

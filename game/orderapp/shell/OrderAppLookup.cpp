@@ -1,9 +1,9 @@
 #include "game/orderapp/shell/OrderAppLookup.h"
 
 #include "game/core/helpers/VQLocaleHandler.h"
-#include "game/data/archive/ArchiveCityDataWrapper.h"
-#include "game/data/archive/ArchiveItems.h"
-#include "game/data/archive/ArchiveManager.h"
+#include "game/data/archive/cafe/ArchiveCityDataWrapper.h"
+#include "game/data/archive/framework/ArchiveManager.h"
+#include "game/data/archive/player/ArchiveItems.h"
 #include "game/data/static/VQStaticData.h"
 #include "game/data/static/VQStaticDataTaskInfo.h"
 

@@ -4,18 +4,15 @@
 
 #include "engine/core/GameObject.h"
 #include "game/core/helpers/AfxGlobal.h"
-#include "game/data/archive/ArchiveItems.h"
-#include "game/data/archive/ArchiveManager.h"
+#include "game/core/util/VQPfUIEffectMoneyEarningText.h"
+#include "game/data/archive/framework/ArchiveManager.h"
+#include "game/data/archive/player/ArchiveItems.h"
 #include "game/data/vocabulary/VQTaskType.h"
 #include "game/data/vocabulary/VQTutorialID.h"
 #include "game/director/tutorial/VQPfUITutorialTap.h"
 #include "game/orderapp/shell/OrderAppLookup.h"
 #include "game/ui/widgets/VQPfUIMoney.h"
 #include "game/ui/widgets/VQPfUISimpleButton.h"
-#if __has_include("game/core/util/VQPfUIEffectMoneyEarningText.h")
-#include "game/core/util/VQPfUIEffectMoneyEarningText.h"
-#define CAFE_HAS_EARNING_TEXT 1
-#endif
 
 namespace cafe {
 
@@ -166,16 +163,9 @@ void VQPfUIOrderApp::_TryToShowEnergyEarningEffect(int energy) {
 
 void VQPfUIOrderApp::_ShowChangeText(const std::string& text, eng::Color color, eng::Vector3 position,
                                      bool moveDown) {
-#ifdef CAFE_HAS_EARNING_TEXT
     auto* effect = OrderAppLookup::Popup<VQPfUIEffectMoneyEarningText>(
         VQObjectPoolItemType::VQPfUIEffectMoneyEarningText, nullptr);
     if (effect) effect->StartEffect(text, color, position, moveDown);
-#else
-    (void)text;
-    (void)color;
-    (void)position;
-    (void)moveDown;
-#endif
 }
 
 void VQPfUIOrderApp::_UpdateUIMoney(bool withEffect) {

@@ -4,8 +4,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/ListRow.h"
-#include "game/data/archive/ArchiveCityDataWrapper.h"
-#include "game/data/archive/ArchiveItems.h"
+#include "game/data/archive/cafe/ArchiveCityDataWrapper.h"
+#include "game/data/archive/player/ArchiveItems.h"
 #include "game/data/static/VQStaticData.h"
 #include "game/data/static/VQStaticDataStaffInfo.h"
 #include "game/orderapp/shell/OrderAppLookup.h"

@@ -6,7 +6,7 @@
 #include "engine/events/EventBus.h"
 #include "engine/ui/ListRow.h"
 #include "game/core/helpers/AfxGlobal.h"
-#include "game/data/archive/ArchiveItems.h"
+#include "game/data/archive/player/ArchiveItems.h"
 #include "game/orderapp/shell/OrderAppLookup.h"
 #include "game/orderapp/store/VQPfUIOrderAppInventoryCartItem.h"
 #include "game/ui/banners/InventoryLookup.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "game/core/hub/Managers.h"
-#include "game/data/archive/ArchiveManager.h"
+#include "game/data/archive/framework/ArchiveManager.h"
 
 namespace cafe {
 

@@ -2,7 +2,7 @@
 
 #include <variant>
 
-#include "game/data/archive/ArchiveCityDataWrapper.h"
+#include "game/data/archive/cafe/ArchiveCityDataWrapper.h"
 #include "game/data/static/VQStaticData.h"
 #include "game/data/static/VQStaticDataStaffInfo.h"
 #include "game/ui/dialogs/DialogServices.h"

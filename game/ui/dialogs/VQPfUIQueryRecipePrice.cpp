@@ -1,6 +1,6 @@
 #include "game/ui/dialogs/VQPfUIQueryRecipePrice.h"
 
-#include "game/data/archive/ArchiveCityDataWrapper.h"
+#include "game/data/archive/cafe/ArchiveCityDataWrapper.h"
 #include "game/ui/dialogs/DialogServices.h"
 #include "game/world/managers/VQGameManager.h"
 #include "game/world/managers/VQGameManagerStock.h"

@@ -4,7 +4,7 @@
 #include "engine/events/EventBus.h"
 #include "game/core/helpers/AfxGlobal.h"
 #include "game/core/hub/Managers.h"
-#include "game/data/archive/ArchiveManager.h"
+#include "game/data/archive/framework/ArchiveManager.h"
 #include "game/data/static/VQStaticData.h"
 #include "game/data/static/VQStaticDataPriceInfo.h"
 #include "game/data/vocabulary/VQTutorialID.h"

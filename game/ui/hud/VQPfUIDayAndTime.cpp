@@ -9,7 +9,7 @@
 #include "game/core/helpers/AfxNumberBalancing.h"
 #include "game/core/helpers/VQLocaleHandler.h"
 #include "game/core/hub/Managers.h"
-#include "game/data/archive/ArchiveManager.h"
+#include "game/data/archive/framework/ArchiveManager.h"
 #include "game/world/managers/VQGameManager.h"
 #include "game/world/managers/VQGameManagerDayAndNight.h"
 

@@ -8,7 +8,7 @@
 #include "game/core/helpers/AfxGlobal.h"
 #include "game/core/helpers/VQLocaleHandler.h"
 #include "game/core/hub/Managers.h"
-#include "game/data/archive/ArchiveManager.h"
+#include "game/data/archive/framework/ArchiveManager.h"
 #include "game/data/static/VQStaticData.h"
 #include "game/data/static/VQStaticDataSkin.h"
 

@@ -7,7 +7,7 @@
 #include "game/core/helpers/AfxGlobal.h"
 #include "game/core/hub/Managers.h"
 #include "game/core/util/VQPfUIEffectMoneyEarningText.h"
-#include "game/data/archive/ArchiveManager.h"
+#include "game/data/archive/framework/ArchiveManager.h"
 #include "game/ui/hud/VQHudEvents.h"
 
 namespace cafe {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "game/core/hub/Managers.h"
-#include "game/data/archive/ArchiveManager.h"
+#include "game/data/archive/framework/ArchiveManager.h"
 #include "game/data/static/VQStaticData.h"
 #include "game/data/static/VQStaticDataTaskInfo.h"
 #include "game/data/vocabulary/VQTaskType.h"

@@ -11,7 +11,7 @@
 #include "game/core/helpers/VQLocaleHandler.h"
 #include "game/core/pool/ObjectPoolManager.h"
 #include "game/core/util/VQPfUIEffectEnergyCollected.h"
-#include "game/data/archive/ArchiveCityDataWrapper.h"
+#include "game/data/archive/cafe/ArchiveCityDataWrapper.h"
 #include "game/data/static/VQStaticData.h"
 #include "game/data/vocabulary/VQInteractableType.h"
 #include "game/data/vocabulary/VQTutorialID.h"

@@ -5,7 +5,7 @@
 #include "engine/tween/Tween.h"
 #include "game/core/hub/AudioManager.h"
 #include "game/core/hub/Managers.h"
-#include "game/data/archive/ArchiveManager.h"
+#include "game/data/archive/framework/ArchiveManager.h"
 #include "game/ui/dialogs/VQPfUIDialogBase.h"
 #include "game/ui/widgets/WidgetShow.h"
 

@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "game/core/hub/Managers.h"
-#include "game/data/archive/ArchiveCityDataWrapper.h"
+#include "game/data/archive/cafe/ArchiveCityDataWrapper.h"
 #include "game/world/desks/VQPfCustomerTray.h"
 #include "game/world/desks/VQPfPosDeviceBase.h"
 #include "game/world/desks/VQPfTipBox.h"

@@ -7,7 +7,7 @@
 #include "engine/tween/Tween.h"
 #include "game/core/hub/Managers.h"
 #include "game/core/util/UtilComponentFinder.h"
-#include "game/data/archive/ArchiveManager.h"
+#include "game/data/archive/framework/ArchiveManager.h"
 #include "game/data/vocabulary/VQInteractableType.h"
 #include "game/world/links/IVQInputHandler3DClick.h"
 #include "game/world/links/IVQPfUITutorialTap.h"

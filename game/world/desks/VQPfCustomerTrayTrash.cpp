@@ -4,7 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "game/core/hub/Managers.h"
-#include "game/data/archive/ArchiveManager.h"
+#include "game/data/archive/framework/ArchiveManager.h"
 #include "game/world/links/IVQPfUITutorialTap.h"
 #include "game/world/objects/VQWorldTapHint.h"
 #include "game/world/tables/VQPfTableBase.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/Signal.h"
-#include "game/data/archive/VQDataTypeDeliveryOrderInfo.h"
+#include "game/data/archive/types/VQDataTypeDeliveryOrderInfo.h"
 
 namespace cafe {
 

@@ -7,7 +7,7 @@
 #include "game/core/hub/Managers.h"
 #include "game/core/hub/VQPfEffectLiquidDrip.h"
 #include "game/core/hub/VQPfEffectParticleAutoDestroy.h"
-#include "game/data/archive/ArchiveManager.h"
+#include "game/data/archive/framework/ArchiveManager.h"
 #include "game/data/static/VQStaticData.h"
 
 namespace cafe {

@@ -6,7 +6,7 @@
 #include "game/core/flow/VQSceneManager.h"
 #include "game/core/helpers/AfxGlobal.h"
 #include "game/core/hub/Managers.h"
-#include "game/data/archive/ArchiveCityDataWrapper.h"
+#include "game/data/archive/cafe/ArchiveCityDataWrapper.h"
 #include "game/world/managers/VQGameManagerCustomer.h"
 #include "game/world/managers/VQGameManagerDayAndNight.h"
 #include "game/world/managers/VQGameManagerDelivery.h"

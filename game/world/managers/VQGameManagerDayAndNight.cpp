@@ -8,9 +8,9 @@
 #include "engine/render/Material.h"
 #include "engine/render/RenderSettings.h"
 #include "game/core/hub/Managers.h"
-#include "game/data/archive/ArchiveCityDataWrapper.h"
-#include "game/data/archive/ArchiveLinks.h"
-#include "game/data/archive/IArchiveWorldClock.h"
+#include "game/data/archive/cafe/ArchiveCityDataWrapper.h"
+#include "game/data/archive/framework/ArchiveLinks.h"
+#include "game/data/archive/framework/IArchiveWorldClock.h"
 #include "game/data/static/VQStaticData.h"
 #include "game/world/managers/VQGameManager.h"
 

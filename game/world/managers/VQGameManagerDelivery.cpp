@@ -7,7 +7,7 @@
 #include "game/core/helpers/RandomGenerator.h"
 #include "game/core/hub/Managers.h"
 #include "game/core/pool/ObjectPoolManager.h"
-#include "game/data/archive/ArchiveCityDataWrapper.h"
+#include "game/data/archive/cafe/ArchiveCityDataWrapper.h"
 #include "game/data/static/VQStaticData.h"
 #include "game/data/static/VQStaticDataCafeOption.h"
 #include "game/world/city/VQPfCity.h"

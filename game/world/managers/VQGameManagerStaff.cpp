@@ -4,7 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "game/core/hub/Managers.h"
-#include "game/data/archive/ArchiveCityDataWrapper.h"
+#include "game/data/archive/cafe/ArchiveCityDataWrapper.h"
 #include "game/data/static/VQStaticData.h"
 #include "game/data/static/VQStaticDataStaffInfo.h"
 #include "game/world/links/IVQPfNPCStaffBase.h"

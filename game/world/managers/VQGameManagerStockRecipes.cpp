@@ -7,7 +7,7 @@
 #include "game/core/helpers/RandomGenerator.h"
 #include "game/core/hub/Managers.h"
 #include "game/core/util/UtilShuffler.h"
-#include "game/data/archive/ArchiveManager.h"
+#include "game/data/archive/framework/ArchiveManager.h"
 #include "game/data/static/VQStaticData.h"
 #include "game/world/machines/VQPfBeverageMachineBase.h"
 #include "game/world/managers/VQGameManagerStock.h"

@@ -6,7 +6,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "game/core/hub/Managers.h"
 #include "game/core/util/VQTransformValue.h"
-#include "game/data/archive/ArchiveManager.h"
+#include "game/data/archive/framework/ArchiveManager.h"
 #include "game/data/static/VQStaticData.h"
 #include "game/data/static/VQStaticDataInventoryItemInfoWrapper.h"
 #include "game/world/mechanics/VQRotatingDoor.h"

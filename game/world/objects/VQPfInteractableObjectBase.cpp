@@ -13,7 +13,7 @@
 #include "game/core/helpers/VQLocaleHandler.h"
 #include "game/core/hub/Managers.h"
 #include "game/core/hub/MaterialManager.h"
-#include "game/data/archive/ArchiveManager.h"
+#include "game/data/archive/framework/ArchiveManager.h"
 #include "game/data/static/VQStaticData.h"
 #include "game/data/static/VQStaticDataColorOption.h"
 #include "game/data/static/VQStaticDataInventoryItemInfoWrapper.h"

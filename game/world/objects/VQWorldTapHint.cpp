@@ -2,7 +2,7 @@
 
 #include "game/core/hub/Managers.h"
 #include "game/core/pool/ObjectPoolManager.h"
-#include "game/data/archive/ArchiveManager.h"
+#include "game/data/archive/framework/ArchiveManager.h"
 #include "game/world/links/IVQPfUITutorialTap.h"
 
 namespace cafe {

@@ -5,7 +5,7 @@
 #include "engine/tween/Tween.h"
 #include "game/core/helpers/VQLocaleHandler.h"
 #include "game/core/hub/Managers.h"
-#include "game/data/archive/ArchiveManager.h"
+#include "game/data/archive/framework/ArchiveManager.h"
 #include "game/world/links/IVQPfUITutorialTap.h"
 #include "game/world/objects/VQWorldTapHint.h"
 

@@ -8,7 +8,7 @@
 #include "engine/physics/Collider.h"
 #include "game/core/hub/Managers.h"
 #include "game/core/util/UtilShuffler.h"
-#include "game/data/archive/ArchiveCityDataWrapper.h"
+#include "game/data/archive/cafe/ArchiveCityDataWrapper.h"
 #include "game/world/desks/VQPfCustomerTray.h"
 #include "game/world/desks/VQPfCustomerTrayTrash.h"
 #include "game/world/links/IVQPfNPCCustomer.h"

@@ -15,7 +15,7 @@
 #include "game/characters/player/VQPfCharacterPlayer.h"
 #include "game/core/helpers/MyHelper.h"
 #include "game/core/pool/ObjectPoolItemType.h"
-#include "game/data/archive/ArchivePaths.h"
+#include "game/data/archive/framework/ArchivePaths.h"
 #include "game/world/mechanics/VQPfFurnitureInstallableArea.h"
 #include "game/world/objects/VQPfContainerBox.h"
 #include "support/EngineFixture.h"

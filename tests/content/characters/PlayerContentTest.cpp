@@ -26,7 +26,7 @@
 #include "game/core/flow/GameState.h"
 #include "game/core/flow/VQSceneManager.h"
 #include "game/core/pool/ObjectPoolItemType.h"
-#include "game/data/archive/ArchivePaths.h"
+#include "game/data/archive/framework/ArchivePaths.h"
 #include "game/ui/hud/VQPfUIInteractableActions.h"
 #include "support/EngineFixture.h"
 #include "support/TempDir.h"

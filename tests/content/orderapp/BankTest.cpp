@@ -3,13 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "OrderAppFixture.h"
+#include "game/core/util/VQPfUIEffectMoneyEarningText.h"
 #include "game/orderapp/bank/VQPfUIOrderAppPageBankBank.h"
 #include "game/orderapp/bank/VQPfUIStoreADItemButton.h"
 #include "ui/ScriptedAD.h"
-#if __has_include("game/core/util/VQPfUIEffectMoneyEarningText.h")
-#include "game/core/util/VQPfUIEffectMoneyEarningText.h"
-#define CAFE_TEST_EARNING_TEXT 1
-#endif
 
 namespace cafe::test {
 namespace {
@@ -131,7 +128,6 @@ TEST_F(BankWithAdTest, OnlyAnAdWatchedToItsEndGrantsAndTheOffersWaitDisabledUnti
             EXPECT_EQ(energy[0].param1, VQCityChangeParam::Int(10));
             EXPECT_EQ(Toasts().back(), "You got 10 energy!");
         }
-#ifdef CAFE_TEST_EARNING_TEXT
         if (!money.empty()) {
             Frame();
             bool green = false;
@@ -139,7 +135,6 @@ TEST_F(BankWithAdTest, OnlyAnAdWatchedToItsEndGrantsAndTheOffersWaitDisabledUnti
                 green = green || (t->IsShowing() && t->Text() == "+$20" && t->TextColor().g == 1.f);
             EXPECT_TRUE(green) << "the app floats a green +$20 at its money";
         }
-#endif
         Frames(200);
     }
 }

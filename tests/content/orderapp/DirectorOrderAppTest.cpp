@@ -1,7 +1,7 @@
 // The game director opening the real phone app from its template, the way the HUD's phone button
 // asks it to, and the task the app's events clear.
 #include "OrderAppFixture.h"
-#include "game/data/archive/ArchiveCityDataWrapper.h"
+#include "game/data/archive/cafe/ArchiveCityDataWrapper.h"
 #include "game/director/main/VQTaskMyGameMain.h"
 
 namespace cafe::test {

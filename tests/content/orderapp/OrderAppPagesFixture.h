@@ -7,7 +7,7 @@
 
 #include "OrderAppFixture.h"
 #include "RecordingAudioManager.h"
-#include "game/data/archive/ArchiveCityDataWrapper.h"
+#include "game/data/archive/cafe/ArchiveCityDataWrapper.h"
 #include "game/data/static/VQStaticDataOrderAppService.h"
 #include "game/data/static/VQStaticDataSkin.h"
 #include "game/data/static/VQStaticDataStaffInfo.h"

@@ -3,13 +3,10 @@
 
 #include "OrderAppFixture.h"
 #include "engine/tween/Tween.h"
+#include "game/core/util/VQPfUIEffectMoneyEarningText.h"
 #include "game/ui/dialogs/VQPfUIGuideNotEnoughEnergy.h"
 #include "game/ui/tabs/VQPfUIMyGameTabMenuHandler.h"
 #include "game/ui/tabs/VQPfUITabMenuItem.h"
-#if __has_include("game/core/util/VQPfUIEffectMoneyEarningText.h")
-#include "game/core/util/VQPfUIEffectMoneyEarningText.h"
-#define CAFE_TEST_EARNING_TEXT 1
-#endif
 
 namespace cafe::test {
 namespace {
@@ -117,7 +114,6 @@ TEST_F(OrderAppShell, RelaysEveryEventAndFloatsChangeTextsAndSwitchesToTheBank) 
         probe->Raise(c.type, c.value);
         ASSERT_EQ(director.events.size(), 1u) << "relayed whatever the type";
         EXPECT_EQ(director.events[0].param1, c.value);
-#ifdef CAFE_TEST_EARNING_TEXT
         Frame();
         std::vector<VQPfUIEffectMoneyEarningText*> texts;
         for (auto* t : eng::FindObjectsOfType<VQPfUIEffectMoneyEarningText>())
@@ -131,7 +127,6 @@ TEST_F(OrderAppShell, RelaysEveryEventAndFloatsChangeTextsAndSwitchesToTheBank) 
             EXPECT_EQ(texts[0]->TextColor().g, want.g);
             texts[0]->DestroySelf(0, 0);
         }
-#endif
     }
     probe->Raise(Event::OrderApp_MoveMainTab, Param::Enum(Tab::Bank));
     EXPECT_EQ(director.app->CurrentTabPage()->TabPageType(), Tab::Bank);

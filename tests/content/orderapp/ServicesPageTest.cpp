@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "OrderAppPagesFixture.h"
-#include "game/data/archive/VQDataTypeInteractableInfo.h"
+#include "game/data/archive/types/VQDataTypeInteractableInfo.h"
 #include "game/orderapp/service/VQPfUIOrderAppPageServiceService.h"
 
 template <>

@@ -17,7 +17,7 @@
 #include "game/core/flow/VQSceneManager.h"
 #include "game/core/hub/Managers.h"
 #include "game/core/util/VQPfUIProgressBarEx.h"
-#include "game/data/archive/ArchivePaths.h"
+#include "game/data/archive/framework/ArchivePaths.h"
 #include "game/world/objects/VQPfContainerBox.h"
 #include "game/world/objects/VQPfContainerSpace.h"
 #include "support/EngineFixture.h"

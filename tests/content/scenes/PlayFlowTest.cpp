@@ -14,7 +14,7 @@
 #include "game/core/flow/VQSceneManager.h"
 #include "game/core/hub/Managers.h"
 #include "game/core/pool/ObjectPoolItemType.h"
-#include "game/data/archive/ArchivePaths.h"
+#include "game/data/archive/framework/ArchivePaths.h"
 #include "support/EngineFixture.h"
 #include "support/TempDir.h"
 

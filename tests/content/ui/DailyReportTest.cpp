@@ -14,7 +14,7 @@
 #include "engine/ui/UIFactory.h"
 #include "game/core/helpers/VQLocaleHandler.h"
 #include "game/core/util/VQPfUIEffectEnergyCollected.h"
-#include "game/data/archive/ArchiveCityDataWrapper.h"
+#include "game/data/archive/cafe/ArchiveCityDataWrapper.h"
 #include "game/data/vocabulary/VQTutorialID.h"
 #include "game/director/tutorial/VQPfUITutorialTap.h"
 #include "game/ui/report/VQPfUIDailyReport.h"

@@ -17,7 +17,7 @@
 #include "game/core/flow/GameState.h"
 #include "game/core/flow/VQSceneManager.h"
 #include "game/core/helpers/TagName.h"
-#include "game/data/archive/ArchivePaths.h"
+#include "game/data/archive/framework/ArchivePaths.h"
 #include "game/world/managers/VQGameManager.h"
 #include "game/world/managers/VQGameManagerDayAndNight.h"
 #include "game/world/managers/VQGameManagerStock.h"

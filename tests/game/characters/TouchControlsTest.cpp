@@ -18,7 +18,7 @@
 #include "game/characters/input/VQPfGlobalTouchHandler.h"
 #include "game/characters/input/VQPfUIInputHandlerSimulator.h"
 #include "game/core/helpers/MyHelper.h"
-#include "game/data/archive/ArchivePaths.h"
+#include "game/data/archive/framework/ArchivePaths.h"
 #include "game/world/objects/VQPfInteractableObjectBase.h"
 #include "support/EngineFixture.h"
 #include "support/TempDir.h"

@@ -7,8 +7,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
-#include "game/data/archive/ArchiveCityDataDayAndNight.h"
-#include "game/data/archive/VQDataTypeOrderInfo.h"
+#include "game/data/archive/cafe/ArchiveCityDataDayAndNight.h"
+#include "game/data/archive/types/VQDataTypeOrderInfo.h"
 #include "world/WorldFixture.h"
 
 namespace cafe {

@@ -13,7 +13,7 @@
 #include "game/world/city/VQPfCafe.h"
 #include "game/world/city/VQPfCafeSection.h"
 #include "game/world/city/VQPfCity.h"
-#include "game/world/desks/VQPfDeliveryDesk.h"
+#include "game/world/delivery/VQPfDeliveryDesk.h"
 #include "game/world/desks/VQPfDriveThruDesk.h"
 #include "game/world/desks/VQPfFrontDesk.h"
 #include "game/world/desks/VQPfTipBox.h"

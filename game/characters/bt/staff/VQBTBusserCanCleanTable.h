@@ -2,7 +2,7 @@
 // Fails while the chosen table is being moved by the player.
 #include "engine/bt/Conditional.h"
 #include "engine/bt/FieldBinder.h"
-#include "game/characters/bt/VQSharedTypes.h"
+#include "game/characters/bt/common/VQSharedTypes.h"
 
 namespace cafe {
 

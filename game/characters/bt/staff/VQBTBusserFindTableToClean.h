@@ -2,7 +2,7 @@
 // Chooses a table and chair to clean and reserves that chair's trash for this busser.
 #include "engine/bt/Action.h"
 #include "engine/bt/FieldBinder.h"
-#include "game/characters/bt/VQSharedTypes.h"
+#include "game/characters/bt/common/VQSharedTypes.h"
 
 namespace cafe {
 

@@ -1,6 +1,6 @@
 #include "game/characters/bt/staff/VQBTBusserHasTableToClean.h"
 
-#include "game/characters/bt/VQBTLookup.h"
+#include "game/characters/bt/common/VQBTLookup.h"
 #include "game/world/managers/VQGameManagerStock.h"
 
 namespace cafe {

@@ -2,7 +2,7 @@
 // Succeeds when some table has trash a busser may take; reserves nothing.
 #include "engine/bt/Conditional.h"
 #include "engine/bt/FieldBinder.h"
-#include "game/characters/bt/VQSharedTypes.h"
+#include "game/characters/bt/common/VQSharedTypes.h"
 
 namespace cafe {
 

@@ -2,7 +2,7 @@
 // Takes the chosen chair for this busser, so no other staff member cleans there.
 #include "engine/bt/Action.h"
 #include "engine/bt/FieldBinder.h"
-#include "game/characters/bt/VQSharedTypes.h"
+#include "game/characters/bt/common/VQSharedTypes.h"
 #include "game/characters/staff/VQPfNPCStaffBusser.h"
 
 namespace cafe {

@@ -2,7 +2,7 @@
 // The busser throws the carried trash into the chosen can.
 #include "engine/bt/Action.h"
 #include "engine/bt/FieldBinder.h"
-#include "game/characters/bt/VQSharedTypes.h"
+#include "game/characters/bt/common/VQSharedTypes.h"
 #include "game/characters/staff/VQPfNPCStaffBusser.h"
 
 namespace cafe {

@@ -2,7 +2,7 @@
 // Releases the chair this busser holds at the table; fails when it held none.
 #include "engine/bt/Action.h"
 #include "engine/bt/FieldBinder.h"
-#include "game/characters/bt/VQSharedTypes.h"
+#include "game/characters/bt/common/VQSharedTypes.h"
 #include "game/characters/staff/VQPfNPCStaffBusser.h"
 
 namespace cafe {

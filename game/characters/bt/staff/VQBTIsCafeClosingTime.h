@@ -2,7 +2,7 @@
 // Succeeds once the day clock has reached closing time.
 #include "engine/bt/Conditional.h"
 #include "engine/bt/FieldBinder.h"
-#include "game/characters/bt/VQSharedTypes.h"
+#include "game/characters/bt/common/VQSharedTypes.h"
 
 namespace cafe {
 

@@ -2,7 +2,7 @@
 // Succeeds when both variables hold the same hiring status; a first value of None never matches.
 #include "engine/bt/Conditional.h"
 #include "engine/bt/FieldBinder.h"
-#include "game/characters/bt/VQSharedTypes.h"
+#include "game/characters/bt/common/VQSharedTypes.h"
 
 namespace cafe {
 

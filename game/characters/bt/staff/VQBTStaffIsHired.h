@@ -2,7 +2,7 @@
 // Succeeds while the staff member is hired, permanently or for a while.
 #include "engine/bt/Conditional.h"
 #include "engine/bt/FieldBinder.h"
-#include "game/characters/bt/VQSharedTypes.h"
+#include "game/characters/bt/common/VQSharedTypes.h"
 #include "game/characters/staff/VQPfNPCStaffBase.h"
 
 namespace cafe {

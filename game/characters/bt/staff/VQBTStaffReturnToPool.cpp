@@ -1,6 +1,6 @@
 #include "game/characters/bt/staff/VQBTStaffReturnToPool.h"
 
-#include "game/characters/bt/VQBTLookup.h"
+#include "game/characters/bt/common/VQBTLookup.h"
 #include "game/characters/staff/VQPfNPCStaffBase.h"
 #include "game/world/managers/VQGameManagerStaff.h"
 

@@ -2,7 +2,7 @@
 // Plays an animation type on the staff member.
 #include "engine/bt/Action.h"
 #include "engine/bt/FieldBinder.h"
-#include "game/characters/bt/VQSharedTypes.h"
+#include "game/characters/bt/common/VQSharedTypes.h"
 #include "game/characters/staff/VQPfNPCStaffBase.h"
 
 namespace cafe {

@@ -2,7 +2,7 @@
 // Writes a work status into a variable; bound to the staff member, the write goes through its setter.
 #include "engine/bt/Action.h"
 #include "engine/bt/FieldBinder.h"
-#include "game/characters/bt/VQSharedTypes.h"
+#include "game/characters/bt/common/VQSharedTypes.h"
 
 namespace cafe {
 

@@ -1,6 +1,6 @@
 #include "game/characters/bt/staff/VQBTStockClerkFindContainerBox.h"
 
-#include "game/characters/bt/VQBTLookup.h"
+#include "game/characters/bt/common/VQBTLookup.h"
 #include "game/world/managers/VQGameManagerStock.h"
 #include "game/world/objects/VQPfContainerSpace.h"
 

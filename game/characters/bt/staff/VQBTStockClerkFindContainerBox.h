@@ -2,7 +2,7 @@
 // Chooses and reserves a box to carry: one whose stock fits some plate, else an empty one.
 #include "engine/bt/Action.h"
 #include "engine/bt/FieldBinder.h"
-#include "game/characters/bt/VQSharedTypes.h"
+#include "game/characters/bt/common/VQSharedTypes.h"
 
 namespace cafe {
 

@@ -1,6 +1,6 @@
 #include "game/characters/bt/staff/VQBTStockClerkFindPlateContainer.h"
 
-#include "game/characters/bt/VQBTLookup.h"
+#include "game/characters/bt/common/VQBTLookup.h"
 #include "game/world/managers/VQGameManagerStock.h"
 #include "game/world/objects/VQPfContainerSpace.h"
 

@@ -2,7 +2,7 @@
 // The clerk picks the chosen box up and notes where it stood.
 #include "engine/bt/Action.h"
 #include "engine/bt/FieldBinder.h"
-#include "game/characters/bt/VQSharedTypes.h"
+#include "game/characters/bt/common/VQSharedTypes.h"
 #include "game/characters/staff/VQPfNPCStaffStockClerk.h"
 
 namespace cafe {

@@ -1,6 +1,6 @@
 #include "game/characters/bt/staff/VQBTStockClerkPlaceStocks.h"
 
-#include "game/data/archive/ArchiveCityDataWrapper.h"
+#include "game/data/archive/cafe/ArchiveCityDataWrapper.h"
 #include "game/world/managers/VQGameManager.h"
 #include "game/world/objects/VQPfContainerSpace.h"
 #include "game/world/shelves/VQPfPlateBase.h"

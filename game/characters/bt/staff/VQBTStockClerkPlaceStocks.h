@@ -3,7 +3,7 @@
 // when the box is empty or the plate takes no more, so the graph can look for the next plate.
 #include "engine/bt/Action.h"
 #include "engine/bt/FieldBinder.h"
-#include "game/characters/bt/VQSharedTypes.h"
+#include "game/characters/bt/common/VQSharedTypes.h"
 #include "game/characters/staff/VQPfNPCStaffStockClerk.h"
 
 namespace cafe {

@@ -2,7 +2,7 @@
 // The clerk throws the held box away when it is empty; a refused throw is a failure.
 #include "engine/bt/Action.h"
 #include "engine/bt/FieldBinder.h"
-#include "game/characters/bt/VQSharedTypes.h"
+#include "game/characters/bt/common/VQSharedTypes.h"
 #include "game/characters/staff/VQPfNPCStaffStockClerk.h"
 
 namespace cafe {

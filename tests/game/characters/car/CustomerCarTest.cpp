@@ -17,7 +17,7 @@
 #include "game/characters/car/VQPfNPCCustomerCarDriver.h"
 #include "game/core/helpers/TagName.h"
 #include "game/core/pool/ObjectPoolManager.h"
-#include "game/data/archive/ArchiveCityDataWrapper.h"
+#include "game/data/archive/cafe/ArchiveCityDataWrapper.h"
 #include "game/world/desks/VQPfDriveThruDesk.h"
 #include "game/world/managers/VQGameManagerDayAndNight.h"
 #include "game/world/objects/ObjectsTestKit.h"

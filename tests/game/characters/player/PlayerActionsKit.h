@@ -17,7 +17,7 @@
 #include "game/core/helpers/TagName.h"
 #include "game/core/helpers/VQLocaleHandler.h"
 #include "game/core/util/VQPfUIEffectInformMessage.h"
-#include "game/data/archive/ArchiveManager.h"
+#include "game/data/archive/framework/ArchiveManager.h"
 #include "game/world/mechanics/VQPfFurnitureInstallableArea.h"
 #include "game/world/mechanics/VQPfInstallArea.h"
 #include "game/world/mechanics/VQPfUnInstallableArea.h"

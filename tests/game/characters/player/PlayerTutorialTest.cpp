@@ -14,7 +14,7 @@
 #include "game/characters/links/IVQPfUITutorialDirectionToTarget.h"
 #include "game/core/helpers/AfxGlobal.h"
 #include "game/core/helpers/Define.h"
-#include "game/data/archive/ArchivePaths.h"
+#include "game/data/archive/framework/ArchivePaths.h"
 #include "game/data/static/VQStaticDataTaskInfo.h"
 #include "game/data/vocabulary/VQTutorialID.h"
 #include "game/world/shelves/VQPfPlateContainer.h"

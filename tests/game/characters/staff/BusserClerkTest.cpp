@@ -2,8 +2,8 @@
 
 #include "characters/StaffRig.h"
 #include "engine/core/Transform.h"
-#include "game/data/archive/ArchiveItems.h"
-#include "game/data/archive/ArchiveManager.h"
+#include "game/data/archive/framework/ArchiveManager.h"
+#include "game/data/archive/player/ArchiveItems.h"
 #include "game/world/desks/VQPfCustomerTrayTrash.h"
 #include "game/world/managers/VQGameManager.h"
 

@@ -16,7 +16,7 @@
 #include "game/characters/staff/VQPfNPCStaffBase.h"
 #include "game/characters/staff/VQPfNPCStaffJobSeekingSign.h"
 #include "game/characters/staff/VQPfStaffRemainedTime.h"
-#include "game/data/archive/ArchiveCityDataWrapper.h"
+#include "game/data/archive/cafe/ArchiveCityDataWrapper.h"
 #include "game/data/static/VQStaticDataStaffInfo.h"
 #include "game/world/managers/VQGameManagerDayAndNight.h"
 #include "world/WorldFixture.h"

@@ -13,7 +13,7 @@
 #include "game/core/hub/ObstacleRotationByOffset.h"
 #include "game/core/hub/VQPfEffectLiquidDrip.h"
 #include "game/core/hub/VQPfEffectParticleAutoDestroy.h"
-#include "game/data/archive/ArchivePaths.h"
+#include "game/data/archive/framework/ArchivePaths.h"
 #include "support/EngineFixture.h"
 #include "support/TempDir.h"
 

@@ -6,7 +6,7 @@
 #include "engine/locale/Localization.h"
 #include "game/core/hub/MainThreadDispatcher.h"
 #include "game/core/hub/Managers.h"
-#include "game/data/archive/ArchivePaths.h"
+#include "game/data/archive/framework/ArchivePaths.h"
 #include "support/EngineFixture.h"
 #include "support/TempDir.h"
 #include "TestHub.h"

@@ -15,7 +15,7 @@
 #include "engine/core/Random.h"
 #include "game/core/helpers/AfxNumberBalancing.h"
 #include "game/core/helpers/RandomGenerator.h"
-#include "game/data/archive/ArchiveCityDataGlobal.h"
+#include "game/data/archive/cafe/ArchiveCityDataGlobal.h"
 #include "game/ui/report/VQPfUIDailyReport.h"
 
 namespace cafe::test {

@@ -1,7 +1,7 @@
 // Ordered stock arriving as boxes, and boxes thrown into a trash can.
 #include "DirectorTestKit.h"
-#include "game/data/archive/ArchiveCityDataWrapper.h"
-#include "game/data/archive/VQDataTypeOrderInfo.h"
+#include "game/data/archive/cafe/ArchiveCityDataWrapper.h"
+#include "game/data/archive/types/VQDataTypeOrderInfo.h"
 #include "game/world/managers/VQGameManagerOrder.h"
 #include "game/world/objects/VQPfContainerBox.h"
 #include "game/world/trash/VQPfTrashCan.h"

@@ -2,7 +2,7 @@
 #include "DirectorTestKit.h"
 #include "PreparedSave.h"
 #include "engine/core/Log.h"
-#include "game/data/archive/ArchiveCityDataWrapper.h"
+#include "game/data/archive/cafe/ArchiveCityDataWrapper.h"
 #include "game/world/managers/VQGameManagerOrder.h"
 
 namespace cafe::test {

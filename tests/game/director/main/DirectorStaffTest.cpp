@@ -1,6 +1,6 @@
 // Staff at load and on hiring: ending temporary hires, job-seeker choice and desk swaps.
 #include "DirectorTestKit.h"
-#include "game/data/archive/ArchiveCityDataWrapper.h"
+#include "game/data/archive/cafe/ArchiveCityDataWrapper.h"
 #include "game/data/static/VQStaticDataStaffInfo.h"
 
 namespace cafe::test {

@@ -1,6 +1,6 @@
 // The day's start: HUD wiring, the first-run intro cards and input, and the complete step.
 #include "DirectorTestKit.h"
-#include "game/data/archive/ArchiveManager.h"
+#include "game/data/archive/framework/ArchiveManager.h"
 #include "game/data/vocabulary/VQTutorialID.h"
 
 namespace cafe::test {

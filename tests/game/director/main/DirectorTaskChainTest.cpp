@@ -1,7 +1,7 @@
 // The guided task chain: what counts, passing tasks the cafe already satisfies, the day-start
 // pass, and a walk through a small chain by the code that reports each task in play.
 #include "DirectorChainTestKit.h"
-#include "game/data/archive/VQDataTypeOrderInfo.h"
+#include "game/data/archive/types/VQDataTypeOrderInfo.h"
 #include "game/world/objects/VQPfContainerBox.h"
 #include "game/world/trash/VQPfTrashCan.h"
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "game/data/archive/ArchiveCityDataWrapper.h"
+#include "game/data/archive/cafe/ArchiveCityDataWrapper.h"
 #include "game/data/static/VQStaticDataCafeRating.h"
 #include "game/data/vocabulary/VQInteractableType.h"
 #include "game/ui/report/VQPfUIDailyReport.h"

@@ -4,7 +4,7 @@
 #include "engine/locale/Localization.h"
 #include "game/core/helpers/RandomGenerator.h"
 #include "game/core/helpers/VQLocaleHandler.h"
-#include "game/data/archive/ArchiveCityDataWrapper.h"
+#include "game/data/archive/cafe/ArchiveCityDataWrapper.h"
 #include "game/data/static/VQStaticDataCafeService.h"
 #include "game/world/objects/VQPfInventoryItemBase.h"
 #include "world/CityRig.h"

@@ -3,7 +3,7 @@
 #include <set>
 
 #include "engine/core/Random.h"
-#include "game/data/archive/ArchiveCityDataWrapper.h"
+#include "game/data/archive/cafe/ArchiveCityDataWrapper.h"
 #include "world/CityRig.h"
 #include "world/WorldFixture.h"
 

@@ -3,8 +3,8 @@
 #include "world/DeskRig.h"
 #include "game/core/helpers/AfxGlobal.h"
 #include "engine/physics/Collider.h"
-#include "game/data/archive/ArchiveManager.h"
-#include "game/world/desks/VQPfPosDeviceDelivery.h"
+#include "game/data/archive/framework/ArchiveManager.h"
+#include "game/world/delivery/VQPfPosDeviceDelivery.h"
 
 namespace cafe::test {
 namespace {

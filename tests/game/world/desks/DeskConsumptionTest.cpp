@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "game/data/archive/VQDataTypeInteractableInfo.h"
+#include "game/data/archive/types/VQDataTypeInteractableInfo.h"
 #include "game/world/machines/VQPfBeverageMachineBase.h"
 #include "game/world/objects/ObjectsTestKit.h"
 #include "world/DeskRig.h"

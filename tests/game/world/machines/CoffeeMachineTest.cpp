@@ -2,8 +2,8 @@
 
 #include "engine/physics/Collider.h"
 #include "game/core/helpers/Define.h"
-#include "game/data/archive/ArchiveManager.h"
-#include "game/data/archive/ArchivePaths.h"
+#include "game/data/archive/framework/ArchiveManager.h"
+#include "game/data/archive/framework/ArchivePaths.h"
 #include "world/CoffeeMachineRig.h"
 
 template <>

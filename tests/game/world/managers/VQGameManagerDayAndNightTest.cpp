@@ -10,7 +10,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderSettings.h"
-#include "game/data/archive/ArchiveCityDataDayAndNight.h"
+#include "game/data/archive/cafe/ArchiveCityDataDayAndNight.h"
 #include "world/WorldFixture.h"
 
 template <>

@@ -5,7 +5,7 @@
 #include "engine/core/DateTime.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
-#include "game/data/archive/VQDataTypeOrderInfo.h"
+#include "game/data/archive/types/VQDataTypeOrderInfo.h"
 #include "world/WorldFixture.h"
 
 namespace cafe {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/data/archive/ArchiveCityDataWrapper.h"
+#include "game/data/archive/cafe/ArchiveCityDataWrapper.h"
 #include "game/world/trash/VQPfTrashCanIndoor.h"
 #include "world/WorldFixture.h"
 

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "engine/physics/Physics.h"
-#include "game/data/archive/VQDataTypeInteractableInfo.h"
+#include "game/data/archive/types/VQDataTypeInteractableInfo.h"
 #include "game/world/objects/ObjectsTestKit.h"
 #include "game/world/trash/VQPfTrashCan.h"
 #include "game/world/trash/VQPfTrashCanIndoor.h"

@@ -3,7 +3,7 @@
 #include "engine/core/Scene.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
-#include "game/data/archive/ArchiveManager.h"
+#include "game/data/archive/framework/ArchiveManager.h"
 #include "game/world/objects/ObjectsTestKit.h"
 #include "game/world/objects/VQPfCustomerCupCoffee.h"
 #include "game/world/objects/VQPfCustomerCupJuice.h"

@@ -6,7 +6,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/tween/Tween.h"
 #include "game/core/hub/MaterialManager.h"
-#include "game/data/archive/ArchiveManager.h"
+#include "game/data/archive/framework/ArchiveManager.h"
 #include "game/world/objects/ObjectsTestKit.h"
 
 namespace cafe::test {

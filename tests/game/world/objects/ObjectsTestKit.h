@@ -12,7 +12,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/OutlineHighlight.h"
 #include "engine/render/WorldText.h"
-#include "game/data/archive/VQDataTypeInteractableInfo.h"
+#include "game/data/archive/types/VQDataTypeInteractableInfo.h"
 #include "game/world/mechanics/VQRotatingDoor.h"
 #include "game/world/objects/VQPfADContainerBox.h"
 #include "game/world/objects/VQPfContainerBox.h"

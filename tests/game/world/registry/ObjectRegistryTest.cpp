@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "engine/core/Scene.h"
-#include "game/data/archive/VQDataTypeInteractableInfo.h"
+#include "game/data/archive/types/VQDataTypeInteractableInfo.h"
 #include "game/world/objects/ObjectsTestKit.h"
 
 namespace cafe::test {

@@ -4,8 +4,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "game/data/archive/ArchiveCityDataWrapper.h"
-#include "game/data/archive/VQDataTypeInteractableInfo.h"
+#include "game/data/archive/cafe/ArchiveCityDataWrapper.h"
+#include "game/data/archive/types/VQDataTypeInteractableInfo.h"
 #include "game/world/mechanics/VQPfFurnitureInstallableArea.h"
 #include "game/world/objects/ObjectsTestKit.h"
 #include "world/CityRig.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/physics/Rigidbody.h"
-#include "game/data/archive/ArchiveCityDataWrapper.h"
+#include "game/data/archive/cafe/ArchiveCityDataWrapper.h"
 #include "game/world/tables/VQPfTableBase.h"
 #include "game/world/tables/VQPfTableChairBase.h"
 #include "world/DeskRig.h"

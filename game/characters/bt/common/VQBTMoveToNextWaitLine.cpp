@@ -1,0 +1,52 @@
+#include "game/characters/bt/common/VQBTMoveToNextWaitLine.h"
+
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "game/characters/anim/VQAnimCustomer.h"
+#include "game/characters/bt/common/VQBTLookup.h"
+#include "game/characters/npc/VQPfNPCHandManager.h"
+#include "game/core/helpers/AfxGlobal.h"
+#include "game/core/helpers/MyHelper.h"
+#include "game/core/helpers/RandomGenerator.h"
+#include "game/data/archive/cafe/ArchiveCityDataWrapper.h"
+#include "game/data/static/VQStaticData.h"
+#include "game/world/desks/VQPfCashierDeskBase.h"
+#include "game/world/desks/VQPfCustomerTray.h"
+#include "game/world/desks/VQPfFrontDesk.h"
+#include "game/world/desks/VQPfPaymentMethod.h"
+#include "game/world/managers/VQGameManager.h"
+#include "game/world/managers/VQGameManagerCustomer.h"
+#include "game/world/managers/VQGameManagerStaff.h"
+#include "game/world/managers/VQGameManagerStock.h"
+#include "game/world/objects/VQPfContainerSpace.h"
+#include "game/world/shelves/VQPfPlateContainer.h"
+#include "game/world/tables/VQPfTableChairBase.h"
+
+namespace cafe {
+
+using S = eng::bt::TaskStatus;
+
+void VQBTMoveToNextWaitLine::DescribeFields(eng::bt::FieldBinder<VQBTMoveToNextWaitLine>& f) {
+    f.Field("CurrentWaitLine", &VQBTMoveToNextWaitLine::CurrentWaitLine);
+    f.Field("CurrentWaitLineIndex", &VQBTMoveToNextWaitLine::CurrentWaitLineIndex);
+    f.Field("TargetDestination", &VQBTMoveToNextWaitLine::TargetDestination);
+}
+
+eng::bt::TaskStatus VQBTMoveToNextWaitLine::OnUpdate() {
+    VQCustomerWaitLine* line = CurrentWaitLine.GetValue();
+    if (!line) return S::Failure;
+    const int index = line->GetOccupyedPointIndex(gameObject());
+    if (index == 0) return S::Success;
+    if (index < 0) return S::Failure;
+    const int front = line->GetEmptyPointInFrontOf(index);
+    if (front < 0) return S::Failure;
+    line->ChangeOccupyingPoint(gameObject(), front);
+    TargetDestination.SetValue(line->GetWaitPointAt(front));
+    CurrentWaitLineIndex.SetValue(front);
+    return S::Success;
+}
+
+}  // namespace cafe

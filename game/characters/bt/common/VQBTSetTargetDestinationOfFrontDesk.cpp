@@ -1,0 +1,50 @@
+#include "game/characters/bt/common/VQBTSetTargetDestinationOfFrontDesk.h"
+
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "game/characters/anim/VQAnimCustomer.h"
+#include "game/characters/bt/common/VQBTLookup.h"
+#include "game/characters/npc/VQPfNPCHandManager.h"
+#include "game/core/helpers/AfxGlobal.h"
+#include "game/core/helpers/MyHelper.h"
+#include "game/core/helpers/RandomGenerator.h"
+#include "game/data/archive/cafe/ArchiveCityDataWrapper.h"
+#include "game/data/static/VQStaticData.h"
+#include "game/world/desks/VQPfCashierDeskBase.h"
+#include "game/world/desks/VQPfCustomerTray.h"
+#include "game/world/desks/VQPfFrontDesk.h"
+#include "game/world/desks/VQPfPaymentMethod.h"
+#include "game/world/managers/VQGameManager.h"
+#include "game/world/managers/VQGameManagerCustomer.h"
+#include "game/world/managers/VQGameManagerStaff.h"
+#include "game/world/managers/VQGameManagerStock.h"
+#include "game/world/objects/VQPfContainerSpace.h"
+#include "game/world/shelves/VQPfPlateContainer.h"
+#include "game/world/tables/VQPfTableChairBase.h"
+
+namespace cafe {
+
+using S = eng::bt::TaskStatus;
+
+void VQBTSetTargetDestinationOfFrontDesk::DescribeFields(
+    eng::bt::FieldBinder<VQBTSetTargetDestinationOfFrontDesk>& f) {
+    f.Field("checkoutWaitLine", &VQBTSetTargetDestinationOfFrontDesk::checkoutWaitLine);
+    f.Field("storeResult", &VQBTSetTargetDestinationOfFrontDesk::storeResult);
+}
+
+eng::bt::TaskStatus VQBTSetTargetDestinationOfFrontDesk::OnUpdate() {
+    VQPfNPCCustomer* customer = _customer.Get();
+    if (!VQGameManager::HasInstance() || !customer) return S::Failure;
+    VQPfCashierDeskBase* desk = VQBTLookup::Desk(customer->TargetCashierDeskType());
+    VQCustomerWaitLine* line = desk ? desk->WaitLine() : nullptr;
+    if (!line || line->IsFull()) return S::Failure;
+    eng::Transform* point = line->PeekPoint();
+    if (!point) return S::Failure;
+    storeResult.SetValue(point);
+    return S::Success;
+}
+
+}  // namespace cafe

@@ -1,0 +1,18 @@
+#pragma once
+// Puts the unpaid goods the customer holds back on the plates.
+#include "engine/bt/Action.h"
+#include "engine/bt/FieldBinder.h"
+#include "game/characters/bt/common/VQSharedTypes.h"
+
+namespace cafe {
+
+class VQBTCustomerReturnHoldingStock : public eng::bt::Action {
+public:
+    void OnStart() override { _customer = GetComponent<VQPfNPCCustomer>(); }
+    eng::bt::TaskStatus OnUpdate() override;
+
+private:
+    eng::Ref<VQPfNPCCustomer> _customer;
+};
+
+}  // namespace cafe

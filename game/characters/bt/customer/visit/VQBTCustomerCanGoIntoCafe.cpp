@@ -1,0 +1,56 @@
+#include "game/characters/bt/customer/visit/VQBTCustomerCanGoIntoCafe.h"
+
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "game/characters/anim/VQAnimCustomer.h"
+#include "game/characters/bt/common/VQBTLookup.h"
+#include "game/characters/npc/VQPfNPCHandManager.h"
+#include "game/core/helpers/AfxGlobal.h"
+#include "game/core/helpers/MyHelper.h"
+#include "game/core/helpers/RandomGenerator.h"
+#include "game/data/archive/cafe/ArchiveCityDataWrapper.h"
+#include "game/data/static/VQStaticData.h"
+#include "game/world/desks/VQPfCashierDeskBase.h"
+#include "game/world/desks/VQPfCustomerTray.h"
+#include "game/world/desks/VQPfFrontDesk.h"
+#include "game/world/desks/VQPfPaymentMethod.h"
+#include "game/world/managers/VQGameManager.h"
+#include "game/world/managers/VQGameManagerCustomer.h"
+#include "game/world/managers/VQGameManagerStaff.h"
+#include "game/world/managers/VQGameManagerStock.h"
+#include "game/world/objects/VQPfContainerSpace.h"
+#include "game/world/shelves/VQPfPlateContainer.h"
+#include "game/world/tables/VQPfTableChairBase.h"
+
+namespace cafe {
+
+using S = eng::bt::TaskStatus;
+
+void VQBTCustomerCanGoIntoCafe::DescribeFields(eng::bt::FieldBinder<VQBTCustomerCanGoIntoCafe>& f) {
+    f.Field("PurchaseRecipe", &VQBTCustomerCanGoIntoCafe::PurchaseRecipe);
+    f.Field("PurchaseFrontRecipe", &VQBTCustomerCanGoIntoCafe::PurchaseFrontRecipe);
+}
+
+eng::bt::TaskStatus VQBTCustomerCanGoIntoCafe::OnUpdate() {
+    VQPfNPCCustomer* customer = _customer.Get();
+    if (!customer) return S::Failure;
+    VQGameManagerStock* stock = VQBTLookup::Stock();
+    if (!stock) return S::Failure;
+    if (const VQRecipeTypeList goods = PurchaseRecipe.GetValue()) {
+        for (auto recipe : *goods) {
+            if (stock->FindPlateForRecipe(recipe, true)) return S::Success;
+        }
+    }
+    const VQRecipeTypeList drinks = PurchaseFrontRecipe.GetValue();
+    if (drinks && !drinks->empty()) {
+        VQPfCashierDeskBase* desk = VQBTLookup::Desk(customer->TargetCashierDeskType());
+        VQCustomerWaitLine* line = desk ? desk->WaitLine() : nullptr;
+        if (line && !line->IsFull()) return S::Success;
+    }
+    return S::Failure;
+}
+
+}  // namespace cafe

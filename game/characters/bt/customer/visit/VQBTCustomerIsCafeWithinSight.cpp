@@ -1,0 +1,45 @@
+#include "game/characters/bt/customer/visit/VQBTCustomerIsCafeWithinSight.h"
+
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "game/characters/anim/VQAnimCustomer.h"
+#include "game/characters/bt/common/VQBTLookup.h"
+#include "game/characters/npc/VQPfNPCHandManager.h"
+#include "game/core/helpers/AfxGlobal.h"
+#include "game/core/helpers/MyHelper.h"
+#include "game/core/helpers/RandomGenerator.h"
+#include "game/data/archive/cafe/ArchiveCityDataWrapper.h"
+#include "game/data/static/VQStaticData.h"
+#include "game/world/desks/VQPfCashierDeskBase.h"
+#include "game/world/desks/VQPfCustomerTray.h"
+#include "game/world/desks/VQPfFrontDesk.h"
+#include "game/world/desks/VQPfPaymentMethod.h"
+#include "game/world/managers/VQGameManager.h"
+#include "game/world/managers/VQGameManagerCustomer.h"
+#include "game/world/managers/VQGameManagerStaff.h"
+#include "game/world/managers/VQGameManagerStock.h"
+#include "game/world/objects/VQPfContainerSpace.h"
+#include "game/world/shelves/VQPfPlateContainer.h"
+#include "game/world/tables/VQPfTableChairBase.h"
+
+namespace cafe {
+
+using S = eng::bt::TaskStatus;
+
+eng::bt::TaskStatus VQBTCustomerIsCafeWithinSight::OnUpdate() {
+    VQGameManagerCustomer* customers = VQBTLookup::Customers();
+    eng::Transform* door = customers ? customers->GetCafeFrontDoor() : nullptr;
+    if (!door) return S::Failure;
+    const eng::Vector3 pos = transform()->position();
+    eng::Vector3 doorPos = door->position();
+    doorPos.y = pos.y;
+    if (eng::Math::Distance(pos, doorPos) > 10.f) return S::Failure;
+    const float angle = AfxGlobal::AngleBetweenVector(transform()->forward(), doorPos - pos);
+    if (angle > 90.f || angle < -90.f) return S::Failure;
+    return S::Success;
+}
+
+}  // namespace cafe
