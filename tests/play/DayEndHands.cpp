@@ -166,8 +166,6 @@ bool RunProgram(const std::string& program, const std::vector<std::string>& args
     return true;
 }
 
-}  // namespace
-
 bool AnswerTheRaisedDialogs() {
     bool answered = false;
     // Each answer may bring the next dialog; a few rounds are plenty.
