@@ -149,14 +149,14 @@ float VQGameManager::UtilCalculateRecipeSellingPrice(const RecipeList& recipes1,
                                  UtilCalculateRecipeSellingPrice(recipes2));
 }
 
-bool VQGameManager::AddMoney(float amount) {
+bool VQGameManager::AddMoney(float amount, bool broadcast) {
     if (!Managers::HasInstance()) return false;
     ArchiveManager* archive = Managers::Instance()->Archive();
     if (!archive) return false;
     ArchiveItems& items = archive->Items();
     items.SetMoney(AfxGlobal::RoundMoney(items.Money() + AfxGlobal::RoundMoney(amount)));
     items.Save();
-    eng::EventBus::Broadcast("EVENT_MONEY_CHANGED", items.Money());
+    if (broadcast) eng::EventBus::Broadcast("EVENT_MONEY_CHANGED", items.Money());
     return true;
 }
 

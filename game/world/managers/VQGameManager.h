@@ -59,7 +59,8 @@ public:
     // The one way play changes the player's money: the amount and the new balance are rounded to
     // the cent, the record is saved and "EVENT_MONEY_CHANGED" carries the balance. Needs only the
     // save records, not a hub; false without them.
-    static bool AddMoney(float amount);
+    // broadcast false: the caller announces the change itself later (the level-up screen does).
+    static bool AddMoney(float amount, bool broadcast = true);
 
     void ContainerBox_SetHeldByStaff(uint64_t boxID);
     void ContainerBox_SetUnheldByStaff(uint64_t boxID);

@@ -137,10 +137,10 @@ TEST_F(StaffPage, TheLockedTextColoursEachConditionAndTheLockButtonNamesTheFirst
     const std::vector<Case> cases = {
         {"level short", 2, true, false, g + "Staff Pack" + e + ", Cafe Lv. " + r + "3" + e,
          "Reach cafe Lv. 3 to unlock."},
-        {"pack missing", 4, false, false, r + "Staff Pack" + e + ", Cafe Lv. " + g + "3" + e, "Buy staff pack."},
+        {"pack missing", 4, false, false, r + "Staff Pack" + e + ", Cafe Lv. " + g + "3" + e, "Buy the Staff Pack."},
         {"counters full", 4, true, true,
          g + "Staff Pack" + e + ", Cafe Lv. " + g + "3" + e + ", " + r + "Unlock additional counter" + e,
-         "Open additional cashier desk."},
+         "Open another cashier desk."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

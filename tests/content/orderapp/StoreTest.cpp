@@ -96,7 +96,7 @@ TEST_F(StoreTest, CardsShowLockedNoRecipeAndOrderableStatesAroundTheUnlockLevel)
         std::string text;
     };
     const Case cases[] = {
-        {1, VQType::FoodIngredient_Milk, false, false, true, ""},
+        {1, VQType::FoodIngredient_Milk, true, false, false, "Unlocks at Lv. 2"},
         {2, VQType::FoodIngredient_Milk, false, false, true, ""},
         {3, VQType::FoodIngredient_Milk, false, false, true, ""},
         {2, VQType::FoodBeverage_Soda, false, true, false, "Get the recipe first"},

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "game/characters/bt/VQBTRegistry.h"
+
 #include <cmath>
 
 #include "characters/CustomerRig.h"
@@ -38,6 +40,7 @@ protected:
 // A body put together on an active object (outside a build scope) wakes before its parts are
 // set; sent out, it still takes its agent and tree and walks instead of standing at its spawn.
 TEST_F(CustomerTest, ACustomerWhosePartsCameAfterItsAwakeWalksWhenSentOut) {
+    VQBTRegistry::RegisterAll();  // the tree's task types, as the game registers them at start
     test::CustomerRigOptions options;
     options.withTree = true;
     options.awakeBeforeParts = true;
