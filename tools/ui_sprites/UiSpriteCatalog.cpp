@@ -478,6 +478,55 @@ void ScreenArt(std::vector<SpriteEntry>& out) {
     });
 }
 
+// The level-game template's widgets: a grey button face, the speed gauge and its x1 and x2
+// faces, the bar's inside, record gauge and marker, and the multiplier picker and its path ends.
+void TemplateArt(std::vector<SpriteEntry>& out) {
+    const std::string t = "Sprites/UI/Template/";
+    const Rgba w = Hex("#ffffff");
+    AddSliced(out, t + "ButtonGrey", 96, 96, 40, ButtonFace(Hex("#7d8794")));
+    AddSliced(out, t + "BarInside", 64, 40, 18, [](SpriteCanvas& c) { c.Fill(Box(32, 20, 27, 14, 14), Hex("#2b2130")); });
+    AddSliced(out, t + "BarRecord", 64, 40, 18, [](SpriteCanvas& c) {
+        c.Fill(Box(32, 20, 28, 15, 15), WithAlpha(Hex("#ffd23a"), 0.55f));
+    });
+    const auto gauge = [=](SpriteCanvas& c, int face) {
+        auto dial = Subtract(Circle(64, 72, 52), Box(64, 118, 60, 16));
+        c.DropShadow(dial);
+        c.Part(dial, Hex("#fff8ee"), 5);
+        c.Fill(Subtract(Ring(64, 72, 38, 10), Box(64, 100, 60, 30)), Hex("#5cc65a"));
+        c.Fill(Subtract(Intersect(Ring(64, 72, 38, 10), Box(96, 60, 32, 40)), Box(64, 100, 60, 30)), Hex("#ef5a5a"));
+        // The needle leans further right on the faster face.
+        const float tipX = face == 2 ? 92 : face == 1 ? 46 : 64;
+        const float tipY = face == 2 ? 52 : face == 1 ? 46 : 38;
+        c.Fill(Capsule(64, 74, tipX, tipY, 5), kInk);
+        c.Fill(Circle(64, 74, 8), kInk);
+        if (face > 0) {
+            // The speed on a tag across the dial's foot.
+            c.Part(Box(64, 104, 32, 18, 9), face == 2 ? Hex("#ffd23a") : w, 4);
+            c.Fill(Union(Capsule(44, 96, 56, 112, 4), Capsule(56, 96, 44, 112, 4)), kInk);
+            Digits(c, std::to_string(face), 76, 104, 22, kInk);
+        }
+    };
+    Add(out, t + "SpeedGauge", [=](SpriteCanvas& c) { gauge(c, 0); });
+    Add(out, t + "SpeedGauge1X", [=](SpriteCanvas& c) { gauge(c, 1); });
+    Add(out, t + "SpeedGauge2X", [=](SpriteCanvas& c) { gauge(c, 2); });
+    Add(out, t + "RecordMarker", [=](SpriteCanvas& c) {
+        auto pole = Capsule(44, 20, 44, 112, 5);
+        auto flag = Polygon({{48, 18}, {104, 34}, {48, 52}});
+        c.DropShadow(Union(pole, flag));
+        c.Part(pole, Hex("#8a93a0"), 4);
+        c.Part(flag, Hex("#ffd23a"), 4);
+    });
+    Add(out, t + "Picker", [=](SpriteCanvas& c) {
+        auto arrow = Polygon({{24, 20}, {104, 20}, {64, 108}});
+        c.DropShadow(arrow);
+        c.Part(arrow, Hex("#ffd23a"), 6);
+    });
+    Add(out, t + "PathEnd", [=](SpriteCanvas& c) {
+        c.DropShadow(Circle(64, 64, 30));
+        c.Part(Circle(64, 64, 28), Hex("#f59a3c"), 5);
+    });
+}
+
 void StartUpArt(std::vector<SpriteEntry>& out) {
     const auto add = [&out](std::string path, int w, int h, Draw draw) {
         SpriteEntry e;
@@ -505,6 +554,7 @@ std::vector<SpriteEntry> Catalog() {
     RegistryIcons(out);
     UiArt(out);
     ScreenArt(out);
+    TemplateArt(out);
     StartUpArt(out);
     return out;
 }
