@@ -11,6 +11,7 @@
 #include "content/director/tutorial/TutorialContent.h"
 #include "content/orderapp/OrderAppContent.h"
 #include "content/scenes/Scenes.h"
+#include "content/template/TemplateContent.h"
 #include "content/ui/UIContent.h"
 #include "content/ui/UIContentChecks.h"
 #include "content/world/WorldContent.h"
@@ -49,6 +50,7 @@ void RegisterCoreContent() {
     RegisterDirectorContent();
     RegisterCharacterContent();
     RegisterEffectsContent();
+    RegisterTemplateContent();
     RegisterCorePrefabs();
     eng::SceneManager::Register(VQSceneManager::scene_splash, BuildSplash);
     eng::SceneManager::Register(VQSceneManager::scene_splash_loading, BuildSplashLoading);
