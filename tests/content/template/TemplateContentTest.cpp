@@ -14,9 +14,14 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Sprite.h"
 #include "game/template/dialogs/VQPfUIConfirmDialogBox.h"
+#include "game/template/input/VQGestureController.h"
+#include "game/template/input/VQPointerInputManager.h"
 #include "game/template/map/VQPfEnvironmentBase.h"
 #include "game/template/map/VQPfEnvironmentMap.h"
 #include "game/template/map/VQPfPlayerCharacterAnimation.h"
+#include "game/template/map/VQPfRoadBase.h"
+#include "game/template/map/VQPfRoadMap.h"
+#include "game/template/map/VQPfRoadPathElement.h"
 #include "game/template/widgets/VQPfUIButtonSpeedUp.h"
 #include "game/template/widgets/VQPfUIChooseMultiplierHorizontal.h"
 #include "game/template/widgets/VQPfUIHandSimulator.h"
@@ -88,6 +93,11 @@ TEST_F(TemplateContent, EveryTemplateBuildsWiredWithItsSprites) {
         ASSERT_NE(env, nullptr) << path;
         EXPECT_EQ(int(env->EnvironmentType()), 101);
     }
+    auto* road = Make(content::kTemplateRoadPiece)->GetComponent<VQPfRoadBase>();
+    ASSERT_NE(road, nullptr);
+    ASSERT_NE(road->ScalingRoot(), nullptr);
+    ASSERT_NE(road->MeshFloorTexture(), nullptr);
+    EXPECT_NE(road->gameObject()->GetComponent<VQPfRoadPathElement>()->RoadPath(), nullptr);
     eng::GameObject* hero = Make(content::kTemplatePlayerCharacter);
     auto* anim = hero->GetComponentInChildren<VQPfPlayerCharacterAnimation>();
     ASSERT_NE(anim, nullptr);
@@ -166,6 +176,11 @@ TEST_F(TemplateIsolationBoot, ThePlaySceneHoldsNoneOfTheTemplateClasses) {
     EXPECT_TRUE(eng::FindObjectsOfType<VQPfEnvironmentBase>(true).empty());
     EXPECT_TRUE(eng::FindObjectsOfType<VQPfEnvironmentMap>(true).empty());
     EXPECT_TRUE(eng::FindObjectsOfType<VQPfPlayerCharacterAnimation>(true).empty());
+    EXPECT_TRUE(eng::FindObjectsOfType<VQPfRoadBase>(true).empty());
+    EXPECT_TRUE(eng::FindObjectsOfType<VQPfRoadMap>(true).empty());
+    EXPECT_TRUE(eng::FindObjectsOfType<VQPfRoadPathElement>(true).empty());
+    EXPECT_TRUE(eng::FindObjectsOfType<VQPointerInputManager>(true).empty());
+    EXPECT_TRUE(eng::FindObjectsOfType<VQGestureController>(true).empty());
 }
 
 }  // namespace
