@@ -7,9 +7,12 @@ void RegisterTemplateContent() {
     RegisterSpeedUpButtonTemplate();
     RegisterHandSimulatorTemplate();
     RegisterLayoutVerticalTemplate();
-    RegisterProgressBarTemplates();
+    RegisterProgressBarTemplate();
+    RegisterProgressBarExSliderTemplate();
     RegisterChooseMultiplierTemplate();
-    RegisterMapTemplates();
+    RegisterRoadPieceTemplate();
+    RegisterEnvironmentTemplates();
+    RegisterPlayerCharacterTemplate();
 }
 
 }  // namespace cafe::content

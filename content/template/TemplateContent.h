@@ -24,8 +24,11 @@ void RegisterConfirmDialogBoxTemplate();
 void RegisterSpeedUpButtonTemplate();
 void RegisterHandSimulatorTemplate();
 void RegisterLayoutVerticalTemplate();
-void RegisterProgressBarTemplates();
+void RegisterProgressBarTemplate();
+void RegisterProgressBarExSliderTemplate();
 void RegisterChooseMultiplierTemplate();
-void RegisterMapTemplates();
+void RegisterRoadPieceTemplate();
+void RegisterEnvironmentTemplates();
+void RegisterPlayerCharacterTemplate();
 
 }  // namespace cafe::content
