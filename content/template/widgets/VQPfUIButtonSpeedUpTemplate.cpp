@@ -34,7 +34,7 @@ void RegisterSpeedUpButtonTemplate() {
                                                 {240, 320});
         auto* pivot = eng::UIFactory::CreateRect("Pivot", root, {0, 0}, {1, 1}, {0, 0}, {0, 0});
         const std::string gauge = "Sprites/UI/Template/SpeedGauge";
-        auto* self = S::Button("ButtonSelf", pivot, S::Face::Round, "", {0, 20}, {136, 136}, gauge + "1X");
+        auto* self = S::Button("ButtonSelf", pivot, S::Face::Round, "", {0, 20}, {136, 136}, gauge);
         eng::Text* title = S::Label("TextTitle", pivot, "Speed", S::kTextSmall, {0, -80}, {220, 40}, S::kWhite,
                                     true, eng::TextAnchor::MiddleCenter, true);
         eng::Text* value = S::Label("TextValue1", pivot, "x1", S::kTextBody, {0, -122}, {220, 44}, S::kAccent, true,

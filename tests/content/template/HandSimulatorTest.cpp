@@ -73,6 +73,17 @@ TEST_F(HandSimulator, ItFollowsTheMouseAndCentresOnRequest) {
     EXPECT_EQ(hand->MoveObject()->localPosition(), eng::Vector3(12, 34, 0));
 }
 
+TEST_F(HandSimulator, WithoutAKeyboardItStillFollowsThePointer) {
+    eng::Input::SetPresent(eng::InputDevice::Keyboard, false);
+    Touch(eng::PointerPhase::Down, 0, {640, 360});
+    Frame();
+    EXPECT_TRUE(hand->IsTouched());
+    EXPECT_EQ(hand->MoveObject()->anchoredPosition(), eng::Vector2(640, 360));
+    Touch(eng::PointerPhase::Up, 0, {640, 360});
+    Frame();
+    EXPECT_FALSE(hand->IsTouched());
+}
+
 TEST_F(HandSimulator, ASecondSimulatorRemovesItself) {
     eng::GameObject* second = eng::Templates::Instantiate(content::kTemplateHandSimulator);
     eng::Ref<eng::GameObject> ref(second);

@@ -67,8 +67,10 @@ TEST_F(SpeedUpButton, ChoosingX2FoldsThePanelAndReportsOnce) {
     Seconds(0.25f);
     EXPECT_FALSE(PanelActive());
     EXPECT_EQ(speed2, 1);
+    eng::Sprite* before = w->ButtonSelf()->Icon()->sprite();
     w->SetIconSpeed2X();
     EXPECT_NE(w->ButtonSelf()->Icon()->sprite(), nullptr);
+    EXPECT_NE(w->ButtonSelf()->Icon()->sprite(), before) << "the x2 face";
 }
 
 TEST_F(SpeedUpButton, APressOnTheWidgetKeepsItOpenAPressElsewhereFoldsIt) {
