@@ -1,5 +1,8 @@
 #include "app/AppMain.h"
 
+#include <signal.h>
+
+#include <atomic>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -18,6 +21,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/io/FileUtil.h"
+#include "engine/io/FolderLock.h"
 #include "engine/io/RecordWriter.h"
 #include "engine/render/ParticlePhysics.h"
 #include "engine/render/RenderDemoScene.h"
@@ -55,6 +59,34 @@ bool OpenDataFolder(const std::filesystem::path& folder) {
     return true;
 }
 
+// SIGTERM and SIGINT end a headless run as a quit does: the frame loop sees the flag, quits, and
+// the quit saves and flushes. The handler only sets the flag.
+std::atomic<int> g_stopSignal{0};
+
+extern "C" void OnStopSignal(int signal) { g_stopSignal.store(signal); }
+
+class StopSignals {
+public:
+    StopSignals() {
+        g_stopSignal.store(0);
+        struct sigaction action {};
+        action.sa_handler = OnStopSignal;
+        sigemptyset(&action.sa_mask);
+        ::sigaction(SIGTERM, &action, &_term);
+        ::sigaction(SIGINT, &action, &_int);
+    }
+    StopSignals(const StopSignals&) = delete;
+    StopSignals& operator=(const StopSignals&) = delete;
+    ~StopSignals() {
+        ::sigaction(SIGTERM, &_term, nullptr);
+        ::sigaction(SIGINT, &_int, nullptr);
+    }
+
+private:
+    struct sigaction _term {};
+    struct sigaction _int {};
+};
+
 // A demo scene (the rendering demo or the player preview), a gallery screen, or the game from
 // its splash scene.
 void PrepareRun(const std::string& dataDir, bool demo, const std::string& demoName,
@@ -76,7 +108,14 @@ void PrepareRun(const std::string& dataDir, bool demo, const std::string& demoNa
         eng::SceneManager::ProcessPendingLoad();
         return;
     }
+    if (demoName.rfind("world:", 0) == 0 && content::SetWorldPreviewView(demoName.substr(6))) {
+        content::RegisterCoreContent();
+        eng::SceneManager::LoadScene(content::kSceneWorldPreview);
+        eng::SceneManager::ProcessPendingLoad();
+        return;
+    }
     if (demoName == "world") {
+        content::SetWorldPreviewView("");
         content::RegisterCoreContent();
         eng::SceneManager::LoadScene(content::kSceneWorldPreview);
         eng::SceneManager::ProcessPendingLoad();
@@ -93,6 +132,10 @@ public:
     explicit SummarisingBackend(int64_t maxFrames) : _maxFrames(maxFrames) {}
     void EndFrame() override {
         ++_frames;
+        if (g_stopSignal.load() != 0 && !eng::Application::quitRequested()) {
+            eng::Log::Info("stopping on signal " + std::to_string(g_stopSignal.load()) + ": saving and quitting");
+            eng::Application::Quit();
+        }
         if (eng::Application::quitRequested() || (_maxFrames > 0 && _frames >= _maxFrames))
             _summary = DescribeRun(_frames);
     }
@@ -112,7 +155,7 @@ private:
 int Run(const Options& opt) {
     if (opt.frames < 0) {
         eng::Log::Error("--frames must not be negative");
-        return 2;
+        return kExitUsage;
     }
     const bool headless = opt.headless || !HasDisplay() || !kHasWindowBackend;
     if (headless && !opt.screenshot.empty()) {
@@ -120,7 +163,7 @@ int Run(const Options& opt) {
                         (!kHasWindowBackend ? "this build has no window backend"
                          : opt.headless     ? "the run is headless"
                                             : "no display is set"));
-        return 2;
+        return kExitUsage;
     }
     if (!opt.gallery.empty()) {
         content::UIGallery::RegisterKitEntries();
@@ -131,7 +174,7 @@ int Run(const Options& opt) {
         }
         if (!content::UIGallery::Has(opt.gallery)) {
             eng::Log::Error("no gallery entry \"" + opt.gallery + "\" (try --gallery list)");
-            return 2;
+            return kExitUsage;
         }
     }
     if (opt.seed) {
@@ -141,11 +184,22 @@ int Run(const Options& opt) {
     }
     const std::filesystem::path folder =
         opt.dataDir.empty() ? eng::DataFolder::Path() : std::filesystem::path(opt.dataDir);
+    // One game per data folder: a second run would overwrite the first one's records at its quit.
+    eng::FolderLock lock;
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    if (std::string why; std::filesystem::is_directory(folder, ec)) {
+        if (!lock.Acquire(folder, why)) {
+            eng::Log::Error("the data folder " + folder.string() + " cannot be used: " + why);
+            return kExitFolderInUse;
+        }
+    }
     const bool canSave = OpenDataFolder(folder);
     // From here on saves reach the disk on the writer thread; the frame never waits for them.
     eng::RecordWriter::Start();
     PrepareRun(folder.string(), opt.demo, opt.demoName, opt.gallery);
     eng::Engine::Instance().AddHook(eng::Phase::SceneUnloading, 0, [] { eng::RecordWriter::Flush(); });
+    eng::Engine::Instance().AddHook(eng::Phase::EndOfFrame, 0, [] { eng::RecordWriter::FrameEnded(); });
     // Quit has saved what it saves by the time the engine is gone; the writer then finishes.
     auto finish = [&](int rc, bool headlessRun) {
         eng::Engine::Shutdown();
@@ -153,7 +207,7 @@ int Run(const Options& opt) {
         const bool lostSaves = !canSave || eng::RecordWriter::FailedWrites() > 0;
         if (rc == 0 && headlessRun && lostSaves) {
             eng::Log::Error("the run saved nothing to " + folder.string());
-            return 1;
+            return kExitNotSaved;
         }
         return rc;
     };
@@ -161,7 +215,7 @@ int Run(const Options& opt) {
         std::string error;
         if (!eng::ScriptedInput::PlayFile(opt.inputScript, &error)) {
             eng::Log::Error("cannot play the input script: " + error);
-            return finish(2, headless);
+            return finish(kExitUsage, headless);
         }
     }
 #if CAFE_WINDOWED
@@ -170,10 +224,10 @@ int Run(const Options& opt) {
         w.frames = opt.frames;
         w.screenshotPath = opt.screenshot;
         const int rc = eng::RunWindowed(w);
-        if (rc != 2) return finish(rc, false);
+        if (rc != 2) return finish(rc, false);  // 2: no window could be shown
         if (!opt.screenshot.empty()) {
             eng::Log::Error("--screenshot needs a window, and none could be shown");
-            return finish(2, false);
+            return finish(kExitUsage, false);
         }
         eng::Log::Warning("running headless instead");
     }
@@ -181,9 +235,10 @@ int Run(const Options& opt) {
     if (!opt.headless) eng::Log::Info("this build has no window backend; running headless");
 #endif
     SummarisingBackend backend(opt.frames);
+    StopSignals signals;
     eng::FrameDriver::Run(backend, opt.frames);
     std::cout << backend.Summary() << std::endl;
-    return finish(0, true);
+    return finish(kExitOk, true);
 }
 
 }  // namespace cafe::app

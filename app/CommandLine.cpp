@@ -6,6 +6,8 @@
 #include <ostream>
 #include <string>
 
+#include "content/scenes/Scenes.h"
+
 namespace cafe::app {
 namespace {
 
@@ -22,6 +24,14 @@ std::string CheckFrameCount(const std::string& text) {
 
 }  // namespace
 
+bool IsDemoName(const std::string& name) {
+    if (name.empty()) return true;
+    if (name.rfind("world:", 0) == 0) return content::IsWorldPreviewView(name.substr(6));
+    for (const char* known : kDemoNames)
+        if (name == known) return true;
+    return false;
+}
+
 std::optional<int> ParseCommandLine(int argc, const char* const* argv, Options& opt, std::ostream& out,
                                     std::ostream& err) {
     CLI::App cli{"cafe - a cafe-management game"};
@@ -36,14 +46,26 @@ std::optional<int> ParseCommandLine(int argc, const char* const* argv, Options& 
     cli.add_option("--input", opt.inputScript, "scripted input file")->check(CLI::ExistingFile);
     cli.add_option("--demo", opt.demoName,
                    "show a demo scene instead of the game: the rendering demo, \"player\" for the player "
-                   "in the open cafe or \"world\" for the city and cafe")
+                   "in the open cafe, \"world\" for the city and cafe, or \"world:VIEW\" for one still view of it "
+                   "(shopfront, counter, interior, label)")
         ->expected(0, 1);
     cli.add_option("--gallery", opt.gallery, "show one screen of the UI gallery (\"list\" names them)");
     try {
         cli.parse(argc, argv);
         opt.demo = cli.count("--demo") > 0;
+        // An empty folder name would quietly fall back to the real save folder.
+        if (cli.count("--data-dir") > 0 && opt.dataDir.empty())
+            throw CLI::ValidationError("--data-dir", "the folder name is empty");
+        if (opt.demo && !IsDemoName(opt.demoName)) {
+            std::string names;
+            for (const char* name : kDemoNames)
+                names += std::string(names.empty() ? "" : ", ") + "\"" + name + "\"";
+            throw CLI::ValidationError("--demo", "no demo \"" + opt.demoName + "\" (the demos: " + names +
+                                                     ", \"world:VIEW\" for one still view, or none for the rendering demo)");
+        }
     } catch (const CLI::ParseError& e) {
-        return cli.exit(e, out, err);
+        const int rc = cli.exit(e, out, err);
+        return rc == 0 ? 0 : kExitUsage;
     }
     return std::nullopt;
 }

@@ -1,68 +1,103 @@
-// Walk-in customers: one frame of 20 customers' behaviour trees and navigation agents on a baked
-// mesh, the city's full complement strolling along a pavement.
+// Walk-in customers at work in the real game: the busy cafe booted headless with 20 customers
+// sent in at once from the city's spawn points, walking to the shelves and tills, queueing,
+// ordering, paying and leaving, topped up between frames when someone leaves. Each measured
+// iteration is one whole engine frame of that cafe.
 #include <benchmark/benchmark.h>
 
-#include <string>
+#include <cmath>
+#include <unordered_map>
 #include <vector>
 
-#include "content/characters/customer/CustomerBody.h"
-#include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
+#include "BusyCafe.h"
+#include "PlayWorld.h"
 #include "engine/core/Transform.h"
-#include "engine/nav/NavMeshSource.h"
-#include "engine/nav/NavMeshSurface.h"
-#include "engine/render/PrimitiveMesh.h"
-#include "game/characters/bt/VQBTRegistry.h"
 #include "game/characters/customer/VQPfNPCCustomer.h"
+#include "game/data/archive/cafe/ArchiveCityDataWrapper.h"
+#include "game/world/managers/VQGameManagerCustomer.h"
 
 namespace {
 
-constexpr int kCustomers = 20;
+using cafe::test::PlayWorld;
+using busy_cafe::Spawn;
+using busy_cafe::World;
 
-struct City {
-    std::vector<cafe::VQPfNPCCustomer*> customers;
-    std::vector<eng::Transform*> points;
+constexpr int kCustomers = 20;
+// How far a customer must have gone from where it was first seen to count as moved.
+constexpr float kMovedMetres = 1.f;
+
+// What the customers did over the run: each one in the cafe is kept by its handle with the point
+// it was first seen at; one gone from the cafe's list has left (a pooled body sent in again is a
+// new visit).
+struct Visits {
+    struct Seen {
+        eng::Vector3 first{0};
+        bool moved = false;
+    };
+    std::unordered_map<uint64_t, Seen> seen;
+    int moved = 0, left = 0;
+
+    void Look(cafe::VQGameManagerCustomer& customers) {
+        std::unordered_map<uint64_t, Seen> now;
+        for (cafe::IVQPfNPCCustomer* c : customers.AllCustomers()) {
+            auto* walker = dynamic_cast<cafe::VQPfNPCCustomer*>(c);
+            if (!walker) continue;
+            const eng::HandleId h = walker->Handle();
+            const uint64_t id = uint64_t(h.slot) << 32 | h.gen;
+            const eng::Vector3 at = walker->transform()->position();
+            auto it = seen.find(id);
+            Seen s = it == seen.end() ? Seen{at, false} : it->second;
+            if (!s.moved && eng::Math::Distance(s.first, at) >= kMovedMetres) {
+                s.moved = true;
+                ++moved;
+            }
+            now.emplace(id, s);
+        }
+        for (const auto& [id, s] : seen)
+            left += now.count(id) ? 0 : 1;
+        seen = std::move(now);
+    }
 };
 
-City BuildCity() {
-    eng::Engine::Reset();
-    cafe::VQBTRegistry::RegisterAll();
-    auto* floor = eng::PrimitiveMesh::CreatePrimitive(eng::PrimitiveType::Plane, "Pavement");
-    floor->transform()->SetLocalScale({10, 1, 4});
-    floor->AddComponent<eng::NavMeshSource>()->SetGeometry(eng::NavMeshSource::Geometry::MeshFilter);
-    eng::GameObject::Create("NavMesh")->AddComponent<eng::NavMeshSurface>()->BuildNavMesh();
-    City city;
-    for (int i = 0; i < kCustomers; ++i) {
-        const float z = -15.f + 1.5f * float(i);
-        const bool east = i % 2 == 0;
-        auto* from = eng::GameObject::Create("Spawn" + std::to_string(i))->transform();
-        from->SetPosition({east ? -45.f : 45.f, 0, z});
-        auto* to = eng::GameObject::Create("Exit" + std::to_string(i))->transform();
-        to->SetPosition({east ? 45.f : -45.f, 0, z});
-        auto* go = cafe::content::CustomerBody::Build({}, nullptr);
-        auto* customer = go->GetComponent<cafe::VQPfNPCCustomer>();
-        customer->SetPosition(from->position());
-        customer->SetLookAt(to->position());
-        customer->SetAgentAvoidancePriority(50 + i);
-        customer->StartMoving(from, to);
-        city.customers.push_back(customer);
-        city.points.push_back(from);
-        city.points.push_back(to);
-    }
-    // Let everyone set out before measuring.
-    for (int i = 0; i < 30; ++i)
-        eng::Engine::Instance().Step(1.0 / 60.0);
-    return city;
-}
-
 void CustomersFrame(benchmark::State& state) {
-    City city = BuildCity();
-    for (auto _ : state)
-        eng::Engine::Instance().Step(1.0 / 60.0);
-    state.counters["customers"] = double(city.customers.size());
-    eng::Engine::Shutdown();
+    if (!busy_cafe::OpenBusyCafe("customers")) {
+        state.SkipWithError("the cafe did not open");
+        busy_cafe::CloseCafe();
+        return;
+    }
+    cafe::VQGameManagerCustomer* customers = World() ? World()->Customer() : nullptr;
+    cafe::ArchiveCityDataWrapper* records = PlayWorld::Cafe();
+    if (!customers || !records) {
+        state.SkipWithError("the cafe has no customer manager");
+        busy_cafe::CloseCafe();
+        return;
+    }
+    Spawn::SpawnCustomers(*customers, kCustomers);
+    // Let everyone set out before measuring.
+    PlayWorld::Step(30);
+    Visits visits;
+    visits.Look(*customers);
+    const int servedBefore = records->DailyReport().GetCustomerCount();
+    int64_t frame = 0;
+    for (auto _ : state) {
+        PlayWorld::Step();
+        if (++frame % 15 == 0) {
+            state.PauseTiming();
+            visits.Look(*customers);
+            Spawn::SpawnCustomers(*customers, kCustomers);
+            state.ResumeTiming();
+        }
+    }
+    visits.Look(*customers);
+    const int served = records->DailyReport().GetCustomerCount() - servedBefore;
+    state.counters["customers"] = double(customers->AllCustomers().size());
+    state.counters["moved"] = visits.moved;
+    state.counters["served"] = served;
+    state.counters["left"] = visits.left;
+    if (visits.moved == 0) state.SkipWithError("no customer moved");
+    busy_cafe::CloseCafe();
 }
-BENCHMARK(CustomersFrame)->Unit(benchmark::kMicrosecond)->Iterations(600);
+// Long enough (60 s played) for the first customers to queue, pay and leave.
+BENCHMARK(CustomersFrame)->Unit(benchmark::kMicrosecond)->Iterations(3600);
 
 }  // namespace
 

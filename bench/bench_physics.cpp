@@ -7,6 +7,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
 
 namespace {
 
@@ -64,6 +65,36 @@ void Step(benchmark::State& state) {
     Engine::Shutdown();
 }
 BENCHMARK(Step);
+
+// Contacts every step: 100 crates resting on the floor and 25 kinematic bodies standing in a
+// trigger zone each (the characters in the cafe's zones), so each step reports 25 trigger stays
+// and keeps 100 touching pairs.
+void StepWithContacts(benchmark::State& state) {
+    BuildLevel(false);
+    for (int i = 0; i < 100; ++i) {
+        auto* go = GameObject::Create("crate");
+        go->transform()->SetPosition({float(i % 10) * 2.f - 10.f, 0.5f, float(i / 10) * 2.f - 40.f});
+        go->AddComponent<BoxCollider>();
+        go->AddComponent<Rigidbody>();
+    }
+    for (int i = 0; i < 25; ++i) {
+        const Vector3 at{float(i % 5) * 3.f + 35.f, 1.f, float(i / 5) * 3.f + 35.f};
+        auto* zone = GameObject::Create("zone");
+        zone->transform()->SetPosition(at);
+        auto* box = zone->AddComponent<BoxCollider>();
+        box->SetSize({2, 2, 2});
+        box->SetIsTrigger(true);
+        auto* walker = GameObject::Create("walker");
+        walker->transform()->SetPosition(at);
+        walker->AddComponent<SphereCollider>();
+        auto* rb = walker->AddComponent<Rigidbody>();
+        rb->SetIsKinematic(true);
+    }
+    for (int i = 0; i < 60; ++i) Physics::Simulate(0.02f);
+    for (auto _ : state) Physics::Simulate(0.02f);
+    Engine::Shutdown();
+}
+BENCHMARK(StepWithContacts);
 
 }  // namespace
 

@@ -10,6 +10,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RecyclingListView.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -95,6 +97,30 @@ void BM_IdleFrame500(benchmark::State& state) {
         Engine::Instance().Step(1.0 / 60.0);
 }
 BENCHMARK(BM_IdleFrame500);
+
+// A shown list (a 400 x 500 view of 40 rows 60 tall, each an image and a label) that nobody
+// scrolls: one engine step. Runs last, as it starts an engine of its own.
+void BM_ShownListIdleFrame(benchmark::State& state) {
+    Engine::Reset();
+    Screen::SetSize(1920, 1080);
+    UIFactory::EnsureEventSystem();
+    Canvas* canvas = UIFactory::CreateCanvas("Bench");
+    ScrollRect* scroll = UIFactory::CreateScrollView("List", canvas->transform(), {0, 0}, {400, 500});
+    RectTransform* row = UIFactory::CreateRect("Row", scroll->transform(), {0, 1}, {1, 1}, {0, 0}, {0, 60});
+    row->gameObject()->AddComponent<Image>();
+    UIFactory::CreateText("Label", row, "Row", 24, {0, 0}, {300, 40});
+    row->gameObject()->SetActive(false);
+    auto* list = scroll->gameObject()->AddComponent<RecyclingListView>();
+    list->AddRowTemplate(row->gameObject());
+    list->SetSpacing(4);
+    list->Initialize(40, [](RecyclingListView& v, int) { return v.NewRow("Row"); });
+    Engine::Instance().Step(1.0 / 60.0);
+    for (auto _ : state)
+        Engine::Instance().Step(1.0 / 60.0);
+    state.counters["shown_rows"] = list->shownRowCount();
+    Engine::Shutdown();
+}
+BENCHMARK(BM_ShownListIdleFrame);
 
 }  // namespace
 

@@ -7,7 +7,12 @@
 #include <filesystem>
 #include <string>
 
+#include "BusyCafe.h"
 #include "PlayWorld.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/RectTransform.h"
+#include "game/ui/report/VQPfUICafeLevelUpgraded.h"
+#include "support/PointerInput.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/io/RecordWriter.h"
@@ -22,55 +27,35 @@
 #include "game/world/managers/VQGameManagerDelivery.h"
 #include "game/world/managers/VQGameManagerStaff.h"
 #if CAFE_WINDOWED
+#include <unordered_set>
+
+#include "engine/camera/Camera.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/UISource.h"
 #include "engine/render/windowed/GlRenderer.h"
 #include "engine/render/windowed/WindowedBackend.h"
+#include "engine/ui/Canvas.h"
+#include "game/characters/customer/VQPfNPCCustomer.h"
+#include "game/characters/player/VQPfCharacterPlayer.h"
+#include "game/ui/hud/VQPfUIMenuPlaying.h"
+#include "game/world/desks/VQPfCashierDeskBase.h"
+#include "game/world/mechanics/VQCustomerWaitLine.h"
 #endif
-
-struct BusyCafeBenchTag;
-
-template <>
-struct eng::Designer<BusyCafeBenchTag> {
-    // Brings people in at once, beyond the city's own pace and cap, so the frame holds them all.
-    static int SpawnCustomers(cafe::VQGameManagerCustomer& customers, int wanted) {
-        cafe::VQPfCity* city = customers.City();
-        const cafe::IVQNPCSpawnPoints* points = city ? city->CustomerSpawnPoints() : nullptr;
-        for (int tries = 0; points && int(customers.AllCustomers().size()) < wanted && tries < wanted * 4; ++tries) {
-            const auto* pair = points->GetRandomSpawnPoint();
-            if (pair && pair->SpawnPoint && pair->ExitPoint)
-                customers._SpawnCustomer(pair->SpawnPoint.Get(), pair->ExitPoint.Get());
-        }
-        return int(customers.AllCustomers().size());
-    }
-    static int SpawnCars(cafe::VQGameManagerCustomer& customers, int wanted) {
-        cafe::VQPfCity* city = customers.City();
-        cafe::VQPfCafe* cafe = city ? city->Cafe() : nullptr;
-        for (int tries = 0; cafe && int(customers.AllCars().size()) < wanted && tries < wanted * 2; ++tries)
-            customers._SpawnCar(cafe->DriveThruDrivingPath(), cafe->DrivingDistanceToCashierDesk());
-        return int(customers.AllCars().size());
-    }
-    // Riders come only for pending orders, one at a time; these are sent at once.
-    static int SpawnRiders(cafe::VQGameManagerDelivery& delivery, int wanted) {
-        cafe::VQPfCity* city = delivery.City();
-        for (int tries = 0; city && int(delivery.DeliveryManCount()) < wanted && tries < wanted * 2; ++tries)
-            delivery._SpawnDeliveryMan(city->GetDeliveryManSpawnPoint(), city->GetDeliveryManHomePoint());
-        return int(delivery.DeliveryManCount());
-    }
-};
 
 namespace {
 
 using cafe::test::PlayWorld;
-using Spawn = eng::Designer<BusyCafeBenchTag>;
+using busy_cafe::CloseCafe;
+using busy_cafe::FreshFolder;
+using busy_cafe::kSeed;
+using busy_cafe::Spawn;
+using busy_cafe::World;
 
 constexpr int kCustomers = 20;
 constexpr int kCars = 5;
 constexpr int kRiders = 3;
-constexpr uint32_t kSeed = 20260302;
-
-cafe::VQGameManager* World() {
-    return cafe::VQGameManager::HasInstance() ? cafe::VQGameManager::Instance() : nullptr;
-}
 
 int StaffAtWork() {
     cafe::VQGameManager* world = World();
@@ -86,14 +71,6 @@ long PeakMemoryKiB() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return usage.ru_maxrss;
-}
-
-std::filesystem::path FreshFolder(const std::string& name) {
-    const auto dir = std::filesystem::temp_directory_path() / ("cafe-bench-" + name);
-    std::error_code ec;
-    std::filesystem::remove_all(dir, ec);
-    std::filesystem::create_directories(dir, ec);
-    return dir;
 }
 
 // The busy-cafe save with the whole roster on top: five baristas (three front desks, the
@@ -119,16 +96,24 @@ bool HireEveryone() {
     return PlayWorld::ReloadCafe();
 }
 
-bool OpenBusyCafe(const std::string& name) {
-    eng::Log::SetMinLevel(eng::LogLevel::Error);
-    // Saves go through the writer thread, as in the game.
-    eng::RecordWriter::Start();
-    return PlayWorld::Boot(FreshFolder(name), kSeed) && PlayWorld::PrepareBusyCafe() && HireEveryone();
+// Taps the OK button of a shown level-up screen; true when there was one.
+bool TapAwayLevelUpScreen() {
+    for (cafe::VQPfUICafeLevelUpgraded* screen : eng::FindObjectsOfType<cafe::VQPfUICafeLevelUpgraded>()) {
+        cafe::VQPfUISimpleButton* ok = screen->IsShown() ? screen->ButtonOK() : nullptr;
+        auto* rect = ok && ok->gameObject()->activeInHierarchy() ? eng::RectTransform::Of(ok->transform()) : nullptr;
+        if (!rect) continue;
+        const eng::Vector2 at = rect->LocalPointToScreenPoint(rect->rect().center());
+        cafe::test::InjectTouch(eng::PointerPhase::Down, at, 3);
+        PlayWorld::Step();
+        cafe::test::InjectTouch(eng::PointerPhase::Up, at, 3);
+        PlayWorld::Step(2);
+        return true;
+    }
+    return false;
 }
 
-void CloseCafe() {
-    eng::Engine::Shutdown();
-    eng::RecordWriter::Stop();
+bool OpenBusyCafe(const std::string& name) {
+    return busy_cafe::OpenBusyCafe(name) && HireEveryone();
 }
 
 void BM_BusyCafeFrame(benchmark::State& state) {
@@ -184,11 +169,16 @@ void BM_FullDay(benchmark::State& state) {
         const auto start = std::chrono::steady_clock::now();
         cafe::VQGameManagerDayAndNight* clock = World() ? World()->DayAndNight() : nullptr;
         int64_t frames = 0;
+        int levelUps = 0;
         // A day is about 13 minutes played; the cap only stops a clock that never closes.
         while (clock && !clock->IsTimeCafeClosed() && frames < 200'000) {
             PlayWorld::Step();
             ++frames;
+            // A level-up screen that pops up goes with a tap on its button, as a player's would;
+            // left open, its list would be laid out for the rest of the day.
+            if (frames % 600 == 0 && TapAwayLevelUpScreen()) ++levelUps;
         }
+        state.counters["level_ups"] = levelUps;
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         state.counters["frames"] = double(frames);
         state.counters["played_s"] = double(frames) * PlayWorld::kStep;
@@ -203,8 +193,90 @@ void BM_FullDay(benchmark::State& state) {
 BENCHMARK(BM_FullDay)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
 
 #if CAFE_WINDOWED
-// The busy cafe drawn in a 960 x 540 window, one whole frame (game step, world, HUD, swap), at
-// quality level range(0) (0: no shadows, 0.75 scale; 1: shadows; 2: shadows and 4x MSAA).
+// Customers with something of theirs among what the main camera drew last frame.
+int CustomersInView(const eng::GlRenderer& renderer) {
+    cafe::VQGameManager* world = World();
+    cafe::VQGameManagerCustomer* customers = world ? world->Customer() : nullptr;
+    if (!customers) return 0;
+    std::unordered_set<const eng::Transform*> drawn;
+    for (const eng::Renderer* r : renderer.drawnRenderers()) drawn.insert(r->transform());
+    int n = 0;
+    for (cafe::IVQPfNPCCustomer* c : customers->AllCustomers()) {
+        auto* walker = dynamic_cast<cafe::VQPfNPCCustomer*>(c);
+        if (!walker) continue;
+        bool seen = false;
+        walker->transform()->Walk([&](eng::Transform* t) {
+            seen = drawn.count(t) > 0;
+            return seen ? eng::WalkResult::Stop : eng::WalkResult::Continue;
+        });
+        n += seen ? 1 : 0;
+    }
+    return n;
+}
+
+// UI items the last frame drew from the play HUD's canvas; 0 when the HUD is hidden or absent.
+int HudItemsDrawn(const eng::GlRenderer& renderer) {
+    cafe::VQPfUIMenuPlaying* hud = nullptr;
+    for (cafe::VQPfUIMenuPlaying* h : eng::FindObjectsOfType<cafe::VQPfUIMenuPlaying>())
+        if (h->gameObject()->activeInHierarchy()) hud = h;
+    eng::Canvas* canvas = hud ? eng::Canvas::FindCanvasOf(hud->transform()) : nullptr;
+    if (!canvas) return 0;
+    int n = 0;
+    for (const eng::DrawCanvas& c : renderer.drawList().canvases)
+        if (c.canvasId == canvas->GetInstanceID()) n += int(c.items.size());
+    return n;
+}
+
+// The player behind the first front desk, facing its queue and the room beyond; the camera is
+// held at the player's eye there every frame, so each quality level draws the same view.
+struct CounterView {
+    eng::Vector3 eye{0}, target{0, 0, 1};
+    bool Find() {
+        cafe::VQPfCashierDeskBase* desk = nullptr;
+        cafe::VQCustomerWaitLine* line = nullptr;
+        for (cafe::VQPfCashierDeskBase* d : eng::FindObjectsOfType<cafe::VQPfCashierDeskBase>()) {
+            cafe::VQCustomerWaitLine* l = d->WaitLine();
+            if (!l || l->GetWaitPointCount() < 2) continue;
+            if (!desk || d->InteractableType() == cafe::VQInteractableType::VQType::CashierDesk_FrontDesk1) {
+                desk = d;
+                line = l;
+            }
+        }
+        if (!desk || !line) return false;
+        const eng::Vector3 at = desk->transform()->position();
+        const eng::Vector3 first = line->GetWaitPointAt(0)->position();
+        const eng::Vector3 last = line->GetWaitPointAt(line->GetWaitPointCount() - 1)->position();
+        eng::Vector3 back = at - first;
+        back.y = 0;
+        back = eng::Math::Normalize(back);
+        eye = at + back * 0.9f + eng::Vector3{0, 1.65f, 0};
+        // Along the queue and 25 degrees to its left, out through the front to the street the
+        // customers walk in from: the queue, the shelves and most of the street in one view.
+        const eng::Vector3 along = eng::Math::Normalize(last - eye) * 20.f;
+        target = eye + eng::Math::Rotate(eng::Math::Euler(0, -25.f, 0), along);
+        target.y = 1.0f;
+        if (cafe::VQPfCharacterPlayer* player = PlayWorld::Player()) player->SetPosition({eye.x, at.y, eye.z});
+        return true;
+    }
+    // Whether `p` lies within 45 degrees of the view's direction, seen from the eye.
+    bool InFront(const eng::Vector3& p) const {
+        eng::Vector3 to = p - eye, ahead = target - eye;
+        to.y = ahead.y = 0;
+        const float lt = eng::Math::Magnitude(to), la = eng::Math::Magnitude(ahead);
+        return lt > 0 && la > 0 && eng::Math::Dot(to, ahead) / (lt * la) > 0.7071f;
+    }
+    void Hold() const {
+        eng::Camera* cam = eng::Camera::main();
+        if (!cam) return;
+        cam->transform()->SetPosition(eye);
+        cam->transform()->LookAt(target);
+    }
+};
+
+// The busy cafe drawn in a 960 x 540 window at quality level range(0), one whole frame (game
+// step, world, HUD, swap): 20 walk-in customers, 5 cars and the staff at work, seen from the
+// player's place at the counter. The run fails when fewer than 15 customers are in view on
+// average or the HUD is not drawn. (0: no shadows, 0.75 scale; 1: shadows; 2: shadows and 4x MSAA.)
 void BM_WindowedPlayFrame(benchmark::State& state) {
     eng::Log::SetMinLevel(eng::LogLevel::Error);
     eng::Engine::Reset();
@@ -219,31 +291,81 @@ void BM_WindowedPlayFrame(benchmark::State& state) {
         eng::Engine::Shutdown();
         return;
     }
-    eng::RecordWriter::Start();
-    if (!PlayWorld::Boot(FreshFolder("window"), kSeed, false) || !PlayWorld::PrepareBusyCafe()) {
+    // The screen UI (the HUD) is collected from the canvases as the game's window does.
+    backend->renderer().SetUiSource(eng::UISource::Collect);
+    if (!busy_cafe::OpenBusyCafe("window", false) || !HireEveryone()) {
         state.SkipWithError("the cafe did not open");
         backend.reset();
         CloseCafe();
         return;
     }
-    for (auto _ : state) {
+    cafe::VQGameManagerCustomer* customers = World() ? World()->Customer() : nullptr;
+    CounterView view;
+    if (!customers || !view.Find()) {
+        state.SkipWithError("no counter to stand at");
+        backend.reset();
+        CloseCafe();
+        return;
+    }
+    // Everyone in: the customers walk from the street to the shelves and tills, headless. They
+    // leave towards the end of the street the view looks along, so those passing by or going
+    // home stay in view too.
+    const auto inFront = [&view](const eng::Vector3& p) { return view.InFront(p); };
+    for (int i = 0; i < 45; ++i) {
+        Spawn::SpawnCustomers(*customers, kCustomers, inFront);
+        Spawn::SpawnCars(*customers, kCars);
+        PlayWorld::Step(30);
+    }
+    auto frame = [&] {
         double dt = 0;
         backend->BeginFrame(dt);
         eng::Engine::Instance().Step(dt);
+        view.Hold();
         backend->EndFrame();
+    };
+    frame();
+    double inView = 0, hudItems = 0;
+    int samples = 0, hudMissing = 0;
+    int64_t n = 0;
+    for (auto _ : state) {
+        frame();
+        if (++n % 10 == 0) {
+            state.PauseTiming();
+            const int seen = CustomersInView(backend->renderer());
+            const int hud = HudItemsDrawn(backend->renderer());
+            inView += seen;
+            hudItems += hud;
+            hudMissing += hud == 0 ? 1 : 0;
+            ++samples;
+            Spawn::SpawnCustomers(*customers, kCustomers, inFront);
+            Spawn::SpawnCars(*customers, kCars);
+            state.ResumeTiming();
+        }
     }
+    const auto& stats = backend->renderer().stats();
     state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
-    state.counters["draws"] = double(backend->renderer().stats().drawCalls);
-    state.counters["triangles"] = double(backend->renderer().stats().meshIndices / 3);
+    state.counters["draws"] = double(stats.drawCalls);
+    state.counters["triangles"] = double(stats.meshIndices / 3);
+    state.counters["customers_in_view"] = samples ? inView / samples : 0;
+    state.counters["hud_items"] = samples ? hudItems / samples : 0;
+    state.counters["customers"] = double(customers->AllCustomers().size());
+    state.counters["cars"] = double(customers->AllCars().size());
+    state.counters["staff"] = StaffAtWork();
+    if (samples == 0 || inView / samples < 15.0) {
+        state.SkipWithError("fewer than 15 customers in view");
+    } else if (hudMissing > 0) {
+        state.SkipWithError("the HUD was not drawn");
+    }
     backend.reset();
     CloseCafe();
 }
+// The same 600 frames at each level.
 BENCHMARK(BM_WindowedPlayFrame)
     ->ArgName("quality")
     ->DenseRange(0, 2)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
-    ->MinTime(3.0);
+    ->Iterations(600);
 #endif
 
 }  // namespace

@@ -25,6 +25,24 @@
 #include "game/data/archive/player/ArchiveStatus.h"
 #include "game/data/archive/player/ArchiveTutorial.h"
 #include "game/data/archive/player/ArchiveUnlockStatus.h"
+#include "game/core/flow/VirtualLevels.h"
+#include "game/data/archive/player/ArchiveAppInfo.h"
+#include "game/data/archive/player/ArchiveBoosterStatus.h"
+#include "game/data/archive/player/ArchiveCharacters.h"
+#include "game/data/archive/cafe/ArchiveCityDataWrapper.h"
+#include "game/data/archive/player/ArchiveEquipments.h"
+#include "game/data/archive/player/ArchiveItems.h"
+#include "game/data/archive/player/ArchiveLevelClearStatus.h"
+#include "game/data/archive/player/ArchiveLevelLog.h"
+#include "game/data/archive/player/ArchiveLifeHeart.h"
+#include "game/data/archive/player/ArchiveMapStatus.h"
+#include "game/data/archive/player/ArchiveNotification.h"
+#include "game/data/archive/player/ArchiveOption.h"
+#include "game/data/archive/player/ArchiveRVStatus.h"
+#include "game/data/archive/player/ArchiveSpecialMission.h"
+#include "game/data/archive/player/ArchiveStatus.h"
+#include "game/data/archive/player/ArchiveTutorial.h"
+#include "game/data/archive/player/ArchiveUnlockStatus.h"
 
 namespace cafe::fuzz {
 
@@ -187,6 +205,15 @@ inline const std::vector<RecordKind>& RecordKinds() {
             item->OrderedDessertRecipes = {VQRecipeType(1001)};
             item->DeliveryFee = 2.5f;
             r.AddItem(item, false);
+        }),
+        Kind<VirtualLevels::ArchiveVirtualLevelOrder>([](VirtualLevels::ArchiveVirtualLevelOrder& r) {
+            r.totalUsedRealLevelCount = 3;
+            r.realLevelIndexOrder = {2, 0, 1};
+        }),
+        Kind<VirtualLevels::ArchiveVirtualLevelStatus>([](VirtualLevels::ArchiveVirtualLevelStatus& r) {
+            r.lastClearedRealLevelIndex = 1;
+            r.lastClearedVirtualLevelIndex = 4;
+            r.currentIndexInLevelOrder = 2;
         }),
         Kind<ArchiveCityDataSkin>([](ArchiveCityDataSkin& r) {
             r.AddRetainedSkinType(DE::VQSkinType::Cafe2, false);

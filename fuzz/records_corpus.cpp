@@ -1,5 +1,6 @@
-// Writes the starter corpus of the record fuzzer: every record saved empty and filled, each file
-// led by the byte that makes the fuzzer pick that record. Usage: records_corpus <folder>.
+// Writes the starter corpus of the record fuzzers: every record saved empty and filled, each file
+// led by the byte that makes the fuzzer pick that record; with a second argument, a dictionary of
+// every record's header (signature and version). Usage: records_corpus <folder> [<dict>].
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -24,8 +25,8 @@ bool WriteSeed(const std::filesystem::path& file, uint8_t pick, cafe::FileArchiv
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s <corpus folder>\n", argv[0]);
+    if (argc != 2 && argc != 3) {
+        std::fprintf(stderr, "usage: %s <corpus folder> [<dictionary>]\n", argv[0]);
         return 2;
     }
     const std::filesystem::path folder = argv[1];
@@ -44,6 +45,22 @@ int main(int argc, char** argv) {
         kinds[i].fill(*filled);
         if (!WriteSeed(folder / (stem + "_filled"), pick, *filled)) return 1;
         ++written;
+    }
+    if (argc == 3) {
+        std::ofstream dict(argv[2], std::ios::trunc);
+        for (const auto& kind : kinds) {
+            auto record = kind.make();
+            eng::BinaryWriter writer;
+            if (!record->Save(writer)) continue;
+            const auto& bytes = writer.Bytes();
+            dict << '"';
+            for (size_t i = 0; i < bytes.size() && i < 8; ++i) {
+                char hex[5];
+                std::snprintf(hex, sizeof hex, "\\x%02x", bytes[i]);
+                dict << hex;
+            }
+            dict << "\"\n";
+        }
     }
     std::printf("%d seed files in %s\n", written, folder.string().c_str());
     return 0;

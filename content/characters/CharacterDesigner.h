@@ -2,12 +2,14 @@
 // Designer access for the character templates and the play scene's camera rig: the values a
 // designer sets on the player, its touch controls and crosshair, and the camera changer.
 #include "engine/camera/FreeLookCamera.h"
+#include "engine/core/Layers.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Joystick.h"
 #include "game/characters/camera/ControllerCameraChanger.h"
 #include "game/characters/input/VQPfUIAim.h"
 #include "game/characters/input/VQPfUIInputHandlerSimulator.h"
 #include "game/characters/player/VQPfCharacterPlayer.h"
+#include "game/core/helpers/TagName.h"
 #include "game/core/util/VQPfUIProgressBarEx.h"
 
 template <>
@@ -23,6 +25,9 @@ struct eng::Designer<struct CharacterContentTag> {
         a._pivot = pivot;
         a._imgAim = crosshair;
         a._progressHolding = hold;
+        // Install areas only: the first hit is then an area, not the floor or the counter it lies on.
+        const int areas = eng::LayerMask::NameToLayer(cafe::TagName::LayerFurnitureInstallable);
+        if (areas >= 0) a._layerMaskForPlaceFurture = 1 << areas;
     }
     static void SetPlayer(cafe::VQPfCharacterPlayer& p, cafe::VQPfUIInputHandlerSimulator* controls,
                           cafe::VQPfUIAim* aim, eng::VirtualCamera* camera, eng::Transform* lookAt,

@@ -28,6 +28,11 @@ public:
                                  eng::Material* m, eng::Vector3 position, eng::Vector3 scale,
                                  eng::Vector3 euler = eng::Vector3{0});
     static eng::Transform* Point(const std::string& name, eng::Transform* parent, eng::Vector3 position);
+    // Merges the plain primitive parts under each transform of `root` (made by Part, opaque, no
+    // children, tag or other components) into one "Body" mesh per transform, coloured per part,
+    // with a coarse level of detail for a character far away. Parts that move together then draw
+    // as one; call it once a body is complete. Returns the number of parts merged.
+    static int MergeBody(eng::Transform* root, std::string_view folder);
     // The clip "anim/<name>.json".
     static std::shared_ptr<const eng::AnimationClip> Clip(std::string_view name);
     static eng::AnimatorCondition Is(int parameter, int value);

@@ -10,8 +10,8 @@
 namespace cafe::content {
 namespace {
 
-// A carried box sits ahead of and below the view.
-const eng::Vector3 kHandOffset{0.f, -0.35f, 0.75f};
+// A carried box sits ahead of and low in the view, so that what the crosshair is on stays in sight.
+const eng::Vector3 kHandOffset{0.f, -0.56f, 0.75f};
 
 // The free-look presets' designer defaults, so an unpreset camera frames the cafe the same way.
 eng::FreeLookCamera* FreeLook(const char* name, eng::Transform* lookAt) {

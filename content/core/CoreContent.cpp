@@ -7,6 +7,7 @@
 #include "content/characters/staff/StaffContent.h"
 #include "content/core/CoreContentChecks.h"
 #include "content/director/DirectorContent.h"
+#include "content/effects/EffectsContent.h"
 #include "content/director/tutorial/TutorialContent.h"
 #include "content/orderapp/OrderAppContent.h"
 #include "content/scenes/Scenes.h"
@@ -47,6 +48,7 @@ void RegisterCoreContent() {
     RegisterTutorialContent();
     RegisterDirectorContent();
     RegisterCharacterContent();
+    RegisterEffectsContent();
     RegisterCorePrefabs();
     eng::SceneManager::Register(VQSceneManager::scene_splash, BuildSplash);
     eng::SceneManager::Register(VQSceneManager::scene_splash_loading, BuildSplashLoading);

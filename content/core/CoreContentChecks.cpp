@@ -159,6 +159,7 @@ constexpr PatternTerm kPatternTerms[] = {
     {"MessageObtainedMoneyAndEnergyFormat", 2},
     {"HowToRaiseCafeLevelFormat", 1},
     {"HowToOpenSectionFormat", 1},
+    {"MessageSaveRecordsReset", 1},
     {"Task_OrderInventory_OW_OutOfStock", 1},
     {"Task_PlaceStockOnShelf", 1},
     {"Task_PlaceFurniture", 1},

@@ -3,7 +3,6 @@
 #include "engine/core/Templates.h"
 #include "game/core/flow/VQLevelMapBase.h"
 #include "game/core/pool/ObjectPoolItemType.h"
-#include "game/core/util/VQPfUIEffectInformMessage.h"
 
 template <>
 struct eng::Designer<struct CorePoolTemplateTag> {
@@ -19,12 +18,7 @@ void RegisterCorePrefabs() {
         if (eng::Templates::Exists(ObjectPoolItemTypes::PathOf(type))) continue;
         eng::Templates::Register(ObjectPoolItemTypes::PathOf(type), [type](eng::Transform* parent) {
             auto* go = eng::GameObject::Create(ObjectPoolItemTypes::NameOf(type), parent);
-            VQObjectPoolItemBase* item = nullptr;
-            if (type == VQObjectPoolItemType::VQPfUIEffectInformMessage) {
-                item = go->AddComponent<VQPfUIEffectInformMessage>();
-            } else {
-                item = go->AddComponent<VQPfPoolPlaceholder>();
-            }
+            VQObjectPoolItemBase* item = go->AddComponent<VQPfPoolPlaceholder>();
             eng::Designer<CorePoolTemplateTag>::Stamp(*item, type);
             return go;
         });

@@ -12,15 +12,11 @@
 #include "game/core/flow/ControllerSplash.h"
 #include "game/core/flow/ControllerSplashLoading.h"
 #include "game/core/flow/ControllerUI.h"
-#include "game/core/hub/AudioManager.h"
 #include "game/core/hub/VQSkinManager.h"
 #include "game/core/util/VQPfUIProgressBarEx.h"
 
 template <>
 struct eng::Designer<struct CoreScenesTag> {
-    static void SetSoundSource(cafe::AudioManager& audio, eng::Object* source) {
-        audio._soundSouceObject = source;
-    }
     static void SetController(cafe::ControllerGame& c, eng::Transform* light, eng::Transform* mapRoot,
                               eng::Component* changer, eng::Component* manager,
                               eng::GameObject* eventSystem) {

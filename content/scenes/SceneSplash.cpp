@@ -3,11 +3,13 @@
 #include "content/characters/PlacementContentChecks.h"
 #include "content/core/CoreContentChecks.h"
 #include "content/core/SkinContent.h"
+#include "content/effects/audio/HubAudioContent.h"
 #include "content/scenes/SceneDesigner.h"
 #include "content/ui/registry/SpriteRegistryContent.h"
 #include "content/world/WorldContentChecks.h"
 #include "content/world/managers/WorldHubObject.h"
 #include "content/world/objects/WorldObjectTemplates.h"
+#include "engine/audio/AudioListener.h"
 #include "engine/core/AnimationCurve.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
@@ -15,6 +17,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UIFactory.h"
+#include "game/core/helpers/VQLocaleHandler.h"
 #include "game/core/hub/ADManagerBase.h"
 #include "game/core/hub/AnimationCurveManager.h"
 #include "game/core/hub/ColorManager.h"
@@ -47,8 +50,10 @@ void BuildHub() {
     curves->PlaceStockInPlate = eng::AnimationCurve({eng::Keyframe{0, 0, 0, 2}, eng::Keyframe{1, 1, 0, 0}});
     hub->AddComponent<ADManagerBase>();
     auto* audio = hub->AddComponent<AudioManager>();
-    auto* source = eng::GameObject::Create("SoundSource", hub->transform());
-    SceneDesigner::SetSoundSource(*audio, source);
+    // Every sound plays at the hub, and the hub hears them: full and centred wherever the player is.
+    hub->AddComponent<eng::AudioListener>();
+    AssignHubAudio(*audio, eng::GameObject::Create("SoundSource", hub->transform())->transform());
+    ReportContentFindings(CheckHubAudio(*audio));
     hub->AddComponent<HapticManager>();
     hub->AddComponent<ObjectPoolManager>();
     hub->AddComponent<MainThreadDispatcher>();
@@ -97,9 +102,11 @@ eng::AnimationCurve FadeBetween(float from, float to) {
 void BuildSplash(eng::Scene&) {
     if (!VQStaticData::HasInstance()) BuildStaticData();
     BuildHub();
+    // The texts' front door is made here, once, and kept across scene loads; the game's screens
+    // only look it up.
+    VQLocaleHandler::Instance();
     ReportContentFindings(CheckWorldHub(BuildWorldHubObject()));
-    ReportContentFindings(
-        CheckDeskContent(VQStaticData::HasInstance() ? VQStaticData::Instance()->TipBox() : nullptr));
+    ReportContentFindings(CheckDeskContent());
     ReportContentFindings(CheckPlaceableTemplates());
     auto* canvas = eng::UIFactory::CreateCanvas("Canvas");
     eng::UIFactory::EnsureEventSystem();

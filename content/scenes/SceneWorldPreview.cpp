@@ -2,6 +2,7 @@
 #include "content/world/city/CityLayout.h"
 #include "content/world/city/CityTemplates.h"
 #include "content/world/city/WorldPreviewDirector.h"
+#include "content/world/managers/CafeLightmapPresets.h"
 #include "engine/camera/Camera.h"
 #include "engine/camera/SplinePath.h"
 #include "engine/core/GameObject.h"
@@ -12,6 +13,8 @@
 #include "game/core/pool/ObjectPoolItemType.h"
 #include "game/world/city/VQPfCafe.h"
 #include "game/world/city/VQPfCity.h"
+#include "game/world/lightmap/VQLightmapApplier.h"
+#include "game/world/managers/VQGameManagerLightMap.h"
 #include "game/world/mechanics/VQCustomerWaitLine.h"
 
 namespace cafe::content {
@@ -26,6 +29,20 @@ void AddWarmSun() {
 }
 
 namespace {
+
+struct View {
+    const char* name;
+    eng::Vector3 eye, target;
+};
+
+// The fixed views, and the one chosen (none: the tour).
+constexpr View kViews[] = {
+    {"shopfront", {1.5f, 1.75f, -15.5f}, {0.3f, 2.0f, -5.f}},
+    {"counter", {-3.f, 1.95f, 3.35f}, {-3.f, 1.55f, 4.7f}},
+    {"interior", {4.6f, 1.75f, -4.3f}, {-6.f, 0.6f, 1.2f}},
+    {"label", {3.3f, 1.95f, -6.6f}, {3.5f, 1.99f, -4.75f}},
+};
+const View* g_view = nullptr;
 
 // In from the pavement, through the door, along the counter to the staff way and back.
 eng::SplinePath* WalkThrough() {
@@ -44,6 +61,19 @@ eng::SplinePath* WalkThrough() {
 }
 
 }  // namespace
+
+bool IsWorldPreviewView(const std::string& view) {
+    for (const View& v : kViews)
+        if (view == v.name) return true;
+    return false;
+}
+
+bool SetWorldPreviewView(const std::string& view) {
+    g_view = nullptr;
+    for (const View& v : kViews)
+        if (view == v.name) g_view = &v;
+    return g_view != nullptr;
+}
 
 void BuildWorldPreview(eng::Scene&) {
     AddWarmSun();
@@ -67,9 +97,18 @@ void BuildWorldPreview(eng::Scene&) {
     auto* camera = cameraObject->AddComponent<eng::Camera>();
     camera->SetFieldOfView(55);
     camera->SetFarClipPlane(200);
+    if (city && city->Cafe()) {
+        // The shown plan's baked light, and the cafe open for business.
+        auto* lighting = eng::GameObject::Create("LightMaps");
+        auto* lightMaps = lighting->AddComponent<VQGameManagerLightMap>();
+        lighting->AddComponent<CafeLightmapPresets>()->Fill(*lightMaps);
+        lightMaps->ApplyLightMap(3, city->Cafe()->GetComponent<VQLightmapApplier>());
+    }
     auto* director =
         eng::GameObject::Create("WorldPreviewDirector")->AddComponent<city::WorldPreviewDirector>();
     director->Setup(camera, WalkThrough(), std::move(spawns), std::move(targets));
+    if (city && city->Cafe()) director->OpenOnFirstFrame(city->Cafe()->OpenSign());
+    if (g_view) director->Hold(g_view->eye, g_view->target);
 }
 
 }  // namespace cafe::content

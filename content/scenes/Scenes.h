@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 // The builders of the start-up scenes, one file each.
 #include "engine/core/Math.h"
 
@@ -21,6 +22,12 @@ void BuildMain(eng::Scene& scene);
 // The city and cafe with walkers, for looking at the world on its own ("--demo world").
 inline constexpr const char* kSceneWorldPreview = "world_preview";
 void BuildWorldPreview(eng::Scene& scene);
+// The world preview held still on one view instead of its tour: "shopfront" (the cafe from the
+// street, open), "counter" (the coffee machine close up), "interior" (the room with its
+// section's light map), "label" (the open sign read through the window). False for another name.
+bool SetWorldPreviewView(const std::string& view);
+// Whether `view` names one of the world preview's still views.
+bool IsWorldPreviewView(const std::string& view);
 // The player in the shipped city with the cafe open and walk-in customers ("--demo player").
 inline constexpr const char* kScenePlayerCity = "player_city";
 void BuildPlayerCity(eng::Scene& scene);

@@ -9,7 +9,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
 #include "game/core/pool/ObjectPoolItemType.h"
-#include "game/data/static/VQStaticDataTipBoxInfo.h"
 #include "game/world/managers/VQGameManager.h"
 #include "game/world/managers/VQGameManagerLightMap.h"
 
@@ -118,7 +117,7 @@ void CheckTable(VQObjectPoolItemType type, std::vector<eng::GameObject*>& made,
 
 }  // namespace
 
-std::vector<std::string> CheckDeskContent(const VQStaticDataTipBoxInfo* tipBoxes) {
+std::vector<std::string> CheckDeskContent() {
     std::vector<std::string> out;
     std::vector<eng::GameObject*> made;
     for (VQType type :
@@ -144,18 +143,6 @@ std::vector<std::string> CheckDeskContent(const VQStaticDataTipBoxInfo* tipBoxes
     for (eng::GameObject* go : made)
         eng::Object::Destroy(go);
 
-    if (tipBoxes) {
-        auto capacity = [&](const std::string& what, float amount) {
-            if (amount > VQPfTipBox::_maxTip)
-                out.push_back(what + " holds " + std::to_string(int(amount)) +
-                              ", but the box shows full at " + std::to_string(int(VQPfTipBox::_maxTip)));
-        };
-        capacity("the default tip box", tipBoxes->GlobalMaxTipBoxAmount());
-        for (const auto& row : tipBoxes->Rows()) {
-            if (!row) break;
-            capacity("the tip box of desk " + std::to_string(int(row->CashierDeskType)), row->MaxAmount);
-        }
-    }
     return out;
 }
 

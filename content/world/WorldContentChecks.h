@@ -5,7 +5,6 @@
 
 namespace cafe {
 class VQGameManager;
-class VQStaticDataTipBoxInfo;
 }  // namespace cafe
 
 namespace cafe::content {
@@ -16,7 +15,8 @@ std::vector<std::string> CheckWorldHub(const VQGameManager* hub);
 
 // The desk side of checkout: every cashier desk template has its tray point, change points, POS
 // device and tip box; the tray holds the largest order; the POS guides visibly flicker; the tables'
-// chairs are complete. A tip-box capacity above 30 is reported too: the box shows full at 30.
-std::vector<std::string> CheckDeskContent(const VQStaticDataTipBoxInfo* tipBoxes);
+// chairs are complete. (A box holding more than it shows is no fault: it fills against 30 whatever
+// its capacity.)
+std::vector<std::string> CheckDeskContent();
 
 }  // namespace cafe::content

@@ -1,16 +1,26 @@
 #pragma once
 // Designer access for the cafe world's content builders: the values a designer sets on the world
 // components, which the game keeps private.
+#include <vector>
+
 #include "engine/core/Math.h"
+#include "game/world/lightmap/VQLightmapConfig.h"
 #include "game/world/managers/VQGameManagerCustomer.h"
 #include "game/world/managers/VQGameManagerDayAndNight.h"
 #include "game/world/managers/VQGameManagerDelivery.h"
+#include "game/world/managers/VQGameManagerLightMap.h"
 #include "game/world/managers/VQGameManagerOrder.h"
 #include "game/world/managers/VQGameManagerStaff.h"
 #include "game/world/managers/VQGameManagerStock.h"
 
 template <>
 struct eng::Designer<struct WorldContentTag> {
+    static void SetLightMapPresets(cafe::VQGameManagerLightMap& m, cafe::VQLightmapConfig* shared,
+                                   std::vector<cafe::VQLightmapConfig*> presets) {
+        m._lightMapConfigCommonInFront = shared;
+        m._lightMapConfigs.clear();
+        for (cafe::VQLightmapConfig* c : presets) m._lightMapConfigs.emplace_back(c);
+    }
     static void SetStockRoot(cafe::VQGameManagerStock& stock, eng::Transform* root) {
         stock._rootInteractableObject = root;
     }

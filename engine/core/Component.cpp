@@ -59,15 +59,15 @@ bool Component::IsQuitting() { return Engine::HasInstance() && detail::Impl().qu
 // The base hooks mark themselves as absent so the passes skip the component from then on.
 void Component::Update() {
     _hookMask &= uint8_t(~kHookUpdate);
-    detail::Impl().listsDirty = true;
+    ++detail::Impl().updateList.stale;
 }
 void Component::LateUpdate() {
     _hookMask &= uint8_t(~kHookLate);
-    detail::Impl().listsDirty = true;
+    ++detail::Impl().lateList.stale;
 }
 void Component::FixedUpdate() {
     _hookMask &= uint8_t(~kHookFixed);
-    detail::Impl().listsDirty = true;
+    ++detail::Impl().fixedList.stale;
 }
 void Component::OnApplicationFocus(bool) { _hookMask &= uint8_t(~kHookFocus); }
 void Component::OnApplicationPause(bool) { _hookMask &= uint8_t(~kHookPause); }
@@ -90,7 +90,7 @@ void Component::DestroyNow() {
     if (IsDestroyed()) return;
     MarkDestroyed();
     auto& I = detail::Impl();
-    I.listsDirty = true;
+    I.destroyedComponents.push_back(this);
     auto& comps = _gameObject->_components;
     for (auto it = comps.begin(); it != comps.end(); ++it) {
         if (it->get() == this) {

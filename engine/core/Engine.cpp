@@ -215,7 +215,7 @@ void Engine::SendNotice(int kind, bool value) {
             c->OnApplicationQuit();
         }
     }
-    I.listsDirty = true;
+    ++I.noticeStale;
 }
 
 void Engine::DoQuit() {

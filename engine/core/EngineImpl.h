@@ -63,6 +63,8 @@ struct Engine::Impl {
         std::vector<Component*> items;
         size_t cursor = 0, end = 0;  // the walk under way: the next index and the stop
         bool walking = false;
+        // Entries that may have gone off since the list was last tidied (an upper bound).
+        size_t stale = 0;
         // Back in creation order, unless it is there already. Mid-walk it is visited this pass
         // only if the walk has not passed its place, as when it never left.
         void Insert(Component* c);
@@ -120,8 +122,11 @@ struct Engine::Impl {
     void AddRoot(GameObject* go, Scene* scene);
     void RemoveRoot(GameObject* go);
     void FreeGraveyard();
+    // Drops destroyed components from the pass lists before their memory goes, and the
+    // components that are off once they make up a fair share of a list.
     void CompactLists();
-    bool listsDirty = false;
+    std::vector<Component*> destroyedComponents;  // since the lists were last tidied
+    size_t noticeStale = 0;
 
     static void ForEachLoadedObject(const std::function<bool(GameObject*)>& fn, bool includeInactive);
     static void RegisterComponent(GameObject* go, Component* c, uint8_t hookMask);

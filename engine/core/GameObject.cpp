@@ -98,6 +98,7 @@ void GameObject::DestroyNow() {
         for (auto& c : o->_components) {
             c->_activeAndEnabled = false;
             c->MarkDestroyed();
+            I.destroyedComponents.push_back(c.get());
         }
         o->MarkDestroyed();
         // Memory goes at the end of the frame.
@@ -113,7 +114,6 @@ void GameObject::DestroyNow() {
             I.graveyard.push_back(std::move(owned));
         }
     }
-    I.listsDirty = true;
 }
 
 namespace detail {

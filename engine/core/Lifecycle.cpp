@@ -54,26 +54,49 @@ void Engine::Impl::PassList::Insert(Component* c) {
 }
 
 void Engine::Impl::CompactLists() {
-    if (!listsDirty) return;
     if (updateList.walking || lateList.walking || fixedList.walking) return;  // at the frame's end
-    listsDirty = false;
-    auto prune = [](PassList& list, uint8_t bit) {
-        std::erase_if(list.items, [bit](Component* c) {
-            return c->IsDestroyed() || !(c->_hookMask & bit) || !c->_activeAndEnabled;
-        });
+    // A few destroyed components are taken out where they sit (the lists are in creation order);
+    // many at once, a full pass is cheaper.
+    constexpr size_t kFewDestroyed = 16;
+    const bool manyDestroyed = destroyedComponents.size() > kFewDestroyed;
+    auto byOrder = [](const Component* a, const Component* b) { return a->_creationOrder < b->_creationOrder; };
+    auto removeDestroyed = [&](std::vector<Component*>& items) {
+        for (Component* dead : destroyedComponents) {
+            auto at = std::lower_bound(items.begin(), items.end(), dead, byOrder);
+            if (at != items.end() && *at == dead) items.erase(at);
+        }
+    };
+    // Components that are off cost the walks a skipped entry each; a list is swept once they
+    // could be an eighth of it, so a frame that switches a few things off does not scan it all.
+    auto prune = [&](PassList& list, uint8_t bit) {
+        if (manyDestroyed || (list.stale > 0 && list.stale * 8 >= list.items.size())) {
+            std::erase_if(list.items, [bit](Component* c) {
+                return c->IsDestroyed() || !(c->_hookMask & bit) || !c->_activeAndEnabled;
+            });
+            list.stale = 0;
+        } else if (!destroyedComponents.empty()) {
+            removeDestroyed(list.items);
+        }
     };
     prune(updateList, kHookUpdate);
     prune(lateList, kHookLate);
     prune(fixedList, kHookFixed);
-    std::erase_if(noticeList, [](Component* c) {
-        return c->IsDestroyed() || !(c->_hookMask & (kHookFocus | kHookPause | kHookQuit));
-    });
+    if (manyDestroyed || (noticeStale > 0 && noticeStale * 8 >= noticeList.size())) {
+        std::erase_if(noticeList, [](Component* c) {
+            return c->IsDestroyed() || !(c->_hookMask & (kHookFocus | kHookPause | kHookQuit));
+        });
+        noticeStale = 0;
+    } else if (!destroyedComponents.empty()) {
+        removeDestroyed(noticeList);
+    }
+    destroyedComponents.clear();
 }
 
 void Engine::Impl::FreeGraveyard() {
     CompactLists();
     // Freed objects may free more (a component owning a run-time asset), so loop.
     while (!graveyard.empty()) {
+        CompactLists();
         auto dead = std::move(graveyard);
         graveyard.clear();
         dead.clear();
@@ -139,7 +162,10 @@ void Engine::Impl::EnableComponent(Component* c) {
 
 void Engine::Impl::DisableComponent(Component* c) {
     c->_activeAndEnabled = false;
-    detail::Impl().listsDirty = true;
+    Impl& I = detail::Impl();
+    if (c->_hookMask & kHookUpdate) ++I.updateList.stale;
+    if (c->_hookMask & kHookLate) ++I.lateList.stale;
+    if (c->_hookMask & kHookFixed) ++I.fixedList.stale;
     c->StopAllRoutines();
     c->OnDisable();
 }

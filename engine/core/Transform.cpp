@@ -15,6 +15,10 @@ Transform::Transform(const Transform& other)
 Transform::~Transform() = default;
 
 void Transform::MarkDirty() {
+    // Already dirty and changed: so is every descendant, since reading a pose cleans its
+    // ancestors first and the change mark's consumers (the physics sync) read the pose before
+    // they clear the mark. A run of sets before the next read then walks the subtree once.
+    if (_worldDirty && _hasChanged) return;
     _worldDirty = true;
     _hasChanged = true;
     ++_changeCount;

@@ -197,9 +197,32 @@ bool ScriptedInput::LoadFile(const std::filesystem::path& path, std::string* err
         if (error) *error = "cannot read " + path.string();
         return false;
     }
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return Parse(ss.str(), error);
+    // Read in pieces against both caps, so an endless source (a device, a pipe) stops early.
+    std::string text;
+    char buf[16384];
+    size_t lineLength = 0;
+    int lineNo = 1;
+    while (in.read(buf, sizeof buf) || in.gcount() > 0) {
+        const auto n = size_t(in.gcount());
+        for (size_t i = 0; i < n; ++i) {
+            if (buf[i] == '\n') {
+                lineLength = 0;
+                ++lineNo;
+            } else if (++lineLength > kMaxLineLength) {
+                if (error)
+                    *error = path.string() + " line " + std::to_string(lineNo) + " is longer than " +
+                             std::to_string(kMaxLineLength) + " bytes";
+                return false;
+            }
+        }
+        if (text.size() + n > kMaxFileBytes) {
+            if (error)
+                *error = path.string() + " is larger than " + std::to_string(kMaxFileBytes) + " bytes";
+            return false;
+        }
+        text.append(buf, n);
+    }
+    return Parse(text, error);
 }
 
 void ScriptedInput::Play(ScriptedInput script) {

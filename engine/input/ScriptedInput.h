@@ -48,6 +48,9 @@ public:
     static void Play(ScriptedInput script);
     // Loads and plays a file; false (and nothing played) when it cannot be read or parsed.
     static bool PlayFile(const std::filesystem::path& path, std::string* error = nullptr);
+    // A script file is refused past these: a line of a few words, and hours of steps.
+    static constexpr size_t kMaxLineLength = 4096;
+    static constexpr size_t kMaxFileBytes = 16u << 20;
     static void Stop();
     static bool IsPlaying();
     // Injects every step due by `elapsed` seconds of the playing script (the frame hook does this).

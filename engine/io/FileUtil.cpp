@@ -63,12 +63,12 @@ bool WriteAll(int fd, const uint8_t* p, size_t n) {
 
 }  // namespace
 
-bool WriteAllBytesAtomic(const fs::path& path, std::span<const uint8_t> bytes) {
+bool WriteAllBytesAtomic(const fs::path& path, std::span<const uint8_t> bytes, unsigned mode) {
     // Unique per process and call, so two writers of one folder never share a temporary.
     static std::atomic<unsigned> counter{0};
     fs::path tmp = path;
     tmp += ".tmp" + std::to_string(::getpid()) + "_" + std::to_string(counter++);
-    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode_t(mode));
     if (fd < 0) return false;
     bool ok = WriteAll(fd, bytes.data(), bytes.size());
     ok = ok && ::fsync(fd) == 0;
@@ -90,8 +90,8 @@ bool WriteAllBytesAtomic(const fs::path& path, std::span<const uint8_t> bytes) {
     return true;
 }
 
-bool WriteAllTextAtomic(const fs::path& path, std::string_view text) {
-    return WriteAllBytesAtomic(path, std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
+bool WriteAllTextAtomic(const fs::path& path, std::string_view text, unsigned mode) {
+    return WriteAllBytesAtomic(path, std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()), mode);
 }
 
 bool CopyReplacing(const fs::path& from, const fs::path& to) {
@@ -155,7 +155,7 @@ bool PrepareWritableFolder(const fs::path& folder, std::string& error) {
     const fs::path probe =
         folder / (".write-check" + std::string(kTemporaryMark) + std::to_string(::getpid()) + "_" +
                   std::to_string(counter++));
-    const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (fd < 0) {
         error = std::strerror(errno);
         return false;

@@ -16,8 +16,12 @@ std::optional<std::vector<uint8_t>> ReadAllBytes(const std::filesystem::path& pa
 std::optional<std::string> ReadAllText(const std::filesystem::path& path);
 // Writes a temporary file beside `path`, flushes it to disk and renames it over `path`. On any
 // error the temporary file is removed, the old file is left as it was and the result is false.
-bool WriteAllBytesAtomic(const std::filesystem::path& path, std::span<const uint8_t> bytes);
-bool WriteAllTextAtomic(const std::filesystem::path& path, std::string_view text);
+// Files are made readable by their owner only (saves, preferences) unless `mode` says otherwise.
+constexpr unsigned kOwnerOnly = 0600;
+constexpr unsigned kReadableByAll = 0644;
+bool WriteAllBytesAtomic(const std::filesystem::path& path, std::span<const uint8_t> bytes,
+                         unsigned mode = kOwnerOnly);
+bool WriteAllTextAtomic(const std::filesystem::path& path, std::string_view text, unsigned mode = kOwnerOnly);
 // Copies `from` to `to`, replacing `to` (atomically, as above).
 bool CopyReplacing(const std::filesystem::path& from, const std::filesystem::path& to);
 bool Delete(const std::filesystem::path& path);

@@ -1,6 +1,7 @@
 #include "engine/io/RecordWriter.h"
 
 #include <cerrno>
+#include <chrono>
 #include <condition_variable>
 #include <cstring>
 #include <deque>
@@ -16,15 +17,27 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// A queued file waits for newer bytes until two frames have ended after it was first queued, or
+// this long when frames stall (a loading frame) or no frames are counted.
+constexpr auto kCoalesceDelay = std::chrono::milliseconds(250);
+constexpr int64_t kCoalesceFrames = 2;
+
 struct Writer {
     std::mutex mutex;
     std::condition_variable wake;  // the thread: work or stop
     std::condition_variable done;  // waiters: a write finished
-    std::map<fs::path, std::vector<uint8_t>> pending;
+    struct Pending {
+        std::vector<uint8_t> bytes;
+        std::chrono::steady_clock::time_point queued;  // when the file was first queued
+        int64_t frame = 0;                              // the frame count then
+    };
+    std::map<fs::path, Pending> pending;
     std::deque<fs::path> order;  // each pending path once, oldest first
     fs::path inFlight;
     bool busy = false;
     bool stopping = false;
+    int urgent = 0;  // callers waiting for the disk: write now, without the coalescing delay
+    int64_t frames = 0;  // frames ended (FrameEnded)
     std::thread thread;
     int64_t failed = 0;
     int64_t completed = 0;
@@ -50,13 +63,19 @@ struct Writer {
         for (;;) {
             wake.wait(lock, [&] { return stopping || !order.empty(); });
             if (order.empty()) return;  // stopping with nothing left
+            // A record saved again within the delay replaces its queued bytes, so a file that
+            // changes many times in a frame or two reaches the disk once.
+            const Pending& oldest = pending.at(order.front());
+            const int64_t dueFrame = oldest.frame + kCoalesceFrames;
+            wake.wait_until(lock, oldest.queued + kCoalesceDelay,
+                            [&] { return stopping || urgent > 0 || frames >= dueFrame; });
             fs::path path = std::move(order.front());
             order.pop_front();
             auto node = pending.extract(path);
             inFlight = path;
             busy = true;
             lock.unlock();
-            const bool ok = FileUtil::WriteAllBytesAtomic(path, node.mapped());
+            const bool ok = FileUtil::WriteAllBytesAtomic(path, node.mapped().bytes);
             const int err = errno;
             lock.lock();
             busy = false;
@@ -134,17 +153,33 @@ bool RecordWriter::Write(const fs::path& path, std::vector<uint8_t> bytes) {
     if (path.empty() || !fs::is_directory(path.has_parent_path() ? path.parent_path() : fs::path("."), ec))
         return false;
     auto [it, added] = w.pending.try_emplace(path);
-    it->second = std::move(bytes);
-    if (added) w.order.push_back(path);
+    it->second.bytes = std::move(bytes);
+    if (added) {
+        it->second.queued = std::chrono::steady_clock::now();
+        it->second.frame = w.frames;
+        w.order.push_back(path);
+    }
     lock.unlock();
     w.wake.notify_one();
     return true;
 }
 
+void RecordWriter::FrameEnded() {
+    Writer& w = W();
+    {
+        std::lock_guard lock(w.mutex);
+        ++w.frames;
+    }
+    w.wake.notify_all();
+}
+
 bool RecordWriter::Flush() {
     Writer& w = W();
     std::unique_lock lock(w.mutex);
+    ++w.urgent;
+    w.wake.notify_all();
     w.done.wait(lock, [&] { return w.order.empty() && !w.busy; });
+    --w.urgent;
     w.ReportFailure(lock);
     const bool ok = w.failedSinceFlush == 0;
     w.failedSinceFlush = 0;
@@ -154,7 +189,10 @@ bool RecordWriter::Flush() {
 void RecordWriter::WaitFor(const fs::path& path) {
     Writer& w = W();
     std::unique_lock lock(w.mutex);
+    ++w.urgent;
+    w.wake.notify_all();
     w.done.wait(lock, [&] { return !w.pending.contains(path) && !(w.busy && w.inFlight == path); });
+    --w.urgent;
 }
 
 int64_t RecordWriter::FailedWrites() {

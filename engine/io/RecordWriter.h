@@ -1,9 +1,12 @@
 #pragma once
 // Takes the disk's waiting off the frame: a save hands over the record's bytes and returns, and a
 // writer thread puts them on disk through FileUtil::WriteAllBytesAtomic (temporary file, sync,
-// rename), so a kill at any moment leaves each file whole, old or new. Only the latest bytes of a
-// file are kept while it waits; files are written in the order they were first queued. Flush
-// waits for everything queued so far: the app flushes at pause, quit and scene changes.
+// rename), so a kill at any moment leaves each file whole, old or new. A file waits until two
+// frames have ended after it was first queued (a quarter of a second at most) and only its latest
+// bytes are kept meanwhile, so a record saved many times in a frame or two reaches the disk once;
+// files are written in the order they were first queued.
+// Each file is atomic on its own, never several together. Flush (and WaitFor) write at once what
+// they wait for: the app flushes at pause, quit and scene changes.
 //
 // Until Start is called (tests, tools) a write happens at once on the caller's thread.
 #include <cstdint>
@@ -29,6 +32,8 @@ public:
     // Blocks until every write queued so far is on disk. False when any write failed since the
     // last flush.
     static bool Flush();
+    // Counts a frame's end: what waited two frames goes to the disk. The app calls it each frame.
+    static void FrameEnded();
     // Blocks until `path` has no write queued or in progress (before reading or deleting it).
     static void WaitFor(const std::filesystem::path& path);
 

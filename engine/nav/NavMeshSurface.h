@@ -24,6 +24,7 @@ protected:
 
 private:
     ENG_DESIGNER_ACCESS;
+    void _Place();
     NavMeshBuildSettings _settings;
     std::shared_ptr<NavMeshData> _data;
     NavMeshDataInstance _instance;

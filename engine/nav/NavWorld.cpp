@@ -9,6 +9,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/nav/FakeNavigation.h"
@@ -75,6 +76,11 @@ NavWorld& NavWorld::Get() {
         g_context = token;
         Engine::Instance().AddHook(Phase::LateSystems, 0, [token] {
             if (g_world) g_world->Update(Time::deltaTime());
+        });
+        // A scene's navigation data must not outlive it: each reload would add another mesh,
+        // and every stale crowd would still be updated each frame.
+        Engine::Instance().AddHook(Phase::SceneUnloading, 0, [token] {
+            if (g_world) g_world->RemoveSceneOwned();
         });
     }
     return *g_world;
@@ -250,6 +256,8 @@ uint32_t NavWorld::Add(const std::shared_ptr<const NavMeshData>& data, Vector3 o
     inst->crowd->setObstacleAvoidanceParams(0, &p);
 
     inst->id = g_nextInstanceId++;
+    const Scene* scene = SceneManager::GetActiveScene();
+    inst->sceneOwned = scene && !scene->isPersistent();
     uint32_t id = inst->id;
     Instance& ref = *inst;
     _instances.push_back(std::move(inst));
@@ -288,6 +296,14 @@ bool NavWorld::Remove(uint32_t id) {
 void NavWorld::RemoveAll() {
     while (!_instances.empty())
         Remove(_instances.front()->id);
+}
+
+void NavWorld::RemoveSceneOwned() {
+    std::vector<uint32_t> owned;
+    for (const auto& i : _instances)
+        if (i->sceneOwned) owned.push_back(i->id);
+    for (uint32_t id : owned)
+        Remove(id);
 }
 
 bool NavWorld::Sample(Vector3 p, float r, int areaMask, Instance** outInst, dtPolyRef* outRef, Vector3* out,

@@ -40,6 +40,8 @@ public:
             int users = 0;
         };
         std::array<FilterSlot, DT_CROWD_MAX_QUERY_FILTER_TYPE> filters{};
+        // Placed while a scene was loaded: it goes when that scene is replaced.
+        bool sceneOwned = false;
         ~Instance();
     };
 
@@ -49,7 +51,14 @@ public:
     uint32_t Add(const std::shared_ptr<const NavMeshData>& data, Vector3 offset);
     bool Remove(uint32_t id);
     void RemoveAll();
+    // Drops the instances placed by the scenes being replaced, with their crowds and tile caches.
+    void RemoveSceneOwned();
+    // For data kept by an object that outlives scene loads.
+    void SetSceneOwned(uint32_t id, bool owned) {
+        if (Instance* i = Find(id)) i->sceneOwned = owned;
+    }
     Instance* Find(uint32_t id);
+    size_t instanceCount() const { return _instances.size(); }
 
     // Nearest polygon within a sphere of radius r over every instance.
     bool Sample(Vector3 p, float r, int areaMask, Instance** inst, dtPolyRef* ref, Vector3* out, int* area);

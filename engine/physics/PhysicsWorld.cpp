@@ -69,17 +69,17 @@ struct PendingNotice {
     Collision collision;
 };
 
-void Deliver(const PendingNotice& n) {
+// `targets` is the caller's scratch list, reused from notice to notice.
+void Deliver(const PhysicsWorld& world, const PendingNotice& n, std::vector<Ref<Component>>& targets) {
     Collider* self = n.self.Get();
     Collider* other = n.other.Get();
     if (!self || !other) return;
     GameObject* go = self->gameObject();
-    std::vector<Ref<Component>> targets;
-    targets.reserve(go->componentCount());
+    targets.clear();
     for (size_t i = 0; i < go->componentCount(); ++i)
         targets.emplace_back(go->componentAt(i));
     // A child collider of a compound also tells its body's object.
-    if (Rigidbody* rb = self->attachedRigidbody(); rb && rb->gameObject() != go) {
+    if (Rigidbody* rb = world.BodyCarrying(self); rb && rb->gameObject() != go) {
         GameObject* owner = rb->gameObject();
         for (size_t i = 0; i < owner->componentCount(); ++i)
             targets.emplace_back(owner->componentAt(i));
@@ -99,8 +99,8 @@ void Deliver(const PendingNotice& n) {
     }
 }
 
-Vector3 VelocityOf(const Collider* c) {
-    if (Rigidbody* rb = c->attachedRigidbody()) return rb->velocity();
+Vector3 VelocityOf(const PhysicsWorld& world, const Collider* c) {
+    if (Rigidbody* rb = world.BodyCarrying(c)) return rb->velocity();
     if (auto* cc = dynamic_cast<const CharacterController*>(c)) return cc->velocity();
     return Vector3{0};
 }
@@ -209,7 +209,10 @@ void PhysicsWorld::Remove(Rigidbody* rb) {
     rb->_motionState.reset();
     rb->_emptyShape.reset();
     rb->_compound.reset();
-    if (rb->_shapeCollider) rb->_shapeCollider->_carrier = nullptr;
+    if (rb->_shapeCollider) {
+        rb->_shapeCollider->_carrier = nullptr;
+        rb->_shapeCollider->_partOf = nullptr;
+    }
     rb->_shapeCollider = nullptr;
     rb->_worldGeneration = 0;
 }
@@ -309,6 +312,9 @@ void PhysicsWorld::AddBody(Rigidbody* rb, const std::vector<Collider*>& members)
     if (sc) {
         sc->_carrier = body;
         sc->_worldGeneration = _generation;
+        // The body that carries it, as for a compound's children: contacts find it without a
+        // component search (a rebuild leaves a compound alone for a collider with no compound).
+        sc->_partOf = rb;
     }
     for (Collider* c : parts) {
         c->_carrier = body;
@@ -565,12 +571,19 @@ void PhysicsWorld::Step(float dt) {
     ReportContacts();
 }
 
+Rigidbody* PhysicsWorld::BodyCarrying(const Collider* c) const {
+    if (!c) return nullptr;
+    if (c->_carrier && c->_worldGeneration == _generation) {
+        if (Rigidbody* rb = c->_partOf.Get()) return rb;
+        // On an object of its own (static, or a character's mover): no body carries it.
+        if (c->_carrier == c->_object.get()) return nullptr;
+    }
+    return c->attachedRigidbody();
+}
+
 void PhysicsWorld::ReportContacts() {
-    struct Touch {
-        PairState state;
-        std::vector<ContactPoint> points;  // as seen from `a`
-    };
-    std::map<PairKey, Touch> now;
+    _stepTouches.clear();
+    _stepPoints.clear();
     const int n = _dispatcher->getNumManifolds();
     for (int i = 0; i < n; ++i) {
         btPersistentManifold* m = _dispatcher->getManifoldByIndexInternal(i);
@@ -580,72 +593,91 @@ void PhysicsWorld::ReportContacts() {
         if (!c0 || !c1 || c0 == c1) continue;
         const bool trigger = c0->isTrigger() || c1->isTrigger();
         const float tolerance = trigger ? 0.f : 0.01f;
-        std::vector<ContactPoint> points;
-        for (int j = 0; j < m->getNumContacts(); ++j) {
-            const btManifoldPoint& p = m->getContactPoint(j);
-            if (p.getDistance() > tolerance) continue;
-            // Bullet's normal points from body1 to body0.
-            points.push_back(ContactPoint{FromBt(p.getPositionWorldOnA()), FromBt(p.m_normalWorldOnB),
-                                          float(p.getDistance()), c0, c1});
-        }
-        if (points.empty()) continue;
         const bool swap = c0->GetInstanceID() > c1->GetInstanceID();
         Collider* a = swap ? c1 : c0;
         Collider* b = swap ? c0 : c1;
-        if (swap) {
-            for (auto& p : points) {
-                p.normal = -p.normal;
-                std::swap(p.thisCollider, p.otherCollider);
-            }
+        const size_t start = _stepPoints.size();
+        for (int j = 0; j < m->getNumContacts(); ++j) {
+            const btManifoldPoint& p = m->getContactPoint(j);
+            if (p.getDistance() > tolerance) continue;
+            // Bullet's normal points from body1 to body0; the points are kept as seen from `a`.
+            const Vector3 normal = FromBt(p.m_normalWorldOnB);
+            _stepPoints.push_back(ContactPoint{FromBt(p.getPositionWorldOnA()), swap ? -normal : normal,
+                                               float(p.getDistance()), a, b});
         }
-        PairKey key{a->GetInstanceID(), b->GetInstanceID()};
-        auto& t = now[key];
+        if (_stepPoints.size() == start) continue;
+        Touch t;
+        t.key = PairKey{uint32_t(a->GetInstanceID()), uint32_t(b->GetInstanceID())};
         t.state = PairState{a, b, trigger};
-        t.points.insert(t.points.end(), points.begin(), points.end());
+        t.firstPoint = uint32_t(start);
+        t.pointCount = uint32_t(_stepPoints.size() - start);
+        _stepTouches.push_back(std::move(t));
     }
+    // By pair, manifolds of one pair (the parts of a compound) in the order they were found.
+    std::stable_sort(_stepTouches.begin(), _stepTouches.end(),
+                     [](const Touch& x, const Touch& y) { return x.key < y.key; });
 
+    // Notices are delivered after the bookkeeping, so a callback that steps or changes the world
+    // finds it consistent; the list is moved out while it is delivered.
     std::vector<PendingNotice> notices;
-    auto emit = [&](const PairState& s, int kind, const std::vector<ContactPoint>* points) {
+    auto emit = [&](const PairState& s, int kind, size_t touch) {
         Collider* a = s.a.Get();
         Collider* b = s.b.Get();
         if (!a || !b) return;
         PendingNotice na{s.a, s.b, kind, s.trigger, {}};
         PendingNotice nb{s.b, s.a, kind, s.trigger, {}};
         if (!s.trigger) {
-            Vector3 va = VelocityOf(a), vb = VelocityOf(b);
+            Vector3 va = VelocityOf(*this, a), vb = VelocityOf(*this, b);
             na.collision.colliderRef = b;
             na.collision.relativeVelocity = va - vb;
             nb.collision.colliderRef = a;
             nb.collision.relativeVelocity = vb - va;
-            if (points) {
-                na.collision.contacts = *points;
-                for (ContactPoint p : *points) {
-                    p.normal = -p.normal;
-                    std::swap(p.thisCollider, p.otherCollider);
-                    nb.collision.contacts.push_back(p);
+            // Every manifold of the pair, from `touch` on.
+            for (size_t k = touch; kind == 0 && k < _stepTouches.size() && _stepTouches[k].key == _stepTouches[touch].key;
+                 ++k) {
+                const Touch& t = _stepTouches[k];
+                for (uint32_t p = 0; p < t.pointCount; ++p) {
+                    ContactPoint cp = _stepPoints[t.firstPoint + p];
+                    na.collision.contacts.push_back(cp);
+                    cp.normal = -cp.normal;
+                    std::swap(cp.thisCollider, cp.otherCollider);
+                    nb.collision.contacts.push_back(cp);
                 }
             }
         }
         notices.push_back(std::move(na));
         notices.push_back(std::move(nb));
     };
-    for (auto& [key, prev] : _touching) {
-        auto it = now.find(key);
-        if (it == now.end() || it->second.state.trigger != prev.trigger) emit(prev, 2, nullptr);
+    // Pairs that stopped touching (or changed kind) first, then new ones and trigger stays, each
+    // in key order; both lists are sorted, so one walk of each finds the matches.
+    auto nextPair = [&](size_t k) {
+        const PairKey key = _stepTouches[k].key;
+        while (k < _stepTouches.size() && _stepTouches[k].key == key) ++k;
+        return k;
+    };
+    size_t k = 0;
+    for (const auto& [key, prev] : _touching) {
+        while (k < _stepTouches.size() && _stepTouches[k].key < key) k = nextPair(k);
+        const bool still = k < _stepTouches.size() && _stepTouches[k].key == key;
+        if (!still || _stepTouches[k].state.trigger != prev.trigger) emit(prev, 2, 0);
     }
-    for (auto& [key, t] : now) {
-        auto it = _touching.find(key);
-        if (it == _touching.end() || it->second.trigger != t.state.trigger) {
-            emit(t.state, 0, &t.points);
+    size_t before = 0;
+    for (k = 0; k < _stepTouches.size(); k = nextPair(k)) {
+        const Touch& t = _stepTouches[k];
+        while (before < _touching.size() && _touching[before].first < t.key) ++before;
+        const bool was = before < _touching.size() && _touching[before].first == t.key;
+        if (!was || _touching[before].second.trigger != t.state.trigger) {
+            emit(t.state, 0, k);
         } else if (t.state.trigger) {
-            emit(t.state, 1, nullptr);
+            emit(t.state, 1, k);
         }
     }
     _touching.clear();
-    for (auto& [key, t] : now)
-        _touching.emplace(key, t.state);
+    for (k = 0; k < _stepTouches.size(); k = nextPair(k))
+        _touching.emplace_back(_stepTouches[k].key, _stepTouches[k].state);
+    std::vector<Ref<Component>> targets;
     for (const auto& notice : notices)
-        Deliver(notice);
+        Deliver(*this, notice, targets);
 }
 
 }  // namespace eng

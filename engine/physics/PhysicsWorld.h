@@ -12,6 +12,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "engine/physics/Collision.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/physics/RaycastHit.h"
 
@@ -61,6 +62,9 @@ public:
 
     // The collider behind a hit on `o`: for a compound body, the one whose child shape `childIndex` is.
     static Collider* PartOf(const btCollisionObject* o, int childIndex);
+    // The body `c` moves with, from the world's own bookkeeping rather than a component search;
+    // sound while the world is in step with the scene, as after a step.
+    Rigidbody* BodyCarrying(const Collider* c) const;
     // Whether `o` carries several colliders (so per-collider filters apply after the broadphase).
     static bool IsCompound(const btCollisionObject* o);
 
@@ -111,6 +115,12 @@ private:
         Ref<Collider> a, b;
         bool trigger = false;
     };
+    // A touching pair found this step; its points (as seen from `a`) are a run of _stepPoints.
+    struct Touch {
+        PairKey key;
+        PairState state;
+        uint32_t firstPoint = 0, pointCount = 0;
+    };
 
     uint64_t _generation;
     std::unique_ptr<btDefaultCollisionConfiguration> _config;
@@ -125,7 +135,11 @@ private:
     std::array<uint32_t, 32> _layerMasks;
     bool _matrixChanged = false;
     Vector3 _gravity{0, -9.81f, 0};
-    std::map<PairKey, PairState> _touching;
+    // Pairs touching after the last step, by key; this step's pairs and their points. Kept
+    // between steps so that reporting contacts allocates nothing once they have grown.
+    std::vector<std::pair<PairKey, PairState>> _touching;
+    std::vector<Touch> _stepTouches;
+    std::vector<ContactPoint> _stepPoints;
 };
 
 }  // namespace eng

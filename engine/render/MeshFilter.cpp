@@ -21,6 +21,20 @@ Mesh* MeshFilter::mesh() {
     return copy;
 }
 
+void MeshFilter::SetLodMesh(Mesh* coarse, float screenHeight) {
+    _lodMesh = coarse;
+    _lodScreenHeight = coarse ? screenHeight : 0.f;
+}
+
+Mesh* MeshFilter::lodMesh() const {
+    return _lodMesh.Get();
+}
+
+Mesh* MeshFilter::MeshFor(float screenHeight) const {
+    if (Mesh* coarse = _lodMesh.Get(); coarse && screenHeight < _lodScreenHeight) return coarse;
+    return _sharedMesh.Get();
+}
+
 void MeshFilter::OnDestroy() {
     if (_ownMesh) Object::Destroy(_ownMesh.Get());
 }

@@ -1,9 +1,11 @@
 #include "engine/render/PrimitiveMesh.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Transform.h"
 #include "engine/render/Material.h"
+#include "engine/render/MeshBuilder.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
@@ -123,6 +125,14 @@ void Plane(Builder& b, float size, int cells) {
 }  // namespace
 
 Mesh* PrimitiveMesh::Build(PrimitiveType type) {
+    return MeshBuilder::Primitive(type, 24);
+}
+
+// Here beside the shared shapes' generators, declared with the builder that merges them.
+Mesh* MeshBuilder::Primitive(PrimitiveType type, int slices) {
+    slices = std::max(3, slices);
+    // Even, so a capsule splits at the equator.
+    const int stacks = std::max(2, (slices * 2 / 3 + 1) / 2 * 2);
     Builder b;
     const char* name = "Cube";
     switch (type) {
@@ -131,24 +141,26 @@ Mesh* PrimitiveMesh::Build(PrimitiveType type) {
             break;
         case PrimitiveType::Sphere:
             name = "Sphere";
-            Sphere(b, 24, 16, 0.5f, 0, 0, 1, 0, 0, 16);
+            Sphere(b, slices, stacks, 0.5f, 0, 0, 1, 0, 0, stacks);
             break;
-        case PrimitiveType::Capsule:
+        case PrimitiveType::Capsule: {
             name = "Capsule";
             // Two hemispheres pulled 0.5 m apart; the strip between them is the wall.
-            Sphere(b, 24, 16, 0.5f, 0.5f, -0.5f, 1, 0, 0, 8);
-            Sphere(b, 24, 16, 0.5f, -0.5f, -0.5f, 0.25f, 0, 8, 16);
-            {
-                const uint32_t top = uint32_t(8 * 25), bottom = uint32_t(9 * 25);  // last ring of the top cap
-                for (int j = 0; j < 24; ++j) {
-                    const uint32_t a = top + uint32_t(j), c = bottom + uint32_t(j);
-                    b.Quad(a, a + 1, c + 1, c);
-                }
+            const int half = stacks / 2;
+            Sphere(b, slices, stacks, 0.5f, 0.5f, -0.5f, 1, 0, 0, half);
+            Sphere(b, slices, stacks, 0.5f, -0.5f, -0.5f, 0.25f, 0, half, stacks);
+            // The last ring of the top cap and the first of the bottom one.
+            const uint32_t ring = uint32_t(slices + 1);
+            const uint32_t top = uint32_t(half) * ring, bottom = uint32_t(half + 1) * ring;
+            for (int j = 0; j < slices; ++j) {
+                const uint32_t a = top + uint32_t(j), c = bottom + uint32_t(j);
+                b.Quad(a, a + 1, c + 1, c);
             }
             break;
+        }
         case PrimitiveType::Cylinder:
             name = "Cylinder";
-            Cylinder(b, 24);
+            Cylinder(b, slices);
             break;
         case PrimitiveType::Plane:
             name = "Plane";

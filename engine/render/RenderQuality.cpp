@@ -11,11 +11,11 @@ namespace eng {
 RenderQuality RenderQuality::ForLevel(int level) {
     switch (std::clamp(level, 0, 2)) {
         case 0:
-            return {false, 0, 0.75f, 0};
+            return {false, 0, 0.75f, 0, false};
         case 1:
-            return {true, 0, 1.f, kMediumShadowMapSize};
+            return {true, 0, 1.f, kMediumShadowMapSize, false};
         default:
-            return {true, 4, 1.f, kShadowMapSize};
+            return {true, 4, 1.f, kShadowMapSize, true};
     }
 }
 

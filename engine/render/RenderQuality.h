@@ -10,6 +10,9 @@ struct RenderQuality {
     int msaaSamples = 0;  // 0: no multisampling
     float resolutionScale = 1.f;
     int shadowMapSize = kShadowMapSize;  // texels a side, when shadows are on
+    // Light-mapped renderers cast into the shadow map too. Their shadows on the world are in
+    // their light maps already; off, only what moves (characters, cars, carried things) casts.
+    bool bakedCasters = true;
 
     // Levels outside 0..2 are clamped.
     static RenderQuality ForLevel(int level);

@@ -5,6 +5,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SkinnedMeshRenderer.h"
@@ -44,14 +45,20 @@ int RenderQueue::Build(const View& view, const std::vector<Renderer*>& renderers
         }
         const float dist = Math::Distance(b.center, view.cameraPosition);
         int subMeshes = 1;
+        const Mesh* mesh = nullptr;
         if (r->kind() == RendererKind::Mesh) {
-            const Mesh* m = static_cast<MeshRenderer*>(r)->mesh();
-            if (!m) continue;
-            subMeshes = m->subMeshCount();
+            const MeshFilter* f = r->GetComponent<MeshFilter>();
+            if (!f || !f->sharedMesh()) continue;
+            // How much of the view's height the bounds cover.
+            const float height = view.lodScale > 0.f
+                                     ? view.lodScale * glm::length(b.extents) / std::max(dist, 0.01f)
+                                     : 1e9f;
+            mesh = f->MeshFor(height);
+            subMeshes = mesh->subMeshCount();
         } else if (r->kind() == RendererKind::SkinnedMesh) {
-            const Mesh* m = static_cast<SkinnedMeshRenderer*>(r)->sharedMesh();
-            if (!m) continue;
-            subMeshes = m->subMeshCount();
+            mesh = static_cast<SkinnedMeshRenderer*>(r)->sharedMesh();
+            if (!mesh) continue;
+            subMeshes = mesh->subMeshCount();
         }
         for (int s = 0; s < subMeshes; ++s) {
             Material* mat = r->MaterialAt(s);
@@ -65,6 +72,7 @@ int RenderQueue::Build(const View& view, const std::vector<Renderer*>& renderers
                 r->kind() == RendererKind::Text)
                 it.queue = std::max(it.queue, 3000);
             it.distance = dist;
+            it.mesh = mesh;
             out.push_back(it);
         }
     }

@@ -10,6 +10,7 @@
 namespace eng {
 
 class Material;
+class Mesh;
 class Renderer;
 
 struct RenderItem {
@@ -18,6 +19,7 @@ struct RenderItem {
     int subMesh = 0;
     int queue = 2000;
     float distance = 0.f;  // from the camera to the bounds' centre
+    const Mesh* mesh = nullptr;  // mesh and skinned-mesh renderers: the mesh (or its level of detail) to draw
 };
 
 class RenderQueue {
@@ -26,6 +28,9 @@ public:
         Matrix4 viewProjection{1};
         Vector3 cameraPosition{0};
         int cullingMask = -1;
+        // The projection's vertical scale (1 / tan of half the field of view) picks the levels
+        // of detail; 0 always draws the full meshes.
+        float lodScale = 0.f;
     };
     // Replaces `out`. Returns the number of renderers culled.
     static int Build(const View& view, std::vector<RenderItem>& out);

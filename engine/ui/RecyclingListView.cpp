@@ -197,6 +197,27 @@ GameObject* RecyclingListView::GetShownRow(int index) const {
     return it == _shown.end() ? nullptr : it->second.Get();
 }
 
+void RecyclingListView::LateUpdate() {
+    if (NeedsLayout()) UpdateShownRows();
+}
+
+bool RecyclingListView::NeedsLayout() const {
+    if (!_laidOut || ScrollOffset() != _laidOutOffset || ViewLength() != _laidOutView) return true;
+    for (const auto& [i, go] : _shown)
+        if (!go.IsAlive()) return true;
+    return false;
+}
+
+namespace {
+// Sets only what differs: each change of a rect tells its children and the layout.
+void PlaceRow(RectTransform* rt, Vector2 anchorMin, Vector2 anchorMax, Vector2 pivot, Vector2 size, Vector2 at) {
+    if (rt->anchorMin() != anchorMin || rt->anchorMax() != anchorMax) rt->SetAnchors(anchorMin, anchorMax);
+    if (rt->pivot() != pivot) rt->SetPivot(pivot);
+    if (rt->sizeDelta() != size) rt->SetSizeDelta(size);
+    if (rt->anchoredPosition() != at) rt->SetAnchoredPosition(at);
+}
+}  // namespace
+
 void RecyclingListView::UpdateShownRows() {
     if (_updating || !_provider || !content()) return;
     _updating = true;
@@ -205,9 +226,19 @@ void RecyclingListView::UpdateShownRows() {
     // Elastic overshoot past the start shows no rows before the first.
     const float top = std::max(0.f, ScrollOffset());
     const float bottom = ScrollOffset() + view;
+    // Row tops from one running sum over the rows in index order.
+    std::vector<float> tops(size_t(_count) + 1, _padTop);
+    auto refreshTops = [&] {
+        float y = _padTop;
+        for (int i = 0; i < _count; ++i) {
+            tops[size_t(i)] = y;
+            y += RowSize(i) + _spacing;
+        }
+    };
+    refreshTops();
     std::vector<int> gone;
     for (const auto& [i, go] : _shown) {
-        const float rt = RowTop(i), rb = rt + RowSize(i);
+        const float rt = i < _count ? tops[size_t(i)] : RowTop(i), rb = rt + RowSize(i);
         if (!go.IsAlive() || rb < top || rt > bottom) gone.push_back(i);
     }
     for (int i : gone)
@@ -227,24 +258,23 @@ void RecyclingListView::UpdateShownRows() {
         y += RowSize(i) + _spacing;
     }
     UpdateContentSize();
+    refreshTops();
     for (const auto& [i, ref] : _shown) {
         GameObject* go = ref.Get();
         auto* rt = go ? RectTransform::Of(go->transform()) : nullptr;
         if (!rt) continue;
         if (rt->parent() != content()) rt->SetParent(content(), false);
         const float len = RowSize(i);
+        const float at = i < _count ? tops[size_t(i)] : RowTop(i);
         if (Axis() == 0) {
-            rt->SetAnchors({0, 0}, {0, 1});
-            rt->SetPivot({0.f, 0.5f});
-            rt->SetSizeDelta({len, 0.f});
-            rt->SetAnchoredPosition({RowTop(i), 0.f});
+            PlaceRow(rt, {0, 0}, {0, 1}, {0.f, 0.5f}, {len, 0.f}, {at, 0.f});
         } else {
-            rt->SetAnchors({0, 1}, {1, 1});
-            rt->SetPivot({0.5f, 1.f});
-            rt->SetSizeDelta({0.f, len});
-            rt->SetAnchoredPosition({0.f, -RowTop(i)});
+            PlaceRow(rt, {0, 1}, {1, 1}, {0.5f, 1.f}, {0.f, len}, {0.f, -at});
         }
     }
+    _laidOut = true;
+    _laidOutOffset = ScrollOffset();
+    _laidOutView = ViewLength();
     _updating = false;
 }
 

@@ -32,11 +32,15 @@ public:
     void AddRowTemplate(GameObject* templateObject);
     GameObject* GetRowTemplate(std::string_view name) const;
     float spacing() const { return _spacing; }
-    void SetSpacing(float s) { _spacing = s; }
+    void SetSpacing(float s) {
+        _spacing = s;
+        _laidOut = false;
+    }
     // Space before the first row and after the last (left and right for a horizontal list).
     void SetPadding(float top, float bottom) {
         _padTop = top;
         _padBottom = bottom;
+        _laidOut = false;
     }
 
     // Sets the row count and the provider once; false (and nothing changed) when already done.
@@ -62,11 +66,12 @@ public:
 
     ScrollRect* scrollRect() const;
     RectTransform* content() const;
-    // Brings the shown rows in line with the scroll position (LateUpdate does this too).
+    // Brings the shown rows in line with the scroll position (LateUpdate does this too, when
+    // the list scrolled, its view changed size or a shown row went away).
     void UpdateShownRows();
 
 protected:
-    void LateUpdate() override { UpdateShownRows(); }
+    void LateUpdate() override;
 
 private:
     int Axis() const { return _direction == Direction::Horizontal ? 0 : 1; }
@@ -79,6 +84,8 @@ private:
     void SetScrollOffset(float y);
     void Recycle(int index);
     void UpdateContentSize();
+    // True when the rows shown and where they sit may differ from the last layout.
+    bool NeedsLayout() const;
 
     std::vector<Ref<GameObject>> _templates;
     RowProvider _provider;
@@ -91,6 +98,9 @@ private:
     std::map<std::string, std::vector<Ref<GameObject>>, std::less<>> _pool;
     int _created = 0;
     bool _updating = false;
+    // What the last layout saw; a frame that finds the same leaves the rows alone.
+    bool _laidOut = false;
+    float _laidOutOffset = 0.f, _laidOutView = 0.f;
 };
 
 }  // namespace eng

@@ -34,6 +34,9 @@ LoadCache& Cache() {
     return cache;
 }
 
+// Far past any texture a device loads.
+constexpr int64_t kMaxManifestSize = 16384;
+
 void ReadManifests(LoadCache& cache) {
     cache.manifestsRead = true;
     const std::string suffix = ".manifest.json";
@@ -48,8 +51,14 @@ void ReadManifests(LoadCache& cache) {
             const auto& v = it.value();
             if (!v.is_object()) continue;
             ManifestEntry e;
-            e.width = v.value("width", 0);
-            e.height = v.value("height", 0);
+            // A size of another type (text, a fraction, a list) is no size: value() would throw.
+            auto size = [&v](const char* key) {
+                auto it = v.find(key);
+                return it != v.end() && it->is_number_integer() ? it->get<int64_t>() : int64_t(0);
+            };
+            const int64_t width = size("width"), height = size("height");
+            e.width = width > 0 && width <= kMaxManifestSize ? int(width) : 0;
+            e.height = height > 0 && height <= kMaxManifestSize ? int(height) : 0;
             if (auto p = v.find("pivot"); p != v.end() && p->is_array() && p->size() == 2 && (*p)[0].is_number() &&
                                           (*p)[1].is_number())
                 e.pivot = Vector2{(*p)[0].get<float>(), (*p)[1].get<float>()};

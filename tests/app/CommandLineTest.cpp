@@ -78,6 +78,33 @@ TEST(CommandLine, InputMustBeAReadableFileNotAFolder) {
     }
 }
 
+TEST(CommandLine, AnEmptyDataFolderOrAnUnknownDemoIsAnErrorThatSaysWhy) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* said;  // null: accepted
+    } cases[] = {
+        {{"--data-dir", ""}, "--data-dir: the folder name is empty"},
+        {{"--data-dir", "saves"}, nullptr},
+        {{"--demo", "bogus"}, "no demo \"bogus\" (the demos: \"player\", \"world\""},
+        {{"--demo", "player"}, nullptr},
+        {{"--demo", "world"}, nullptr},
+        {{"--demo", "world:counter"}, nullptr},
+        {{"--demo", "world:attic"}, "no demo \"world:attic\""},
+        {{"--demo"}, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.back());
+        const Parsed p = Parse(c.args);
+        if (!c.said) {
+            EXPECT_FALSE(p.exit.has_value()) << p.err;
+            continue;
+        }
+        ASSERT_TRUE(p.exit.has_value());
+        EXPECT_EQ(*p.exit, kExitUsage);
+        EXPECT_NE(p.err.find(c.said), std::string::npos) << p.err;
+    }
+}
+
 TEST(CommandLine, HelpSaysWhatARunWithoutAFrameCountDoes) {
     const Parsed p = Parse({"--help"});
     ASSERT_TRUE(p.exit.has_value());

@@ -36,6 +36,7 @@
 #include "game/ui/dialogs/VQPfUIQueryCloseCafe.h"
 #include "game/ui/intro/VQPfUIInitialIntroductionScreen.h"
 #include "game/ui/intro/VQPfUIInitialIntroductionTaskScreen.h"
+#include "game/ui/hud/VQPfUIDialogSpecialSkinEvent.h"
 #include "game/ui/report/VQPfUICafeLevelUpgraded.h"
 #include "game/ui/report/VQPfUIDailyReport.h"
 #include "game/ui/widgets/VQPfUISimpleButton.h"
@@ -91,10 +92,16 @@ VQPfUIDailyReport* ShownReport() {
     return nullptr;
 }
 
-// A level-up screen that pops up during the day goes with a tap on its button.
-void TapAwayLevelUpScreens() {
+// A dialog the game raised on its own, up on the screen: a level-up screen or the special-skin
+// event's dialog; the button that answers it, or null when none is up.
+VQPfUISimpleButton* AnswerOfARaisedDialog() {
     for (VQPfUICafeLevelUpgraded* screen : eng::FindObjectsOfType<VQPfUICafeLevelUpgraded>())
-        if (screen->IsShown() && TapButton(screen->ButtonOK())) PlayWorld::Step(30);
+        if (screen->IsShown()) return screen->ButtonOK();
+    for (VQPfUIDialogSpecialSkinEvent* dialog : eng::FindObjectsOfType<VQPfUIDialogSpecialSkinEvent>()) {
+        VQPfUISimpleButton* exit = dialog->ButtonExit();
+        if (exit && exit->IsVisible() && exit->gameObject()->activeInHierarchy()) return exit;
+    }
+    return nullptr;
 }
 
 // What lies over `target` at a screen point, top-most first, or "" when the target is on top.
@@ -121,7 +128,8 @@ std::string TextOf(const eng::Text* label) {
     return label ? label->text() : std::string("<no label>");
 }
 
-// Runs `program` with `args` (no shell between), its standard output read whole.
+}  // namespace
+
 bool RunProgram(const std::string& program, const std::vector<std::string>& args, std::string& out, int& status) {
     int pipeEnds[2];
     if (pipe(pipeEnds) != 0) return false;
@@ -158,7 +166,22 @@ bool RunProgram(const std::string& program, const std::vector<std::string>& args
     return true;
 }
 
-}  // namespace
+bool AnswerTheRaisedDialogs() {
+    bool answered = false;
+    // Each answer may bring the next dialog; a few rounds are plenty.
+    for (int round = 0; round < 4; ++round) {
+        VQPfUISimpleButton* answer = AnswerOfARaisedDialog();
+        if (!answer) break;
+        // Held before the tap: the tap runs frames, and the dialog may go with its button.
+        const eng::Ref<VQPfUISimpleButton> tapped(answer);
+        std::string why;
+        if (!TapButton(answer, why)) break;
+        answered = true;
+        PlayDriver::RunUntil([&tapped] { return !tapped || !tapped->gameObject()->activeInHierarchy(); }, kAnswer);
+        PlayWorld::Step(10);
+    }
+    return answered;
+}
 
 bool TapButton(VQPfUISimpleButton* button) {
     std::string why;
@@ -185,6 +208,11 @@ bool TapButton(VQPfUISimpleButton* button, std::string& why) {
         if (cover.empty()) {
             PlayDriver::Tap(at);
             return true;
+        }
+        // A dialog the game raised over the button is answered first, as a player would.
+        if (VQPfUISimpleButton* answer = AnswerOfARaisedDialog(); answer && answer != button) {
+            AnswerTheRaisedDialogs();
+            continue;
         }
         VQPfUITutorialMenuButton* guide = eng::FindObjectOfType<VQPfUITutorialMenuButton>();
         if (!guide) {
@@ -217,7 +245,7 @@ bool CloseTheCafeAtClosingTime(std::string& why) {
     VQPfUIQueryCloseCafe* dialog = nullptr;
     const bool shown = PlayDriver::RunUntil(
         [&dialog] {
-            TapAwayLevelUpScreens();
+            AnswerTheRaisedDialogs();
             dialog = ShownCloseDialog();
             return dialog != nullptr;
         },
@@ -374,6 +402,10 @@ bool StartDayTwo(std::string& why) {
         return false;
     }
     return true;
+}
+
+const char* RecordsReloadTool() {
+    return CAFE_PLAY_RECORDS_TOOL;
 }
 
 bool ReloadInAFreshProcess(std::string& why) {

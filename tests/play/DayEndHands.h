@@ -5,6 +5,7 @@
 // says what was seen when it fails. The saved records can also be loaded again by a program of
 // their own, started afresh, to prove they read back as the game left them.
 #include <string>
+#include <vector>
 
 namespace cafe {
 class VQPfUISimpleButton;
@@ -25,11 +26,14 @@ struct DailyReportSeen {
     std::string profit;
 };
 
-// Taps the middle of a button's face on the screen, first tapping away a "tap to continue" guide
-// that covers it, as a player would; false (and `why`) when the button is not shown or something
+// Taps the middle of a button's face on the screen, first answering a dialog the game raised over
+// it and tapping away a "tap to continue" guide that covers it, as a player would; false (and `why`) when the button is not shown or something
 // else lies over it.
 bool TapButton(VQPfUISimpleButton* button, std::string& why);
 bool TapButton(VQPfUISimpleButton* button);
+// Answers every dialog the game raised on its own that is up now (a level-up screen, the
+// special-skin event's dialog) with its button; true when one was answered.
+bool AnswerTheRaisedDialogs();
 // Taps the first run's welcome cards away in the middle of the screen until the player has the
 // controls; false when that never comes.
 bool TapAwayWelcomeCards();
@@ -53,5 +57,11 @@ bool StartDayTwo(std::string& why);
 // with exec; true when each file loads and the money, energy, day, task and saved boxes it reads
 // equal the running game's.
 bool ReloadInAFreshProcess(std::string& why);
+
+// Runs `program` with `args` (no shell between), its standard output read whole; false when it
+// could not be started.
+bool RunProgram(const std::string& program, const std::vector<std::string>& args, std::string& out, int& status);
+// The program that loads a save folder's records afresh (play_records_reload).
+const char* RecordsReloadTool();
 
 }  // namespace cafe::test

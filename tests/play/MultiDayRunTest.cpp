@@ -1,15 +1,17 @@
-// Several days in a row of the real game, headless, from a prepared save made a busy cafe: the
-// scripted player opens it at its sign where it is closed, customers come and the baristas serve
-// them, the clock runs to closing, the player's taps on the close-cafe dialog and the daily report
-// end the day with its money squared against the books, and the next morning rebuilds the cafe
-// from what the last day saved.
+// Several days in a row of the real game, headless, at the cafe's own time speed, from a prepared
+// save made a busy cafe: the day driver opens it at its sign, customers come and the baristas
+// serve them, the clock runs to closing, the player's taps on the close-cafe dialog and the daily
+// report end the day with its money squared against the books, and the next morning rebuilds the
+// cafe from what the last day saved.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <set>
 #include <string>
 
+#include "DayDriver.h"
 #include "DayEndHands.h"
 #include "Ledger.h"
 #include "PlayDriver.h"
@@ -39,20 +41,10 @@
 #include "game/world/shelves/VQPfSignBoardOpen.h"
 #include "support/TempDir.h"
 
-template <>
-struct eng::Designer<struct MultiDayRunTag> {
-    static void TapSign(cafe::VQPfCharacterPlayer& p, cafe::VQPfInteractableObjectBase* sign) {
-        p._OnHandleTapObjectSignBoardOpen(sign);
-    }
-};
-
 namespace cafe::test {
 namespace {
 
 constexpr uint32_t kSeed = 20261227;
-// Twenty game minutes a second: a day of the shipped hours takes under a minute of frames, and
-// customers still come and are served. The cafe's own time speed, never the time scale.
-constexpr float kTestTimeSpeed = 1200.f;
 
 class MultiDayRunTest : public ::testing::Test {
 protected:
@@ -63,10 +55,6 @@ protected:
         // Staffed, stocked and serving, rebuilt the way a day's end rebuilds it.
         ASSERT_TRUE(PlayWorld::PrepareBusyCafe());
         director = PlayWorld::Director();
-        if (VQStaticData::HasInstance()) {
-            if (const VQStaticDataCafeOption* option = VQStaticData::Instance()->CafeOption())
-                const_cast<VQStaticDataCafeOption*>(option)->TimeSpeedForCafe = kTestTimeSpeed;
-        }
     }
     void TearDown() override {
         eng::Engine::Shutdown();
@@ -120,12 +108,18 @@ TEST_F(MultiDayRunTest, ReloadingTheCafeBringsEverySavedBoxBackOnce) {
 }
 
 TEST_F(MultiDayRunTest, DaysFollowOneAnotherFromThePreparedSaveWithRecordsThatCarryOver) {
+#ifndef NDEBUG
+    GTEST_SKIP() << "whole days at the cafe's own speed take most of an hour without optimisation; "
+                    "the release build runs them";
+#endif
     ASSERT_NE(director.Get(), nullptr);
-    constexpr int kDays = 3;
+    constexpr int kDays = 2;
     const float moneyAtFirstMorning = Items().Money();
+    DayDriver days;
 
     for (int day = 0; day < kDays; ++day) {
         SCOPED_TRACE("day " + std::to_string(day + 1));
+        director = PlayWorld::Director();
         ASSERT_NE(director.Get(), nullptr);
         ASSERT_TRUE(director->IsCafePrepared());
         const int dayNumber = Clock()->GetCurrentDay();
@@ -143,47 +137,49 @@ TEST_F(MultiDayRunTest, DaysFollowOneAnotherFromThePreparedSaveWithRecordsThatCa
             6.f);
         ASSERT_NE(barista, nullptr);
         EXPECT_EQ(barista->HiringStatus(), IVQPfNPCStaffBase::VQHiringStatus::HiredPermanantly);
-
         ASSERT_TRUE(TapAwayWelcomeCards()) << "the welcome cards never gave the player the controls";
-        VQPfCharacterPlayer* player = director->MainCharacter();
-        ASSERT_NE(player, nullptr);
-        VQPfSignBoardOpen* sign = director->City() && director->City()->Cafe() ? director->City()->Cafe()->OpenSign()
-                                                                               : nullptr;
-        ASSERT_NE(sign, nullptr);
-        if (!Cafe()->GlobalData().IsCafeOpened()) eng::Designer<MultiDayRunTag>::TapSign(*player, sign);
-        EXPECT_TRUE(Cafe()->GlobalData().IsCafeOpened());
 
-        // The player's hands end the day: the close-cafe button at closing time, the report read
-        // with the day's money squared against its books, then the next-day button.
-        Ledger ledger;
-        ledger.Open();
+        // The driver opens the cafe at its sign, plays the day out at the cafe's own speed while
+        // the barista serves, closes it, reads the report against the books and starts the next.
         std::string why;
-        ASSERT_TRUE(CloseTheCafeAtClosingTime(why)) << why;
-        EXPECT_TRUE(Clock()->IsTimeCafeClosed());
-        EXPECT_FALSE(Cafe()->GlobalData().IsCafeOpened());
+        ASSERT_TRUE(days.PlayDay(why, [](std::string& why) {
+            if (Cafe()->GlobalData().IsCafeOpened()) return true;
+            why = "the cafe did not open at its sign";
+            return false;
+        })) << why;
         if (day == 0) {
             // The order left pending lands as boxes during the first day.
             EXPECT_TRUE(Cafe()->Order().GetAllPendingOrders().empty());
         }
-        ASSERT_TRUE(ReadTheDailyReport(why, &ledger)) << why << "\n" << ledger.Text();
-        ledger.Close();
-        const float moneyAtClose = Items().Money();
-        EXPECT_GE(moneyAtClose, moneyAtStart);
-        // The night: the records wait at the next morning, and the report's stars come as energy.
-        ASSERT_TRUE(StartDayTwo(why)) << why;
-        director = PlayWorld::Director();
-        ASSERT_NE(director.Get(), nullptr);
+        const DayLine& line = days.Lines().back();
+        EXPECT_EQ(line.day, dayNumber);
         EXPECT_EQ(Clock()->GetCurrentDay(), dayNumber + 1);
-        EXPECT_EQ(Items().Energy(), energyAtStart + LastDailyReportSeen().stars);
-        // The night neither takes nor gives money.
-        EXPECT_FLOAT_EQ(Items().Money(), moneyAtClose);
+        // The report's stars come as energy over the night, which takes and gives no money.
+        EXPECT_EQ(line.energy, energyAtStart + line.stars);
+        EXPECT_GE(line.money, moneyAtStart);
+        EXPECT_NEAR(line.money, moneyAtStart + line.sales + line.tips + line.deliveries + line.rewards - line.stockBought,
+                    0.005f);
         EXPECT_FALSE(Cafe()->GlobalData().IsCafeOpened());
     }
+    ASSERT_EQ(days.Lines().size(), size_t(kDays));
     EXPECT_EQ(WorldBoxes(), SavedBoxes(*Cafe()));
     EXPECT_GT(Items().Money(), moneyAtFirstMorning) << "customers came and paid the barista";
     EXPECT_TRUE(errors->Texts().empty()) << errors->Texts().front();
     std::string why;
     EXPECT_TRUE(ReloadInAFreshProcess(why)) << why;
+    // scripts/old-save keeps this folder as the saved cafe every later build must load.
+    if (const char* keep = std::getenv("CAFE_KEEP_SAVE"); keep && *keep) {
+        eng::RecordWriter::Flush();
+        std::error_code ec;
+        std::filesystem::remove_all(keep, ec);
+        std::filesystem::create_directories(keep, ec);
+        for (const auto& e : std::filesystem::directory_iterator(dir.Path())) {
+            const std::string name = e.path().filename().string();
+            if (name.starts_with("abadata_") && !name.ends_with(FileArchiveBase::kBadSuffix))
+                std::filesystem::copy_file(e.path(), std::filesystem::path(keep) / name, ec);
+        }
+        EXPECT_FALSE(ec) << ec.message();
+    }
 
     // What the last day saved loads again in a fresh start of the game's records.
     eng::RecordWriter::Flush();

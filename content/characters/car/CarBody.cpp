@@ -219,6 +219,8 @@ eng::GameObject* CarBody::Build(const CarLook& look, eng::Transform* parent) {
     CustomerD::SetCustomer(*customer, look.type, look.driverIsFemale, parts, look.itemType);
     CustomerD::SetInventory(*customer, hands);
     CarD::SetCar(*customer, driver, wheels, checkers, parentForFood);
+    // The parts that move together draw as one mesh each.
+    CP::MergeBody(root->transform(), kFolder);
     return root;
 }
 

@@ -159,6 +159,8 @@ eng::GameObject* CustomerBody::Build(const CustomerLook& look, eng::Transform* p
     parts.rootEatingDrink = rootDrink;
     D::SetCustomer(*customer, look.type, look.isFemale, parts, look.itemType);
     D::SetInventory(*customer, hands);
+    // The parts that move together draw as one mesh each.
+    CP::MergeBody(root->transform(), "Customer");
     return root;
 }
 

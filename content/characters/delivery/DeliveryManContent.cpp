@@ -99,6 +99,8 @@ eng::GameObject* BuildNPCDeliveryMan(eng::Transform* parent) {
     D::SetAnim(*anim, animator);
     auto* rider = root->AddComponent<cafe::VQPfNPCDeliveryMan>();
     D::SetRider(*rider, anim, rightHand);
+    // The parts that move together draw as one mesh each.
+    CP::MergeBody(root->transform(), kFolder);
     return root;
 }
 

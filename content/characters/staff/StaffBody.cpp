@@ -177,6 +177,8 @@ eng::GameObject* StaffBody::Build(const StaffLook& look, AddStaff addStaff, eng:
     }
     if (cafe::VQPfNPCStaffBase* staff = addStaff ? addStaff(root, carryPoint) : nullptr)
         D::SetStaff(*staff, look.type, look.itemType, parts);
+    // The parts that move together draw as one mesh each.
+    CP::MergeBody(root->transform(), "Staff");
     return root;
 }
 

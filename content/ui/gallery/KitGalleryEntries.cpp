@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "content/effects/EffectsContent.h"
 #include "content/ui/UIContent.h"
 #include "content/ui/gallery/UIGallery.h"
 #include "content/ui/hud/HudTemplates.h"
@@ -180,6 +181,7 @@ void UIGallery::RegisterKitEntries() {
     RegisterScreenEntries();
     RegisterHudGalleryEntries();
     RegisterReportGalleryEntries();
+    RegisterEffectsGalleryEntries();
     RegisterOrderAppEntries();
     RegisterStaffEntries();
 }

@@ -84,7 +84,7 @@ struct eng::Designer<struct HudDesignerTag> {
     static void EarningText(cafe::VQPfUIEffectMoneyEarningText& e, eng::RectTransform* pivot,
                             eng::Text* text) {
         using E = cafe::VQPfUIEffectMoneyEarningText;
-        cafe::content::Wire(e, &E::_pivot, pivot, &E::_textEarning, text);
+        cafe::content::Wire(e, &E::_pivotMove, pivot, &E::_text, text);
     }
     struct DialogParts {
         eng::Transform* pivot;

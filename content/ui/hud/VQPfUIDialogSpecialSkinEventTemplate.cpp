@@ -59,7 +59,9 @@ void RegisterSkinEventDialogTemplate() {
         stamp->SetRaycastTarget(false);
         stamp->transform()->SetLocalEulerAngles({0, 0, 10});
         S::Label("Text", stamp->transform(),
-                 VQLocaleHandler::Instance()->GetLocalizedString(VQLocaleHandler::TextEventEnded),
+                 VQLocaleHandler::HasInstance()
+                     ? VQLocaleHandler::Instance()->GetLocalizedString(VQLocaleHandler::TextEventEnded)
+                     : std::string(VQLocaleHandler::TextEventEnded),
                  S::kTextTitle, {0, 0}, {520, 110}, S::kWhite, true, eng::TextAnchor::MiddleCenter, true);
         VQPfUISimpleButton* exit =
             S::Button("ButtonExit", p, S::Face::Round, "", {size.x * 0.5f - 20, size.y * 0.5f - 20},

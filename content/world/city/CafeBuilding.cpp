@@ -1,6 +1,10 @@
 #include "content/world/city/CafeBuilding.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "content/core/SkinContent.h"
 #include "content/world/WorldPrimitives.h"
@@ -17,9 +21,12 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Material.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/WorldText.h"
+#include "engine/ui/Sprite.h"
 #include "game/core/helpers/TagName.h"
 #include "game/core/pool/ObjectPoolItemType.h"
+#include "game/world/lightmap/VQLightMapSetter.h"
 #include "game/world/lightmap/VQLightmapApplier.h"
 #include "game/world/machines/VQPfBeverageMachineBase.h"
 #include "game/world/mechanics/VQRotatingDoor.h"
@@ -54,18 +61,106 @@ void Wall(std::string name, eng::Transform* parent, eng::Vector3 min, eng::Vecto
     Solid(std::move(name), parent, min, max, WallMaterial(), SolidKind::Wall);
 }
 
-// A pale blue pane in a dark green frame on the street face of the front wall.
+constexpr float kWindowBottom = 0.7f, kWindowTop = 2.6f;
+
+// A shop window in an opening of the front wall: a pane the street and the room see each other
+// through, in a dark green frame with a sill outside and a mullion in the middle.
 void ShopWindow(eng::Transform* parent, float west, float east) {
-    const float z = kInteriorFrontZ - kWallThickness - 0.01f;
-    Slab("WindowFrame", parent, {west, 0.7f, z - 0.03f}, {east, 2.6f, z}, "FrameGreen");
-    Slab("WindowGlass", parent, {west + 0.08f, 0.78f, z - 0.04f}, {east - 0.08f, 2.52f, z - 0.03f}, "Glass");
-    Slab("WindowSill", parent, {west - 0.05f, 0.66f, z - 0.12f}, {east + 0.05f, 0.72f, z}, "FrameGreen");
+    const float fz = kInteriorFrontZ, t = kWallThickness, mid = (west + east) * 0.5f;
+    Solid("WindowGlass", parent, {west, kWindowBottom, fz - t * 0.5f - 0.01f},
+          {east, kWindowTop, fz - t * 0.5f + 0.01f}, "Glass", SolidKind::Wall);
+    // The frame lines the opening, a little proud of the wall's faces so that no face lies in theirs.
+    const float z0 = fz - t - 0.03f, z1 = fz + 0.02f;
+    Slab("WindowFrameBottom", parent, {west - 0.06f, kWindowBottom - 0.06f, z0}, {east + 0.06f, kWindowBottom, z1},
+         "FrameGreen");
+    Slab("WindowFrameTop", parent, {west - 0.06f, kWindowTop, z0}, {east + 0.06f, kWindowTop + 0.06f, z1},
+         "FrameGreen");
+    Slab("WindowFrameWest", parent, {west - 0.06f, kWindowBottom, z0}, {west, kWindowTop, z1}, "FrameGreen");
+    Slab("WindowFrameEast", parent, {east, kWindowBottom, z0}, {east + 0.06f, kWindowTop, z1}, "FrameGreen");
+    Slab("WindowMullion", parent, {mid - 0.03f, kWindowBottom, fz - t * 0.5f - 0.03f},
+         {mid + 0.03f, kWindowTop, fz - t * 0.5f + 0.03f}, "FrameGreen");
+    Slab("WindowSill", parent, {west - 0.1f, kWindowBottom - 0.1f, fz - t - 0.12f},
+         {east + 0.1f, kWindowBottom - 0.04f, fz - t}, "FrameGreen");
+}
+
+// A striped canopy over a shop window, sloping down towards the street.
+void Awning(eng::Transform* parent, float west, float east) {
+    const float fz = kInteriorFrontZ - kWallThickness;
+    constexpr float kDepth = 0.9f, kDrop = 0.35f, kStripe = 0.25f;
+    const float slope = std::atan2(kDrop, kDepth) * eng::Math::Rad2Deg;
+    const float length = std::sqrt(kDepth * kDepth + kDrop * kDrop);
+    int i = 0;
+    for (float x = west; x < east - 0.01f; x += kStripe, ++i) {
+        const float w = std::min(kStripe, east - x);
+        WorldPrimitives::Shape stripe;
+        stripe.name = "AwningStripe";
+        stripe.palette = i % 2 ? "Light" : "Fabric";
+        stripe.localPosition = {x + w * 0.5f, kWindowTop + 0.45f - kDrop * 0.5f, fz - kDepth * 0.5f};
+        stripe.localScale = {w, 0.02f, length};
+        stripe.localEuler = {-slope, 0, 0};
+        stripe.withCollider = false;
+        WorldPrimitives::Build(stripe, parent);
+        // The valance hanging from the front edge.
+        Slab("AwningValance", parent, {x, kWindowTop + 0.45f - kDrop - 0.16f, fz - kDepth - 0.01f},
+             {x + w, kWindowTop + 0.45f - kDrop, fz - kDepth + 0.01f}, i % 2 ? "Light" : "Fabric");
+    }
+    Slab("AwningRail", parent, {west, kWindowTop + 0.42f, fz - 0.06f}, {east, kWindowTop + 0.48f, fz}, "Dark");
+}
+
+// The cafe's name board over the door, and a hanging sign beside it that the pavement sees from
+// along the street.
+void NameBoards(eng::Transform* parent) {
+    const float fz = kInteriorFrontZ - kWallThickness;
+    Slab("NameBoard", parent, {-1.35f, 2.42f, fz - 0.08f}, {1.35f, 3.12f, fz}, "CounterDark");
+    Slab("NameBoardTrim", parent, {-1.4f, 2.38f, fz - 0.06f}, {1.4f, 3.16f, fz - 0.02f}, "Brass");
+    // Flat pictures are seen from their -z side: the board's face looks at the street (-z).
+    auto* logo = eng::GameObject::Create("CafeName", parent);
+    logo->transform()->SetLocalPosition({0, 2.77f, fz - 0.085f});
+    auto* sprite = logo->AddComponent<eng::SpriteRenderer>();
+    sprite->SetSprite(eng::Sprite::Load("Sprites/Splash/GameLogo"));
+    const eng::Vector2 size = sprite->size();
+    const float fit = std::min(2.5f / size.x, 0.62f / size.y);
+    logo->transform()->SetLocalScale({fit, fit, 1});
+    // The hanging sign on an arm out of the wall, its two faces along the street.
+    Slab("SignArm", parent, {-1.75f, 2.55f, fz - 0.75f}, {-1.71f, 2.59f, fz}, "Dark");
+    Slab("SignBoard", parent, {-1.76f, 1.95f, fz - 0.7f}, {-1.70f, 2.5f, fz - 0.1f}, "CounterDark");
+    for (float side : {-1.f, 1.f}) {
+        auto* face = eng::GameObject::Create("SignPicture", parent);
+        face->transform()->SetLocalPosition({-1.73f + side * 0.035f, 2.225f, fz - 0.4f});
+        face->transform()->SetLocalEulerAngles({0, -side * 90.f, 0});
+        auto* cup = face->AddComponent<eng::SpriteRenderer>();
+        cup->SetSprite(eng::Sprite::Load("Sprites/Icons/Recipe/CoffeeLatte"));
+        const eng::Vector2 cs = cup->size();
+        const float f = 0.46f / std::max(cs.x, cs.y);
+        face->transform()->SetLocalScale({f, f, 1});
+    }
+}
+
+// A stretch of the front wall from `west` to `east` with shop windows cut into it: piers
+// between the windows, the wall under and over each.
+void FrontWall(std::string name, eng::Transform* parent, float west, float east,
+               const std::vector<std::pair<float, float>>& windows) {
+    const float fz = kInteriorFrontZ, t = kWallThickness;
+    float x = west;
+    int i = 0;
+    for (const auto& [w, e] : windows) {
+        const std::string n = name + "_" + std::to_string(i++);
+        if (w > x) Wall(n + "Pier", parent, {x, 0, fz - t}, {w, kWallHeight, fz});
+        Wall(n + "Under", parent, {w, 0, fz - t}, {e, kWindowBottom, fz});
+        Wall(n + "Over", parent, {w, kWindowTop, fz - t}, {e, kWallHeight, fz});
+        ShopWindow(parent, w, e);
+        x = e;
+    }
+    if (east > x) Wall(name + "_End", parent, {x, 0, fz - t}, {east, kWallHeight, fz});
 }
 
 // Floor, ceiling and lamps of a plan reaching west to `west`.
-void FloorAndCeiling(eng::Transform* root, float west) {
-    Slab("Floor", root, {west, 0, kInteriorFrontZ}, {kInteriorEastX, kFloorLift, kInteriorBackZ},
-         FloorMaterial());
+void FloorAndCeiling(eng::Transform* root, float west, int section) {
+    eng::GameObject* floor = Slab("Floor", root, {west, 0, kInteriorFrontZ},
+                                  {kInteriorEastX, kFloorLift, kInteriorBackZ}, FloorMaterial());
+    // The floor's baked light is this plan's light map (the preset of the section's level), its
+    // top face covering the whole map.
+    floor->AddComponent<VQLightMapSetter>()->SetLightMapData({{section, 0, {1, 1, 0, 0}}});
     // One-sided and facing down: seen from inside, open to a camera above.
     WorldPrimitives::Shape ceiling;
     ceiling.type = eng::PrimitiveType::Plane;
@@ -156,16 +251,15 @@ SectionBuild BuildSection(eng::Transform* cafeRoot, int index) {
     auto* go = eng::GameObject::Create("Section_" + std::to_string(index), cafeRoot);
     eng::Transform* root = go->transform();
     SectionBuild out;
-    FloorAndCeiling(root, west);
+    FloorAndCeiling(root, west, index);
     const float t = kWallThickness;
     Wall("WestWall", root, {west - t, 0, kInteriorFrontZ - t}, {west, kWallHeight, kInteriorBackZ + t});
     if (west < kSectionWestX[0]) {
-        Wall("FrontWallExtension", root, {west - t, 0, kInteriorFrontZ - t},
-             {kSectionWestX[0], kWallHeight, kInteriorFrontZ});
+        std::vector<std::pair<float, float>> windows;
+        for (float x = west + 0.4f; x + 2.2f <= kSectionWestX[0] - 0.39f; x += 3.f) windows.emplace_back(x, x + 2.2f);
+        FrontWall("FrontWallExtension", root, west - t, kSectionWestX[0], windows);
         Wall("BackWallExtension", root, {west - t, 0, kInteriorBackZ},
              {kSectionWestX[0], kWallHeight, kInteriorBackZ + t});
-        for (float x = kSectionWestX[0]; x - 3.f >= west - 0.01f; x -= 3.f)
-            ShopWindow(root, x - 2.6f, x - 0.4f);
         BackCounterRun(root, west, kSectionWestX[0]);
         // Counter ends beside the section desks, which are the section contents.
         CounterRun(root, "CounterExtension12", -9.f, kFrontDesk12.west);
@@ -195,8 +289,8 @@ void BuildShell(eng::Transform* root, VQRotatingDoor*& left, VQRotatingDoor*& ri
                 eng::Transform*& doorRoot) {
     const float t = kWallThickness, w0 = kSectionWestX[0], e = kInteriorEastX;
     const float fz = kInteriorFrontZ, bz = kInteriorBackZ;
-    Wall("FrontWallWest", root, {w0, 0, fz - t}, {-kDoorHalfWidth, kWallHeight, fz});
-    Wall("FrontWallEast", root, {kDoorHalfWidth, 0, fz - t}, {e + t, kWallHeight, fz});
+    FrontWall("FrontWallWest", root, w0, -kDoorHalfWidth, {{-5.4f, -1.6f}});
+    FrontWall("FrontWallEast", root, kDoorHalfWidth, e + t, {{1.6f, 5.4f}});
     Wall("FrontWallOverDoor", root, {-kDoorHalfWidth, kDoorHeight, fz - t},
          {kDoorHalfWidth, kWallHeight, fz});
     Wall("BackWall", root, {w0, 0, bz}, {e + t, kWallHeight, bz + t});
@@ -210,11 +304,12 @@ void BuildShell(eng::Transform* root, VQRotatingDoor*& left, VQRotatingDoor*& ri
          {e + t + 0.04f, 2.25f, kWindowNorthZ + 0.06f}, "FrameGreen");
     Slab("DriveThruAwning", root, {e + t, 2.3f, kWindowSouthZ - 0.3f},
          {e + t + 0.9f, 2.4f, kWindowNorthZ + 0.3f}, "FrameGreen");
-    ShopWindow(root, -5.4f, -1.6f);
-    ShopWindow(root, 1.6f, 5.4f);
     // Facade band and door frame. The frame lines the opening and stands a little proud of the
     // wall's faces inside and out, so no face of it lies in the wall's plane (they would flicker).
-    Slab("FacadeBand", root, {w0 - t, 2.75f, fz - t - 0.06f}, {e + t, 3.05f, fz - t}, "FrameGreen");
+    Slab("FacadeBand", root, {w0 - t, 3.05f, fz - t - 0.06f}, {e + t, 3.2f, fz - t}, "FrameGreen");
+    Awning(root, -5.5f, -1.5f);
+    Awning(root, 1.5f, 5.5f);
+    NameBoards(root);
     constexpr float kProud = 0.02f;
     Slab("DoorFrameWest", root, {-kDoorHalfWidth - 0.08f, 0, fz - t - 0.04f},
          {-kDoorHalfWidth + kProud, kDoorHeight, fz + kProud}, "FrameGreen");
@@ -241,6 +336,7 @@ void BuildShell(eng::Transform* root, VQRotatingDoor*& left, VQRotatingDoor*& ri
     right = leaf("DoorLeafRight", kDoorHalfWidth, -1);
 }
 
+// World text is read from its -z side: `yaw` turns the label's +z into the board it is written on.
 eng::WorldText* Label(eng::Transform* parent, std::string name, eng::Vector3 at, float yaw) {
     auto* go = eng::GameObject::Create(std::move(name), parent);
     go->transform()->SetLocalPosition(at);
@@ -315,7 +411,7 @@ VQPfCafe* BuildCafeBuilding(eng::Transform* cityRoot, eng::SplinePath* lane) {
          {kInteriorEastX + kWallThickness, 1.0f, kWindowSouthZ},
          {kInteriorEastX + kWallThickness + 0.03f, 2.2f, kWindowNorthZ}, "Metal");
     parts.driveThruLabel = Label(driveThruNotOpened->transform(), "DriveThruUnlockCondition",
-                                 {kInteriorEastX + kWallThickness + 0.06f, 1.6f, kLaneWindowZ}, 90);
+                                 {kInteriorEastX + kWallThickness + 0.06f, 1.6f, kLaneWindowZ}, -90);
     Solid("LaneMenuBoard", driveThruOpened->transform(), {kLaneX + 1.6f, 0, -1.6f},
           {kLaneX + 1.8f, 2.0f, -0.2f}, "FrameGreen");
 
@@ -329,7 +425,7 @@ VQPfCafe* BuildCafeBuilding(eng::Transform* cityRoot, eng::SplinePath* lane) {
          {kBagShelf.east - 0.1f, kCounterHeight + 0.6f, kCounterBackZ - 0.08f}, "FrameGreen");
     parts.deliveryLabel = Label(
         deliveryNotOpened->transform(), "DeliveryUnlockCondition",
-        {(kDeliveryDesk41.west + kBagShelf.east) * 0.5f, kCounterHeight + 0.3f, kCounterBackZ - 0.13f}, 180);
+        {(kDeliveryDesk41.west + kBagShelf.east) * 0.5f, kCounterHeight + 0.3f, kCounterBackZ - 0.13f}, 0);
 
     // Open sign in the east shop window, facing the street.
     if (eng::GameObject* sign = BuildVQPfSignBoardOpen(root)) {

@@ -8,6 +8,7 @@
 #include "content/world/city/CityLayout.h"
 #include "content/world/city/CityNavigation.h"
 #include "content/world/city/CityShapes.h"
+#include "content/world/city/Neighbourhood.h"
 #include "content/world/city/CityTemplates.h"
 #include "content/world/delivery/DeliveryCorner.h"
 #include "engine/camera/SplinePath.h"
@@ -96,6 +97,7 @@ eng::GameObject* BuildVQPfCity1(eng::Transform* parent) {
     BuildGround(root);
     eng::SplinePath* lane = BuildLane(root);
     VQPfCafe* cafe = BuildCafeBuilding(root, lane);
+    BuildNeighbourhood(root);
 
     CityDesigner::CityParts parts;
     parts.cafe = cafe;

@@ -11,6 +11,7 @@
 #include "engine/core/Transform.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/render/PrimitiveMesh.h"
+#include "game/world/shelves/VQPfSignBoardOpen.h"
 
 namespace cafe::content::city {
 
@@ -37,7 +38,22 @@ void WorldPreviewDirector::Setup(eng::Camera* camera, eng::SplinePath* walk, std
     _MoveCamera(0);
 }
 
+void WorldPreviewDirector::OpenOnFirstFrame(VQPfSignBoardOpen* sign) {
+    _sign = sign;
+}
+
+void WorldPreviewDirector::Hold(eng::Vector3 eye, eng::Vector3 target) {
+    _holding = true;
+    _holdEye = eye;
+    _holdTarget = target;
+    _MoveCamera(_time);
+}
+
 void WorldPreviewDirector::Update() {
+    if (VQPfSignBoardOpen* sign = _sign.Get()) {
+        sign->SetOpened(true, false);
+        _sign = nullptr;
+    }
     _time += eng::Time::deltaTime();
     _MoveCamera(_time);
     if (_time >= _nextSpawn && int(_walkers.size()) < kMaxWalkers && !_spawns.empty() && !_targets.empty()) {
@@ -50,6 +66,11 @@ void WorldPreviewDirector::_MoveCamera(float t) {
     eng::Camera* camera = _camera.Get();
     if (!camera) return;
     eng::Transform* cam = camera->transform();
+    if (_holding) {
+        cam->SetPosition(_holdEye);
+        cam->LookAt(_holdTarget);
+        return;
+    }
     const float cycle = std::fmod(t, kOrbitSeconds + kWalkSeconds);
     const eng::SplinePath* walk = _walk.Get();
     if (cycle < kOrbitSeconds || !walk) {

@@ -13,6 +13,10 @@ class SplinePath;
 class Transform;
 }  // namespace eng
 
+namespace cafe {
+class VQPfSignBoardOpen;
+}
+
 namespace cafe::content::city {
 
 class WorldPreviewDirector : public eng::Component {
@@ -26,6 +30,10 @@ public:
     void Setup(eng::Camera* camera, eng::SplinePath* walk, std::vector<eng::Vector3> spawns,
                std::vector<eng::Vector3> targets);
     int WalkerCount() const { return int(_walkers.size()); }
+    // Holds the camera still at `eye` looking at `target` instead of the tour.
+    void Hold(eng::Vector3 eye, eng::Vector3 target);
+    // Turns `sign` to open on the first frame (the sign closes itself when it wakes).
+    void OpenOnFirstFrame(cafe::VQPfSignBoardOpen* sign);
 
 protected:
     void Update() override;
@@ -42,6 +50,9 @@ private:
     std::vector<eng::Ref<eng::NavMeshAgent>> _walkers;
     float _time = 0;
     float _nextSpawn = 0;
+    bool _holding = false;
+    eng::Vector3 _holdEye{0}, _holdTarget{0};
+    eng::Ref<cafe::VQPfSignBoardOpen> _sign;
 };
 
 }  // namespace cafe::content::city

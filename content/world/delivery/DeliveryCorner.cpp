@@ -105,7 +105,7 @@ VQPfDeliveryOrderTV* BuildTV(eng::Transform* parent) {
     auto* tvObject = eng::GameObject::Create("VQPfDeliveryOrderTV", parent);
     eng::Transform* tv = tvObject->transform();
     tv->SetLocalPosition({kDeliveryDesk41.Centre() + 0.5f, 2.35f, kCounterBackZ - 0.2f});
-    tv->SetLocalEulerAngles({0, 180, 0});
+    // Its screen is on its -z side, towards the customers.
     Slab("Bezel", tv, {-kScreenWidth * 0.5f - 0.05f, -kScreenHeight * 0.5f - 0.05f, 0},
          {kScreenWidth * 0.5f + 0.05f, kScreenHeight * 0.5f + 0.05f, 0.06f}, "Dark");
     Slab("Panel", tv, {-kScreenWidth * 0.5f, -kScreenHeight * 0.5f, -0.005f},
@@ -113,10 +113,9 @@ VQPfDeliveryOrderTV* BuildTV(eng::Transform* parent) {
     Slab("Mount", tv, {-0.03f, kScreenHeight * 0.5f + 0.05f, 0.01f}, {0.03f, kWallHeight - 2.35f, 0.05f},
          "Metal");
 
-    // Text sits just in front of the panel; x runs left to right as the customers see it.
+    // Text sits just in front of the panel and is read from that side, as the customers see it.
     auto* face = eng::GameObject::Create("Face", tv)->transform();
     face->SetLocalPosition({0, 0, -0.012f});
-    face->SetLocalEulerAngles({0, 180, 0});
     VQPfDeliveryOrderScreen* screen = BuildOrderScreen(face, {});
     auto* tvComponent = tvObject->AddComponent<VQPfDeliveryOrderTV>();
     DeliveryDesigner::SetTV(*tvComponent, screen);

@@ -13,23 +13,24 @@ eng::GameObject* BuildLeverEffect(eng::Transform* parent, VQObjectPoolItemType i
     eng::GameObject* root = eng::GameObject::Create(ObjectPoolItemTypes::NameOf(item), parent);
     auto* ps = root->AddComponent<eng::ParticleSystem>();
     auto& main = ps->main();
-    // One short burst, never looping, so the effect is done well before its lever returns it.
-    main.duration = 0.4f;
-    main.loop = false;
+    // Looping: the lever decides when it ends.
+    main.duration = 1.f;
+    main.loop = true;
     main.playOnAwake = false;
     main.startLifetime = burst.lifetime;
     main.startSpeed = burst.speed;
     main.startSize = burst.size;
     main.startColor = burst.color;
     main.gravityModifier = burst.gravity;
-    ps->emission().rateOverTime = 0.f;
-    ps->emission().bursts = {{0.f, burst.count}};
+    ps->emission().rateOverTime = burst.rate;
+    ps->emission().bursts.clear();
     ps->shape().angle = burst.coneAngle;
     ps->shape().radius = 0.01f;
     ps->sizeOverLifetime().enabled = true;
     ps->sizeOverLifetime().size = eng::AnimationCurve::Linear(0, 1, 1, 0.2f);
     auto* effect = root->AddComponent<VQPfEffectParticleAutoDestroy>();
     MachineDesigner::StampItemType(*effect, item);
+    MachineDesigner::SetLeverParticles(*effect, ps);
     return root;
 }
 

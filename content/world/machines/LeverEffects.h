@@ -1,6 +1,7 @@
 #pragma once
-// What the three lever effects share: a short particle burst that plays once, on a pooled object
-// that its lever sends back to the pool.
+// What the three lever effects share: a particle stream that runs for as long as its lever works
+// and goes back to the pool when the lever sends it (no timed return of its own, which would
+// swallow the lever's).
 #include "engine/core/Math.h"
 #include "game/core/pool/ObjectPoolItemType.h"
 
@@ -18,7 +19,7 @@ struct LeverBurst {
     float lifetime;
     float gravity;
     float coneAngle;
-    int count;
+    float rate;  // particles a second
 };
 
 eng::GameObject* BuildLeverEffect(eng::Transform* parent, VQObjectPoolItemType item, const LeverBurst& burst);

@@ -1,6 +1,7 @@
 #pragma once
 // Designer access for the drink machine templates: the values a designer sets on the machines,
 // their levers, shot cups and blender parts, which the game keeps private.
+#include "game/core/hub/VQPfEffectParticleAutoDestroy.h"
 #include <vector>
 
 #include "engine/camera/FreeLookCamera.h"
@@ -37,6 +38,11 @@ struct eng::Designer<struct MachineContentTag> {
 
     static void StampItemType(cafe::VQObjectPoolItemBase& item, cafe::VQObjectPoolItemType type) {
         item._objectItemType = type;
+    }
+    // A lever's stream keeps `_autoDestroy` 0: its lever returns it.
+    static void SetLeverParticles(cafe::VQPfEffectParticleAutoDestroy& e, eng::ParticleSystem* ps) {
+        e._particle = ps;
+        e._autoDestroy = 0;
     }
     static void SetInteractable(cafe::VQPfInteractableObjectBase& o, VQType type, eng::Collider* collider,
                                 eng::OutlineHighlight* outline, bool interactableAtAwake) {

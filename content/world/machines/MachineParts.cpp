@@ -1,5 +1,6 @@
 #include "content/world/machines/MachineParts.h"
 
+#include <algorithm>
 #include <string>
 #include <unordered_map>
 
@@ -17,9 +18,12 @@
 #include "engine/render/Material.h"
 #include "engine/render/OutlineHighlight.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/WorldText.h"
+#include "engine/ui/Sprite.h"
 #include "game/characters/input/VQInputHandler3DClick.h"
 #include "game/core/helpers/TagName.h"
+#include "game/world/shelves/VQPfPriceTagForMenu.h"
 
 namespace cafe::content::machines {
 
@@ -144,23 +148,34 @@ void AddFacilityParts(VQPfStaffOccupyFacilityBase& facility, float frontZ, float
     MachineDesigner::SetFacility(facility, working, ready, cam);
 }
 
-VQPfPriceTag* AddMenuTag(VQPfInteractableObjectBase& machine, eng::Vector3 localPosition) {
+VQPfPriceTagForMenu* AddMenuTag(VQPfInteractableObjectBase& machine, eng::Vector3 localPosition,
+                                const std::string& picture) {
     eng::GameObject* go = eng::GameObject::Create("MenuTag", machine.transform());
     go->transform()->SetLocalPosition(localPosition);
+    // Tipped back so that it faces the eye of someone standing at the machine.
+    go->transform()->SetLocalEulerAngles({-kMenuCardTilt, 0, 0});
     eng::Transform* pivot = Point("Pivot", go->transform(), {});
-    Shape(eng::PrimitiveType::Cube, "Card", pivot, {0, 0, 0}, {0.12f, 0.06f, 0.006f}, "Light");
-    auto* text = eng::GameObject::Create("TextPriceFront", pivot)->AddComponent<eng::WorldText>();
-    text->transform()->SetLocalPosition({0, 0, 0.004f});
-    text->SetCharacterSize(0.012f);
-    text->SetColor(eng::Color{0.15f, 0.15f, 0.17f, 1});
-    text->SetAnchor(eng::WorldTextAnchor::Center);
+    Shape(eng::PrimitiveType::Cube, "Frame", pivot, {0, 0, -0.002f},
+          {kMenuCardSize.x + 0.016f, kMenuCardSize.y + 0.016f, 0.008f}, "WoodDark");
+    Shape(eng::PrimitiveType::Cube, "Card", pivot, {0, 0, 0.0f}, {kMenuCardSize.x, kMenuCardSize.y, 0.008f},
+          "Light");
+    // The recipe's picture on the card's outer face; flat pictures are seen from their -z side, so
+    // it turns round to face out of the machine.
+    eng::GameObject* face = eng::GameObject::Create("Picture", pivot);
+    face->transform()->SetLocalPosition({0, 0, 0.0045f});
+    face->transform()->SetLocalEulerAngles({0, 180, 0});
+    auto* image = face->AddComponent<eng::SpriteRenderer>();
+    image->SetSprite(eng::Sprite::Load(picture));
+    const eng::Vector2 size = image->size();
+    const float fit = 0.86f * std::min(kMenuCardSize.x / size.x, kMenuCardSize.y / size.y);
+    face->transform()->SetLocalScale({fit, fit, 1});
     auto* collider = go->AddComponent<eng::BoxCollider>();
-    collider->SetSize({0.12f, 0.06f, 0.01f});
+    collider->SetSize({kMenuCardSize.x + 0.016f, kMenuCardSize.y + 0.016f, 0.02f});
     go->AddComponent<eng::Rigidbody>()->SetIsKinematic(true);
-    auto* tag = go->AddComponent<VQPfPriceTag>();
+    auto* tag = go->AddComponent<VQPfPriceTagForMenu>();
     MachineDesigner::SetInteractable(*tag, VQInteractableType::VQType::PriceTag_MenuTag, collider, nullptr,
                                      true);
-    MachineDesigner::SetMenuTag(*tag, &machine, pivot, text);
+    MachineDesigner::SetMenuTag(*tag, &machine, pivot, nullptr);
     return tag;
 }
 

@@ -9,6 +9,7 @@
 #include "engine/core/Math.h"
 #include "engine/render/PrimitiveMesh.h"
 #include "game/data/vocabulary/VQInteractableType.h"
+#include "game/world/shelves/VQPfPriceTagForMenu.h"
 
 namespace eng {
 class Collider;
@@ -55,8 +56,12 @@ VQPfEffectLiquidDrip* Stream(std::string name, eng::Transform* parent, eng::Vect
 // The facility parts: stand points on the floor in front, a close free-look view of the machine.
 void AddFacilityParts(VQPfStaffOccupyFacilityBase& facility, float frontZ, float viewHeight);
 
-// Menu tag 0: a small price card on the machine's front.
-VQPfPriceTag* AddMenuTag(VQPfInteractableObjectBase& machine, eng::Vector3 localPosition);
+// The menu card on the machine's front: a framed card with the picture of what the machine makes
+// (a sprite path), large enough to aim at from where the player stands at the machine.
+inline constexpr eng::Vector2 kMenuCardSize{0.2f, 0.15f};
+inline constexpr float kMenuCardTilt = 25.f;
+VQPfPriceTagForMenu* AddMenuTag(VQPfInteractableObjectBase& machine, eng::Vector3 localPosition,
+                                const std::string& picture);
 
 // The footprint carve of the navigation mesh, switched off while the machine is moved.
 void AddObstacle(VQPfInteractableObjectBase& machine, eng::Vector3 size);

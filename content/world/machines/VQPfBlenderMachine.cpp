@@ -141,7 +141,7 @@ eng::GameObject* BuildBlender(eng::Transform* parent) {
     AddTapDetector(root);
     auto* machine = root->AddComponent<VQPfBlenderMachine>();
     SetInteractable(*machine, T::Blender_Blender, collider, true);
-    MachineDesigner::SetMachine(*machine, cupPoint, AddMenuTag(*machine, {0, kTop - 0.12f, 0.23f}));
+    MachineDesigner::SetMachine(*machine, cupPoint, AddMenuTag(*machine, {0, kTop - 0.11f, 0.27f}, "Sprites/Icons/Recipe/Smoothie_Strawberry"));
     MachineDesigner::SetBlender(*machine, strawberry, mango, cup, lid, blade, drop, dropBottom, drip);
     AddFacilityParts(*machine, 0.23f, kTop + 0.2f);
     AddObstacle(*machine, {0.64f, 1.35f, 0.5f});

@@ -1,5 +1,6 @@
 // Template 11001: the coffee machine on its cabinet, with a grinder handle, a steam knob and wand,
 // a water tap, a cinnamon shaker and a syrup bottle, and three shot cups on the drip tray.
+#include "content/world/WorldModels.h"
 #include "content/world/machines/MachineContent.h"
 #include "content/world/machines/MachineDesigner.h"
 #include "content/world/machines/MachineParts.h"
@@ -17,6 +18,7 @@ using T = VQInteractableType::VQType;
 
 constexpr float kTop = 0.85f;    // cabinet top, where the machine stands
 constexpr float kFront = 0.16f;  // front face of the machine body
+constexpr std::string_view kModel = "Models/CoffeeMachine";
 const eng::Color kCoffeeStream{0.30f, 0.17f, 0.09f, 1};
 const eng::Color kMilkStream{0.97f, 0.95f, 0.90f, 1};
 const eng::Color kWaterStream{0.75f, 0.88f, 0.97f, 0.8f};
@@ -38,8 +40,7 @@ VQPfBeverageMachineShotCupBase* AddShotCup(eng::Transform* root, const char* nam
     // The cup rests at its pivot's origin and tips over the customer cup from there.
     eng::Transform* pivot = Point(name, root, rest);
     eng::GameObject* cup = eng::GameObject::Create("ShotCup", pivot);
-    Shape(P::Cylinder, "Glass", cup->transform(), {0, 0.03f, 0}, {0.045f, 0.03f, 0.045f}, "Glass");
-    Shape(P::Cube, "Handle", cup->transform(), {0.03f, 0.03f, 0}, {0.012f, 0.03f, 0.008f}, "Metal");
+    WorldModels::Hang(kModel, "ShotCup", cup->transform());
     auto* shot = cup->AddComponent<VQPfBeverageMachineShotCupBase>();
     VQPfEffectLiquidDrip* drip = Stream("Pour", cup->transform(), {0, 0.06f, 0}, 0.09f, stream, 0.008f);
     MachineDesigner::SetShotCup(*shot, drip, pouringPos, pouringAngle);
@@ -50,22 +51,14 @@ eng::GameObject* BuildCoffeeMachine(eng::Transform* parent) {
     eng::GameObject* root = eng::GameObject::Create("VQPfCoffeeMachine", parent);
     eng::Transform* r = root->transform();
 
-    // Cabinet and machine body: brushed steel with a red panel.
-    Shape(P::Cube, "Cabinet", r, {0, kTop * 0.5f, 0}, {0.62f, kTop, 0.5f}, "WoodDark");
-    Shape(P::Cube, "CabinetTop", r, {0, kTop - 0.01f, 0}, {0.64f, 0.02f, 0.52f}, "Counter");
-    Shape(P::Cube, "Body", r, {0, kTop + 0.22f, -0.04f}, {0.5f, 0.42f, 0.4f}, "Metal");
-    Shape(P::Cube, "Panel", r, {0, kTop + 0.34f, kFront + 0.005f}, {0.42f, 0.12f, 0.01f}, "Fabric");
-    Shape(P::Cube, "Gauge", r, {0.1f, kTop + 0.34f, kFront + 0.012f}, {0.05f, 0.05f, 0.006f}, "Light");
-    Shape(P::Cube, "DripTray", r, {0, kTop + 0.015f, 0.1f}, {0.44f, 0.03f, 0.16f}, "Dark");
-    Shape(P::Cylinder, "GroupHead", r, {0, kTop + 0.2f, 0.13f}, {0.07f, 0.02f, 0.07f}, "Metal");
-    Shape(P::Cube, "CupWarmer", r, {0, kTop + 0.435f, -0.04f}, {0.46f, 0.01f, 0.36f}, "Dark");
+    // Cabinet and machine: a steel body over a cup recess, group head, gauge, drip tray, steam wand.
+    WorldModels::Place(kModel, "MachineBody", r);
 
     eng::Transform* cupPoint = Point("PosCustomerCup", r, {0, kTop + 0.03f, 0.1f});
 
     // Grinder handle on the group head: a steel arm with a black grip.
     eng::Transform* grinder = Point("LeverCoffee", r, {0, kTop + 0.17f, 0.13f});
-    Shape(P::Cube, "Arm", grinder, {0, 0, 0.09f}, {0.025f, 0.025f, 0.18f}, "Metal");
-    Shape(P::Capsule, "Grip", grinder, {0, 0, 0.2f}, {0.035f, 0.04f, 0.035f}, "Dark", {90, 0, 0});
+    WorldModels::Hang(kModel, "Portafilter", grinder);
     auto* coffeeDrip = Stream("CoffeeStream", r, {0, kTop + 0.15f, 0.1f}, 0.1f, kCoffeeStream);
     auto* coffee =
         AddLever<VQPfCoffeeMachineLeverCoffee>(grinder, T::Lever_Coffee_Coffee, T::FoodIngredient_CoffeeBean,
@@ -74,8 +67,7 @@ eng::GameObject* BuildCoffeeMachine(eng::Transform* parent) {
 
     // Steam knob on the right with its wand.
     eng::Transform* steam = Point("LeverSteamMilk", r, {0.2f, kTop + 0.28f, kFront + 0.02f});
-    Shape(P::Cylinder, "Knob", steam, {0, 0, 0}, {0.05f, 0.015f, 0.05f}, "Dark", {90, 0, 0});
-    Shape(P::Cylinder, "Wand", r, {0.2f, kTop + 0.14f, kFront + 0.03f}, {0.012f, 0.08f, 0.012f}, "Metal");
+    WorldModels::Hang(kModel, "SteamKnob", steam);
     eng::Transform* steamPoint = Point("PosEffectSteam", r, {0.2f, kTop + 0.06f, kFront + 0.03f});
     auto* milkDrip = Stream("MilkStream", r, {0.05f, kTop + 0.15f, 0.1f}, 0.1f, kMilkStream);
     auto* milk = AddLever<VQPfCoffeeMachineLeverSteamMilk>(
@@ -84,8 +76,7 @@ eng::GameObject* BuildCoffeeMachine(eng::Transform* parent) {
 
     // Water tap on the left.
     eng::Transform* tap = Point("LeverWater", r, {-0.18f, kTop + 0.2f, kFront + 0.02f});
-    Shape(P::Cylinder, "Spout", tap, {0, -0.03f, 0}, {0.025f, 0.03f, 0.025f}, "Metal");
-    Shape(P::Cube, "Valve", tap, {0, 0.02f, 0}, {0.06f, 0.015f, 0.02f}, "Accent");
+    WorldModels::Hang(kModel, "WaterTap", tap);
     auto* waterDrip = Stream("WaterStream", r, {-0.05f, kTop + 0.15f, 0.1f}, 0.1f, kWaterStream);
     auto* water = AddLever<VQPfCoffeeMachineLeverWater>(
         tap, T::Lever_Coffee_Water, T::FreeFoodIngredient_Water, {0.07f, 0.08f, 0.05f}, {}, waterDrip);
@@ -93,8 +84,7 @@ eng::GameObject* BuildCoffeeMachine(eng::Transform* parent) {
     // Cinnamon shaker and syrup bottle on the warmer, each resting at its pivot's origin.
     eng::Transform* shakerPivot = Point("ShakerPivot", r, {0.12f, kTop + 0.44f, -0.02f});
     eng::Transform* shaker = Point("LeverCinnamonPowder", shakerPivot, {});
-    Shape(P::Cylinder, "Jar", shaker, {0, 0.05f, 0}, {0.05f, 0.05f, 0.05f}, "Cinnamon");
-    Shape(P::Cylinder, "Cap", shaker, {0, 0.105f, 0}, {0.052f, 0.008f, 0.052f}, "Metal");
+    WorldModels::Hang(kModel, "CinnamonShaker", shaker);
     eng::Transform* shakerPour = Point("PouringPoint", shakerPivot, {-0.1f, -0.15f, 0.14f});
     eng::Transform* powderPoint = Point("PosEffectPowder", shaker, {0, 0.12f, 0});
     auto* shakerDrip =
@@ -106,9 +96,7 @@ eng::GameObject* BuildCoffeeMachine(eng::Transform* parent) {
 
     eng::Transform* bottlePivot = Point("BottlePivot", r, {-0.12f, kTop + 0.44f, -0.02f});
     eng::Transform* bottle = Point("LeverChocoSyrup", bottlePivot, {});
-    Shape(P::Cylinder, "Bottle", bottle, {0, 0.07f, 0}, {0.055f, 0.07f, 0.055f}, "Syrup");
-    Shape(P::Cylinder, "Neck", bottle, {0, 0.16f, 0}, {0.02f, 0.025f, 0.02f}, "Syrup");
-    Shape(P::Cube, "Label", bottle, {0, 0.07f, 0.028f}, {0.04f, 0.05f, 0.004f}, "Light");
+    WorldModels::Hang(kModel, "SyrupBottle", bottle);
     eng::Transform* syrupPour = Point("PouringPoint", bottlePivot, {0.1f, -0.12f, 0.14f});
     eng::Transform* syrupPoint = Point("PosEffectSyrup", bottle, {0, 0.19f, 0});
     auto* syrupDrip = Stream("SyrupStream", r, {-0.02f, kTop + 0.22f, 0.1f}, 0.12f, kCoffeeStream);
@@ -131,7 +119,7 @@ eng::GameObject* BuildCoffeeMachine(eng::Transform* parent) {
     AddTapDetector(root);
     auto* machine = root->AddComponent<VQPfCoffeeMachine>();
     SetInteractable(*machine, T::CoffeeMachine_CoffeeMachine, collider, true);
-    MachineDesigner::SetMachine(*machine, cupPoint, AddMenuTag(*machine, {0, kTop - 0.12f, 0.255f}),
+    MachineDesigner::SetMachine(*machine, cupPoint, AddMenuTag(*machine, {0, kTop - 0.11f, 0.29f}, "Sprites/Icons/Recipe/CoffeeEspresso"),
                                 {{T::FoodIngredient_CoffeeBean, shotCoffee},
                                  {T::FoodIngredient_Milk, shotMilk},
                                  {T::FreeFoodIngredient_Water, shotWater}});

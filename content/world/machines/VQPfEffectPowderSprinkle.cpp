@@ -9,7 +9,7 @@ void RegisterEffectPowderSprinkleTemplate() {
     constexpr auto kItem = VQObjectPoolItemType::VQPfEffectPowderSprinkle;
     eng::Templates::Register(ObjectPoolItemTypes::PathOf(kItem), [](eng::Transform* parent) {
         return BuildLeverEffect(parent, kItem,
-                                {{0.62f, 0.36f, 0.18f, 0.9f}, 0.15f, 0.008f, 0.6f, 0.6f, 25.f, 40});
+                                {{0.62f, 0.36f, 0.18f, 0.9f}, 0.15f, 0.008f, 0.6f, 0.6f, 25.f, 70.f});
     });
 }
 

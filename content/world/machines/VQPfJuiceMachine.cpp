@@ -1,5 +1,6 @@
 // Template 11002: the orange juice press on its cabinet, with an orange and an apple button over
 // the spout and a fruit hopper on top.
+#include "content/world/WorldModels.h"
 #include "content/world/machines/MachineContent.h"
 #include "content/world/machines/MachineDesigner.h"
 #include "content/world/machines/MachineParts.h"
@@ -23,7 +24,6 @@ VQPfJuiceMachineLeverButton* AddButton(eng::Transform* r, const char* name, floa
     // The cap is the part that travels when pushed.
     eng::Transform* cap =
         Shape(P::Cylinder, "Cap", pivot, {0, 0, 0}, {0.06f, 0.012f, 0.06f}, colour, {90, 0, 0})->transform();
-    Shape(P::Cylinder, "Bezel", pivot, {0, 0, -0.012f}, {0.075f, 0.006f, 0.075f}, "Light", {90, 0, 0});
     VQPfEffectLiquidDrip* drip =
         Stream("JuiceStream", r, {x * 0.3f, kTop + 0.18f, 0.1f}, 0.14f, juice, 0.014f);
     eng::Collider* collider = MakeTappableBody(pivot->gameObject(), {0.07f, 0.07f, 0.04f}, {});
@@ -38,17 +38,8 @@ eng::GameObject* BuildJuiceMachine(eng::Transform* parent) {
     eng::GameObject* root = eng::GameObject::Create("VQPfJuiceMachine", parent);
     eng::Transform* r = root->transform();
 
-    Shape(P::Cube, "Cabinet", r, {0, kTop * 0.5f, 0}, {0.5f, kTop, 0.45f}, "WoodDark");
-    Shape(P::Cube, "CabinetTop", r, {0, kTop - 0.01f, 0}, {0.52f, 0.02f, 0.47f}, "Counter");
-    Shape(P::Cube, "Body", r, {0, kTop + 0.23f, -0.03f}, {0.36f, 0.46f, 0.36f}, "Orange");
-    Shape(P::Cube, "Front", r, {0, kTop + 0.3f, 0.155f}, {0.3f, 0.16f, 0.01f}, "Light");
-    Shape(P::Cube, "SpoutBlock", r, {0, kTop + 0.2f, 0.12f}, {0.1f, 0.04f, 0.08f}, "Metal");
-    Shape(P::Cube, "DripTray", r, {0, kTop + 0.012f, 0.1f}, {0.28f, 0.024f, 0.14f}, "Dark");
-    // The hopper with fruit waiting on top.
-    Shape(P::Cylinder, "Hopper", r, {0, kTop + 0.52f, -0.05f}, {0.26f, 0.06f, 0.26f}, "Glass");
-    Shape(P::Sphere, "Orange1", r, {-0.05f, kTop + 0.53f, -0.06f}, {0.08f, 0.08f, 0.08f}, "Orange");
-    Shape(P::Sphere, "Orange2", r, {0.05f, kTop + 0.53f, -0.02f}, {0.08f, 0.08f, 0.08f}, "Orange");
-    Shape(P::Sphere, "Apple1", r, {0.02f, kTop + 0.55f, -0.1f}, {0.075f, 0.075f, 0.075f}, "Apple");
+    // Cabinet, body, press window, spout and drip tray, the glass hopper with its fruit.
+    WorldModels::Place("Models/JuiceMachine", "MachineBody", r);
 
     eng::Transform* cupPoint = Point("PosCustomerCup", r, {0, kTop + 0.025f, 0.1f});
     auto* orange = AddButton(r, "LeverButtonOrange", -0.07f, "Orange", T::FoodIngredient_Orange,
@@ -62,7 +53,7 @@ eng::GameObject* BuildJuiceMachine(eng::Transform* parent) {
     AddTapDetector(root);
     auto* machine = root->AddComponent<VQPfJuiceMachine>();
     SetInteractable(*machine, T::Juicer_Juicer, collider, true);
-    MachineDesigner::SetMachine(*machine, cupPoint, AddMenuTag(*machine, {0, kTop - 0.12f, 0.23f}));
+    MachineDesigner::SetMachine(*machine, cupPoint, AddMenuTag(*machine, {0, kTop - 0.11f, 0.27f}, "Sprites/Icons/Recipe/JuiceOrange"));
     MachineDesigner::SetJuiceMachine(*machine, orange, apple);
     AddFacilityParts(*machine, 0.23f, kTop + 0.2f);
     AddObstacle(*machine, {0.54f, 1.45f, 0.5f});

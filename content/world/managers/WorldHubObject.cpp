@@ -1,6 +1,7 @@
 #include "content/world/managers/WorldHubObject.h"
 
 #include "content/world/WorldDesigner.h"
+#include "content/world/managers/CafeLightmapPresets.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
 #include "game/world/managers/VQGameManager.h"
@@ -16,8 +17,9 @@ VQGameManager* BuildWorldHubObject() {
         return eng::GameObject::Create(name, go->transform())->transform();
     };
 
-    // No baked light maps yet: the cafe is lit in real time, so no preset configs.
-    go->AddComponent<VQGameManagerLightMap>();
+    // The baked light of each section plan, applied when the sections are refreshed.
+    auto* lightMaps = go->AddComponent<VQGameManagerLightMap>();
+    go->AddComponent<CafeLightmapPresets>()->Fill(*lightMaps);
     auto* clock = go->AddComponent<VQGameManagerDayAndNight>();
     // The light itself belongs to each play scene ("Directional Light"), never to this hub. The
     // evening keeps a third of the light so the last hours are not pitch dark.

@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "content/world/WorldModels.h"
 #include "content/world/machines/MachineParts.h"
+#include "content/world/objects/ObjectShapes.h"
 #include "content/world/objects/ObjectsDesigner.h"
 #include "content/world/tables/TableDesigner.h"
 #include "engine/core/GameObject.h"
@@ -19,9 +21,9 @@ namespace cafe::content {
 
 namespace {
 
-using P = eng::PrimitiveType;
 using machines::Point;
 
+constexpr std::string_view kModel = "Models/Tables";
 constexpr eng::Vector3 kChairSize{0.46f, 0.9f, 0.46f};
 
 eng::NavMeshObstacle* AddCarve(eng::Transform* root, eng::Vector3 size) {
@@ -32,26 +34,10 @@ eng::NavMeshObstacle* AddCarve(eng::Transform* root, eng::Vector3 size) {
     return obstacle;
 }
 
-// A wooden chair with a cushion, its back away from the table (-z in its own space).
+// A chair with a cushion, its back away from the table (-z in its own space).
 VQPfTableChairBase* AddChair(eng::Transform* table, const TableSeat& seat, int index) {
     eng::Transform* t = Point("Chair_" + std::to_string(index), table, seat.chair, {0, seat.yaw, 0});
-    const float legX = kChairSize.x * 0.5f - 0.03f, legZ = kChairSize.z * 0.5f - 0.03f;
-    std::vector<ShapePart> parts{
-        {P::Cube, {0, kSeatHeight - 0.02f, 0}, {kChairSize.x, 0.04f, kChairSize.z}, "WoodLight"},
-        {P::Cube,
-         {0, kSeatHeight + 0.005f, 0.01f},
-         {kChairSize.x - 0.06f, 0.025f, kChairSize.z - 0.08f},
-         "Fabric"},
-        {P::Cube, {0, kSeatHeight + 0.22f, -legZ}, {kChairSize.x, 0.36f, 0.035f}, "WoodLight"},
-        {P::Cube, {0, kSeatHeight + 0.3f, -legZ + 0.02f}, {kChairSize.x - 0.1f, 0.12f, 0.01f}, "WoodDark"},
-    };
-    for (float x : {-legX, legX})
-        for (float z : {-legZ, legZ})
-            parts.push_back({P::Cube,
-                             {x, (kSeatHeight - 0.04f) * 0.5f, z},
-                             {0.035f, kSeatHeight - 0.04f, 0.035f},
-                             "WoodDark"});
-    AddShapeParts(t, parts);
+    WorldModels::Hang(kModel, "Chair", t);
     eng::Transform* sitting = Point("SittingPoint", t, {0, kSeatHeight, 0});
     // The busser's spot is on the table's space, beside the chair.
     eng::Transform* cleaning = Point("CleaningPoint", table, seat.cleaning);
@@ -72,7 +58,7 @@ eng::GameObject* BuildTable(eng::Transform* parent, const TableLook& look) {
     auto* go = eng::GameObject::Create(ObjectPoolItemTypes::NameOf(look.itemType), parent);
     go->SetLayer(eng::LayerMask::NameToLayer(TagName::LayerInteractable));
     eng::Transform* t = go->transform();
-    AddShapeParts(Point("Model", t, {}), look.body);
+    WorldModels::Place(kModel, look.model, Point("Model", t, {}));
 
     auto* table = go->AddComponent<VQPfTableBase>();
     for (int i = 0; i < int(look.seats.size()); ++i) {

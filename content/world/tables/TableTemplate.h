@@ -4,9 +4,15 @@
 // stands to clear it.
 #include <vector>
 
-#include "content/world/objects/ObjectShapes.h"
+#include "engine/core/Math.h"
+
 #include "game/core/pool/ObjectPoolItemType.h"
 #include "game/data/vocabulary/VQInteractableType.h"
+
+namespace eng {
+class GameObject;
+class Transform;
+}  // namespace eng
 
 namespace cafe::content {
 
@@ -25,7 +31,8 @@ struct TableLook {
     // The table alone (width, height, depth) and the footprint with its chairs (x, z).
     eng::Vector3 size;
     eng::Vector2 footprint;
-    std::vector<ShapePart> body;
+    // The table's part of the furniture model ("Models/Tables").
+    const char* model;
     std::vector<TableSeat> seats;
 };
 

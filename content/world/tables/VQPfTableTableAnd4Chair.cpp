@@ -5,35 +5,16 @@ namespace cafe::content {
 // Template 11502: a square family table on four legs, a chair on each side. The four trays lie
 // clear of one another.
 eng::GameObject* BuildVQPfTableTableAnd4Chair(eng::Transform* parent) {
-    using P = eng::PrimitiveType;
     constexpr float kSide = 1.15f;
     constexpr float kChair = 0.82f;
     constexpr float kFood = 0.4f;
-    constexpr float kLeg = kSide * 0.5f - 0.06f;
     constexpr float kSpot = 1.0f;
     const TableLook look{
         VQObjectPoolItemType::VQPfTableTableAnd4Chair,
         VQInteractableType::VQType::Table_TableAnd4Chair,
         {kSide, kTableHeight, kSide},
         {2 * kChair + 0.5f, 2 * kChair + 0.5f},
-        {{P::Cube, {0, kTableHeight - 0.02f, 0}, {kSide, 0.04f, kSide}, "WoodLight"},
-         {P::Cube, {0, kTableHeight - 0.07f, 0}, {kSide - 0.1f, 0.06f, kSide - 0.1f}, "WoodDark"},
-         {P::Cube,
-          {-kLeg, (kTableHeight - 0.04f) * 0.5f, -kLeg},
-          {0.06f, kTableHeight - 0.04f, 0.06f},
-          "WoodDark"},
-         {P::Cube,
-          {kLeg, (kTableHeight - 0.04f) * 0.5f, -kLeg},
-          {0.06f, kTableHeight - 0.04f, 0.06f},
-          "WoodDark"},
-         {P::Cube,
-          {-kLeg, (kTableHeight - 0.04f) * 0.5f, kLeg},
-          {0.06f, kTableHeight - 0.04f, 0.06f},
-          "WoodDark"},
-         {P::Cube,
-          {kLeg, (kTableHeight - 0.04f) * 0.5f, kLeg},
-          {0.06f, kTableHeight - 0.04f, 0.06f},
-          "WoodDark"}},
+        "FamilyTable",
         // Chairs south, east, north and west; each busser spot by the corner to the chair's right,
         // out past the table's carved outline (its half side and a walker's radius) so that
         // walkers can reach it.

@@ -399,8 +399,13 @@ bool GlRenderer::RenderShadowMap(const Camera& cam, const View& v) {
         if (!r->castShadows() || !r->isActiveAndEnabled() ||
             !(cam.cullingMask() & (1 << r->gameObject()->layer())))
             continue;
+        if (!_quality.bakedCasters && r->lightmapIndex() >= 0) continue;
         const Mesh* mesh = nullptr;
-        if (r->kind() == RendererKind::Mesh) mesh = static_cast<MeshRenderer*>(r)->mesh();
+        if (r->kind() == RendererKind::Mesh) {
+            // A shadow of the coarse level of detail looks the same at the map's resolution.
+            if (const MeshFilter* f = r->GetComponent<MeshFilter>())
+                mesh = f->lodMesh() ? f->lodMesh() : f->sharedMesh();
+        }
         if (r->kind() == RendererKind::SkinnedMesh) mesh = static_cast<SkinnedMeshRenderer*>(r)->sharedMesh();
         if (!mesh || !focus.Touches(r->bounds())) continue;
         GpuMesh* g = Upload(mesh);
@@ -708,6 +713,7 @@ void GlRenderer::CollectGarbage() {
 
 void GlRenderer::Render(int width, int height) {
     _stats = {};
+    _drawn.clear();
     ++_frame;
     if (_frame % 120 == 0) CollectGarbage();
     width = std::max(1, width);
@@ -826,9 +832,13 @@ void GlRenderer::RenderCamera(const Camera& cam) {
     }
     SetFrameUniforms(v, shadows);
 
-    RenderQueue::View qv{v.viewProj, v.position, cam.cullingMask()};
+    RenderQueue::View qv{v.viewProj, v.position, cam.cullingMask(), v.proj[1][1]};
     _stats.culled += RenderQueue::Build(qv, _renderers, _items);
     _stats.renderers += int(_items.size());
+    if (&cam == Camera::main()) {
+        _drawn.clear();
+        for (const RenderItem& item : _items) _drawn.push_back(item.renderer);
+    }
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
@@ -933,9 +943,9 @@ GlRenderer::WorldProgram& GlRenderer::BindMaterial(const Material* m) {
 
 void GlRenderer::DrawMeshItem(const View& v, const RenderItem& it, bool outline, Color outlineColor,
                               float width) {
-    const Mesh* mesh = nullptr;
-    if (it.renderer->kind() == RendererKind::Mesh) mesh = static_cast<MeshRenderer*>(it.renderer)->mesh();
-    if (it.renderer->kind() == RendererKind::SkinnedMesh)
+    const Mesh* mesh = it.mesh;
+    if (!mesh && it.renderer->kind() == RendererKind::Mesh) mesh = static_cast<MeshRenderer*>(it.renderer)->mesh();
+    if (!mesh && it.renderer->kind() == RendererKind::SkinnedMesh)
         mesh = static_cast<SkinnedMeshRenderer*>(it.renderer)->sharedMesh();
     GpuMesh* g = Upload(mesh);
     if (!g || it.subMesh >= int(g->ranges.size()) || g->ranges[size_t(it.subMesh)].second == 0) return;

@@ -50,6 +50,10 @@ public:
     // The framebuffer as RGBA8, top row first.
     bool ReadPixels(int width, int height, std::vector<uint8_t>& rgba) const;
     const Stats& stats() const { return _stats; }
+    // What the last frame drew: the main camera's world renderers (valid until the scene
+    // changes) and the UI's draw list.
+    const std::vector<const Renderer*>& drawnRenderers() const { return _drawn; }
+    const DrawList& drawList() const { return _drawList; }
 
 private:
     GlRenderer() = default;
@@ -132,6 +136,7 @@ private:
     std::vector<UIVertex> _dyn;
     std::vector<RenderItem> _items;            // this camera's draw order
     std::vector<Renderer*> _renderers;         // the frame's renderers
+    std::vector<const Renderer*> _drawn;       // the main camera's, last frame
     std::vector<RenderItem> _outlineParts;
     std::vector<MeshRenderer*> _outlineRenderers;
     UIBatcher _ui;

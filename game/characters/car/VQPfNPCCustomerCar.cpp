@@ -143,6 +143,10 @@ void VQPfNPCCustomerCar::PaymentMethod_SetInteractable(bool interactable) {
     if (VQPfNPCCustomerCarDriver* driver = _driver.Get()) driver->PaymentMethod_SetInteractable(interactable);
 }
 
+void VQPfNPCCustomerCar::PaymentMethod_HoldOutAgain() {
+    if (VQPfNPCCustomerCarDriver* driver = _driver.Get()) driver->PaymentMethod_HoldOutAgain();
+}
+
 bool VQPfNPCCustomerCar::PaymentMethod_IsTapped() const {
     const VQPfNPCCustomerCarDriver* driver = _driver.Get();
     return driver && driver->PaymentMethod_IsTapped();

@@ -60,6 +60,7 @@ public:
     void PaymentMethod_ShowOutline(bool show) override;
     void PaymentMethod_SetInteractable(bool interactable) override;
     bool PaymentMethod_IsTapped() const override;
+    void PaymentMethod_HoldOutAgain() override;
     void InvokeAnimWaitInCashierDesk() override;
 
 protected:

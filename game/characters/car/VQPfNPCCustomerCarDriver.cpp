@@ -108,6 +108,13 @@ void VQPfNPCCustomerCarDriver::PaymentMethod_SetInteractable(bool interactable) 
     if (auto* token = _paymentMethod.Get()) token->SetInteractable(interactable);
 }
 
+void VQPfNPCCustomerCarDriver::PaymentMethod_HoldOutAgain() {
+    if (auto* token = _paymentMethod.Get()) token->ResetTap();
+    PaymentMethod_Show();
+    PaymentMethod_ShowOutline(true);
+    PaymentMethod_SetInteractable(true);
+}
+
 bool VQPfNPCCustomerCarDriver::PaymentMethod_IsTapped() const {
     auto* token = _paymentMethod.Get();
     return token && token->IsPaymentMethodTapped();

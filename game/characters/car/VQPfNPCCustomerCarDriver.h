@@ -39,6 +39,7 @@ public:
     virtual void PaymentMethod_ShowOutline(bool show);
     virtual void PaymentMethod_SetInteractable(bool interactable);
     virtual bool PaymentMethod_IsTapped() const;
+    virtual void PaymentMethod_HoldOutAgain();
 
     // Bubble hidden and token cleaned.
     void Cleanup();

@@ -45,6 +45,11 @@ const VQStaticDataCafeOption* CafeOptions() {
 ObjectPoolManager* Pool() {
     return Managers::HasInstance() ? Managers::Instance()->ObjectPool() : nullptr;
 }
+void ApplyMoveSpeed(eng::NavMeshAgent* agent) {
+    if (!agent) return;
+    const auto* options = CafeOptions();
+    agent->SetSpeed(options ? options->CustomerMoveSpeed : 3.5f);
+}
 }  // namespace
 
 // --- Properties ---
@@ -122,8 +127,8 @@ void VQPfNPCCustomer::SetDidPaymentComplete(bool value) {
 // --- Creation and movement ---
 
 void VQPfNPCCustomer::_MyAwake() {
-    if (!_pivot || _customerType == DescriptorElement::VQCustomerType::None || !_rootTray || !_anim ||
-        !_paymentMethod || !_rootForEatingFoodDisert || !_rootForEatingFoodDrink)
+    if (!InventoryManager() || !_pivot || _customerType == DescriptorElement::VQCustomerType::None ||
+        !_rootTray || !_anim || !_paymentMethod || !_rootForEatingFoodDisert || !_rootForEatingFoodDrink)
         return;
     _VerifyOnAwake();
 }
@@ -135,13 +140,13 @@ void VQPfNPCCustomer::_VerifyOnAwake() {
     // The tree runs only once the spawner sets the customer walking.
     if (auto* tree = _behaviorTree.Get()) tree->StopBehavior();
     _awakeVerified = true;
+    ApplyMoveSpeed(_navAgent.Get());
 }
 
 void VQPfNPCCustomer::_MyStart() {
-    if (auto* agent = _navAgent.Get()) {
-        const auto* options = CafeOptions();
-        agent->SetSpeed(options ? options->CustomerMoveSpeed : 3.5f);
-    }
+    // A body whose parts were set after its Awake (built outside a build scope) checks them here.
+    if (!_awakeVerified) _MyAwake();
+    ApplyMoveSpeed(_navAgent.Get());
     _DrawEatingDuration();
 }
 
@@ -170,6 +175,9 @@ void VQPfNPCCustomer::SetLookAt(eng::Vector3 point) {
 }
 
 void VQPfNPCCustomer::StartMoving(eng::Transform* startPoint, eng::Transform* exitPoint) {
+    // Sent out before its first frame, a body built outside a build scope has not checked its
+    // parts yet; without this it would stand where it spawned, its agent off and its tree idle.
+    if (!_awakeVerified) _MyAwake();
     if (auto* tree = _behaviorTree.Get()) {
         _startPoint = startPoint;
         _exitPoint = exitPoint;
@@ -224,6 +232,11 @@ bool VQPfNPCCustomer::FrontRecipe_IsAllCompleted() const {
         if (!FrontRecipe_IsCompleted(i)) return false;
     }
     return true;
+}
+
+float VQPfNPCCustomer::SellingPriceOfPurchased() const {
+    if (!VQGameManager::HasInstance()) return 0.f;
+    return VQGameManager::Instance()->UtilCalculateRecipeSellingPrice(_purchasedRecipe);
 }
 
 void VQPfNPCCustomer::AddPurchasedRecipe(VQRecipeType recipe) {
@@ -422,6 +435,13 @@ void VQPfNPCCustomer::PaymentMethod_SetInteractable(bool interactable) {
 bool VQPfNPCCustomer::PaymentMethod_IsTapped() const {
     auto* token = _paymentMethod.Get();
     return token && token->IsPaymentMethodTapped();
+}
+
+void VQPfNPCCustomer::PaymentMethod_HoldOutAgain() {
+    if (auto* token = _paymentMethod.Get()) token->ResetTap();
+    PaymentMethod_Show();
+    PaymentMethod_ShowOutline(true);
+    PaymentMethod_SetInteractable(true);
 }
 
 void VQPfNPCCustomer::PaymentMethod_ForceTap() {

@@ -114,6 +114,8 @@ public:
     virtual void PaymentMethod_SetInteractable(bool interactable);
     virtual bool PaymentMethod_IsTapped() const;
     virtual void PaymentMethod_ForceTap();
+    // The token is held out again, untapped, outlined and tappable (a checkout screen closed unpaid).
+    virtual void PaymentMethod_HoldOutAgain();
     virtual bool PushCustomerTray(VQPfCustomerTray* tray);
     virtual VQPfCustomerTray* PopupCustomerTray();
     virtual void ReturnHoldingStocks();
@@ -139,6 +141,9 @@ public:
     bool FrontRecipe_IsAllCompleted() const;
     void AddPurchasedRecipe(VQRecipeType recipe);
     const RecipeList& GetAllPurchasedRecipes() const { return _purchasedRecipe; }
+    // The bill: the menu prices of what the customer has taken (its goods on the tray and the
+    // drinks served), the same list the sales are booked from; 0 without the world hub.
+    float SellingPriceOfPurchased() const;
     void PurchaseStockItem(VQPfInteractableObjectBase* stockItem, VQRecipeType recipeType,
                            bool resetPosition);
     void ResetStockItemInRightHand();

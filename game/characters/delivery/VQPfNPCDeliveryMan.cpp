@@ -174,12 +174,7 @@ void VQPfNPCDeliveryMan::_PickUpBag() {
     // The money comes with the bag, once: the order's entry goes with it.
     if (const VQDataTypeDeliveryOrderInfo* order = cafe->DeliveryItems().GetItemOf(bag->OrderID())) {
         const float earned = order->DeliveryFee + order->AllRecipePrice;
-        if (earned > 0) {
-            ArchiveItems& items = archive->Items();
-            items.SetMoney(items.Money() + earned);
-            items.Save();
-            eng::EventBus::Broadcast("EVENT_MONEY_CHANGED", items.Money());
-        }
+        if (earned > 0) VQGameManager::AddMoney(earned);
         cafe->DeliveryItems().RemoveItem(bag->OrderID(), true);
     }
     _deliveryBag = bag;

@@ -17,6 +17,7 @@
 #include "game/data/static/VQStaticData.h"
 #include "game/world/links/IVQPfNPCStaffBase.h"
 #include "game/world/mechanics/VQPfFurnitureInstallableArea.h"
+#include "game/world/mechanics/VQPfUnInstallableArea.h"
 #include "game/world/objects/VQPfInteractableObjectBase.h"
 
 namespace cafe {
@@ -100,12 +101,25 @@ IVQPfNPCStaffBase* VQPfUIAim::GetInteractableStaff() const {
 }
 
 VQPfFurnitureInstallableArea* VQPfUIAim::GetFurnitureInstallableArea(VQType typeToInstall) const {
-    eng::RaycastHit hit;
-    if (!GetRaycastHit(hit, _layerMaskForPlaceFurture)) return nullptr;
-    auto* area = UtilComponentFinder::FindComponent<VQPfFurnitureInstallableArea>(hit.gameObject());
-    if (!area || !area->CanInteractableTypeBeInstalled(typeToInstall)) return nullptr;
-    area->SetInstallableSpot(hit.point, eng::Space::World);
-    return area;
+    eng::Ray ray;
+    if (!GetRay(ray)) return nullptr;
+    // Install areas are triggers, and the ray goes on through the no-install volumes lying over
+    // them: whether such a volume blocks the piece is the fit test's decision, not the aim's.
+    std::vector<eng::RaycastHit> hits =
+        eng::Physics::RaycastAll(ray, Define::MaxAimDistance, _layerMaskForPlaceFurture, Triggers::Collide);
+    std::stable_sort(hits.begin(), hits.end(),
+                     [](const eng::RaycastHit& a, const eng::RaycastHit& b) { return a.distance < b.distance; });
+    for (const eng::RaycastHit& hit : hits) {
+        auto* area = UtilComponentFinder::FindComponent<VQPfFurnitureInstallableArea>(hit.gameObject());
+        if (!area) {
+            if (UtilComponentFinder::FindComponent<VQPfUnInstallableArea>(hit.gameObject())) continue;
+            return nullptr;
+        }
+        if (!area->CanInteractableTypeBeInstalled(typeToInstall)) return nullptr;
+        area->SetInstallableSpot(hit.point, eng::Space::World);
+        return area;
+    }
+    return nullptr;
 }
 
 bool VQPfUIAim::GetRaycastHitExclude(const eng::Transform* exclude, eng::RaycastHit& hit, int layerMask) const {

@@ -15,6 +15,7 @@
 #include "engine/core/Transform.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/CharacterController.h"
+#include "game/characters/customer/VQCheckoutCustomerMark.h"
 #include "game/characters/input/VQPfUIAim.h"
 #include "game/characters/input/VQPfUIInputHandlerSimulator.h"
 #include "game/characters/links/IVQPfUIInteractableActions.h"
@@ -273,6 +274,11 @@ private:
     void _StepCheckAllOrder(VQPfCashierDeskBase* desk, VQPfNPCCustomer* customer);
     void _StepWaitDeliverOrder(VQPfCashierDeskBase* desk, VQPfNPCCustomer* customer);
     void _StepWaitPayFromCustomer(VQPfCashierDeskBase* desk, VQPfNPCCustomer* customer);
+    // The checkout's customer left, or another stands there: the screen and hints go, the view
+    // returns to the desk and the next customer is served from the start.
+    bool _StartOverIfCustomerChanged(VQPfCashierDeskBase* desk, VQPfNPCCustomer* customer);
+    // A checkout screen closed unpaid (closing time): the customer holds its payment out again.
+    void _ReturnToPaymentFromCustomer();
     void _TransitCheckoutStatusTo(VQPlayerStatus status) { _playerStatus = status; }
     void _OnPaymentValueChanged(VQPaymentType type, float value);
 
@@ -363,6 +369,7 @@ private:
     eng::Ref<VQObjectPoolItemBase> _dlgQueryBaristaWorkstation;
     eng::Ref<IVQPfNPCStaffBase> _pausedBarista;
     eng::Ref<VQObjectPoolItemBase> _uiPaymentMethod;
+    VQCheckoutCustomerMark _checkoutCustomer;
     bool _waitForShowingCloseCafe = false;
     eng::Ref<VQObjectPoolItemBase> _uiCloseCafe;
     eng::Ref<VQObjectPoolItemBase> _uiDailyReport;

@@ -205,10 +205,7 @@ void VQPfCharacterPlayer::_OnHandleTapObjectTrayTrash(VQPfInteractableObjectBase
         if (IVQTaskMyGameMain* director = _parentTask.Get())
             director->ShowMoneyCollectedEffectAt(position, tip);
         if (AudioManager* audio = hub->Audio()) audio->PlaySfxCashCollected();
-        ArchiveItems& items = archive->Items();
-        items.SetMoney(items.Money() + tip);
-        items.Save();
-        eng::EventBus::Broadcast("EVENT_MONEY_CHANGED", items.Money());
+        VQGameManager::AddMoney(tip);
     }
     cafe->TrashInTable().RemoveTrashOfChair(tableID, chair, true);
     _ReportTask(VQTaskType::VQTask::Task_CleanTable);

@@ -193,10 +193,37 @@ bool VQPfCharacterPlayer::_HandleInteractableActionAcceptOrder() {
     return true;
 }
 
+bool VQPfCharacterPlayer::_StartOverIfCustomerChanged(VQPfCashierDeskBase* desk, VQPfNPCCustomer* customer) {
+    const bool serving = _playerStatus > Status::Order_WaitCustomer;
+    if (!serving || !_checkoutCustomer.IsMarked()) {
+        if (customer) _checkoutCustomer.Mark(customer);
+        return false;
+    }
+    if (!_checkoutCustomer.HasChanged(customer)) return false;
+    _checkoutCustomer.Mark(customer);
+    _TryToClearUIPendingCircle();
+    _TryToClearTutorialForCheckout();
+    _TryToClearCheckoutScreen();
+    _ActivateCamera(desk->GetVirtualCameraForPlayer(), false);
+    _playerStatus = Status::Order_WaitCustomer;
+    _RefreshInteractableActions();
+    return true;
+}
+
+void VQPfCharacterPlayer::_ReturnToPaymentFromCustomer() {
+    if (_playerStatus != Status::Checkout_WaitPaymentComplete) return;
+    _playerStatus = Status::Checkout_WaitPayFromCustomer;
+    VQPfCashierDeskBase* desk = _currentCashierDesk.Get();
+    if (VQPfNPCCustomer* customer = _PendingCustomerAt(desk)) customer->PaymentMethod_HoldOutAgain();
+    if (VQPfPosDeviceBase* pos = desk ? desk->PosDevice() : nullptr) pos->Cleanup();
+    _RefreshInteractableActions();
+}
+
 void VQPfCharacterPlayer::_UpdateForCheckout() {
     VQPfCashierDeskBase* desk = _currentCashierDesk.Get();
     VQPfNPCCustomer* customer = _PendingCustomerAt(desk);
-    if (!desk || !customer) return;
+    if (!desk) return;
+    if (_StartOverIfCustomerChanged(desk, customer) || !customer) return;
     switch (_playerStatus) {
         case Status::Order_WaitCustomer:
             _StepWaitCustomer(desk, customer);
@@ -381,12 +408,7 @@ void VQPfCharacterPlayer::_StepWaitDeliverOrder(VQPfCashierDeskBase* desk, VQPfN
     if (!Managers::HasInstance() || !VQGameManager::HasInstance()) return;
     if (!desk->PendingOrder_IsTrayItemClicked()) return;
     desk->PendingOrder_MakeTrayItemsInteractable(false);
-    static const VQGameManager::RecipeList kNone;
-    const auto goods = customer->PurchaseRecipes();
-    const auto drinks = customer->PurchaseFrontRecipesList();
-    const float total = VQGameManager::Instance()->UtilCalculateRecipeSellingPrice(goods ? *goods : kNone,
-                                                                                   drinks ? *drinks : kNone);
-    customer->RequestPayment(total, desk, true);
+    customer->RequestPayment(customer->SellingPriceOfPurchased(), desk, true);
     _playerStatus = Status::Checkout_WaitPayFromCustomer;
     if (_CountHintWhileBelow(int(TID::TapPaymentMethod), kHintRepeats))
         _ShowWhatToDo("WhatToDoTapPaymentMethod");
@@ -412,11 +434,16 @@ void VQPfCharacterPlayer::_StepWaitPayFromCustomer(VQPfCashierDeskBase* desk, VQ
     }
     _uiPaymentMethod = item;
     const eng::Ref<VQPfCharacterPlayer> self(this);
-    screen->OnCheckoutChanged() = [self](PaymentType t, float value) {
-        if (auto* p = self.Get()) p->_OnPaymentValueChanged(t, value);
+    // Only the screen the player has open speaks for the payment: one sliding out after a
+    // booked payment, or closed at closing time, books nothing.
+    const eng::Ref<VQObjectPoolItemBase> opened(item);
+    screen->OnCheckoutChanged() = [self, opened](PaymentType t, float value) {
+        auto* p = self.Get();
+        if (p && opened && p->_uiPaymentMethod.Get() == opened.Get()) p->_OnPaymentValueChanged(t, value);
     };
-    screen->OnCheckoutComplete() = [self](PaymentType t, float value) {
-        if (auto* p = self.Get()) p->_OnPaymentComplete(t, value);
+    screen->OnCheckoutComplete() = [self, opened](PaymentType t, float value) {
+        auto* p = self.Get();
+        if (p && opened && p->_uiPaymentMethod.Get() == opened.Get()) p->_OnPaymentComplete(t, value);
     };
     const bool cash = type == PaymentType::Cash;
     eng::Transform* from = cash ? desk->GetCashChangePointFrom() : nullptr;

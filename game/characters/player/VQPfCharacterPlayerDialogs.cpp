@@ -28,8 +28,6 @@ namespace {
 using IT = VQInteractableType;
 using Tab = VQLocaleHandler::VQTabMenuItemType;
 
-constexpr const char* kEventMoneyChanged = "EVENT_MONEY_CHANGED";
-
 IVQPfNPCStaffPlayerView* ViewOf(IVQPfNPCStaffBase* staff) {
     return dynamic_cast<IVQPfNPCStaffPlayerView*>(staff);
 }
@@ -178,10 +176,7 @@ void VQPfCharacterPlayer::_ProcessCollectingTipBox(VQPfTipBox* tipBox, bool upda
     const VQType desk = tipBox->ConnectedCashierDesk();
     const float amount = cafe->TipBox().GetTip(desk);
     if (amount <= 0.f) return;
-    ArchiveItems& items = Managers::Instance()->Archive()->Items();
-    items.SetMoney(items.Money() + amount);
-    items.Save();
-    eng::EventBus::Broadcast(kEventMoneyChanged, items.Money());
+    VQGameManager::AddMoney(amount);
     const VQGameManagerDayAndNight* clock =
         VQGameManager::HasInstance() ? VQGameManager::Instance()->DayAndNight() : nullptr;
     cafe->TipBox().ResetTipAsCollected(desk, updateCollectDay, clock ? clock->GetCurrentDay() : 0,

@@ -282,6 +282,9 @@ bool VQPfCharacterPlayer::_HandleInteractableActionPlaceFurniture() {
     VQPfFurnitureInstallableArea* area = _currentFurnitureInstallableArea.Get();
     if (!_IsFurnitureInstallable(ghost, area)) {
         PlayFailedToPlace();
+        // The sound alone does not say what to change: off any area, or not fitting on this one.
+        if (ghost) _ShowToast(area ? "MessageCantPlaceFurnitureHere" : "MessageCantPlaceFurnitureNoArea",
+                              kRefusalToastSeconds * 2.f);
         return false;
     }
     // Everything that can refuse is checked before the object leaves the box, so a refusal
@@ -410,27 +413,33 @@ bool VQPfCharacterPlayer::_HandleInteractableActionRepackFurniture() {
     entry->SetRotation(rotation);
     entry->SetLocalScale(eng::Vector3{1.f});
     if (!cafe->StockContainerBox().AddNewStock(entry, true)) return false;
+    const eng::Vector3 boxPosition{position.x, kRepackBoxHeight, position.z};
+    VQPfContainerBox* box = stock->CreateNewContainerBoxAt(*entry, boxPosition, rotation);
+    if (!box) {
+        // No box to pack it in: the furniture stays what it was, in the records and in hand.
+        cafe->StockContainerBox().RemoveStockItem(entry->ItemID, true);
+        if (Managers::HasInstance())
+            if (AudioManager* audio = Managers::Instance()->Audio()) audio->PlaySfxFailedToPlaceFurniture();
+        return false;
+    }
     etc.RemoveStockItem(ghost->ID(), true);
     if (IT::IsInteractableKindInventoryTable(ghost->InteractableType()) &&
         cafe->TrashInTable().HasTrashInTable(ghost->ID()))
         cafe->TrashInTable().RemoveTrashesOfTable(ghost->ID(), true);
 
-    const eng::Vector3 boxPosition{position.x, kRepackBoxHeight, position.z};
-    if (VQPfContainerBox* box = stock->CreateNewContainerBoxAt(*entry, boxPosition, rotation)) {
-        if (Managers::HasInstance()) {
-            Managers* hub = Managers::Instance();
-            if (ObjectPoolManager* pool = hub->ObjectPool()) {
-                if (auto* effect = pool->PopupObject<VQPfEffectParticleAutoDestroy>(
-                        VQObjectPoolItemType::VQPfEffectRepackFurniture, nullptr)) {
-                    effect->transform()->SetPosition(boxPosition);
-                    effect->StartEffect();
-                }
+    if (Managers::HasInstance()) {
+        Managers* hub = Managers::Instance();
+        if (ObjectPoolManager* pool = hub->ObjectPool()) {
+            if (auto* effect = pool->PopupObject<VQPfEffectParticleAutoDestroy>(
+                    VQObjectPoolItemType::VQPfEffectRepackFurniture, nullptr)) {
+                effect->transform()->SetPosition(boxPosition);
+                effect->StartEffect();
             }
-            if (AudioManager* audio = hub->Audio()) audio->PlaySfxRepackFurniture();
         }
-        box->StartTrackingTransform();
+        if (AudioManager* audio = hub->Audio()) audio->PlaySfxRepackFurniture();
     }
-    // The records and the new box already say the object is packed, so it goes either way.
+    box->StartTrackingTransform();
+    // The records and the new box say the object is packed.
     _currentInstallableFurniture = nullptr;
     if (stock->RemoveInteractableObject(ghost->ID(), kRepackRemoveSeconds, true)) {
         _TryToHideInstallablePlaceForBeverageMachine();

@@ -81,6 +81,9 @@ void VQPfCharacterPlayer::_OnCafeClosing() {
     _TryToClearUIPendingCircle();
     _TryToClearTutorialForCheckout();
     _TryToClearCheckoutScreen();
+    // The customer still waits at the desk: the checkout goes back to its payment token, which
+    // the player can tap to open the screen again.
+    _ReturnToPaymentFromCustomer();
     Clear(_uiCloseCafe);
     Clear(_uiDailyReport);
     Clear(_uiQueryCollectTipBox);

@@ -15,14 +15,14 @@
 #include "game/data/static/VQStaticData.h"
 #include "game/world/desks/VQPfCashierDeskBase.h"
 #include "game/world/desks/VQPfPosDeviceBase.h"
+#include "game/world/managers/VQGameManager.h"
 
 namespace cafe {
 namespace {
 
 using PaymentType = DescriptorElement::VQPaymentType;
 
-// Events without a listener in this layer; the HUD owns their names.
-constexpr const char* kEventMoneyChanged = "EVENT_MONEY_CHANGED";
+// An event without a listener in this layer; the HUD owns its name.
 constexpr const char* kEventMoneyEarningEffect = "EVENT_MONEY_EARNING_EFFECT";
 
 AudioManager* Audio() {
@@ -85,6 +85,9 @@ void VQPfCharacterPlayer::_OnPaymentComplete(VQPaymentType type, float value) {
     VQPfPosDeviceBase* pos = desk ? desk->PosDevice() : nullptr;
     VQPfNPCCustomer* customer = _PendingCustomerAt(desk);
     const bool cash = type == PaymentType::Cash;
+    // A payment completes once, and only while the checkout waits for this very payment.
+    if (_playerStatus != VQPlayerStatus::Checkout_WaitPaymentComplete) return;
+    if (desk && desk->PendingPaymentType() != type) return;
     if (!desk || !pos || !customer) {
         if (AudioManager* audio = hub->Audio()) {
             if (cash) {
@@ -166,10 +169,7 @@ void VQPfCharacterPlayer::_OnPaymentComplete(VQPaymentType type, float value) {
             director->DailyReport_AddCustomerCount(true);
         }
     }
-    ArchiveItems& items = archive->Items();
-    items.SetMoney(items.Money() + earned);
-    items.Save();
-    eng::EventBus::Broadcast(kEventMoneyChanged, items.Money());
+    VQGameManager::AddMoney(earned);
     eng::EventBus::Broadcast(kEventMoneyEarningEffect, earned);
     cafe->StockInCustomer().RemoveStockOfCustomer(customer->ID(), true);
     if (AudioManager* audio = hub->Audio()) {

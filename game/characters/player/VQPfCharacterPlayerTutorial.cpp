@@ -49,6 +49,7 @@ constexpr int kDirectionLineRepeats = 2;
 constexpr int kCheckoutBubbleRepeats = 3;
 
 std::string Localized(std::string_view key) {
+    if (!VQLocaleHandler::HasInstance()) return std::string(key);
     return VQLocaleHandler::Instance()->GetLocalizedString(key);
 }
 

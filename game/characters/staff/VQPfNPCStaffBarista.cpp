@@ -194,6 +194,7 @@ void VQPfNPCStaffBarista::_UpdateState() {
 
     VQPfCashierDeskBase* desk = _currentCashierDesk.Get();
     VQPfNPCCustomer* customer = _PendingCustomer();
+    if (_StartOverIfCustomerChanged(desk, customer)) return;
     const bool guards = desk && customer;
     const float dt = eng::Time::deltaTime();
 
@@ -369,13 +370,7 @@ void VQPfNPCStaffBarista::_UpdateState() {
         }
         case S::Order_WaitDeliverOrder: {
             if (!guards || !_Wait(_durationDeliverRecipe)) return;
-            VQGameManager* world = World();
-            VQPfNPCCustomer::RecipeList all = *customer->PurchaseRecipes();
-            const auto& drinks = customer->PurchaseFrontRecipes();
-            all.insert(all.end(), drinks.begin(), drinks.end());
-            const float total =
-                AfxGlobal::RoundMoney(world ? world->UtilCalculateRecipeSellingPrice(all) : 0.f);
-            customer->RequestPayment(total, desk, false);
+            customer->RequestPayment(customer->SellingPriceOfPurchased(), desk, false);
             _elapsed = 0;
             _baristaStatus = S::Checkout_WaitPayFromCustomer;
             return;
@@ -404,6 +399,11 @@ void VQPfNPCStaffBarista::_UpdateState() {
         case S::Checkout_WaitPaymentComplete: {
             _elapsed += _actionSpeed * dt;
             if (!guards || _elapsed < _durationCheckout) return;
+            // Only a payment still pending is taken; a cleared one has nothing to book.
+            if (desk->PendingPaymentType() == VQPaymentType::None) {
+                _baristaStatus = S::Order_WaitCustomer;
+                return;
+            }
             const VQPaymentType type = desk->PendingPaymentType();
             const float total = desk->PendingPaymentTotalPrice();
             float value = 0;
@@ -420,6 +420,21 @@ void VQPfNPCStaffBarista::_UpdateState() {
         case S::None:
             return;
     }
+}
+
+bool VQPfNPCStaffBarista::_StartOverIfCustomerChanged(VQPfCashierDeskBase* desk, VQPfNPCCustomer* customer) {
+    const bool serving = _baristaStatus >= S::Order_WaitAccptOrder && _baristaStatus <= S::Checkout_WaitPaymentComplete;
+    if (!serving || !_checkoutCustomer.IsMarked()) {
+        if (customer) _checkoutCustomer.Mark(customer);
+        return false;
+    }
+    if (!_checkoutCustomer.HasChanged(customer)) return false;
+    _checkoutCustomer.Mark(customer);
+    _elapsed = 0;
+    InvokeAnim(VQNPCAnimType::Staff_IdleNormal);
+    if (eng::Transform* point = desk ? desk->GetStaffWorkingPoint() : nullptr) _stepMover.MoveTo(point, true, true);
+    _baristaStatus = desk ? S::Order_WaitCustomer : S::Order_WaitToCashierDeskAvailable;
+    return true;
 }
 
 void VQPfNPCStaffBarista::_CompletePayment(VQPaymentType paymentType, float value) {
@@ -451,14 +466,7 @@ void VQPfNPCStaffBarista::_CompletePayment(VQPaymentType paymentType, float valu
         }
     }
     if (director) director->AddCafeExpByCheckout(1);
-    if (Managers::HasInstance()) {
-        if (ArchiveManager* archive = Managers::Instance()->Archive()) {
-            ArchiveItems& items = archive->Items();
-            items.SetMoney(AfxGlobal::RoundMoney(items.Money() + amount));
-            items.Save();
-            eng::EventBus::Broadcast("EVENT_MONEY_CHANGED", items.Money());
-        }
-    }
+    VQGameManager::AddMoney(amount);
     if (ArchiveCityDataWrapper* cafe = CurrentCafe(); cafe && customer)
         cafe->StockInCustomer().RemoveStockOfCustomer(customer->ID(), true);
     InvokeAnim(VQNPCAnimType::Staff_IdleNormal);

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "game/characters/npc/VQNPCStepMover.h"
+#include "game/characters/customer/VQCheckoutCustomerMark.h"
 #include "game/characters/staff/VQPfNPCStaffBase.h"
 #include "game/data/vocabulary/DescriptorElement.h"
 
@@ -71,12 +72,15 @@ private:
     bool _Wait(float duration);
     VQPfNPCCustomer* _PendingCustomer() const;
     void _CompletePayment(DescriptorElement::VQPaymentType paymentType, float value);
+    // The checkout's customer left, or another stands there: back to the working point and wait.
+    bool _StartOverIfCustomerChanged(VQPfCashierDeskBase* desk, VQPfNPCCustomer* customer);
 
     VQNPCStepMover _stepMover;
     _VQBaristaStatus _baristaStatus = _VQBaristaStatus::None;
     eng::Ref<VQPfCashierDeskBase> _currentCashierDesk;
     float _elapsed = 0;
     eng::Ref<VQPfCustomerCupBase> _currentCustomerCup;
+    VQCheckoutCustomerMark _checkoutCustomer;
 };
 
 }  // namespace cafe

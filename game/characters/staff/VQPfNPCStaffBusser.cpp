@@ -77,12 +77,7 @@ bool VQPfNPCStaffBusser::TrayTrash_PickUp() {
         cafe->TrashInTable().TrashDataOfChair(table->ID(), _currentChairIndex);
     const float tip = entry ? entry->CashTip : 0.f;
     if (entry) cafe->TrashInTable().RemoveTrashOfChair(table->ID(), _currentChairIndex, true);
-    if (tip > 0.f) {
-        ArchiveItems& items = archive->Items();
-        items.SetMoney(items.Money() + tip);
-        items.Save();
-        eng::EventBus::Broadcast("EVENT_MONEY_CHANGED", items.Money());
-    }
+    if (tip > 0.f) VQGameManager::AddMoney(tip);
     return true;
 }
 

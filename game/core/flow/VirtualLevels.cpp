@@ -97,7 +97,11 @@ void VirtualLevels::Initialize() {
                                            &_IsLevelExistInFolder);
     _totalBonusLevelCount = _CalculateMaxLevelInFolder(
         _fileNameInfo.LevelBonusFolderName, _fileNameInfo.LevelFileNamePrefix, &_IsLevelExistInFolder);
-    _archiveVirtualLevelStatus.Load(AfxGlobal::GetArchivePathForSavingFile(_fileNameInfo.ArchiveNameStatus));
+    // A damaged status file is written again, so the next start does not fail on it anew.
+    if (!_archiveVirtualLevelStatus.Load(AfxGlobal::GetArchivePathForSavingFile(_fileNameInfo.ArchiveNameStatus)) &&
+        _archiveVirtualLevelStatus.LastLoad() != FileArchiveBase::LoadOutcome::Missing) {
+        _archiveVirtualLevelStatus.Save();
+    }
     _archiveVirtualLevelOrder.Load(AfxGlobal::GetArchivePathForSavingFile(_fileNameInfo.ArchiveNameOrder));
     auto& st = _archiveVirtualLevelStatus;
     if (_UseBonusLevel) {

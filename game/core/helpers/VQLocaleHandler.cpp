@@ -4,6 +4,7 @@
 #include "engine/core/Scene.h"
 #include "engine/locale/Localization.h"
 #include "game/core/helpers/RandomGenerator.h"
+#include "game/data/archive/SaveDamageNotice.h"
 #include "game/data/vocabulary/VQEnumNames.h"
 
 namespace cafe {
@@ -258,6 +259,13 @@ std::string VQLocaleHandler::KeyOfTab(VQTabMenuItemType type) {
 
 std::string VQLocaleHandler::StringOf(VQTabMenuItemType type) const {
     return GetLocalizedString(KeyOfTab(type));
+}
+
+std::string VQLocaleHandler::NameOfSaveRecord(const std::string& fileName) const {
+    const std::string term = SaveDamageNotice::TermOf(fileName);
+    if (term.empty()) return fileName;
+    const std::string text = GetLocalizedString(term);
+    return text == term ? fileName : text;
 }
 
 std::string VQLocaleHandler::AppNameOf(VQTabMenuItemType type) const {

@@ -78,6 +78,9 @@ public:
     std::string NameOfCafeService(DescriptorElement::VQCafeServiceType type) const;
     std::string DescriptionOfCafeServcie(DescriptorElement::VQCafeServiceType type) const;
     std::string NameOfCafeSection(int section) const;
+    // What a save record file holds, for the player ("abadata_it": money, energy and gems); the
+    // file name itself for a record without a term.
+    std::string NameOfSaveRecord(const std::string& fileName) const;
     std::string DescriptionOfTask(VQTaskType::VQTask task) const override;
     std::string DailyReportCharacterChatOf(int scoreCafeReview) const;
     std::string GetLocalizedLevelThemeName(int level) const;

@@ -176,8 +176,8 @@ void Managers::_ShowToast(const std::string& text, float showingDuration) {
 }
 
 void Managers::UtilShowMessageBoxRVNotPrepared() {
-    _ShowToast(VQLocaleHandler::Instance()->GetLocalizedString(VQLocaleHandler::TextMsgFailedToShowVideoAD),
-               -1);
+    if (!VQLocaleHandler::HasInstance()) return;
+    _ShowToast(VQLocaleHandler::Instance()->GetLocalizedString(VQLocaleHandler::TextMsgFailedToShowVideoAD), -1);
 }
 
 void Managers::UtilShowInformMessage(const std::string& message) {
@@ -185,6 +185,7 @@ void Managers::UtilShowInformMessage(const std::string& message) {
 }
 
 void Managers::UtilShowInformMessageWithLocalizedKey(const std::string& key, float showingDuration) {
+    if (!VQLocaleHandler::HasInstance()) return;
     _ShowToast(VQLocaleHandler::Instance()->GetLocalizedString(key), showingDuration);
 }
 
@@ -206,7 +207,8 @@ void Managers::UtilShowInformMessageOpenSection(int sectionLevel) {
 
 void Managers::UtilShowInformMessageForCollectingMoneyEnergy(float money, float energy) {
     if (money <= 0 && energy <= 0) return;
-    auto* locale = VQLocaleHandler::Instance();
+    auto* locale = VQLocaleHandler::HasInstance() ? VQLocaleHandler::Instance() : nullptr;
+    if (!locale) return;
     std::string result;
     if (money > 0 && energy > 0) {
         std::string text = locale->GetLocalizedString(VQLocaleHandler::MessageObtainedMoneyAndEnergyFormat);

@@ -57,6 +57,10 @@ public:
                              VQRewardCallback onComplete);
     void UtilShowMessageBoxRVNotPrepared();
     void UtilShowInformMessage(const std::string& message);
+    // The same toast held for showingDuration seconds.
+    void UtilShowInformMessage(const std::string& message, float showingDuration) {
+        _ShowToast(message, showingDuration);
+    }
     void ShowMessageNotEnough(const std::string& str) { UtilShowInformMessage(str); }
     void UtilShowInformMessageWithLocalizedKey(const std::string& key, float showingDuration);
     void UtilShowInformMessageRaiseCafeLevel(int cafeLevel);

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/tween/Tween.h"
 
 namespace cafe {
 
@@ -58,6 +59,17 @@ void ObjectPoolManager::_ReturnObject(VQObjectPoolItemBase* o) {
     if (o->_inPoolList) return;
     o->CleanupObjectPool();
     if (!eng::IsAlive(o)) return;
+    // An idle object keeps nothing running: a move left over from its last use would drag it
+    // away from wherever its next user puts it.
+    o->transform()->Walk([](eng::Transform* t) {
+        eng::Tweens::Kill(t);
+        eng::Tweens::Kill(t->gameObject());
+        for (eng::Component* c : t->gameObject()->GetComponents<eng::Component>()) {
+            eng::Tweens::Kill(c);
+            c->StopAllRoutines();
+        }
+        return eng::WalkResult::Continue;
+    });
     o->gameObject()->SetActive(false);
     o->gameObject()->BumpVisitStamp();
     o->transform()->SetParent(eng::IsAlive(this) ? transform() : nullptr);

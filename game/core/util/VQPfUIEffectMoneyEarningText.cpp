@@ -1,68 +1,82 @@
 #include "game/core/util/VQPfUIEffectMoneyEarningText.h"
 
-#include <algorithm>
-
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/tween/Tween.h"
-#include "engine/ui/Canvas.h"
+#include "game/core/helpers/MyHelper.h"
 
 namespace cafe {
 
-void VQPfUIEffectMoneyEarningText::StartEffect(const std::string& text, eng::Color color,
-                                               eng::Vector3 uiPosition, bool moveDown) {
-    StopAllRoutines();
-    eng::Tweens::Kill(_Mover());
-    _text = text;
-    _color = color;
+void VQPfUIEffectMoneyEarningText::Awake() {
+    VQObjectPoolItemBase::Awake();
+    if (_pivotMove && _text) _HideAndStop();
+}
+
+void VQPfUIEffectMoneyEarningText::OnDestroy() {
+    if (eng::RectTransform* part = _pivotMove.Get()) eng::Tweens::Kill(part);
+    if (eng::Text* label = _text.Get()) eng::Tweens::Kill(label);
+}
+
+void VQPfUIEffectMoneyEarningText::_HideAndStop() {
+    if (eng::RectTransform* part = _pivotMove.Get()) {
+        part->gameObject()->SetActive(false);
+        eng::Tweens::Kill(part);
+    }
+    if (eng::Text* label = _text.Get()) eng::Tweens::Kill(label);
+}
+
+void VQPfUIEffectMoneyEarningText::StartEffect(const std::string& strText, eng::Color textColor,
+                                               eng::Vector3 posInCVUI, bool moveDown) {
+    eng::Text* label = _text.Get();
+    if (!label) return;
+    label->SetText(strText);
+    label->SetColor(textColor);
+    _shownText = strText;
+    _shownColor = textColor;
     _moveDown = moveDown;
     _showing = true;
-    if (eng::Text* label = _textEarning.Get()) {
-        label->SetText(text);
-        label->SetColor(color);
+    StartRoutine(_CoroutineMove(posInCVUI, moveDown));
+}
+
+eng::Routine VQPfUIEffectMoneyEarningText::_CoroutineMove(eng::Vector3 posInCVUI, bool moveDown) {
+    if (!_pivotMove) co_return;
+    co_await eng::EndOfFrame{};
+    eng::RectTransform* part = _pivotMove.Get();
+    if (!part) co_return;
+    _HideAndStop();
+    part->SetPosition(posInCVUI);
+    part->gameObject()->SetActive(true);
+    const eng::Vector3 from = part->localPosition();
+    const eng::Vector3 offset{_moveOffsetRatio.x * float(eng::Screen::width()),
+                              _moveOffsetRatio.y * float(eng::Screen::height()), 0};
+    const eng::Vector3 target = moveDown ? from + offset : from - offset;
+    if (_durationMove > 0) eng::Tweens::LocalMove(part, target, _durationMove).SetEase(eng::Ease::OutSine);
+    if (_durationFadeOut > 0) {
+        if (eng::Text* label = _text.Get()) {
+            label->SetAlpha(1);
+            eng::Tweens::Fade(label, 0, _durationFadeOut).SetDelay(_durationMove);
+        }
     }
-    // Hidden until it is placed: a text taken from the pool still sits where it last ended.
-    _SetAlpha(0);
-    StartRoutine(_Run(uiPosition));
-}
-
-eng::Transform* VQPfUIEffectMoneyEarningText::_Mover() const {
-    if (eng::RectTransform* pivot = _pivot.Get()) return pivot;
-    return transform();
-}
-
-eng::Routine VQPfUIEffectMoneyEarningText::_Run(eng::Vector3 from) {
-    co_await eng::NextFrame{};
-    // A canvas just taken from the pool may not have been fitted to the screen by a drawing frame.
-    if (eng::Canvas* canvas = GetComponentInParent<eng::Canvas>()) canvas->FitToScreen();
-    eng::Transform* mover = _Mover();
-    mover->SetPosition(from);
-    _SetAlpha(1);
-    const float distance = kMoveScreenFraction * float(eng::Screen::height());
-    const eng::Vector3 to = from + eng::Vector3{0, _moveDown ? -distance : distance, 0};
-    eng::Tweens::Move(mover, to, kMoveTime).SetEase(eng::Ease::OutQuad);
-    co_await eng::WaitForSeconds{kMoveTime};
-    if (eng::Text* label = _textEarning.Get()) eng::Tweens::Fade(label, 0, kFadeTime);
-    co_await eng::WaitForSeconds{kReturnTime - kMoveTime};
+    co_await eng::WaitForSeconds{_durationMove + _durationFadeOut + 0.1f};
     DestroySelf(0, 0);
 }
 
-void VQPfUIEffectMoneyEarningText::_SetAlpha(float a) {
-    if (eng::Text* label = _textEarning.Get()) {
-        eng::Tweens::Kill(label);
-        label->SetAlpha(a);
-    }
+void VQPfUIEffectMoneyEarningText::StopEffect() {
+    _HideAndStop();
+}
+
+void VQPfUIEffectMoneyEarningText::SetPositionInWorld(eng::Vector3 posInWorld) {
+    if (eng::RectTransform* part = _pivotMove.Get()) part->SetPosition(MyHelper::WorldToScreenPoint(posInWorld));
 }
 
 void VQPfUIEffectMoneyEarningText::InitializeObjectPool() {
-    _showing = false;
+    _HideAndStop();
 }
 
 void VQPfUIEffectMoneyEarningText::CleanupObjectPool() {
-    StopAllRoutines();
-    eng::Tweens::Kill(_Mover());
-    _SetAlpha(0);
+    _HideAndStop();
     _showing = false;
+    if (eng::Text* label = _text.Get()) label->SetText("");
 }
 
 void VQPfUIEffectMoneyEarningText::DestroySelf(float /*delay*/, float /*durationEffect*/) {

@@ -1,10 +1,11 @@
 #pragma once
-// The pooled floating gain text (item 38101): a coloured amount that appears at a UI position on
-// the next frame, rises (or sinks) by a twentieth of the screen height over a second, fades and
-// goes back to the pool. Everything runs on game time.
+// The pooled earning text (item 38101): a short coloured amount beside a currency counter that
+// appears at the end of the frame it was started in, slides a little away from the counter (up for
+// a gain, down for a loss), fades and goes back to the pool. Everything runs on game time.
 #include <string>
 
 #include "engine/core/Math.h"
+#include "engine/core/Routine.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/pool/VQObjectPoolItemBase.h"
@@ -15,31 +16,41 @@ class VQPfUIEffectMoneyEarningText : public VQObjectPoolItemBase {
     ENG_DESIGNER_ACCESS;
 
 public:
-    static constexpr float kMoveScreenFraction = 0.05f;
-    static constexpr float kMoveTime = 1.f;
-    static constexpr float kFadeTime = 0.2f;
-    static constexpr float kReturnTime = 1.3f;
+    // `posInCVUI` is in screen pixels (the overlay canvas's world space).
+    void StartEffect(const std::string& strText, eng::Color textColor, eng::Vector3 posInCVUI, bool moveDown);
+    void StopEffect();
+    void SetPositionInWorld(eng::Vector3 posInWorld);
 
-    // `uiPosition` is in screen pixels (overlay canvas world space).
-    void StartEffect(const std::string& text, eng::Color color, eng::Vector3 uiPosition, bool moveDown);
+    // From the start until it is back in the pool.
     bool IsShowing() const { return _showing; }
-    const std::string& Text() const { return _text; }
-    eng::Color TextColor() const { return _color; }
+    const std::string& Text() const { return _shownText; }
+    eng::Color TextColor() const { return _shownColor; }
     bool MovesDown() const { return _moveDown; }
+    eng::RectTransform* MovingPart() const { return _pivotMove.Get(); }
+    eng::Vector2 MoveOffsetRatio() const { return _moveOffsetRatio; }
+    float DurationMove() const { return _durationMove; }
+    float DurationFadeOut() const { return _durationFadeOut; }
 
     void InitializeObjectPool() override;
     void CleanupObjectPool() override;
     void DestroySelf(float delay, float durationEffect) override;
 
-private:
-    eng::Routine _Run(eng::Vector3 from);
-    eng::Transform* _Mover() const;
-    void _SetAlpha(float a);
+protected:
+    void Awake() override;
+    void OnDestroy() override;
 
-    eng::Ref<eng::RectTransform> _pivot;
-    eng::Ref<eng::Text> _textEarning;
-    std::string _text;
-    eng::Color _color = eng::Color::Green();
+private:
+    eng::Routine _CoroutineMove(eng::Vector3 posInCVUI, bool moveDown);
+    void _HideAndStop();
+
+    eng::Ref<eng::RectTransform> _pivotMove;
+    eng::Ref<eng::Text> _text;
+    eng::Vector2 _moveOffsetRatio{0, -0.05f};
+    float _durationMove = 1.f;
+    float _durationFadeOut = 0.2f;
+
+    std::string _shownText;
+    eng::Color _shownColor = eng::Color::White();
     bool _moveDown = false;
     bool _showing = false;
 };

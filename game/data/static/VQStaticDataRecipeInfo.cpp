@@ -68,7 +68,7 @@ const std::vector<VQInteractableType::VQRecipeType>* VQStaticDataRecipeInfo::Get
 
 std::string VQStaticDataRecipeInfo::UtilRecipeListToString(const std::vector<VQRecipeType>* recipes) {
     if (recipes == nullptr || recipes->empty()) return {};
-    VQLocaleHandler* texts = VQLocaleHandler::Instance();
+    VQLocaleHandler* texts = VQLocaleHandler::HasInstance() ? VQLocaleHandler::Instance() : nullptr;
     return texts ? UtilRecipeListToString(recipes, *texts) : std::string();
 }
 

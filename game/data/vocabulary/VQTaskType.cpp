@@ -99,7 +99,7 @@ std::string VQTaskType::DescriptionOfTask(const VQStaticTaskInfoData* row, const
 
 std::string VQTaskType::DescriptionOfTask(const VQStaticTaskInfoData* row) {
     if (row == nullptr) return {};
-    VQLocaleHandler* texts = VQLocaleHandler::Instance();
+    VQLocaleHandler* texts = VQLocaleHandler::HasInstance() ? VQLocaleHandler::Instance() : nullptr;
     return texts ? DescriptionOfTask(row, *texts) : std::string();
 }
 

@@ -24,6 +24,7 @@ class Transform;
 namespace cafe {
 
 class ArchiveCityDataWrapper;
+class VQStaticDataInventoryItemInfoWrapper;
 class IVQPfNPCStaffBase;
 class IVQPfUIDialogSpecialSkinEvent;
 class IVQPfUIGuideNotEnoughEnergy;
@@ -60,6 +61,8 @@ public:
     static constexpr float kHiredSpawnRadius = 0.1f;
     static constexpr float kJobSeekerSpawnRadius = 0.15f;
     static constexpr float kStaffReloadDelay = 0.1f;
+    // Long enough to read the list of reset records.
+    static constexpr float kSaveDamageNoticeSeconds = 8.f;
     static constexpr float kThrowAwayFade = 0.5f;
     // A gift crate comes this long (game time) after the last one went, and lasts as long.
     static constexpr float kADContainerBoxPeriod = 120.f;
@@ -128,6 +131,8 @@ public:
 
     // --- Boxes ---
     void _OnHandleOrder(VQDataTypeOrderInfo* order, int maxBoxes);
+    static float _RefundOfUndeliverableItem(const VQDataTypeOrderInfo& order,
+                                            const VQStaticDataInventoryItemInfoWrapper& inventory);
     void _OnHandleTrashThrowAway(VQPfTrashCanBase* trashCan, VQPfInteractableObjectBase* object);
 
     // --- Framework steps ---
@@ -153,6 +158,8 @@ private:
     bool _PrepareAnchorsAndPlayer();
     void _PrepareSavedState();
     void _PrepareStaffSectionsAndPlace();
+    // Tells the player, once, which parts of the saved cafe did not load and were reset.
+    void _TellDamagedSave();
     void _RegisterDefaultObjects();
     void _GiveFreeCoffeeBeanBox();
     void _ReturnCustomerStockToPlates();

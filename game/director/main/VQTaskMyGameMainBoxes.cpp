@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "game/core/helpers/AfxGlobal.h"
 #include "game/core/hub/Managers.h"
 #include "game/data/archive/cafe/ArchiveCityDataWrapper.h"
 #include "game/data/archive/framework/ArchiveManager.h"
@@ -37,9 +38,11 @@ void VQTaskMyGameMain::_OnHandleOrder(VQDataTypeOrderInfo* order, int maxBoxes) 
         const VQType type = order->OrderItems[size_t(i)];
         const auto* row = inventory->InventoryInfoItemOf(type);
         if (!row) {
-            // The queue still counts the item: retrying would stall every order behind it.
+            // The queue still counts the item: retrying would stall every order behind it. What
+            // it cost comes back instead.
             eng::Log::Warning(
                 "[ VQTaskMyGameMain ] an ordered item has no inventory row; its box is not delivered");
+            VQGameManager::AddMoney(_RefundOfUndeliverableItem(*order, *inventory));
             return;
         }
         auto box = std::make_shared<VQDataTypeInteractableInfo>();
@@ -66,6 +69,23 @@ void VQTaskMyGameMain::_OnHandleOrder(VQDataTypeOrderInfo* order, int maxBoxes) 
                                  VQStaffType::None, DescriptorElement::VQOrderAppServiceType::None, -1);
     }
     if (AudioManager* audio = Managers::Instance()->Audio()) audio->PlaySfxOrderDelivered();
+}
+
+float VQTaskMyGameMain::_RefundOfUndeliverableItem(const VQDataTypeOrderInfo& order,
+                                                  const VQStaticDataInventoryItemInfoWrapper& inventory) {
+    // The order's price less what its deliverable boxes cost, shared among those that cannot be.
+    float priced = 0.f;
+    int missing = 0;
+    for (VQType type : order.OrderItems) {
+        if (const auto* row = inventory.InventoryInfoItemOf(type)) {
+            priced += row->BoxPrice();
+        } else {
+            ++missing;
+        }
+    }
+    const float paid = float(order.Reserved1) / 100.f;
+    if (missing <= 0 || paid <= priced) return 0.f;
+    return AfxGlobal::RoundMoney((paid - priced) / float(missing));
 }
 
 void VQTaskMyGameMain::_OnHandleTrashThrowAway(VQPfTrashCanBase* trashCan,

@@ -87,10 +87,7 @@ void VQTaskMyGameMain::AddCafeExpByCheckout(int count) {
         return;
     }
     const float reward = AfxNumberBalancing::RewardMoneyForCafeLevelUpgrade(newLevel);
-    if (reward > 0) {
-        archive->Items().SetMoney(archive->Items().Money() + reward);
-        archive->Items().Save();
-    }
+    if (reward > 0) VQGameManager::AddMoney(reward, false);  // the screen announces it when it closes
     ObjectPoolManager* pool = Pool();
     auto* screen = pool ? pool->PopupObject<IVQPfUICafeLevelUpgraded>(VQObjectPoolItemType::VQPfUICafeLevelUpgraded,
                                                                       nullptr)

@@ -1,11 +1,14 @@
 // The five-frame rebuild of the saved cafe.
+#include <algorithm>
 #include <memory>
 
+#include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "game/characters/camera/ControllerCameraManager.h"
 #include "game/characters/player/VQPfCharacterPlayer.h"
 #include "game/core/flow/ControllerGame.h"
+#include "game/core/helpers/VQLocaleHandler.h"
 #include "game/core/hub/Managers.h"
 #include "game/core/hub/VQSkinManager.h"
 #include "game/core/links/IVQPfUIMenuPlaying.h"
@@ -13,6 +16,9 @@
 #include "game/core/pool/VQObjectPoolItemBase.h"
 #include "game/data/archive/cafe/ArchiveCityDataWrapper.h"
 #include "game/data/archive/framework/ArchiveManager.h"
+#include "game/data/archive/cafe/ArchiveCityDataWrapper.h"
+#include "game/data/archive/framework/ArchiveManager.h"
+#include "game/data/archive/SaveDamageNotice.h"
 #include "game/data/static/VQStaticData.h"
 #include "game/data/static/VQStaticDataCafeSection.h"
 #include "game/data/static/VQStaticDataInventoryItemInfoWrapper.h"
@@ -276,28 +282,51 @@ void VQTaskMyGameMain::_ReturnCustomerStockToPlates() {
     if (!records) return;
     ArchiveCityDataStockInCustomer& held = records->StockInCustomer();
     if (held.GetAllPendingStocks().Empty()) return;
-    struct Placed {
+    // Work and IDs are bounded by the plates' free slots, whatever count the record holds.
+    struct Change {
         uint64_t customer;
         VQType type;
         int count;
     };
-    std::vector<Placed> placed;
+    std::vector<Change> reduced;
+    ArchiveCityDataStocks& plates = records->StockEtc();
     for (const auto& [customer, counts] : held.GetAllPendingStocks()) {
         for (const auto& [type, count] : counts) {
             if (count <= 0) continue;
+            const int fits = std::min(count, plates.FreePlateSlotsFor(type));
             std::vector<uint64_t> ids;
-            for (int i = 0; i < count; ++i)
+            ids.reserve(size_t(std::max(fits, 0)));
+            for (int i = 0; i < fits; ++i)
                 ids.push_back(records->ID().GetNextInteractableID());
-            records->StockEtc().AddItemsInRandomPlate(type, ids, true);
+            plates.AddItemsInRandomPlate(type, ids, true);
             // What found no plate stays with the customer's record for the next load.
-            const int onPlates = count - int(ids.size());
-            if (onPlates > 0) placed.push_back({customer, type, onPlates});
+            const int onPlates = fits - int(ids.size());
+            if (onPlates > 0) reduced.push_back({customer, type, onPlates});
         }
     }
-    for (const Placed& p : placed)
-        held.ReduceStockOfCustomer(p.customer, p.type, p.count, false);
+    for (const Change& c : reduced)
+        held.ReduceStockOfCustomer(c.customer, c.type, c.count, false);
     held.Save();
 }
+
+namespace {
+
+bool DropPlatesTheContainerLacks(VQDataTypeInteractableInfo& info, VQPfPlateContainer& container) {
+    // A record naming a plate its template no longer has would keep counting stock no plate holds:
+    // that plate's stock is dropped with it.
+    bool mended = false;
+    for (const auto& [plateIndex, plateInfo] : info.PlateData()) {
+        if (container.GetPlateOf(plateIndex) || !plateInfo) continue;
+        if (plateInfo->childCount() == 0 && plateInfo->StockInPlate == VQInteractableType::VQType::None) continue;
+        while (info.PopupPlateStockItemID(plateIndex) != 0) {
+        }
+        info.SetPlateStockType(plateIndex, VQInteractableType::VQType::None);
+        mended = true;
+    }
+    return mended;
+}
+
+}  // namespace
 
 void VQTaskMyGameMain::_LoadAllSavedObjects() {
     VQPfCity* city = _city.Get();
@@ -320,6 +349,7 @@ void VQTaskMyGameMain::_LoadAllSavedObjects() {
     VQPfCafeSection* section = cafe ? cafe->GetCurrentCafeSection() : nullptr;
     VQPfFurnitureInstallableArea* wall = section ? section->InstallAreaWall() : nullptr;
     std::vector<std::shared_ptr<VQDataTypeInteractableInfo>> others;
+    bool droppedPlates = false;
     for (const auto& [id, info] : records->StockEtc().GetAllStocks())
         others.push_back(info);
     for (const auto& info : others) {
@@ -327,11 +357,15 @@ void VQTaskMyGameMain::_LoadAllSavedObjects() {
         eng::Vector3 position = info->Position();
         if (info->IsPlacedOnExtensionWall && wall) position = wall->LocalPositionToWorld(position);
         if (VQInteractableType::IsInteractableKindInventoryPlateContainer(info->SelfType)) {
-            stock->CreateOrAddPlateContainerAt(*info, position, info->Rotation(), false);
+            VQPfPlateContainer* container =
+                stock->CreateOrAddPlateContainerAt(*info, position, info->Rotation(), false);
+            if (container && DropPlatesTheContainerLacks(*info, *container)) droppedPlates = true;
         } else {
             stock->CreateNewInventoryAt(*info, position, info->Rotation());
         }
     }
+
+    if (droppedPlates) records->StockEtc().Save();
 
     std::vector<uint64_t> tables;
     for (const auto& [tableID, chairs] : records->TrashInTable().GetAllTrashes())
@@ -386,6 +420,19 @@ void VQTaskMyGameMain::_PrepareStaffSectionsAndPlace() {
     if (VQPfSignBoardOpen* sign = cafe ? cafe->OpenSign() : nullptr; sign && records) {
         sign->SetOpened(records->GlobalData().IsCafeOpened(), false);
     }
+    _TellDamagedSave();
+}
+
+void VQTaskMyGameMain::_TellDamagedSave() {
+    if (SaveDamageNotice::Pending().empty() || !Managers::HasInstance()) return;
+    const std::vector<std::string> files = SaveDamageNotice::Take();
+    VQLocaleHandler* locale = VQLocaleHandler::Instance();
+    std::string names;
+    for (const std::string& file : files)
+        names += (names.empty() ? "" : ", ") + locale->NameOfSaveRecord(file);
+    const std::string text = eng::Format(locale->GetLocalizedString(SaveDamageNotice::kNoticeTerm), names);
+    eng::Log::Warning(text);
+    Managers::Instance()->UtilShowInformMessage(text, kSaveDamageNoticeSeconds);
 }
 
 void VQTaskMyGameMain::_RefreshCafeSections() {
@@ -432,7 +479,8 @@ void VQTaskMyGameMain::_RefreshTipBoxes() {
     const VQStaticDataTipBoxInfo* tipInfo = tables ? tables->TipBox() : nullptr;
     if (!cafe || !records || !tipInfo || !Managers::HasInstance() || !World()) return;
     const bool shown = records->GlobalData().CafeLevel_GetCurrentLevel() >= tipInfo->TipBoxUnlockCafeLevel;
-    VQPfCashierDeskBase* desks[] = {cafe->FrontDesk(), cafe->DriveThruDesk()};
+    // Every desk carries a tip box, the delivery counter's included: each follows the one rule.
+    VQPfCashierDeskBase* desks[] = {cafe->FrontDesk(), cafe->DriveThruDesk(), cafe->DeliveryDesk()};
     for (VQPfCashierDeskBase* desk : desks) {
         if (!desk) continue;
         // The desk's own type keys both the tip and the (cosmetic) maximum.

@@ -8,6 +8,7 @@
 #include "game/data/archive/player/ArchiveItems.h"
 #include "game/orderapp/shell/OrderAppLookup.h"
 #include "game/ui/banners/InventoryLookup.h"
+#include "game/world/managers/VQGameManager.h"
 
 namespace cafe {
 
@@ -62,9 +63,7 @@ void VQPfUIOrderAppPageBankBank::_OnRewardComplete(bool success, bool completed,
         if (InventoryLookup::HasPlaceholder(pattern))
             Managers::Instance()->UtilShowInformMessage(
                 eng::Format(pattern, AfxGlobal::PriceToString(money, false, true, true)));
-        items->SetMoney(AfxGlobal::RoundMoney(items->Money() + money));
-        items->Save();
-        eng::EventBus::Broadcast("EVENT_MONEY_CHANGED", items->Money());
+        VQGameManager::AddMoney(money);
         _RaiseMoneyEarning(money);
     }
 }

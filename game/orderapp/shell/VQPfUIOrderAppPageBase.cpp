@@ -14,6 +14,7 @@
 #include "game/ui/tabs/VQPfUIMyGameTabMenuHandler.h"
 #include "game/ui/tabs/VQPfUITabMenuItem.h"
 #include "game/ui/widgets/VQPfUIHandClick.h"
+#include "game/world/managers/VQGameManager.h"
 
 namespace cafe {
 
@@ -288,11 +289,8 @@ bool VQPfUIOrderAppPageBase::_HasEnoughEnergy(int price, const std::string& guid
 }
 
 void VQPfUIOrderAppPageBase::_ChargeMoney(float price) {
-    ArchiveItems* items = OrderAppLookup::Items();
-    if (!items) return;
-    items->SetMoney(AfxGlobal::RoundMoney(items->Money() - price));
-    items->Save();
-    eng::EventBus::Broadcast("EVENT_MONEY_CHANGED", items->Money());
+    if (!OrderAppLookup::Items()) return;
+    VQGameManager::AddMoney(-price);
 }
 
 void VQPfUIOrderAppPageBase::_ChargeEnergy(int price) {

@@ -300,13 +300,17 @@ void VQPfUIOrderAppPageStaffItem::_OnButtonForLocked() {
 void VQPfUIOrderAppPageStaffItem::_TryToShowArrowTutorial() {
     ArchiveCityDataWrapper* city = OrderAppLookup::City();
     const VQStaticTaskInfoData* task = OrderAppLookup::CurrentTask();
-    if (!city || !task || !task->ShowIndicator || task->TargetStaffType != _staffType) return;
     using Task = VQTaskType::VQTask;
-    const bool wanted = task->TaskType == Task::Task_HireStaffPermanantly ||
-                        (task->TaskType == Task::Task_HireStaffTemporarily &&
-                         city->Staff().GetTemporaryHireFreeCount(_staffType) == 0);
-    if (!wanted) return;
-    _ClearHand();
+    const bool wanted = city && task && task->ShowIndicator && task->TargetStaffType == _staffType &&
+                        (task->TaskType == Task::Task_HireStaffPermanantly ||
+                         (task->TaskType == Task::Task_HireStaffTemporarily &&
+                          city->Staff().GetTemporaryHireFreeCount(_staffType) == 0));
+    // A redraw keeps a hand that still points the way and takes away one whose task is done.
+    if (!wanted) {
+        _ClearHand();
+        return;
+    }
+    if (const VQPfUIHandClick* shown = _handClick.Get(); shown && shown->gameObject()->activeSelf()) return;
     eng::Transform* anchor = _parentArrowTutorial ? _parentArrowTutorial.Get() : transform();
     auto* hand = OrderAppLookup::Popup<VQPfUIHandClick>(VQObjectPoolItemType::VQPfUIHandClick, anchor);
     if (!hand) return;

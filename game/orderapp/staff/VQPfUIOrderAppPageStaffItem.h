@@ -26,7 +26,12 @@ public:
 
     VQStaffType StaffType() const override { return _staffType; }
     void SetStaffType(VQStaffType staff) override;
-    void RefreshUI() override { _UpdateUI(); }
+    // Redraws, and points the hand at the card while a hire task for its staff is current: the
+    // phone may have been opened before the task came up, so the hand cannot wait for a new card.
+    void RefreshUI() override {
+        _UpdateUI();
+        _TryToShowArrowTutorial();
+    }
     void InitializeOnce() {}
     eng::Vector3 GetCenterPosition() const;
     eng::Callback<IVQPfUIOrderAppPageStaffItem*>& OnButtonHirePermanantly() override {

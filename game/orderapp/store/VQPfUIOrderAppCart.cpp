@@ -155,14 +155,12 @@ void VQPfUIOrderAppCart::_OnButtonBuy() {
     // Nothing is charged or reported unless the cafe took the order.
     if (!VQGameManager::HasInstance()) return;
     VQGameManagerOrder* order = VQGameManager::Instance()->Order();
-    if (!order || !order->AddNewOrder(ordered, false, 0)) return;
+    if (!order || !order->AddNewOrder(ordered, false, 0, price)) return;
 
     OnEventInventoryPurchased(this, price);
     _cartItems.clear();
     _OnCartItemsChanged();
-    items->SetMoney(std::max(0.f, AfxGlobal::RoundMoney(items->Money() - price)));
-    items->Save();
-    eng::EventBus::Broadcast("EVENT_MONEY_CHANGED", items->Money());
+    VQGameManager::AddMoney(-std::min(price, items->Money()));
     OrderAppLookup::Inform("MessageProductOrdered", kInformDuration);
     OnEventForceAppClose(this);
 }

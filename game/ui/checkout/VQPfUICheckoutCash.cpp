@@ -95,8 +95,33 @@ void VQPfUICheckoutCash::_OnCashItemButtonClicked(VQPfUICheckoutCashItem* button
     _onCheckoutChanged(VQPaymentType::Cash, _currentCashAmount);
 }
 
+bool VQPfUICheckoutCash::_IsOnTray(const eng::Ref<VQPfCashItem>& piece) {
+    // A pooled piece lives on once returned: back in the pool it is inactive.
+    const VQPfCashItem* cash = piece.Get();
+    return cash && cash->gameObject()->activeSelf();
+}
+
+bool VQPfUICheckoutCash::_ForgetGoneCashItems() {
+    const auto gone = std::remove_if(_currentCashItems.begin(), _currentCashItems.end(),
+                                     [](const eng::Ref<VQPfCashItem>& piece) { return !_IsOnTray(piece); });
+    if (gone == _currentCashItems.end()) return false;
+    _currentCashItems.erase(gone, _currentCashItems.end());
+    _RecomputeChange();
+    _onCheckoutChanged(VQPaymentType::Cash, _currentCashAmount);
+    return true;
+}
+
+void VQPfUICheckoutCash::Update() {
+    _ForgetGoneCashItems();
+}
+
 void VQPfUICheckoutCash::_OnButtonBack(VQPfUISimpleButton* /*button*/) {
     if (_currentCashItems.empty()) return;
+    // A last piece already gone is only forgotten: Back takes nothing else with it.
+    if (!_IsOnTray(_currentCashItems.back())) {
+        _ForgetGoneCashItems();
+        return;
+    }
     eng::Ref<VQPfCashItem> last = _currentCashItems.back();
     _currentCashItems.pop_back();
     if (VQPfCashItem* cash = last.Get()) cash->DestroySelf(0, 0);
@@ -119,6 +144,7 @@ void VQPfUICheckoutCash::_OnButtonReset(VQPfUISimpleButton* /*button*/) {
 }
 
 void VQPfUICheckoutCash::_OnButtonConfirm(VQPfUISimpleButton* /*button*/) {
+    _ForgetGoneCashItems();
     _onCheckoutComplete(VQPaymentType::Cash, _currentCashAmount);
 }
 

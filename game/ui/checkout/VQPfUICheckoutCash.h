@@ -47,6 +47,7 @@ protected:
     void _MyAwake() override;
     void _MyOnDestroy() override {}
     void _KillTween() override;
+    void Update() override;
 
 private:
     void _OnCashItemButtonClicked(VQPfUICheckoutCashItem* button);
@@ -56,6 +57,10 @@ private:
     void _ReturnAllCashItems();
     void _ClearCheckout();
     void _RecomputeChange();
+    // A piece taken away by anything but the drawer leaves the change given, and the new change
+    // is reported; true when one was dropped.
+    bool _ForgetGoneCashItems();
+    static bool _IsOnTray(const eng::Ref<VQPfCashItem>& piece);
     // Stops the tutorial when the change given differs from the order's first pieces.
     void _CheckTutorialProgress();
     void _PointHand();

@@ -69,6 +69,14 @@ void VQTextureGradientMakerBase::ApplyGradient(const std::vector<VQGradientColor
         }
     tex->Apply();
     _ApplyGradientTexture(tex, shaderKind);
+    // The target shows the new texture now; the old one would otherwise live as long as the process.
+    _ReleaseMadeTexture();
+    _madeTexture = tex;
+}
+
+void VQTextureGradientMakerBase::_ReleaseMadeTexture() {
+    if (eng::Texture2D* old = _madeTexture.Get()) eng::Object::Destroy(old);
+    _madeTexture = nullptr;
 }
 
 }  // namespace cafe

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Object.h"
 #include "engine/core/Math.h"
 #include "game/ui/gradient/VQGradientColorItem.h"
 
@@ -44,6 +45,9 @@ public:
 protected:
     void Awake() override { _MyAwake(); }
     void Start() override { _MyStart(); }
+    void OnDestroy() override { _ReleaseMadeTexture(); }
+    // Destroys the texture of the last apply; a new apply replaces it.
+    void _ReleaseMadeTexture();
     virtual void _MyAwake() {}
     virtual void _MyStart() {}
     virtual std::pair<int, int> _GetTextureSize(bool vertical) const {
@@ -54,6 +58,9 @@ protected:
     virtual void _ApplyGradientTexture(eng::Texture2D* /*texture*/, VQShaderKind /*kind*/) {}
 
     float _spread = 0.05f;
+
+private:
+    eng::Ref<eng::Texture2D> _madeTexture;
 };
 
 }  // namespace cafe

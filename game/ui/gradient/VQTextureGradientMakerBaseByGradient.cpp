@@ -33,6 +33,13 @@ void VQTextureGradientMakerBaseByGradient::ApplyGradient(const std::vector<VQGra
         }
     tex->Apply();
     _ApplyGradientTexture(tex);
+    _ReleaseMadeTexture();
+    _madeTexture = tex;
+}
+
+void VQTextureGradientMakerBaseByGradient::_ReleaseMadeTexture() {
+    if (eng::Texture2D* old = _madeTexture.Get()) eng::Object::Destroy(old);
+    _madeTexture = nullptr;
 }
 
 }  // namespace cafe

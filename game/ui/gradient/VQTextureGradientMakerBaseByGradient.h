@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Object.h"
 #include "game/ui/gradient/VQGradientColorItem.h"
 
 namespace eng {
@@ -25,6 +26,9 @@ public:
 protected:
     void Awake() override { _MyAwake(); }
     void Start() override { _MyStart(); }
+    void OnDestroy() override { _ReleaseMadeTexture(); }
+    // Destroys the texture of the last apply; a new apply replaces it.
+    void _ReleaseMadeTexture();
     virtual void _MyAwake() {}
     virtual void _MyStart() {}
     virtual std::pair<int, int> _GetTextureSize(bool vertical) const {
@@ -35,6 +39,9 @@ protected:
     virtual void _ApplyGradientTexture(eng::Texture2D* /*texture*/) {}
 
     float _spread = 0.1f;
+
+private:
+    eng::Ref<eng::Texture2D> _madeTexture;
 };
 
 }  // namespace cafe

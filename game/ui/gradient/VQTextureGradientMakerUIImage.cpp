@@ -34,6 +34,8 @@ void VQTextureGradientMakerUIImage::_ApplyGradientTexture(eng::Texture2D* textur
                          : eng::TextureResolver::CreateSprite(texture, {}, {0.5f, 0.5f});
     img->SetSprite(s);
     img->SetColor(eng::Color::White());
+    if (eng::Sprite* old = _madeSprite.Get()) eng::Object::Destroy(old);
+    _madeSprite = s;
 }
 
 void VQTextureGradientMakerUIImage::_RevertTexture() {
@@ -41,6 +43,16 @@ void VQTextureGradientMakerUIImage::_RevertTexture() {
         img->SetSprite(_spriteOriginal.Get());
         img->SetColor(_colorOrigianl);
     }
+    // Nothing shows the painted sprite or its texture any more.
+    if (eng::Sprite* made = _madeSprite.Get()) eng::Object::Destroy(made);
+    _madeSprite = nullptr;
+    _ReleaseMadeTexture();
+}
+
+void VQTextureGradientMakerUIImage::OnDestroy() {
+    if (eng::Sprite* made = _madeSprite.Get()) eng::Object::Destroy(made);
+    _madeSprite = nullptr;
+    VQTextureGradientMakerBase::OnDestroy();
 }
 
 }  // namespace cafe

@@ -14,11 +14,13 @@ protected:
     float _GetAlphaValueOfTexture(int x, int y) const override;
     void _ApplyGradientTexture(eng::Texture2D* texture, VQShaderKind kind) override;
     void _RevertTexture() override;
+    void OnDestroy() override;
 
 private:
     eng::Ref<eng::Image> _image;
     eng::Ref<eng::Sprite> _spriteOriginal;
     eng::Color _colorOrigianl = eng::Color::White();
+    eng::Ref<eng::Sprite> _madeSprite;  // the sprite of the last apply, destroyed with its successor
 };
 
 }  // namespace cafe

@@ -88,8 +88,9 @@ void VQPfUIDayAndTime::_UpdateCurrentDayAndTime() {
 
 void VQPfUIDayAndTime::ShowCafeLevel(int level, float ratio, bool progressively) {
     if (!_ready) return;
-    _textCafeLevel->SetText(VQLocaleHandler::Instance()->GetLocalizedString(VQLocaleHandler::TextCafeLevel) +
-                            " <#ffff00>" + std::to_string(level) + "</color>");
+    if (VQLocaleHandler::HasInstance())
+        _textCafeLevel->SetText(VQLocaleHandler::Instance()->GetLocalizedString(VQLocaleHandler::TextCafeLevel) +
+                                " <#ffff00>" + std::to_string(level) + "</color>");
     _progressCafeLevel->SetValue(ratio, progressively);
 }
 

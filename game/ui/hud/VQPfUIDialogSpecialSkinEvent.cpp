@@ -85,7 +85,8 @@ void VQPfUIDialogSpecialSkinEvent::_UpdateSkinInfo() {
     if (!skin || !event) return;
     _expireTime = event->EventStartTime.AddSeconds(event->EventDurationSeconds);
     if (eng::Image* icon = _iconSkin.Get()) icon->SetSprite(eng::Sprite::Load(skin->SkinTypeIcon));
-    if (eng::Text* name = _textSkinName.Get()) name->SetText(VQLocaleHandler::Instance()->NameOf(_skinType));
+    if (eng::Text* name = _textSkinName.Get(); name && VQLocaleHandler::HasInstance())
+        name->SetText(VQLocaleHandler::Instance()->NameOf(_skinType));
     if (VQPfUISimpleButton* claim = _btnClaim.Get())
         claim->SetEnabled(event->EventValueCurrent >= event->EventValueGoal);
 }
@@ -105,9 +106,9 @@ void VQPfUIDialogSpecialSkinEvent::_UpdateRemainedTime() {
     eng::Text* label = _textRemainedTime.Get();
     if (!label) return;
     const double remaining = (_expireTime - eng::Clock::UtcNow()).TotalSeconds();
-    VQLocaleHandler* locale = VQLocaleHandler::Instance();
+    VQLocaleHandler* locale = VQLocaleHandler::HasInstance() ? VQLocaleHandler::Instance() : nullptr;
     if (remaining <= 0) {
-        label->SetText(locale->GetLocalizedString(VQLocaleHandler::TextEventEnded));
+        if (locale) label->SetText(locale->GetLocalizedString(VQLocaleHandler::TextEventEnded));
         if (!_isEventExpired) {
             _isEventExpired = true;
             _flagShowFireExpired = true;
@@ -115,6 +116,7 @@ void VQPfUIDialogSpecialSkinEvent::_UpdateRemainedTime() {
         }
         return;
     }
+    if (!locale) return;
     label->SetText(AfxGlobal::TimeToString(remaining, true) + " " +
                    locale->GetLocalizedString(VQLocaleHandler::TextTimeLeft));
 }

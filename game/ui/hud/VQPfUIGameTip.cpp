@@ -53,7 +53,7 @@ void VQPfUIGameTip::_UpdateUI() {
     if (!label) return;
     const char* key = TermOf(_currentType);
     std::string text;
-    if (*key) text = VQLocaleHandler::Instance()->GetLocalizedString(key);
+    if (*key && VQLocaleHandler::HasInstance()) text = VQLocaleHandler::Instance()->GetLocalizedString(key);
     label->SetText(text);
     if (eng::RectTransform* pivot = _pivot.Get()) {
         const float width = std::min(_maxWidth, label->preferredWidth() + _paddingX);

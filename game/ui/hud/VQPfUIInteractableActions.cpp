@@ -54,7 +54,7 @@ void VQPfUIInteractableActions::ShowInteractableButtons(const ActionEntries& act
     eng::Tweens::Kill(menu);
     if (actions.empty()) return;
 
-    VQLocaleHandler* locale = VQLocaleHandler::Instance();
+    VQLocaleHandler* locale = VQLocaleHandler::HasInstance() ? VQLocaleHandler::Instance() : nullptr;
     for (const auto& [action, parameter] : actions) {
         VQPfUISimpleContinuousButton* button = _TakeButton();
         if (!button) break;
@@ -72,8 +72,8 @@ void VQPfUIInteractableActions::ShowInteractableButtons(const ActionEntries& act
         button->SetEnableContinuousClick(repeat);
         button->SetPlayDefaultClickSfx(!repeat);
         button->SetEnabled(true);
-        std::string title = locale->GetInteractableActionName(action);
-        if (action == VQInteractionType::Order_AcceptOrder && parameter != 0 &&
+        std::string title = locale ? locale->GetInteractableActionName(action) : std::string();
+        if (locale && action == VQInteractionType::Order_AcceptOrder && parameter != 0 &&
             title.find("{0}") != std::string::npos)
             title =
                 eng::Format(title, locale->NameOf(static_cast<VQInteractableType::VQRecipeType>(parameter)));

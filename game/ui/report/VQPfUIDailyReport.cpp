@@ -288,11 +288,13 @@ eng::Routine VQPfUIDailyReport::_CoroutineStartNextDay() {
 }
 
 std::shared_ptr<bool> VQPfUIDailyReport::_LaunchEnergyFlight(ObjectPoolManager& pool, int star) {
-    auto* flight = pool.PopupObject<VQPfUIEffectEnergyCollected>(
-        VQObjectPoolItemType::VQPfUIEffectEnergyCollected, nullptr);
+    // The counter or the star bar may have gone since the last flight: take nothing from the pool then.
     VQPfUIMoney* widget = _uiEnergy.Get();
     VQPfUIStarProgress* overall = _progressRating.Get();
-    if (!flight || !widget || !overall) return nullptr;
+    if (!widget || !overall) return nullptr;
+    auto* flight = pool.PopupObject<VQPfUIEffectEnergyCollected>(
+        VQObjectPoolItemType::VQPfUIEffectEnergyCollected, nullptr);
+    if (!flight) return nullptr;
     flight->SetPositionInCVUI(overall->GetImageItemPosition(star));
     if (AudioManager* audio = Managers::Instance()->Audio()) audio->PlaySfxStarRating(star);
     // The flight may outlive the report; it only touches the counter, through a handle.

@@ -158,6 +158,10 @@ void VQPfUISetting::_OnToggleSFX(VQUISimpleToggle* /*toggle*/) {
     if (!option) return;
     option->SetSfx(!option->Sfx());
     _SaveOption();
+    // Sound off also silences the effect loops already running, not only the sounds to come.
+    if (!option->Sfx() && Managers::HasInstance()) {
+        if (AudioManager* audio = Managers::Instance()->Audio()) audio->StopLoopSfxAll();
+    }
     // Heard only when sound effects were just switched on.
     _PlayClick();
     if (VQUtilObjectOnOff* i = _iconSFX.Get()) i->SetIsOn(option->Sfx());

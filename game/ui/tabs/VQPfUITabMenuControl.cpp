@@ -41,7 +41,8 @@ void VQPfUITabMenuControl::Start() {
         VQPfUITabMenuItem* tab = pair.MenuItem.Get();
         if (!tab) continue;
         if (sprites) tab->SetItemIcon(sprites->IconOfOrderApp(pair.TabMenuItemType));
-        tab->SetItemName(VQLocaleHandler::Instance()->StringOf(pair.TabMenuItemType));
+        if (VQLocaleHandler::HasInstance())
+            tab->SetItemName(VQLocaleHandler::Instance()->StringOf(pair.TabMenuItemType));
     }
     Layout(false);
 }
@@ -172,7 +173,8 @@ void VQPfUITabMenuControl::_OnTabPressed(VQPfUITabMenuItem* tab) {
         VQObjectPoolItemType::VQPfUIEffectChatDialog, nullptr);
     if (!bubble) return;
     _dlgChatCommingSoon = bubble;
-    bubble->SetMessage(VQLocaleHandler::Instance()->GetLocalizedString(VQLocaleHandler::TextCOMINGSOON));
+    if (VQLocaleHandler::HasInstance())
+        bubble->SetMessage(VQLocaleHandler::Instance()->GetLocalizedString(VQLocaleHandler::TextCOMINGSOON));
     bubble->SetPositionInCVUI(tab->GetCenterPosition() + eng::Vector3{0, kBubbleRise, 0});
     eng::Ref<VQPfUITabMenuControl> self(this);
     eng::Ref<VQPfUIEffectChatDialog> mine(bubble);

@@ -45,6 +45,7 @@ void ShowUnlockLabel(eng::WorldText* label, DescriptorElement::VQCafeServiceType
     const VQStaticDataCafeService* table =
         VQStaticData::HasInstance() ? VQStaticData::Instance()->CafeService() : nullptr;
     const int level = table ? table->GetUnlockLevelOf(service) : 0;
+    if (!VQLocaleHandler::HasInstance()) return;
     label->SetText(
         eng::Format(VQLocaleHandler::Instance()->GetLocalizedString(VQLocaleHandler::TextUnlockAt), level));
 }

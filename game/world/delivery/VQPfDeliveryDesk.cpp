@@ -226,7 +226,12 @@ void VQPfDeliveryDesk::_UpdateSimulateCustomer(float dt) {
                 _ShowMessage(VQLocaleHandler::MessageCantAcceptDeliveryOrder);
                 return;
             }
-            PendingOrder_RegisterCustomer(dummy);
+            // Without a tray nothing can be handed over: nothing is taken off the plates, and
+            // the dummy tries again on a later frame.
+            if (!PendingOrder_RegisterCustomer(dummy)) {
+                PendingOrder_UnregisterCustomer(dummy);
+                return;
+            }
             _Screens_ShowCurrentOrderInfo();
             _Screens_SetCurrentOrder(_currentDeliveryOrder.get());
             if (!_currentDeliveryOrder->OrderedDessertRecipes.empty()) {
@@ -433,7 +438,8 @@ void VQPfDeliveryDesk::_RefreshOrderAppStatus() {
     const bool machine = stock && !stock->FindBeverageMachineForCashierDesk(InteractableType()).empty();
     const bool orders = !_pendingDeliveryOrderData.empty();
     const auto show = [app](const char* key) {
-        app->SetErrorMessage(VQLocaleHandler::Instance()->GetLocalizedString(key));
+        app->SetErrorMessage(VQLocaleHandler::HasInstance() ? VQLocaleHandler::Instance()->GetLocalizedString(key)
+                                                           : std::string(key));
         app->ShowErrorMessage(true);
     };
     if (full || (!machine && !orders)) {

@@ -15,11 +15,13 @@ namespace {
 constexpr size_t kSummaryLength = 32;
 
 std::string Localized(std::string_view key) {
+    if (!VQLocaleHandler::HasInstance()) return std::string(key);
     return VQLocaleHandler::Instance()->GetLocalizedString(key);
 }
 
 std::string RecipeName(VQInteractableType::VQRecipeType recipe) {
-    return VQLocaleHandler::Instance()->NameOf(recipe);
+    VQLocaleHandler* locale = VQLocaleHandler::HasInstance() ? VQLocaleHandler::Instance() : nullptr;
+    return locale ? locale->NameOf(recipe) : std::string();
 }
 
 void SetActive(eng::GameObject* go, bool on) {

@@ -67,6 +67,10 @@ bool VQPfCashierDeskBase::PendingOrder_RegisterCustomer(IVQPfNPCCustomer* custom
 bool VQPfCashierDeskBase::PendingOrder_UnregisterCustomer(IVQPfNPCCustomer* customer) {
     if (!customer || customer != _pendingCustomer.Get()) return false;
     _pendingCustomer = nullptr;
+    // A customer who leaves before paying takes its checkout with it: the next one starts afresh
+    // and is never billed, or booked as paid, with what was left pending.
+    PendingOrder_UnoccupyBeverageMachine(true);
+    ClearCustomer();
     return true;
 }
 

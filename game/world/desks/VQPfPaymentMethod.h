@@ -18,6 +18,8 @@ public:
     void HidePaymentMethod();
     bool IsPaymentMethodTapped() const { return _isPaymentMethodClicked; }
     void ForceTap() { _isPaymentMethodClicked = true; }
+    // Held out again: the next tap counts.
+    void ResetTap() { _isPaymentMethodClicked = false; }
     eng::Transform* GetTutorialHandPoint() const;
 
     void _OnTapObject() override;

@@ -356,8 +356,11 @@ void VQPfBeverageMachineBase::_ResetBeverageMachine() {
 }
 
 void VQPfBeverageMachineBase::ResetBeverageMachine() {
-    // A routine left running would mark the next drink's ingredient done.
+    // A routine left running would mark the next drink's ingredient done; the levers run their
+    // own actions, so they are stopped too.
     StopAllRoutines();
+    for (const auto& [ingredient, lever] : _ingredientLevers)
+        if (VQPfBeverageMachineLeverBase* l = lever.Get()) l->ResetLever();
     VQPfStaffOccupyFacilityBase::Cleanup();
     OnConsumingIngredient.Clear();
     if (VQPfCustomerCupBase* cup = _customerCup.Get()) cup->DestroySelf(0.f, 0.f);

@@ -85,6 +85,7 @@ std::string VQPfBeverageMachineLeverBase::_CountedWhatToDo(VQTutorialID::Tutoria
     if (shown >= kHintShowings) return {};
     record.AddTutorialShowCountForTutorialID(int(hint), 1);
     record.Save();
+    if (!VQLocaleHandler::HasInstance()) return std::string(termKey);
     return VQLocaleHandler::Instance()->GetLocalizedString(termKey);
 }
 
@@ -106,7 +107,23 @@ VQObjectPoolItemBase* VQPfBeverageMachineLeverBase::_PlayEffectAt(eng::Transform
     if (!effect) return nullptr;
     effect->transform()->SetLocalPositionAndRotation(eng::Vector3{0.f}, eng::Math::Identity());
     if (auto* particles = dynamic_cast<VQPfEffectParticleAutoDestroy*>(effect)) particles->StartEffect();
+    _runningEffect = effect;
     return effect;
+}
+
+void VQPfBeverageMachineLeverBase::_ReturnEffect(float delay) {
+    VQObjectPoolItemBase* effect = _runningEffect.Get();
+    _runningEffect = nullptr;
+    if (effect) effect->DestroySelf(delay, 0.f);
+}
+
+void VQPfBeverageMachineLeverBase::ResetLever() {
+    StopAllRoutines();
+    _isLeverWorking = false;
+    if (VQPfEffectLiquidDrip* drip = _effectLiquidDrip.Get()) drip->StopLiquidFlow();
+    _ReturnEffect(0.f);
+    _KillTween();
+    _RestPose();
 }
 
 bool VQPfBeverageMachineLeverBase::_TiltToPouringPoint(eng::Transform* pouringPoint, eng::Vector3 angle,

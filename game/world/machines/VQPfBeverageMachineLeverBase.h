@@ -38,6 +38,9 @@ public:
     virtual eng::Routine StartLeverAction(float actionSpeed, bool isByPlayer, bool playSfx);
 
     bool IsLeverWorking() const { return _isLeverWorking; }
+    // Stops the lever's own action and puts it back at rest: no routine, tween, flow or effect
+    // left running.
+    void ResetLever();
 
     void _OnAwake() override;
     void ShowOutline(bool show, bool forceIfShowing) override;
@@ -61,7 +64,11 @@ protected:
     // Plays one of the hub's sounds when the hub is there.
     static void _PlaySfx(void (AudioManager::*sound)());
     // A pooled particle effect started under the point; null without the point or the pool.
+    // The effect is the lever's until `_ReturnEffect` hands it back.
     VQObjectPoolItemBase* _PlayEffectAt(eng::Transform* point, VQObjectPoolItemType type);
+    void _ReturnEffect(float delay);
+    // Snaps the moving parts to their rest pose (nothing in the base).
+    virtual void _RestPose() {}
     // Bottles: move to the pouring point (in the bottle's own frame) and tilt; false without a point.
     bool _TiltToPouringPoint(eng::Transform* pouringPoint, eng::Vector3 angle, float duration);
     void _TiltBack(eng::Vector3 localPosition, eng::Vector3 angle, float duration);
@@ -69,6 +76,7 @@ protected:
     eng::Ref<VQPfEffectLiquidDrip> _effectLiquidDrip;
     eng::Ref<eng::Transform> _posTutorialUIHand;
     bool _isLeverWorking = false;
+    eng::Ref<VQObjectPoolItemBase> _runningEffect;
 };
 
 }  // namespace cafe

@@ -213,7 +213,12 @@ void VQPfBlenderMachine::_ClearParts() {
     if (VQPfBlenderMachineLeverButton* b = _leverButtonSmoothieMango.Get()) b->Cleanup();
     if (VQPfBlenderMachineLid* lid = _lid.Get()) lid->CloseLid(0.f);
     if (VQPfBlenderMachineBlade* blade = _blade.Get()) blade->StopRotation();
-    if (VQPfBlenderMachineCup* jar = _bodyCup.Get()) jar->LiquidBody_SetLiquidHeight(0.f);
+    if (VQPfBlenderMachineCup* jar = _bodyCup.Get()) {
+        jar->StopLiquidDrip();
+        jar->ResetToOriginal(0.f);
+        jar->LiquidBody_SetLiquidHeight(0.f);
+        jar->LiquidBody_SetPouringHeight(0.f);
+    }
     _ReturnPieces();
 }
 

@@ -58,6 +58,10 @@ eng::Routine VQPfBlenderMachineCup::CoroutineDoMove(eng::Vector3 position, float
 void VQPfBlenderMachineCup::ResetToOriginal(float duration) {
     _KillTween();
     _VerifyAwake();
+    if (duration <= 0.f) {
+        transform()->SetLocalPositionAndRotation(_originalLocalPosition, _originalLocalRotation);
+        return;
+    }
     eng::Tweens::LocalMove(transform(), _originalLocalPosition, duration);
     eng::Tweens::LocalRotate(transform(), _originalLocalRotation, duration);
 }

@@ -11,6 +11,11 @@ void VQPfCoffeeMachineLeverChocoSyrup::_KillTween() {
     eng::Tweens::Kill(transform());
 }
 
+void VQPfCoffeeMachineLeverChocoSyrup::_RestPose() {
+    transform()->SetLocalPosition(_posFromInLocal);
+    transform()->SetLocalEulerAngles(_angleLocalFrom);
+}
+
 std::string VQPfCoffeeMachineLeverChocoSyrup::GetDescriptionWhatToDo() {
     return _CountedWhatToDo(VQTutorialID::TutorialID::LeverSyrup, VQLocaleHandler::WhatToDoLeverChocoSyrup);
 }
@@ -25,10 +30,9 @@ eng::Routine VQPfCoffeeMachineLeverChocoSyrup::StartLeverAction(float actionSpee
     if (_TiltToPouringPoint(_pouringPoint.Get(), _puringLocalAngle, _duration))
         co_await eng::WaitForSeconds{_duration};
     if (isByPlayer) _PlaySfx(&AudioManager::PlaySfxSyrupDripping);
-    eng::Ref<VQObjectPoolItemBase> effect =
-        _PlayEffectAt(_posEffectSyrup.Get(), VQObjectPoolItemType::VQPfEffectChocoSyrupDrip);
+    _PlayEffectAt(_posEffectSyrup.Get(), VQObjectPoolItemType::VQPfEffectChocoSyrupDrip);
     co_await _BaseLeverAction(actionSpeed);
-    if (VQObjectPoolItemBase* e = effect.Get()) e->DestroySelf(kEffectReturnDelay, 0.f);
+    _ReturnEffect(kEffectReturnDelay);
     _TiltBack(_posFromInLocal, _angleLocalFrom, _duration);
 }
 

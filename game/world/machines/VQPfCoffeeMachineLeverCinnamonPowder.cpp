@@ -19,6 +19,11 @@ void VQPfCoffeeMachineLeverCinnamonPowder::_KillTween() {
     eng::Tweens::Kill(transform());
 }
 
+void VQPfCoffeeMachineLeverCinnamonPowder::_RestPose() {
+    transform()->SetLocalPosition(_posFromInLocal);
+    transform()->SetLocalEulerAngles(_angleLocalFrom);
+}
+
 std::string VQPfCoffeeMachineLeverCinnamonPowder::GetDescriptionWhatToDo() {
     return _CountedWhatToDo(VQTutorialID::TutorialID::LeverCinnamonPowder,
                             VQLocaleHandler::WhatToDoLeverCinnamonPowder);
@@ -43,10 +48,9 @@ eng::Routine VQPfCoffeeMachineLeverCinnamonPowder::StartLeverAction(float action
         eng::Tweens::LocalMove(t, t->localPosition() - eng::Vector3{0.f, kShakeDrop, 0.f}, kShakeLeg)
             .SetLoops(kShakeLegs, eng::LoopType::Yoyo);
     }
-    eng::Ref<VQObjectPoolItemBase> effect =
-        _PlayEffectAt(_posEffectPowder.Get(), VQObjectPoolItemType::VQPfEffectPowderSprinkle);
+    _PlayEffectAt(_posEffectPowder.Get(), VQObjectPoolItemType::VQPfEffectPowderSprinkle);
     co_await _BaseLeverAction(actionSpeed);
-    if (VQObjectPoolItemBase* e = effect.Get()) e->DestroySelf(kEffectReturnDelay, 0.f);
+    _ReturnEffect(kEffectReturnDelay);
     _TiltBack(_posFromInLocal, _angleLocalFrom, _duration);
 }
 

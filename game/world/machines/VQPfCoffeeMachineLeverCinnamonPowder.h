@@ -18,6 +18,9 @@ public:
     eng::Routine StartLeverAction(float actionSpeed, bool isByPlayer, bool playSfx) override;
     void _KillTween() override;
 
+protected:
+    void _RestPose() override;
+
 private:
     eng::Ref<eng::Transform> _pouringPoint;
     eng::Vector3 _puringLocalAngle{0, 0, -170};

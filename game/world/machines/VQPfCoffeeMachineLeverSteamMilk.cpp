@@ -20,10 +20,9 @@ eng::Routine VQPfCoffeeMachineLeverSteamMilk::StartLeverAction(float actionSpeed
         _PlaySfx(&AudioManager::PlaySfxLeverSteamButtonClick);
         _PlaySfx(&AudioManager::PlaySfxSteam);
     }
-    eng::Ref<VQObjectPoolItemBase> effect =
-        _PlayEffectAt(_posEffectSteam.Get(), VQObjectPoolItemType::VQPfEffectSteamMilk);
+    _PlayEffectAt(_posEffectSteam.Get(), VQObjectPoolItemType::VQPfEffectSteamMilk);
     co_await _BaseLeverAction(actionSpeed);
-    if (VQObjectPoolItemBase* e = effect.Get()) e->DestroySelf(kEffectReturnDelay, 0.f);
+    _ReturnEffect(kEffectReturnDelay);
 }
 
 }  // namespace cafe

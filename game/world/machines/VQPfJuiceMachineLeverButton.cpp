@@ -29,6 +29,10 @@ void VQPfJuiceMachineLeverButton::_KillTween() {
     if (eng::Transform* b = _button.Get()) eng::Tweens::Kill(b);
 }
 
+void VQPfJuiceMachineLeverButton::_RestPose() {
+    if (eng::Transform* b = _button.Get(); b && _awakeVerified) b->SetLocalPosition(_originalButtonLocalPos);
+}
+
 std::string VQPfJuiceMachineLeverButton::GetDescriptionWhatToDo() {
     return _CountedWhatToDo(VQTutorialID::TutorialID::LeverJuiceButton,
                             VQLocaleHandler::WhatToDoLeverJuicerButton);

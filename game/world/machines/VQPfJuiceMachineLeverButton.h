@@ -21,6 +21,8 @@ public:
     virtual void _VerifyAwake();
 
 protected:
+    void _RestPose() override;
+
     eng::Ref<eng::Transform> _button;
     eng::Vector3 _offsetForPush{0, 0, 0.0056f};
     eng::Vector3 _originalButtonLocalPos{0};

@@ -3,9 +3,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/events/EventBus.h"
 #include "game/core/flow/VQSceneManager.h"
 #include "game/core/helpers/AfxGlobal.h"
 #include "game/core/hub/Managers.h"
+#include "game/data/archive/cafe/ArchiveCityDataWrapper.h"
+#include "game/data/archive/framework/ArchiveManager.h"
 #include "game/data/archive/cafe/ArchiveCityDataWrapper.h"
 #include "game/world/managers/VQGameManagerCustomer.h"
 #include "game/world/managers/VQGameManagerDayAndNight.h"
@@ -144,6 +147,17 @@ float VQGameManager::UtilCalculateRecipeSellingPrice(const RecipeList& recipes1,
                                                      const RecipeList& recipes2) const {
     return AfxGlobal::RoundMoney(UtilCalculateRecipeSellingPrice(recipes1) +
                                  UtilCalculateRecipeSellingPrice(recipes2));
+}
+
+bool VQGameManager::AddMoney(float amount, bool broadcast) {
+    if (!Managers::HasInstance()) return false;
+    ArchiveManager* archive = Managers::Instance()->Archive();
+    if (!archive) return false;
+    ArchiveItems& items = archive->Items();
+    items.SetMoney(AfxGlobal::RoundMoney(items.Money() + AfxGlobal::RoundMoney(amount)));
+    items.Save();
+    if (broadcast) eng::EventBus::Broadcast("EVENT_MONEY_CHANGED", items.Money());
+    return true;
 }
 
 void VQGameManager::ContainerBox_SetHeldByStaff(uint64_t boxID) {

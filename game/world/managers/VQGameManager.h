@@ -56,6 +56,12 @@ public:
     // Rounded sum of the two rounded list sums.
     float UtilCalculateRecipeSellingPrice(const RecipeList& recipes1, const RecipeList& recipes2) const;
 
+    // The one way play changes the player's money: the amount and the new balance are rounded to
+    // the cent, the record is saved and "EVENT_MONEY_CHANGED" carries the balance. Needs only the
+    // save records, not a hub; false without them.
+    // broadcast false: the caller announces the change itself later (the level-up screen does).
+    static bool AddMoney(float amount, bool broadcast = true);
+
     void ContainerBox_SetHeldByStaff(uint64_t boxID);
     void ContainerBox_SetUnheldByStaff(uint64_t boxID);
     bool ContainerBox_IsHeldByStaff(uint64_t boxID) const;

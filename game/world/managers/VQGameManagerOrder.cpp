@@ -1,5 +1,7 @@
 #include "game/world/managers/VQGameManagerOrder.h"
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "engine/core/DateTime.h"
@@ -30,11 +32,16 @@ std::shared_ptr<VQDataTypeOrderInfo> NewOrder(ArchiveCityDataWrapper& city,
 }  // namespace
 
 bool VQGameManagerOrder::AddNewOrder(const std::vector<VQInteractableType::VQType>& orderItems,
-                                     bool /*overrideDeliveryDuration*/, float /*deliveryDuration*/) {
+                                     bool /*overrideDeliveryDuration*/, float /*deliveryDuration*/,
+                                     float paidPrice) {
     ArchiveCityDataWrapper* city = VQGameManager::CurrentCityData();
     if (orderItems.empty() || !city) return false;
     // The order keeps its own copy: the cart may clear or reuse its list afterwards.
-    return city->Order().AddNewOrder(NewOrder(*city, orderItems), true);
+    auto order = NewOrder(*city, orderItems);
+    // The first reserved field keeps what the order cost, in cents, for a refund of a box that
+    // cannot be delivered; zero for free boxes and orders saved before it was kept.
+    order->Reserved1 = std::max(0, int(std::lround(double(paidPrice) * 100.0)));
+    return city->Order().AddNewOrder(order, true);
 }
 
 bool VQGameManagerOrder::AddNewOrder(VQInteractableType::VQType inventoryType, int count,

@@ -21,8 +21,9 @@ public:
 
     // One order holding its own copy of the list, one entry per box; the duration arguments
     // have no effect (every order is due at once).
+    // `paidPrice` is what the order cost, kept with it for refunds.
     bool AddNewOrder(const std::vector<VQInteractableType::VQType>& orderItems, bool overrideDeliveryDuration,
-                     float deliveryDuration);
+                     float deliveryDuration, float paidPrice = 0.f);
     // One order of `count` boxes of one type.
     bool AddNewOrder(VQInteractableType::VQType inventoryType, int count, bool overrideDeliveryDuration,
                      float deliveryDuration);

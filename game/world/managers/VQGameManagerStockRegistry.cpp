@@ -159,10 +159,12 @@ VQPfPlateContainer* VQGameManagerStock::CreateOrAddPlateContainerAt(const VQData
     for (const auto& [plateIndex, plateInfo] : info.PlateData()) {
         VQPfPlateBase* plate = container->GetPlateOf(plateIndex);
         if (!plate) {
+            // The container is still built and registered with the plates it has: left out, it
+            // would stand in the world unmovable while its other plates' stock stayed on sale.
             eng::Log::Warning(
-                eng::Format("plate container {0} has no plate {1}; its saved stock is not restored",
+                eng::Format("plate container {0} has no plate {1}; that plate's saved stock is dropped",
                             info.ItemID, plateIndex));
-            return nullptr;
+            continue;
         }
         if (!plateInfo || !pool) continue;
         const VQType stock = info.GetPlateStockType(plateIndex);

@@ -21,6 +21,17 @@ int VQCustomerWaitLine::_ValidPointCount() const {
     return n;
 }
 
+void VQCustomerWaitLine::_ForgetGoneHolders() const {
+    std::vector<std::pair<int, eng::HandleId>> gone;
+    for (const auto& [index, holder] : _occupiedPointIndexCache)
+        if (!holder) gone.emplace_back(index, holder.Id());
+    for (const auto& [index, id] : gone) {
+        _occupiedPointIndexCache.Remove(index);
+        const int* held = _occupiedPointCache.Find(id);
+        if (held && *held == index) _occupiedPointCache.Remove(id);
+    }
+}
+
 int VQCustomerWaitLine::GetWaitPointCount() const {
     return int(_waitPoints.size());
 }
@@ -31,10 +42,12 @@ eng::Transform* VQCustomerWaitLine::GetWaitPointAt(int index) const {
 }
 
 int VQCustomerWaitLine::GetCurrentOccuypingPointCount() const {
+    _ForgetGoneHolders();
     return int(_occupiedPointCache.Count());
 }
 
 bool VQCustomerWaitLine::IsFull() const {
+    _ForgetGoneHolders();
     return _waitPoints.empty() || _occupiedPointCache.Count() >= _waitPoints.size();
 }
 
@@ -46,6 +59,7 @@ int VQCustomerWaitLine::GetOccupyedPointIndex(eng::Object* holder) const {
 }
 
 int VQCustomerWaitLine::_ChooseIndex(eng::Object* holder) const {
+    _ForgetGoneHolders();
     const int own = GetOccupyedPointIndex(holder);
     if (own >= 0) return own;
     if (IsFull()) return -1;
@@ -99,6 +113,7 @@ void VQCustomerWaitLine::UnoccupyPoint(eng::Object* holder) {
 void VQCustomerWaitLine::ChangeOccupyingPoint(eng::Object* holder, int newWaitPointIndex) {
     eng::Ref<eng::Object> ref(holder);
     if (!ref) return;
+    _ForgetGoneHolders();
     if (const int* old = _occupiedPointCache.Find(ref.Id())) {
         if (_occupiedPointIndexCache.Contains(*old)) {
             _occupiedPointIndexCache.Remove(*old);
@@ -111,6 +126,7 @@ void VQCustomerWaitLine::ChangeOccupyingPoint(eng::Object* holder, int newWaitPo
 
 int VQCustomerWaitLine::GetEmptyPointInFrontOf(int index) const {
     if (index <= 0) return -1;
+    _ForgetGoneHolders();
     return _occupiedPointIndexCache.Contains(index - 1) ? -1 : index - 1;
 }
 

@@ -45,11 +45,13 @@ private:
     int _ChooseIndex(eng::Object* holder) const;
     // The points up to the first missing one.
     int _ValidPointCount() const;
+    // A point whose holder is gone (destroyed without leaving the line) is free again.
+    void _ForgetGoneHolders() const;
 
     std::vector<eng::Ref<eng::Transform>> _waitPoints;
     bool _waitPointHasOrder = true;
-    eng::OrderedMap<eng::HandleId, int> _occupiedPointCache;
-    eng::OrderedMap<int, eng::Ref<eng::Object>> _occupiedPointIndexCache;
+    mutable eng::OrderedMap<eng::HandleId, int> _occupiedPointCache;
+    mutable eng::OrderedMap<int, eng::Ref<eng::Object>> _occupiedPointIndexCache;
 };
 
 }  // namespace cafe

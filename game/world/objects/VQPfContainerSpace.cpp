@@ -5,6 +5,8 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/tween/Tween.h"
 #include "game/core/hub/AnimationCurveManager.h"
 #include "game/core/hub/Managers.h"
 #include "game/data/static/VQStaticData.h"
@@ -14,6 +16,27 @@
 namespace cafe {
 
 namespace {
+
+// As long as any move home.
+constexpr float kMoveOntoSlotSeconds = 0.5f;
+
+void MoveOntoSlot(VQPfInteractableObjectBase& item, bool withEffect) {
+    // The designer curve eases the move itself; added to the height it would leave the item
+    // above its slot.
+    const eng::AnimationCurve* ease = nullptr;
+    if (Managers::HasInstance() && Managers::Instance()->AnimCurves()) {
+        ease = &Managers::Instance()->AnimCurves()->PlaceStockInPlate;
+    }
+    item.DOLocalReset(0.f, !withEffect, true, withEffect, nullptr);
+    if (!withEffect) return;
+    eng::Transform* t = item.transform();
+    eng::TweenHandle move = eng::Tweens::LocalMove(t, eng::Vector3{0}, kMoveOntoSlotSeconds);
+    if (ease) move.SetEase(*ease);
+    eng::Ref<eng::Transform> slotted(t);
+    move.OnComplete([slotted] {
+        if (eng::Transform* s = slotted.Get()) s->SetLocalPosition(eng::Vector3{0});
+    });
+}
 
 using S = VQInteractableType::VQContainerSpaceType;
 
@@ -178,11 +201,7 @@ bool VQPfContainerSpace::TryToPushInventoryItem(VQPfInteractableObjectBase* item
 
     item->transform()->SetParent(slot, true);
     item->ResetLocalScale();
-    const eng::AnimationCurve* curve = nullptr;
-    if (Managers::HasInstance() && Managers::Instance()->AnimCurves()) {
-        curve = &Managers::Instance()->AnimCurves()->PlaceStockInPlate;
-    }
-    item->DOLocalReset(0.f, true, true, withEffect, curve);
+    MoveOntoSlot(*item, withEffect);
     item->EnableGravity(false);
     item->SetInteractable(false);
     _items.emplace_back(item);

@@ -128,11 +128,11 @@ VQCustomerWaitLine* VQPfInteractableObjectBase::WaitLine() const {
 // ---- pooled life ---------------------------------------------------------------------------
 
 void VQPfInteractableObjectBase::DestroySelf(float /*delay*/, float durationEffect) {
+    _KillTween();
     if (durationEffect <= 0.f) {
         _DestroySelfNow();
         return;
     }
-    _KillTween();
     eng::Ref<VQPfInteractableObjectBase> self(this);
     eng::Tweens::LocalScale(transform(), 0.f, durationEffect).OnComplete([self] {
         if (self) self->_DestroySelfNow();
@@ -152,6 +152,7 @@ void VQPfInteractableObjectBase::_DestroySelfNow() {
 }
 
 void VQPfInteractableObjectBase::Cleanup() {
+    _KillTween();
     if (VQCustomerWaitLine* line = WaitLine()) line->Cleanup();
     _isValid = false;
     // The flag only: whoever moved the object switches its obstacles back.
@@ -187,6 +188,7 @@ bool VQPfInteractableObjectBase::IsOutlingShowing() const {
 
 std::string VQPfInteractableObjectBase::GetDescriptionWhatToDo() {
     if (_keyWhatToDo.empty()) return {};
+    if (!VQLocaleHandler::HasInstance()) return _keyWhatToDo;
     return VQLocaleHandler::Instance()->GetLocalizedString(_keyWhatToDo);
 }
 
@@ -227,11 +229,17 @@ void VQPfInteractableObjectBase::DOLocalReset(float delay, bool move, bool rotat
         const eng::Vector3 from = t->localPosition();
         std::optional<eng::AnimationCurve> curve;
         if (yParabola) curve = *yParabola;
-        eng::Tweens::Float(t, 0.f, 1.f, kResetDuration, [t, from, curve](float value) {
-            eng::Vector3 p = eng::Math::Lerp(from, eng::Vector3{0}, value);
+        eng::TweenHandle tween = eng::Tweens::Float(t, 0.f, 1.f, kResetDuration, [t, from, curve](float value) {
+            eng::Vector3 p = eng::Math::Lerp(from, eng::Vector3{0}, eng::Math::Clamp01(value));
             if (curve) p.y += curve->Evaluate(value);
             t->SetLocalPosition(p);
-        }).SetDelay(delay);
+        });
+        tween.SetDelay(delay);
+        // Whatever the height curve, the move ends home.
+        eng::Ref<eng::Transform> home(t);
+        tween.OnComplete([home] {
+            if (eng::Transform* h = home.Get()) h->SetLocalPosition(eng::Vector3{0});
+        });
     }
     if (rotate) eng::Tweens::LocalRotate(t, eng::Math::Identity(), kResetDuration);
 }

@@ -20,8 +20,10 @@ void VQPfPriceTag::Cleanup() {
 }
 
 void VQPfPriceTag::SetPrice(float price) {
-    const std::string text = price <= 0.f ? VQLocaleHandler::Instance()->GetLocalizedString("TextFree")
-                                          : AfxGlobal::PriceToString(price, false, true, true);
+    std::string text = AfxGlobal::PriceToString(price, false, true, true);
+    if (price <= 0.f)
+        text = VQLocaleHandler::HasInstance() ? VQLocaleHandler::Instance()->GetLocalizedString("TextFree")
+                                              : std::string("TextFree");
     if (_textPriceFront) _textPriceFront->SetText(text);
     if (_textPriceRear) _textPriceRear->SetText(text);
 }

@@ -74,8 +74,8 @@ eng::Transform* VQPfSignBoardOpen::GetGuidePathTargetPoint() const {
 }
 
 std::string VQPfSignBoardOpen::GetDescriptionWhatToDo() {
-    return VQLocaleHandler::Instance()->GetLocalizedString(_isOpened ? "WhatToDoTapToCloseCafe"
-                                                                     : "WhatToDoTapToOpenCafe");
+    const char* key = _isOpened ? "WhatToDoTapToCloseCafe" : "WhatToDoTapToOpenCafe";
+    return VQLocaleHandler::HasInstance() ? VQLocaleHandler::Instance()->GetLocalizedString(key) : key;
 }
 
 void VQPfSignBoardOpen::TryToShowTutorialHandForClick() {

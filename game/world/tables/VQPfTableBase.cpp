@@ -66,8 +66,17 @@ bool VQPfTableBase::TryOccupyTableForCustomer(IVQPfNPCCustomer* customer, int& o
     return true;
 }
 
-void VQPfTableBase::UnOccupyCustomer(int chairIndex, IVQPfNPCCustomer* /*customer*/) {
+void VQPfTableBase::UnOccupyCustomer(int chairIndex, IVQPfNPCCustomer* customer) {
+    const eng::Ref<IVQPfNPCCustomer>* seated = _occupiedChairCache.Find(chairIndex);
+    if (!seated) return;
+    // Another diner seated since keeps the chair.
+    if (*seated && seated->Get() != customer) return;
     _occupiedChairCache.Remove(chairIndex);
+}
+
+bool VQPfTableBase::IsChairOccupiedBy(int chairIndex, IVQPfNPCCustomer* customer) const {
+    const eng::Ref<IVQPfNPCCustomer>* seated = _occupiedChairCache.Find(chairIndex);
+    return customer && seated && seated->Get() == customer;
 }
 
 bool VQPfTableBase::IsChairOccupiedByCustomer(int chairIndex) const {

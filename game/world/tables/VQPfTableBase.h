@@ -31,8 +31,10 @@ public:
 
     // --- Seats ---
     bool TryOccupyTableForCustomer(IVQPfNPCCustomer* customer, int& outChairIndex);
+    // Frees the chair only for the customer seated there (or when that customer is gone).
     void UnOccupyCustomer(int chairIndex, IVQPfNPCCustomer* customer);
     bool IsChairOccupiedByCustomer(int chairIndex) const;
+    bool IsChairOccupiedBy(int chairIndex, IVQPfNPCCustomer* customer) const;
     int GetOccupiedChairCountByCustomer() const;
     int GetChairCount() const { return int(_allChairs.size()); }
     VQPfTableChairBase* GetChairAt(int chairIndex) const;

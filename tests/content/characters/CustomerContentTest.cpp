@@ -12,6 +12,8 @@
 #include "engine/core/Templates.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Image.h"
 #include "game/characters/anim/VQAnimCustomer.h"
@@ -36,7 +38,7 @@ TEST_F(CustomerContentTest, EachCustomerTemplateIsAWholeCustomerInItsOwnColours)
     using P = VQObjectPoolItemType;
     const P types[] = {P::VQPfNPCCustomer1, P::VQPfNPCCustomer2, P::VQPfNPCCustomer3,
                        P::VQPfNPCCustomer4, P::VQPfNPCCustomer5, P::VQPfNPCCustomer6};
-    std::set<std::tuple<float, float, float>> shirts;
+    std::set<std::set<std::tuple<float, float, float>>> paints;
     int expectedType = 101;
     for (P type : types) {
         eng::GameObject* go = eng::Templates::Instantiate(ObjectPoolItemTypes::PathOf(type), nullptr);
@@ -56,13 +58,21 @@ TEST_F(CustomerContentTest, EachCustomerTemplateIsAWholeCustomerInItsOwnColours)
         EXPECT_NE(customer->PaymentMethod(), nullptr);
         ASSERT_NE(customer->Anim(), nullptr);
         ASSERT_NE(customer->Anim()->Animator(), nullptr);
-        eng::Transform* torso = go->transform()->Find("Pivot/Torso");
-        ASSERT_NE(torso, nullptr);
-        const eng::Color shirt =
-            torso->GetComponent<eng::Renderer>()->sharedMaterial()->GetColor("_BaseColor");
-        shirts.insert({shirt.r, shirt.g, shirt.b});
+        // The body under the pivot is one mesh painted per part, with a coarser far level.
+        eng::Transform* body = go->transform()->Find("Pivot/Body");
+        ASSERT_NE(body, nullptr);
+        EXPECT_EQ(go->transform()->Find("Pivot/Torso"), nullptr) << "merged into the body";
+        auto* filter = body->GetComponent<eng::MeshFilter>();
+        ASSERT_NE(filter, nullptr);
+        ASSERT_NE(filter->sharedMesh(), nullptr);
+        ASSERT_NE(filter->lodMesh(), nullptr);
+        EXPECT_LT(filter->lodMesh()->triangles().size(), filter->sharedMesh()->triangles().size());
+        std::set<std::tuple<float, float, float>> paint;
+        for (const eng::Color& c : filter->sharedMesh()->colors()) paint.insert({c.r, c.g, c.b});
+        EXPECT_GE(paint.size(), 4u) << "shirt, trousers, skin, hair and shoes";
+        paints.insert(paint);
     }
-    EXPECT_EQ(shirts.size(), 6u) << "one colour per customer type";
+    EXPECT_EQ(paints.size(), 6u) << "one look per customer type";
 }
 
 TEST_F(CustomerContentTest, TheBodyAnimatorFollowsTheRequestsAndReturnsFromAPayment) {

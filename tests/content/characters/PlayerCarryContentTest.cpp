@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "PlayerTestScene.h"
@@ -86,14 +87,38 @@ private:
     std::string _oldRoot;
 };
 
-TEST_F(PlayerCarryContentTest, HandHangsAheadOfAndBelowTheMainCamera) {
+TEST_F(PlayerCarryContentTest, ACarriedBoxStaysInTheLowerPartOfTheViewClearOfTheCrosshair) {
     eng::Transform* hand = player->ParentHand();
     ASSERT_NE(hand, nullptr);
     eng::Camera* camera = MyHelper::GetCamera();
     ASSERT_NE(camera, nullptr);
     EXPECT_EQ(hand->parent(), camera->transform());
-    EXPECT_NEAR(hand->localPosition().y, -0.35f, 1e-5f);
-    EXPECT_NEAR(hand->localPosition().z, 0.75f, 1e-5f);
+    for (VQObjectPoolItemType type : {VQObjectPoolItemType::VQPfContainerBoxItemSmall,
+                                      VQObjectPoolItemType::VQPfContainerBoxFurnitureSmall}) {
+        SCOPED_TRACE(ObjectPoolItemTypes::NameOf(type));
+        VQPfContainerBox* box = Box(type, {0, 0.1f, -7});
+        ASSERT_NE(box, nullptr);
+        player->SetPosition({0, 0, -8});
+        Frames(5);
+        Access::Target(*player, box);
+        ASSERT_TRUE(Access::PickUp(*player));
+        Frames(40);
+        // The box's highest point on screen, over a 960 x 540 view: below the crosshair's
+        // surroundings, and the box takes the lower part of the view only.
+        const float h = float(camera->pixelHeight());
+        const eng::Bounds b = box->GetComponent<eng::BoxCollider>()->bounds();
+        float top = 0.f;
+        for (int i = 0; i < 8; ++i) {
+            const eng::Vector3 corner = b.center + b.extents * eng::Vector3{i & 1 ? 1.f : -1.f, i & 2 ? 1.f : -1.f,
+                                                                            i & 4 ? 1.f : -1.f};
+            top = std::max(top, camera->WorldToScreenPoint(corner).y / h);
+        }
+        EXPECT_LT(top, 0.36f);
+        ASSERT_TRUE(Access::Drop(*player));
+        Frames(120);
+        eng::Object::Destroy(box->gameObject());
+        Frame();
+    }
 }
 
 TEST_F(PlayerCarryContentTest, EveryBoxThrownStraightAheadLandsOneAndAHalfToTwoAndAHalfMetresOut) {

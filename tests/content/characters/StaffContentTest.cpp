@@ -13,6 +13,8 @@
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
 #include "engine/render/Renderer.h"
 #include "game/characters/anim/VQAnimStaff.h"
 #include "game/characters/links/IVQPfNPCStaffPlayerView.h"
@@ -38,7 +40,7 @@ protected:
 TEST_F(StaffContentTest, EachBaristaTemplateIsAWholeBaristaInItsOwnUniform) {
     const P types[] = {P::VQPfNPCStaffBarista1, P::VQPfNPCStaffBarista2, P::VQPfNPCStaffBarista3,
                        P::VQPfNPCStaffBarista4, P::VQPfNPCStaffBarista5};
-    std::set<std::tuple<float, float, float>> aprons;
+    std::set<std::set<std::tuple<float, float, float>>> aprons;
     int expectedType = 101;
     for (P type : types) {
         eng::GameObject* go = eng::Templates::Instantiate(ObjectPoolItemTypes::PathOf(type), nullptr);
@@ -59,10 +61,14 @@ TEST_F(StaffContentTest, EachBaristaTemplateIsAWholeBaristaInItsOwnUniform) {
         EXPECT_FALSE(barista->JobSeekingSign()->gameObject()->activeSelf());
         barista->SetHiringStatus(H::JobSeeking);
         EXPECT_TRUE(barista->JobSeekingSign()->gameObject()->activeSelf());
-        eng::Transform* apron = go->transform()->Find("Pivot/Apron");
-        ASSERT_NE(apron, nullptr);
-        const eng::Color c = apron->GetComponent<eng::Renderer>()->sharedMaterial()->GetColor("_BaseColor");
-        aprons.insert({c.r, c.g, c.b});
+        // The body under the pivot is one mesh painted per part (the apron among them).
+        eng::Transform* body = go->transform()->Find("Pivot/Body");
+        ASSERT_NE(body, nullptr);
+        const eng::Mesh* mesh = body->GetComponent<eng::MeshFilter>()->sharedMesh();
+        ASSERT_NE(mesh, nullptr);
+        std::set<std::tuple<float, float, float>> paint;
+        for (const eng::Color& c : mesh->colors()) paint.insert({c.r, c.g, c.b});
+        aprons.insert(paint);
     }
     EXPECT_EQ(aprons.size(), 5u) << "one uniform colour per barista";
     const auto findings = content::CheckStaffContent();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -8,14 +9,21 @@
 
 #include "content/core/CoreContent.h"
 #include "engine/core/DateTime.h"
+#include "engine/core/Format.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/device/PlayerPrefs.h"
+#include "engine/io/FileUtil.h"
 #include "game/core/flow/GameState.h"
 #include "game/core/flow/VQSceneManager.h"
+#include "game/core/helpers/VQLocaleHandler.h"
 #include "game/core/hub/Managers.h"
 #include "game/data/archive/framework/ArchivePaths.h"
 #include "game/data/archive/player/ArchiveAppInfo.h"
+#include "game/core/util/VQPfUIEffectInformMessage.h"
+#include "game/data/archive/player/ArchiveAppInfo.h"
+#include "game/data/archive/framework/ArchivePaths.h"
+#include "game/data/archive/SaveDamageNotice.h"
 #include "game/data/static/VQStaticData.h"
 #include "support/EngineFixture.h"
 #include "support/TempDir.h"
@@ -69,6 +77,25 @@ protected:
         VQSceneManager::LoadSplash();
         eng::SceneManager::ProcessPendingLoad();
         Frame();
+    }
+    // Runs into the play scene and through its prepare step; the toasts shown on the way.
+    std::vector<std::string> ToastsOnTheWayIntoPlay() {
+        std::vector<std::string> seen;
+        auto note = [&] {
+            for (auto* m : eng::FindObjectsOfType<VQPfUIEffectInformMessage>()) {
+                if (m->IsShowing() && std::find(seen.begin(), seen.end(), m->Message()) == seen.end())
+                    seen.push_back(m->Message());
+            }
+        };
+        for (int i = 0; i < 900 && eng::SceneManager::GetActiveScene()->name() != "scene_play"; ++i) {
+            Frame();
+            note();
+        }
+        for (int i = 0; i < 60; ++i) {
+            Frame();
+            note();
+        }
+        return seen;
     }
     ArchiveAppInfo AppInfoOnDisk() const {
         ArchiveAppInfo info;
@@ -151,6 +178,61 @@ TEST_F(FirstStartFiles, SecondStartLoadsWithoutWritingAndOnlyPlayTimeIsSavedLate
     const float played = Managers::Instance()->Archive()->AppInfo().TotalSecondsSinceAppInstall;
     eng::Engine::Reset();
     EXPECT_FLOAT_EQ(AppInfoOnDisk().TotalSecondsSinceAppInstall, played);
+}
+
+TEST_F(FirstStartFiles, EveryRecordTheGameWritesHasANameForThePlayer) {
+    Boot();
+    ToastsOnTheWayIntoPlay();
+    Frames(2);
+    int named = 0;
+    for (const auto& e : fs::directory_iterator(dir.Path())) {
+        const std::string file = e.path().filename().string();
+        if (file == eng::PlayerPrefs::kFileName) continue;
+        SCOPED_TRACE(file);
+        EXPECT_FALSE(SaveDamageNotice::TermOf(file).empty());
+        EXPECT_NE(VQLocaleHandler::Instance()->NameOfSaveRecord(file), file);
+        ++named;
+    }
+    // The player's, the cafe's, the map's and the level order's records.
+    EXPECT_GE(named, 30 + 1 + 2);
+}
+
+TEST_F(FirstStartFiles, ADamagedRecordIsToldOnScreenOnceAtTheNextStartAndOnlyItIsReset) {
+    SaveDamageNotice::Take();
+    Boot();
+    ToastsOnTheWayIntoPlay();
+    ArchiveManager* archive = Managers::Instance()->Archive();
+    archive->Items().SetMoney(4321);
+    archive->Items().Save();
+    archive->CurrentCityData()->DayAndNight().SetElapsedSeconds(45000, true);
+    eng::Engine::Reset();
+
+    // The items file cut inside the gems, the tip boxes' file cut inside its header.
+    auto cut = [&](const std::string& name, size_t keep) {
+        std::string bytes = Contents(dir.Path())[name];
+        bytes.resize(keep);
+        ASSERT_TRUE(eng::FileUtil::WriteAllTextAtomic(dir.Path() / name, bytes));
+    };
+    cut("abadata_it", 8 + 3 + 8 + 2);
+    cut("abadata_city2_1_st_tip", 6);
+    VQPfUIEffectInformMessage::LastShownRealTime = -1000.0;  // no earlier toast holds this one back
+    Boot();
+    const std::vector<std::string> toasts = ToastsOnTheWayIntoPlay();
+    const std::string told = eng::Format(VQLocaleHandler::Instance()->GetLocalizedString("MessageSaveRecordsReset"),
+                                         "money, energy and gems, tip boxes");
+    EXPECT_EQ(told, "Part of your saved cafe could not be read and was reset: money, energy and gems, tip boxes.");
+    EXPECT_NE(std::find(toasts.begin(), toasts.end(), told), toasts.end());
+    archive = Managers::Instance()->Archive();
+    EXPECT_EQ(archive->Items().Money(), 4321.f);
+    EXPECT_EQ(archive->Items().Energy(), 120);
+    // The clock went on from where it was saved (the scene ran a little since).
+    EXPECT_GE(archive->CurrentCityData()->DayAndNight().GetElapsedSeconds(), 45000.f);
+    eng::Engine::Reset();
+
+    // Told once: the records were written back whole.
+    Boot();
+    const std::vector<std::string> later = ToastsOnTheWayIntoPlay();
+    EXPECT_EQ(std::find(later.begin(), later.end(), told), later.end());
 }
 
 }  // namespace

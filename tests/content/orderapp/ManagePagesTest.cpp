@@ -159,13 +159,13 @@ TEST_F(ManagePagesTest, LicenceCardsShowTheFreeOrPricedFaceAndTheIngredientsAndT
     EXPECT_TRUE(espresso.acquired);
     EXPECT_FALSE(espresso.notAcquired);
     EXPECT_FALSE(espresso.locked);
-    EXPECT_EQ(espresso.line1, "Coffee bean");
+    EXPECT_EQ(espresso.line1, "Coffee Beans");
     EXPECT_EQ(espresso.line2, "");
 
     const auto mocha = Probe::Of(*row->GetItemAt(1));
     EXPECT_TRUE(mocha.pricedFace);
     EXPECT_EQ(mocha.price, "$150");
-    EXPECT_EQ(mocha.line1, "Coffee bean,");
+    EXPECT_EQ(mocha.line1, "Coffee");  // "Coffee Beans," wraps
     EXPECT_FALSE(mocha.line2.empty());
 
     auto* second = Row<VQPfUIOrderAppPageManageRecipeItemList>(page->ListView(), 1);

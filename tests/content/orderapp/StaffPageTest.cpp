@@ -137,10 +137,10 @@ TEST_F(StaffPage, TheLockedTextColoursEachConditionAndTheLockButtonNamesTheFirst
     const std::vector<Case> cases = {
         {"level short", 2, true, false, g + "Staff Pack" + e + ", Cafe Lv. " + r + "3" + e,
          "Reach cafe Lv. 3 to unlock."},
-        {"pack missing", 4, false, false, r + "Staff Pack" + e + ", Cafe Lv. " + g + "3" + e, "Buy staff pack."},
+        {"pack missing", 4, false, false, r + "Staff Pack" + e + ", Cafe Lv. " + g + "3" + e, "Buy the Staff Pack."},
         {"counters full", 4, true, true,
          g + "Staff Pack" + e + ", Cafe Lv. " + g + "3" + e + ", " + r + "Unlock additional counter" + e,
-         "Open additional cashier desk."},
+         "Open another cashier desk."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -164,7 +164,8 @@ TEST_F(StaffPage, TheLockedTextColoursEachConditionAndTheLockButtonNamesTheFirst
         TapButton(Probe::ForLocked(*card));
         EXPECT_EQ(Toasts(), (std::vector<std::string>{c.toast}));
         director.app->HideDialog();
-        Frames(60);
+        // An inform message is up for a frame, its pop, its hold and its rise: 2.75 s.
+        Frames(60 * 3);
     }
 }
 
@@ -469,6 +470,42 @@ TEST_F(StaffPageWithTask, FromAnotherTabTheStripPointsAtTheTaskStaffKind) {
     ASSERT_NE(router, nullptr);
     EXPECT_EQ(router->TutorialTargetTab(), Tab::Staff_Barista);
     EXPECT_NE(router->TabHintHand(), nullptr);
+}
+
+
+// The phone opened before the hire task comes up: its cards exist already when the task does.
+class StaffPageBeforeTheTask : public StaffPage {
+protected:
+    void AdjustTables(VQStaticDataAssets& assets) override {
+        StaffPage::AdjustTables(assets);
+        VQStaticTaskInfoData earlier;
+        earlier.TaskType = VQTaskType::VQTask::Task_PlaceFurniture;
+        earlier.ShowIndicator = true;
+        VQStaticTaskInfoData hire;
+        hire.TaskType = VQTaskType::VQTask::Task_HireStaffPermanantly;
+        hire.TargetStaffType = Staff::Barista1;
+        hire.ShowIndicator = true;
+        assets.TaskInfo->SetRows({earlier, hire});
+    }
+};
+
+TEST_F(StaffPageBeforeTheTask, TheCardShowsItsHandWhenTheHireTaskComesUpAfterThePhoneWasOpened) {
+    Open(Tab::Staff, Tab::Staff_Barista);
+    Card* target = CardOf(Staff::Barista1);
+    ASSERT_NE(target, nullptr);
+    EXPECT_EQ(target->HintHand(), nullptr);
+    director.app->HideDialog();
+    Frames(30);
+    ASSERT_TRUE(Cafe()->Task().SetCurrentTaskComplete(true));
+    Open(Tab::Staff, Tab::Staff_Barista);
+    target = CardOf(Staff::Barista1);
+    ASSERT_NE(target, nullptr);
+    EXPECT_NE(target->HintHand(), nullptr);
+    EXPECT_EQ(CardOf(Staff::Barista2)->HintHand(), nullptr);
+    // Once the task is done, the next redraw takes the hand away.
+    ASSERT_TRUE(Cafe()->Task().SetCurrentTaskComplete(true));
+    target->RefreshUI();
+    EXPECT_EQ(target->HintHand(), nullptr);
 }
 
 }  // namespace

@@ -99,7 +99,7 @@ TEST_F(StoreTest, CardsShowLockedNoRecipeAndOrderableStatesAroundTheUnlockLevel)
         {1, VQType::FoodIngredient_Milk, true, false, false, "Unlocks at Lv. 2"},
         {2, VQType::FoodIngredient_Milk, false, false, true, ""},
         {3, VQType::FoodIngredient_Milk, false, false, true, ""},
-        {2, VQType::FoodBeverage_Soda, false, true, false, "Acquire recipe first"},
+        {2, VQType::FoodBeverage_Soda, false, true, false, "Get the recipe first"},
         {1, VQType::CoffeeMachine_CoffeeMachine, true, false, false, "Unlocks at Lv. 2"},
         {2, VQType::CoffeeMachine_CoffeeMachine, false, false, true, ""},
     };
@@ -127,10 +127,10 @@ TEST_F(StoreTest, CardsShowStorageOrTipAndTheUnitAndBoxPrices) {
     VQPfUIOrderAppStoreInventoryItem* card = ACard();
     card->SetItemType(VQType::FoodIngredient_CoffeeBean);
     auto v = Probe::View(*card);
-    EXPECT_EQ(v.name, "Coffee bean");
+    EXPECT_EQ(v.name, "Coffee Beans");
     EXPECT_TRUE(v.storageShown);
     EXPECT_EQ(v.storageTitle, "Storage:");
-    EXPECT_EQ(v.storage, "Plate bean shelf");
+    EXPECT_EQ(v.storage, "Bean Shelf");
     EXPECT_EQ(v.unitPrice, "$0.4");
     EXPECT_EQ(v.boxPrice, "$4.8");
     EXPECT_EQ(v.unitCount, "x 12");

@@ -104,6 +104,44 @@ TEST_F(CheckoutCash, PiecesAddUpInCentsAndBackAndResetTakeThemAway) {
     EXPECT_EQ(changes.back(), 0.f) << "Reset with nothing placed still reports";
 }
 
+TEST_F(CheckoutCash, APieceTakenAwayByAnythingButTheDrawerLeavesTheChange) {
+    struct Case {
+        const char* what;
+        bool destroy;  // destroyed outright, else sent back to the pool
+        size_t gone;   // which of the three pieces
+    };
+    const Case cases[] = {{"the last piece back in the pool", false, 2},
+                          {"the last piece destroyed", true, 2},
+                          {"an earlier piece back in the pool", false, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        changes.clear();
+        VQPfUICheckoutCash* cash = Open();
+        ASSERT_NE(cash, nullptr);
+        Give(cash, {Cash::Bill_1, Cash::Cent_25, Cash::Cent_10});
+        ASSERT_EQ(cash->CurrentCashItems().size(), 3u);
+        VQPfCashItem* piece = cash->CurrentCashItems()[c.gone].Get();
+        const float left = 1.35f - DescriptorElement::CashAmountOf(piece->CashType());
+        if (c.destroy) {
+            eng::Object::Destroy(piece->gameObject());
+        } else {
+            piece->DestroySelf(0, 0);
+        }
+        // Back on a last piece that is no longer there takes nothing else away.
+        if (c.gone == 2) Press(cash->BackButton());
+        Frame();
+        EXPECT_NEAR(cash->CurrentCashAmount(), left, 0.001f);
+        EXPECT_EQ(cash->CurrentCashItems().size(), 2u);
+        ASSERT_FALSE(changes.empty());
+        EXPECT_NEAR(changes.back(), left, 0.001f) << "the new change is shown";
+        Press(cash->ConfirmButton());
+        ASSERT_FALSE(completes.empty());
+        EXPECT_NEAR(completes.back(), left, 0.001f);
+        cash->StopCheckout();
+        Frames(60);
+    }
+}
+
 TEST_F(CheckoutCash, PiecesFlyFromTheDrawerOntoTheTrayWithinTheHalfRange) {
     VQPfUICheckoutCash* cash = Open();
     ASSERT_NE(cash, nullptr);

@@ -186,5 +186,19 @@ TEST_F(DailyReport, WithoutAnExitCallbackItIsDestroyedUnseenAndCreditsNothing) {
     EXPECT_TRUE(energyEvents.empty());
 }
 
+TEST_F(DailyReport, AFlightIsNotTakenFromThePoolOnceTheCounterHasGone) {
+    Serve(8, 2, 100);  // 2 stars: two flights half a beat apart
+    VQPfUIDailyReport* r = Open();
+    ASSERT_NE(r, nullptr);
+    UntilButton(r);
+    Press(r->ButtonStartNextDay());
+    // The counter goes while the first icon is in the air.
+    eng::Object::Destroy(counter->gameObject());
+    Seconds(4);
+    EXPECT_TRUE(eng::FindObjectsOfType<VQPfUIEffectEnergyCollected>().empty())
+        << "no flight is left hanging outside the pool";
+    EXPECT_EQ(hub->ObjectPool()->IdleCount(VQObjectPoolItemType::VQPfUIEffectEnergyCollected), 1u);
+}
+
 }  // namespace
 }  // namespace cafe::test

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "game/core/helpers/VQLocaleHandler.h"
 #include "RecordingAudioManager.h"
 #include "TestHub.h"
 #include "content/ui/UIContent.h"
@@ -50,6 +51,7 @@ protected:
         hub = BuildTestHub<ScreenAudio, ScriptedAD>();
         audio = static_cast<ScreenAudio*>(hub->Audio());
         ad = static_cast<ScriptedAD*>(hub->AD());
+        VQLocaleHandler::Instance();  // the texts front door, made as the start-up makes it
         Frame();
     }
     // Runs after the engine reset, before the templates and the hub.

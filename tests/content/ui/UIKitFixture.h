@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "game/core/helpers/VQLocaleHandler.h"
 #include "RecordingAudioManager.h"
 #include "TestHub.h"
 #include "content/ui/UIContent.h"
@@ -31,6 +32,7 @@ protected:
         content::RegisterUIContent();
         hub = BuildTestHub<RecordingAudioManager>();
         audio = static_cast<RecordingAudioManager*>(hub->Audio());
+        VQLocaleHandler::Instance();  // the texts front door, made as the start-up makes it
     }
     std::vector<std::string>& log() { return audio->log; }
 

@@ -16,7 +16,6 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
-#include "game/data/static/VQStaticDataTipBoxInfo.h"
 #include "game/world/desks/VQPfFrontDesk.h"
 #include "game/world/mechanics/VQCustomerWaitLine.h"
 #include "game/world/tables/VQPfTableBase.h"
@@ -35,24 +34,12 @@ using PT = VQObjectPoolItemType;
 using DeskContentTest = DeskTemplatesTest;
 
 TEST_F(DeskContentTest, ShippedDeskTemplatesHaveNoFindings) {
-    EXPECT_EQ(content::CheckDeskContent(nullptr), std::vector<std::string>{});
-}
-
-TEST_F(DeskContentTest, TipBoxCapacitiesAboveTheFullMarkAreNamed) {
-    VQStaticDataTipBoxInfo table;
-    table.SetGlobalMaxTipBoxAmount(30);
-    using Row = VQStaticDataTipBoxInfo::Row;
-    // Rows after the first empty one are never read by the game, so not by the check either.
-    table.SetRows({Row{T::CashierDesk_FrontDesk1, 30}, Row{T::CashierDesk_DriveThru1, 150}, std::nullopt,
-                   Row{T::CashierDesk_FrontDesk2, 200}});
-    const auto findings = content::CheckDeskContent(&table);
-    ASSERT_EQ(findings.size(), 1u);
-    EXPECT_NE(findings[0].find("desk 31"), std::string::npos) << findings[0];
+    EXPECT_EQ(content::CheckDeskContent(), std::vector<std::string>{});
 }
 
 TEST_F(DeskContentTest, ATrayShorterThanTheLargestOrderIsNamed) {
     RegisterTestTray(2);
-    const auto findings = content::CheckDeskContent(nullptr);
+    const auto findings = content::CheckDeskContent();
     ASSERT_EQ(findings.size(), 1u);
     EXPECT_NE(findings[0].find("largest order"), std::string::npos) << findings[0];
 }

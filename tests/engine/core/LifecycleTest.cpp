@@ -112,6 +112,28 @@ TEST_F(Lifecycle, DestroyFromOwnUpdateIsDeadAtOnceAndFreedAtFrameEnd) {
     EXPECT_TRUE(g_ranAfterDestroy);
 }
 
+// The end of a frame tidies the pass lists lazily: a few components switched off stay listed
+// (skipped) until they are a fair share; destroyed ones always go before their memory does, and
+// one switched off and on again runs once per pass, never twice.
+TEST_F(Lifecycle, SwitchedOffAndDestroyedComponentsLeaveThePassesCleanly) {
+    std::vector<Recorder*> all;
+    for (int i = 0; i < 64; ++i) all.push_back(GameObject::Create("r")->AddComponent<Recorder>("r"));
+    Frame();
+    for (int frame = 0; frame < 6; ++frame) {
+        all[size_t(frame)]->gameObject()->SetActive(false);
+        Frame();
+        all[size_t(frame)]->gameObject()->SetActive(true);
+        Object::Destroy(all[size_t(40 + frame)]->gameObject());
+        Frame();
+    }
+    Calls().clear();
+    Frame();
+    int updates = 0;
+    for (const std::string& c : Calls()) updates += c == "r.Update" ? 1 : 0;
+    EXPECT_EQ(updates, 64 - 6) << "each living component once";
+    for (int i = 0; i < 6; ++i) EXPECT_GE(all[size_t(i)]->updates, 12) << "back in the passes";
+}
+
 TEST_F(Lifecycle, HandlesTellDestroyedFromInactive) {
     auto* go = GameObject::Create("a");
     Ref<GameObject> h(go);

@@ -61,6 +61,41 @@ TEST_F(Transforms, SetParentKeepsWorldPoseOrLocalPoseAsAsked) {
     EXPECT_EQ(parent->parent(), nullptr);
 }
 
+// A run of sets on an ancestor before anyone reads a pose walks the subtree once; every
+// descendant still ends up where the last set puts it and still reads as changed, also when a
+// consumer (reading the pose, then clearing the mark, as the physics sync does) took a
+// descendant's mark in between.
+TEST_F(Transforms, RepeatedSetsBeforeAReadReachEveryDescendant) {
+    auto* root = GameObject::Create("Root")->transform();
+    auto* child = GameObject::Create("Child", root)->transform();
+    auto* leaf = GameObject::Create("Leaf", child)->transform();
+    leaf->SetLocalPosition({0, 0, 1});
+    ExpectNear(leaf->position(), {0, 0, 1});
+    leaf->SetHasChanged(false);
+    child->SetHasChanged(false);
+    root->SetPosition({5, 0, 0});
+    root->SetRotation(Math::Euler(0, 90, 0));
+    EXPECT_TRUE(leaf->hasChanged());
+    ExpectNear(leaf->position(), {6, 0, 0});
+
+    // The leaf's mark consumed between two sets: the next set marks it again.
+    root->SetPosition({1, 0, 0});
+    ExpectNear(leaf->position(), {2, 0, 0});
+    leaf->SetHasChanged(false);
+    root->SetPosition({2, 0, 0});
+    EXPECT_TRUE(leaf->hasChanged());
+    EXPECT_TRUE(child->hasChanged());
+    ExpectNear(leaf->position(), {3, 0, 0});
+
+    // A child added under a marked parent is dirty itself and follows the parent's next set.
+    root->SetPosition({0, 0, 0});
+    auto* late = GameObject::Create("Late", root)->transform();
+    late->SetLocalPosition({0, 1, 0});
+    root->SetPosition({0, 0, 4});
+    ExpectNear(late->position(), {0, 1, 4});
+    ExpectNear(leaf->position(), {1, 0, 4});
+}
+
 TEST_F(Transforms, ChildOrderFindByPathAndWalkOrders) {
     auto* r = GameObject::Create("r")->transform();
     auto* a = GameObject::Create("a", r)->transform();

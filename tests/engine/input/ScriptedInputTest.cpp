@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -124,6 +125,32 @@ TEST_F(ScriptedInputTests, LoadsAScriptFile) {
     EXPECT_EQ(ups, 1);
     EXPECT_FALSE(ScriptedInput::PlayFile(dir.Path() / "missing.txt", &error));
     EXPECT_NE(error.find("missing.txt"), std::string::npos);
+}
+
+TEST_F(ScriptedInputTests, AnEndlessOrHugeScriptIsRefusedEarlyWithAClearError) {
+    cafe::test::TempDir dir;
+    // Many short lines, past the size cap.
+    const auto big = dir.Path() / "big.txt";
+    {
+        std::ofstream out(big);
+        const std::string line = "0 down 0 5 5\n";
+        for (size_t written = 0; written <= ScriptedInput::kMaxFileBytes; written += line.size())
+            out << line;
+    }
+    struct Case {
+        std::filesystem::path path;
+        const char* said;
+    } cases[] = {
+        {"/dev/zero", "line 1 is longer than 4096 bytes"},
+        {big, "is larger than"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path.string());
+        if (!std::filesystem::exists(c.path)) continue;
+        std::string error;
+        EXPECT_FALSE(ScriptedInput::PlayFile(c.path, &error));
+        EXPECT_NE(error.find(c.said), std::string::npos) << error;
+    }
 }
 
 }  // namespace

@@ -3,9 +3,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "TempDir.h"
@@ -53,6 +55,29 @@ TEST_F(RecordWriterTest, QueuedWritesLandAtFlushWithTheLatestBytesOfEachFile) {
     for ([[maybe_unused]] const auto& e : fs::directory_iterator(dir.Path()))
         ++files;
     EXPECT_EQ(files, 2) << "no temporaries stay behind";
+}
+
+TEST_F(RecordWriterTest, AFileSavedManyTimesWithinTwoFramesReachesTheDiskOnce) {
+    RecordWriter::Start();
+    const int64_t before = RecordWriter::CompletedWrites();
+    // Frames of a busy cafe: the ID record saved at every ID drawn, a few records now and then.
+    for (int frame = 0; frame < 20; ++frame) {
+        for (int id = 0; id < 10; ++id)
+            ASSERT_TRUE(RecordWriter::Write(dir.Path() / "id", Bytes("next " + std::to_string(frame * 10 + id))));
+        if (frame % 5 == 0) {
+            ASSERT_TRUE(RecordWriter::Write(dir.Path() / "it", Bytes("money " + std::to_string(frame))));
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(16));  // the rest of a frame
+        RecordWriter::FrameEnded();
+    }
+    EXPECT_TRUE(RecordWriter::Flush());
+    EXPECT_EQ(Text(dir.Path() / "id"), "next 199");
+    EXPECT_EQ(Text(dir.Path() / "it"), "money 15");
+    // The ID file once every two frames at most, the other at each of its four saves: against
+    // 204 saves, and against a write of each file every frame.
+    const int64_t written = RecordWriter::CompletedWrites() - before;
+    EXPECT_LE(written, (20 / 2 + 1) + 4);
+    EXPECT_GE(written, 2);
 }
 
 TEST_F(RecordWriterTest, WaitingForAFileShowsItsLatestQueuedVersion) {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/nav/NavMeshAgent.h"
@@ -178,6 +179,32 @@ TEST_F(NavigationTest, DataCanBeRemovedAndPlacedAtAnOffset) {
     instance.Remove();
     EXPECT_FALSE(instance.valid());
     EXPECT_FALSE(NavMesh::SamplePosition({105, 0, 0}, hit, 1.f));
+}
+
+TEST_F(NavigationTest, DataPlacedByASceneGoesWhenTheSceneIsReplaced) {
+    SceneManager::Register("nav_next_scene", [](Scene&) {});
+    const auto data = surface->navMeshData();
+    NavMeshDataInstance placed = NavMesh::AddNavMeshData(data, {100, 0, 0});
+    NavMeshAgent* walker = Agent({105, 0, 0});
+    ASSERT_TRUE(walker->isOnNavMesh());
+    // A surface on an object that outlives scene loads keeps its data.
+    auto* keeper = GameObject::Create("Keeper");
+    SceneManager::DontDestroyOnLoad(keeper);
+    auto* kept = keeper->AddComponent<NavMeshSurface>();
+    kept->SetNavMeshData(data);
+    ASSERT_EQ(NavWorld::Get().instanceCount(), 3u);
+
+    for (int load = 0; load < 3; ++load) {
+        ASSERT_TRUE(SceneManager::LoadScene("nav_next_scene"));
+        SceneManager::ProcessPendingLoad();
+        NavMesh::AddNavMeshData(data, {200, 0, 0});  // what the new scene places
+        EXPECT_EQ(NavWorld::Get().instanceCount(), 2u) << "load " << load;
+    }
+    EXPECT_FALSE(placed.valid());
+    NavMeshHit hit;
+    EXPECT_FALSE(NavMesh::SamplePosition({105, 0, 0}, hit, 1.f));
+    EXPECT_TRUE(NavMesh::SamplePosition({5, 0, 0}, hit, 1.f)) << "the persistent surface's data stays";
+    EXPECT_TRUE(NavMesh::SamplePosition({205, 0, 0}, hit, 1.f));
 }
 
 TEST_F(NavigationTest, RemainingDistanceFollowsALongPathWithoutNewSearches) {

@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "engine/render/Mesh.h"
+#include "engine/render/MeshBuilder.h"
 #include "engine/render/PrimitiveMesh.h"
 
 namespace eng {
@@ -17,14 +23,24 @@ TEST(PrimitiveMesh, EveryShapeIsClosedWoundOutwardsAndSized) {
         {PrimitiveType::Cylinder, {1, 2, 1}, true}, {PrimitiveType::Capsule, {1, 2, 1}, true},
         {PrimitiveType::Plane, {10, 0, 10}, false}, {PrimitiveType::Quad, {1, 1, 0}, false},
     };
-    for (const auto& c : cases) {
-        const Mesh* m = PrimitiveMesh::Get(c.type);
+    // The shared shapes and coarser copies of them (5 is the coarsest a body uses).
+    for (const auto& [c, slices] : [&] {
+             std::vector<std::pair<Case, int>> all;
+             for (const auto& c : cases)
+                 for (int slices : {24, 6, 5}) all.push_back({c, slices});
+             return all;
+         }()) {
+        const Mesh* m = slices == 24 ? PrimitiveMesh::Get(c.type) : MeshBuilder::Primitive(c.type, slices);
         ASSERT_NE(m, nullptr);
-        SCOPED_TRACE(m->name());
+        SCOPED_TRACE(m->name() + " " + std::to_string(slices));
+        // A coarse ring is a polygon inside the circle: across some directions it is narrower,
+        // by at most the cosine of half a segment.
         const Vector3 size = m->bounds().size();
-        EXPECT_NEAR(size.x, c.size.x, 1e-3f);
-        EXPECT_NEAR(size.y, c.size.y, 1e-3f);
-        EXPECT_NEAR(size.z, c.size.z, 1e-3f);
+        const float least = slices == 24 ? 1.f : std::cos(3.14159265f / float(slices));
+        for (int axis = 0; axis < 3; ++axis) {
+            EXPECT_LE(size[axis], c.size[axis] + 1e-3f) << "axis " << axis;
+            EXPECT_GE(size[axis], c.size[axis] * least - 1e-3f) << "axis " << axis;
+        }
         const auto& v = m->vertices();
         const auto tris = m->triangles();
         ASSERT_FALSE(tris.empty());
@@ -42,6 +58,38 @@ TEST(PrimitiveMesh, EveryShapeIsClosedWoundOutwardsAndSized) {
         EXPECT_EQ(inward, 0);
     }
     EXPECT_EQ(PrimitiveMesh::Get(PrimitiveType::Cube), PrimitiveMesh::Get(PrimitiveType::Cube));
+}
+
+// Shapes merged into one mesh keep their place, their colour and their outward faces, mirrored
+// ones too, each on the sub-mesh asked for.
+TEST(MeshBuilder, MergedShapesKeepPlaceColourAndOutwardFaces) {
+    MeshBuilder b;
+    const Vector3 left{-2, 0, 0}, right{2, 1, 0};
+    b.AddPrimitive(PrimitiveType::Sphere, 8, Math::TRS(left, Quaternion{1, 0, 0, 0}, Vector3{1}), Color::Red());
+    b.AddPrimitive(PrimitiveType::Cube, 8, Math::TRS(right, Math::Euler(0, 30, 0), Vector3{-1, 1, 1}),
+                   Color::Blue(), 1);
+    const Mesh* m = b.Build("Merged");
+    ASSERT_EQ(m->subMeshCount(), 2);
+    EXPECT_EQ(b.triangleCount(), m->triangles().size() / 3);
+    EXPECT_EQ(m->colors().size(), m->vertices().size());
+    const Bounds bounds = m->bounds();
+    EXPECT_NEAR(bounds.min().x, -2.5f, 1e-3f);
+    EXPECT_NEAR(bounds.max().y, 1.5f, 1e-3f);
+    for (int s = 0; s < 2; ++s) {
+        const Vector3 centre = s == 0 ? left : right;
+        const auto& tris = m->GetTriangles(s);
+        ASSERT_FALSE(tris.empty());
+        int inward = 0;
+        for (size_t i = 0; i < tris.size(); i += 3) {
+            const auto& v = m->vertices();
+            const Vector3 a = v[tris[i]], c = v[tris[i + 1]], d = v[tris[i + 2]];
+            const Vector3 face = glm::cross(c - a, d - a);
+            if (glm::length(face) < 1e-9f) continue;
+            if (glm::dot(face, (a + c + d) / 3.f - centre) <= 0.f) ++inward;
+            EXPECT_EQ(m->colors()[tris[i]], s == 0 ? Color::Red() : Color::Blue());
+        }
+        EXPECT_EQ(inward, 0) << "sub-mesh " << s;
+    }
 }
 
 TEST(Mesh, TrianglesOutOfRangeOrRaggedAreRefused) {

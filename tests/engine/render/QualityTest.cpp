@@ -18,15 +18,18 @@ TEST(RenderQuality, LevelsTurnOnShadowsThenMultisamplingAndClamp) {
         int samples;
         float scale;
         int shadowMap;
+        bool bakedCasters;
     };
-    const Case cases[] = {{0, false, 0, 0.75f, 0},     {1, true, 0, 1.f, 1024}, {2, true, 4, 1.f, 2048},
-                          {-3, false, 0, 0.75f, 0}, {9, true, 4, 1.f, 2048}};
+    const Case cases[] = {{0, false, 0, 0.75f, 0, false},  {1, true, 0, 1.f, 1024, false},
+                          {2, true, 4, 1.f, 2048, true},   {-3, false, 0, 0.75f, 0, false},
+                          {9, true, 4, 1.f, 2048, true}};
     for (const Case& c : cases) {
         const RenderQuality q = RenderQuality::ForLevel(c.level);
         EXPECT_EQ(q.shadows, c.shadows) << "level " << c.level;
         EXPECT_EQ(q.msaaSamples, c.samples) << "level " << c.level;
         EXPECT_FLOAT_EQ(q.resolutionScale, c.scale) << "level " << c.level;
         EXPECT_EQ(q.shadowMapSize, c.shadowMap) << "level " << c.level;
+        EXPECT_EQ(q.bakedCasters, c.bakedCasters) << "level " << c.level;
     }
 }
 

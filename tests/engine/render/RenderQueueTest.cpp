@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/Transform.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/PrimitiveMesh.h"
@@ -31,6 +33,26 @@ protected:
         return go->GetComponent<MeshRenderer>();
     }
 };
+
+// A renderer with a level of detail draws its coarse mesh once its bounds cover less of the
+// view's height than the filter asks; without the projection's scale the full mesh is drawn.
+TEST_F(RenderQueueTest, FarRenderersDrawTheirCoarseLevel) {
+    Mesh* coarse = MeshBuilder::Primitive(PrimitiveType::Sphere, 6);
+    MeshRenderer* nearBox = Box({0, 0, 3}, nullptr, "near");
+    MeshRenderer* farBox = Box({0, 0, 40}, nullptr, "far");
+    for (MeshRenderer* r : {nearBox, farBox}) r->GetComponent<MeshFilter>()->SetLodMesh(coarse, 0.2f);
+    RenderQueue::View v = Forward();
+    v.lodScale = 1.f / std::tan(glm::radians(30.f));
+    std::vector<RenderItem> items;
+    RenderQueue::Build(v, items);
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_EQ(items[0].renderer, nearBox);
+    EXPECT_EQ(items[0].mesh, PrimitiveMesh::Get(PrimitiveType::Cube)) << "a 1 m box 3 m away covers a third";
+    EXPECT_EQ(items[1].mesh, coarse) << "40 m away it covers 4 %";
+    v.lodScale = 0.f;
+    RenderQueue::Build(v, items);
+    for (const RenderItem& it : items) EXPECT_EQ(it.mesh, PrimitiveMesh::Get(PrimitiveType::Cube));
+}
 
 TEST_F(RenderQueueTest, OpaqueFirstThenTransparentFarToNear) {
     Material* opaque = Material::Create(Shader::Default(), "opaque");

@@ -93,6 +93,29 @@ TEST_F(RecyclingListViewTests, SetRowCountResetsTheScrollAndRecyclesRowsPastTheE
     EXPECT_NEAR(scroll->content()->anchoredPosition().y, 2000.f - 500.f, 1e-3f);
 }
 
+// A still list is left alone from frame to frame; what changes its rows still reaches them on
+// the next frame: a taller view, a shown row destroyed by someone else, a new spacing.
+TEST_F(RecyclingListViewTests, TheNextFrameFollowsWhatChangedTheShownRows) {
+    Init(100);
+    Frame();
+    const int before = provided;
+    Frame();
+    EXPECT_EQ(provided, before) << "nothing moved, nothing asked for";
+    scroll->viewport()->SetSizeDelta({0, 300});
+    Frame();
+    EXPECT_EQ(ShownIndices(), (std::set<int>{0, 1, 2, 3, 4, 5, 6, 7, 8}));
+    Object::Destroy(list->GetShownRow(2));
+    Frame();
+    ASSERT_NE(list->GetShownRow(2), nullptr) << "the destroyed row is made again";
+    EXPECT_EQ(list->GetShownRow(2)->GetComponent<Text>()->text(), "Row 2");
+    list->SetSpacing(20);
+    Frame();
+    Vector3 a[4], b[4];
+    RectTransform::Of(list->GetShownRow(1)->transform())->GetWorldCorners(a);
+    RectTransform::Of(list->GetShownRow(2)->transform())->GetWorldCorners(b);
+    EXPECT_NEAR(a[0].y - b[1].y, 20.f, 1e-3f) << "the gap between rows 1 and 2";
+}
+
 TEST_F(RecyclingListViewTests, RefreshAsksTheProviderAgainForShownRowsOnly) {
     Init(100);
     const int before = provided;

@@ -56,6 +56,18 @@ TEST_F(SpriteLoadTests, SizesPivotAndBorderComeFromTheManifest) {
     EXPECT_EQ(hand->pivot().x, 0.5f);
 }
 
+TEST_F(SpriteLoadTests, AnEntryWhoseSizeIsNoWholeNumberIsPassedOverAndTheRestStillLoad) {
+    Write("Sprites/bad.manifest.json",
+          R"({"Sprites/UI/Hand2": {"width": "128", "height": 128}, "Sprites/UI/Hand3": {"width": 1.5, "height": [2]},
+              "Sprites/UI/Hand4": {"width": 99999999999, "height": 4}})");
+    for (const char* f : {"Sprites/UI/Hand2.png", "Sprites/UI/Hand3.png", "Sprites/UI/Hand4.png"})
+        Write(f, "png");
+    EXPECT_EQ(Sprite::Load("Sprites/UI/Hand2"), nullptr);
+    EXPECT_EQ(Sprite::Load("Sprites/UI/Hand3"), nullptr);
+    EXPECT_EQ(Sprite::Load("Sprites/UI/Hand4"), nullptr);
+    EXPECT_NE(Sprite::Load("Sprites/UI/Panel"), nullptr);
+}
+
 TEST_F(SpriteLoadTests, MissingEntriesOrFilesAreNullAndKeptAsMisses) {
     EXPECT_EQ(Sprite::Load("Sprites/UI/Gone"), nullptr);   // listed, no file
     EXPECT_EQ(Sprite::Load("Sprites/UI/Note"), nullptr);   // file, but not in a manifest

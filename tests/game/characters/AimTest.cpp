@@ -19,6 +19,7 @@
 #include "game/data/static/VQStaticData.h"
 #include "game/data/static/VQStaticDataInventoryItemInfoWrapper.h"
 #include "game/world/mechanics/VQPfFurnitureInstallableArea.h"
+#include "game/world/mechanics/VQPfUnInstallableArea.h"
 #include "game/world/objects/VQPfInteractableObjectBase.h"
 #include "support/EngineFixture.h"
 
@@ -35,6 +36,7 @@ struct eng::Designer<struct AimTestTag> {
         area._accetableTypes = {t};
     }
     static void Delegate(cafe::UtilComponentFinder& f, eng::GameObject* to) { f._delegator = to; }
+    static void AreaMask(cafe::VQPfUIAim& a, int mask) { a._layerMaskForPlaceFurture = mask; }
 };
 
 namespace cafe {
@@ -151,6 +153,45 @@ TEST_F(AimTest, AreaThatRefusesTheTypeKeepsItsSpot) {
     EXPECT_EQ(aim->GetFurnitureInstallableArea(VQType::PlateContainerProductShelf_Shelf), area);
     const eng::Vector3 expected = ray.origin + ray.direction * 3.f;
     EXPECT_NEAR(eng::Math::Distance(area->GetInstallablePointInWorld(), expected), 0.f, 1e-3f);
+}
+
+TEST_F(AimTest, AnAreaTriggerOnItsLayerIsFoundThroughANoInstallVolumeAndUnderTheFloor) {
+    constexpr int kAreaLayer = 11;
+    Designer::AreaMask(*aim, 1 << kAreaLayer);
+    // The cafe's way: the area is a trigger on its own layer, under a solid floor on the default
+    // layer and behind a no-install trigger on the area layer.
+    Slab("Floor", 2.f);
+    eng::BoxCollider* blocked = Slab("NoInstall", 1.f, kAreaLayer);
+    blocked->SetIsTrigger(true);
+    blocked->gameObject()->AddComponent<VQPfUnInstallableArea>();
+    eng::BoxCollider* surface = Slab("Area", 3.f, kAreaLayer);
+    surface->SetIsTrigger(true);
+    VQPfFurnitureInstallableArea* area = nullptr;
+    {
+        eng::BuildScope scope;
+        area = surface->gameObject()->AddComponent<VQPfFurnitureInstallableArea>();
+        Designer::Accepts(*area, VQType::Table_TableAnd2Chair);
+    }
+    eng::Physics::SyncTransforms();
+    ASSERT_EQ(aim->GetFurnitureInstallableArea(VQType::Table_TableAnd2Chair), area);
+    EXPECT_NEAR(eng::Math::Distance(area->GetInstallablePointInWorld(), ray.origin + ray.direction * 3.f), 0.f,
+                1e-3f);
+    // A nearer area that refuses the type hides the farther one.
+    eng::BoxCollider* counter = Slab("CounterArea", 2.5f, kAreaLayer);
+    counter->SetIsTrigger(true);
+    {
+        eng::BuildScope scope;
+        Designer::Accepts(*counter->gameObject()->AddComponent<VQPfFurnitureInstallableArea>(),
+                          VQType::Juicer_Juicer);
+    }
+    eng::Physics::SyncTransforms();
+    EXPECT_EQ(aim->GetFurnitureInstallableArea(VQType::Table_TableAnd2Chair), nullptr);
+    // On every layer the solid floor in front is the first hit, and it is no area.
+    eng::Object::Destroy(counter->gameObject());
+    Frame();
+    Designer::AreaMask(*aim, VQPfUIAim::kDefaultLayerMask);
+    eng::Physics::SyncTransforms();
+    EXPECT_EQ(aim->GetFurnitureInstallableArea(VQType::Table_TableAnd2Chair), nullptr);
 }
 
 TEST_F(AimTest, ExcludeHitRanksByTheCollidersObjectPosition) {

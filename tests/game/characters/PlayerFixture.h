@@ -7,6 +7,7 @@
 #include "CharacterTestKit.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Layers.h"
 #include "engine/core/Templates.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/CharacterController.h"
@@ -17,6 +18,7 @@
 #include "game/characters/input/VQPfGlobalTouchHandler.h"
 #include "game/characters/player/VQPfCharacterPlayer.h"
 #include "game/core/helpers/MyHelper.h"
+#include "game/core/helpers/TagName.h"
 #include "support/EngineFixture.h"
 
 template <>
@@ -29,6 +31,9 @@ struct eng::Designer<struct PlayerFixtureTag> {
     static void Aim(cafe::VQPfUIAim& a, eng::RectTransform* pivot, eng::Image* crosshair) {
         a._pivot = pivot;
         a._imgAim = crosshair;
+        // As the shipped player: areas are found on their own layer only, once a test names it.
+        const int areas = eng::LayerMask::NameToLayer(cafe::TagName::LayerFurnitureInstallable);
+        if (areas >= 0) a._layerMaskForPlaceFurture = 1 << areas;
     }
     static void Player(cafe::VQPfCharacterPlayer& p, cafe::VQPfUIInputHandlerSimulator* controls,
                        cafe::VQPfUIAim* aim, cafe::IVQPfUIInteractableActions* bar, eng::VirtualCamera* camera,

@@ -172,9 +172,21 @@ TEST_F(PlayerTest, ControlsThatOutliveThePlayerCallNothingOfIt) {
     auto parts = BuildTestPlayer();
     parts.player->EnableInput(true);
     Frame();
+    const eng::Ref<VQPfCharacterPlayer> player(parts.player);
     eng::Object::Destroy(parts.player->gameObject());
-    LookDrag(100, 100);  // the controls still report; the dead player must not hear it
-    EXPECT_TRUE(eng::IsAlive(parts.controls));
+    Frame();
+    ASSERT_FALSE(player) << "the player is gone before the controls report";
+    // The controls still take the drag and report it; nothing of the dead player is called.
+    const eng::Vector2 from{1400, 500};
+    test::TouchDown(1, from);
+    Frame();
+    test::TouchMove(1, from + eng::Vector2{100, 100});
+    Frame();
+    EXPECT_TRUE(parts.controls->IsTracking());
+    EXPECT_NE(parts.controls->GetRotationAxisHorizontal(), 0.f);
+    test::TouchUp(1, from + eng::Vector2{100, 100});
+    Frame();
+    EXPECT_FALSE(parts.controls->IsTracking());
 }
 
 TEST_F(PlayerTest, AimChecksRunEveryThreeQuartersOfATenthOfGameTime) {

@@ -226,6 +226,10 @@ TEST_F(LocaleTaskTexts, TheLocaleHandlerFillsTaskDescriptions) {
 }
 
 TEST_F(LocaleTaskTexts, RecipeListsJoinLocalisedNamesInOrder) {
+    const std::vector<R> one = {R::CoffeeLatte};
+    EXPECT_EQ(VQStaticDataRecipeInfo::UtilRecipeListToString(&one), "");
+    EXPECT_FALSE(VQLocaleHandler::HasInstance()) << "a look-up does not make the texts front door";
+    VQLocaleHandler::Instance();  // as the start-up does
     const std::vector<R> recipes = {R::CoffeeLatte, R::CoffeeEspresso, R::CoffeeLatte};
     EXPECT_EQ(VQStaticDataRecipeInfo::UtilRecipeListToString(&recipes),
               "a latte, RecipeNameEspresso, a latte");

@@ -126,5 +126,54 @@ TEST_F(GradientMaker, TheMeshMakerSetsTheRenderersOwnMaterialByShaderKind) {
     EXPECT_NE(r->material()->GetTexture(VQTextureGradientMakerMesh::kWaterTexture), nullptr);
 }
 
+TEST_F(GradientMaker, EachApplyReleasesWhatTheLastOneMade) {
+    eng::Image* img = nullptr;
+    VQTextureGradientMakerUIImage* maker = Maker(16, 4, 0.05f, img);
+    const eng::Sprite* original = img->sprite();
+    maker->ApplyGradient({{0, kRed}, {0.5f, kBlue}}, G::VQShaderKind::ShaderSprite, false);
+    Frame();
+    eng::Ref<eng::Sprite> firstSprite(img->sprite());
+    eng::Ref<eng::Texture2D> firstTexture(Shown(img));
+    const size_t live = eng::ObjectTable::LiveCount();
+    for (int i = 0; i < 5; ++i) {
+        maker->ApplyGradient({{0, kBlue}, {0.5f, kRed}}, G::VQShaderKind::ShaderSprite, false);
+        Frame();
+    }
+    EXPECT_EQ(eng::ObjectTable::LiveCount(), live) << "one painted texture and sprite at a time";
+    EXPECT_FALSE(firstSprite);
+    EXPECT_FALSE(firstTexture);
+    EXPECT_GT(Shown(img)->GetPixel(0, 0).b, 0.9f);
+
+    eng::Ref<eng::Sprite> painted(img->sprite());
+    eng::Ref<eng::Texture2D> paintedTexture(Shown(img));
+    maker->Revert();
+    Frame();
+    EXPECT_EQ(img->sprite(), original);
+    EXPECT_FALSE(painted) << "nothing shows the painted sprite after a revert";
+    EXPECT_FALSE(paintedTexture);
+
+    // The mesh maker keeps the texture its material shows, and only that one.
+    auto* go = eng::GameObject::Create("Mesh");
+    auto* r = go->AddComponent<eng::MeshRenderer>();
+    r->SetSharedMaterial(eng::Material::Create("Cafe/ToonLit", "Shared"));
+    auto* mesh = go->AddComponent<VQTextureGradientMakerMesh>();
+    D::Mesh(*mesh, r);
+    mesh->ApplyGradient({{0, kRed}}, G::VQShaderKind::ShaderToonLit, false);
+    Frame();
+    eng::Ref<eng::Texture2D> meshFirst(r->material()->mainTexture());
+    const size_t meshLive = eng::ObjectTable::LiveCount();
+    for (int i = 0; i < 3; ++i) {
+        mesh->ApplyGradient({{0, kBlue}}, G::VQShaderKind::ShaderToonLit, false);
+        Frame();
+    }
+    EXPECT_EQ(eng::ObjectTable::LiveCount(), meshLive);
+    EXPECT_FALSE(meshFirst);
+    eng::Ref<eng::Texture2D> meshLast(r->material()->mainTexture());
+    EXPECT_TRUE(meshLast);
+    eng::Object::Destroy(go);
+    Frame();
+    EXPECT_FALSE(meshLast) << "the maker's last texture goes with it";
+}
+
 }  // namespace
 }  // namespace cafe::test

@@ -1,7 +1,11 @@
 // Loads every record file in a save folder with the record class that owns it, in a process of
-// its own that shares nothing with the game that wrote them. One line a file ("ok NAME" or
-// "failed NAME: why"), then the figures a play test compares with the game it ran:
-//   money M, energy E, day D, seconds S, task T, boxes B
+// its own that shares nothing with the game that wrote them, and writes nothing into the folder.
+// One line a file ("ok NAME" or "failed NAME: why"; the game's lock file is passed over), then the
+// figures a play test compares with the game it ran:
+//   money M, energy E, day D, seconds S, task T, boxes B, income I, expense X, stock N, ordered O,
+//   level L, rewards R
+// (income and expense: the day's report; stock: the units in boxes, on plates and held by
+// customers; ordered: the items of the stock orders on their way).
 // Exit status: 0 when every file loaded, 1 when one did not, 2 for a bad command line.
 #include <algorithm>
 #include <cstdio>
@@ -12,7 +16,11 @@
 #include <system_error>
 #include <vector>
 
+#include "engine/io/BinaryReader.h"
+#include "engine/io/FileUtil.h"
+#include "engine/io/FolderLock.h"
 #include "game/core/flow/VirtualLevels.h"
+#include "game/core/helpers/AfxNumberBalancing.h"
 #include "game/core/helpers/Define.h"
 #include "game/data/archive/cafe/ArchiveCityDataWrapper.h"
 #include "game/data/archive/player/ArchiveAppInfo.h"
@@ -42,6 +50,11 @@ struct Figures {
     ArchiveCityDataDayAndNight clock;
     ArchiveCityDataTask task;
     ArchiveCityDataStocks boxes;
+    ArchiveCityDataStocks others;
+    ArchiveCityDataDailyReport report;
+    ArchiveCityDataStockInCustomer held;
+    ArchiveCityDataOrder orders;
+    ArchiveCityDataGlobal global;
     bool haveItems = false;
     bool haveCity = false;
 };
@@ -99,6 +112,11 @@ FileArchiveBase* RecordFor(const std::string& name, Figures& figures,
     }
     if (suffix == W::_suffix_task && first) return &figures.task;
     if (suffix == W::_suffix_stock_containerbox && first) return &figures.boxes;
+    if (suffix == W::_suffix_stock_etc && first) return &figures.others;
+    if (suffix == W::_suffix_order && first) return &figures.orders;
+    if (suffix == W::_suffix_dailyreport && first) return &figures.report;
+    if (suffix == W::_suffix_temp_stock_in_customer && first) return &figures.held;
+    if (suffix == W::_suffix_globaldata && first) return &figures.global;
     const std::pair<const char*, Factory> cityRecords[] = {
         {W::_suffix_id, [] { return std::make_unique<ArchiveCityDataID>(); }},
         {W::_suffix_globaldata, [] { return std::make_unique<ArchiveCityDataGlobal>(); }},
@@ -144,8 +162,10 @@ int main(int argc, char** argv) {
     std::vector<std::unique_ptr<FileArchiveBase>> owned;
     int failed = 0;
     for (const std::string& name : names) {
+        // The running game's lock on its folder is no record.
+        if (name == eng::FolderLock::kFileName) continue;
         // A copy set aside by a load that failed in the game, or a write it never finished.
-        if (name.ends_with(FileArchiveBase::kBadSuffix) || name.ends_with(".tmp")) {
+        if (name.ends_with(FileArchiveBase::kBadSuffix) || eng::FileUtil::IsTemporaryName(name)) {
             std::printf("failed %s: left by a record that did not load or save\n", name.c_str());
             ++failed;
             continue;
@@ -156,7 +176,11 @@ int main(int argc, char** argv) {
             ++failed;
             continue;
         }
-        if (record->Load((folder / name).string())) {
+        // Read from the bytes, not the path: a path load of a damaged file would set a copy aside
+        // in the folder this checks.
+        auto bytes = eng::FileUtil::ReadAllBytes(folder / name);
+        eng::BinaryReader reader(bytes.value_or(std::vector<uint8_t>{}));
+        if (bytes && record->Load(reader)) {
             std::printf("ok %s\n", name.c_str());
         } else {
             std::printf("failed %s: does not load\n", name.c_str());
@@ -172,6 +196,29 @@ int main(int argc, char** argv) {
         std::printf("day %d\nseconds %.0f\n", figures.clock.GetCurrentDay(), double(figures.clock.GetElapsedSeconds()));
         std::printf("task %d\nboxes %zu\n", figures.task.GetCurrentWorkingTaskIndex(),
                     figures.boxes.GetAllStocks().Count());
+        long units = 0;
+        std::function<void(const VQDataTypeInteractableInfo&)> count = [&](const VQDataTypeInteractableInfo& info) {
+            units += info.childCount();
+            for (const auto& [index, plate] : info.PlateData())
+                count(*plate);
+        };
+        for (const ArchiveCityDataStocks* stocks : {&figures.boxes, &figures.others})
+            for (const auto& [id, info] : stocks->GetAllStocks())
+                count(*info);
+        for (const auto& [customer, counts] : figures.held.GetAllPendingStocks())
+            for (const auto& [type, n] : counts)
+                units += n;
+        size_t ordered = 0;
+        for (const auto& order : figures.orders.GetAllPendingOrders())
+            ordered += order ? order->OrderItems.size() : 0;
+        std::printf("income %.2f\nexpense %.2f\nstock %ld\nordered %zu\n", double(figures.report.GetTotalIncome()),
+                    double(figures.report.GetTotalExpense()), units, ordered);
+        // Level-ups pay money the day's report does not book: what every level reached so far paid.
+        const int level = figures.global.CafeLevel_GetCurrentLevel();
+        float rewards = 0;
+        for (int l = 2; l <= level; ++l)
+            rewards += AfxNumberBalancing::RewardMoneyForCafeLevelUpgrade(l);
+        std::printf("level %d\nrewards %.2f\n", level, double(rewards));
     }
     return failed == 0 ? 0 : 1;
 }

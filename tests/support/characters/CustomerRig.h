@@ -68,6 +68,8 @@ struct CustomerRigOptions {
     bool withTree = false;
     const char* graph = "bt/customer.xml";
     VQObjectPoolItemType itemType = VQObjectPoolItemType::None;
+    // Built on an active object, so the customer wakes before its parts are set.
+    bool awakeBeforeParts = false;
 };
 
 inline eng::Transform* RigPoint(const char* name, eng::Transform* parent, eng::Vector3 at = eng::Vector3{0}) {
@@ -80,7 +82,7 @@ inline CustomerRig BuildTestCustomer(eng::Transform* parent = nullptr, CustomerR
     using D = eng::Designer<CustomerRigTag>;
     CustomerRig rig;
     auto* go = eng::GameObject::Create("Customer", parent);
-    go->SetActive(false);
+    if (!options.awakeBeforeParts) go->SetActive(false);
     eng::Transform* pivot = RigPoint("Pivot", go->transform());
     eng::Transform* right = RigPoint("HandRight", pivot, {0.3f, 1.f, 0.2f});
     std::vector<eng::Transform*> slots;

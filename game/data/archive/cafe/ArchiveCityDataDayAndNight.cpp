@@ -1,5 +1,7 @@
 #include "game/data/archive/cafe/ArchiveCityDataDayAndNight.h"
 
+#include <cmath>
+
 namespace cafe {
 
 void ArchiveCityDataDayAndNight::_OnClear() {
@@ -10,7 +12,15 @@ void ArchiveCityDataDayAndNight::_OnClear() {
 
 bool ArchiveCityDataDayAndNight::_OnLoad(eng::BinaryReader& r) {
     if (!ReadHeader(r, _signature, _version)) return false;
-    return r.ReadInt32(_currentDay) && r.ReadFloat(_elapsedSecond) && r.ReadBool(_playerClickedCloseCafe);
+    // A day before the first or past any the game reaches, or a clock outside the day, is
+    // refused: the field keeps its default.
+    int32_t day = 0;
+    if (!r.ReadInt32(day)) return false;
+    if (Accept(day >= 1 && day <= kMaxDay, "day")) _currentDay = day;
+    float seconds = 0;
+    if (!r.ReadFloat(seconds)) return false;
+    if (Accept(std::isfinite(seconds) && seconds >= 0 && seconds <= kSecondsPerDay, "clock")) _elapsedSecond = seconds;
+    return r.ReadBool(_playerClickedCloseCafe);
 }
 
 bool ArchiveCityDataDayAndNight::_OnSave(eng::BinaryWriter& w) {

@@ -7,6 +7,10 @@ namespace cafe {
 class ArchiveCityDataDayAndNight : public FileArchiveBase {
 public:
     static constexpr int32_t kSignature = 1211442;
+    // Bounds of a loaded day and clock: a million days is far past any cafe, and well inside
+    // the arithmetic of working seconds.
+    static constexpr int32_t kMaxDay = 1'000'000;
+    static constexpr float kSecondsPerDay = 86400.f;
 
     int GetCurrentDay() const { return _currentDay; }
     void SetCurrentDay(int day, bool upgradeArchive) {

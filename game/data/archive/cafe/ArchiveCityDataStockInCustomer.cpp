@@ -37,7 +37,13 @@ bool ArchiveCityDataStockInCustomer::_OnLoad(eng::BinaryReader& r) {
         if (!in.ReadUInt64(customer)) return false;
         StockCounts counts;
         const bool ok = ArchiveCodec::GetMap(in, counts);
-        _tempStocks.Set(customer, std::move(counts));
+        // A customer carries a few items: a negative count, or one past what anyone can hold, is
+        // refused and that entry dropped.
+        StockCounts kept;
+        for (const auto& [type, count] : counts) {
+            if (Accept(count >= 0 && count <= kMaxHeldCount, "held stock count")) kept.Set(type, count);
+        }
+        _tempStocks.Set(customer, std::move(kept));
         return ok;
     });
 }

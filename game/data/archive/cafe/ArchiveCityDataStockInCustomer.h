@@ -11,6 +11,9 @@ public:
     using VQType = VQInteractableType::VQType;
     using StockCounts = eng::OrderedMap<VQType, int32_t>;
     static constexpr int32_t kSignature = 296689971;
+    // The most of one stock a customer's record may hold: far past any order, and small enough
+    // that returning it to the plates stays cheap.
+    static constexpr int32_t kMaxHeldCount = 999;
 
     const eng::OrderedMap<uint64_t, StockCounts>& GetAllPendingStocks() const { return _tempStocks; }
     const StockCounts* GetPendingStocksOf(uint64_t customerID) const { return _tempStocks.Find(customerID); }

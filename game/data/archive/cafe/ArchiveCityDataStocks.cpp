@@ -2,6 +2,11 @@
 
 #include "game/data/archive/framework/ArchiveCodec.h"
 #include "game/data/archive/framework/ArchiveLinks.h"
+#include <algorithm>
+#include <limits>
+
+#include "game/data/archive/framework/ArchiveCodec.h"
+#include "game/data/archive/framework/ArchiveLinks.h"
 
 namespace cafe {
 
@@ -213,11 +218,47 @@ void ArchiveCityDataStocks::_OnClear() {
     _beverageMachineCashierDesk.Clear();
 }
 
+int ArchiveCityDataStocks::PlateCapacityOf(VQType stock) {
+    const IArchiveStaticLookup* tables = ArchiveLinks::StaticLookup();
+    return tables ? VQInteractableType::ContainableCountOf(tables->GetSpaceTypeOf(stock)) : 0;
+}
+
+namespace {
+
+// The free slots for `type` on the plates that take it (each plate empty or holding `type`).
+int FreeSlots(const eng::OrderedMap<uint64_t, std::shared_ptr<VQDataTypeInteractableInfo>>& stocks,
+              VQInteractableType::VQType type) {
+    const IArchiveStaticLookup* tables = ArchiveLinks::StaticLookup();
+    if (!tables || type == VQInteractableType::VQType::None) return 0;
+    const int capacity = ArchiveCityDataStocks::PlateCapacityOf(type);
+    int64_t slots = 0;
+    for (const auto& [id, info] : stocks) {
+        if (!VQInteractableType::IsInteractableKindInventoryPlateContainer(info->SelfType)) continue;
+        for (int p = 0; p < info->GetPlateCount(); ++p) {
+            const VQDataTypeInteractableInfo* plate = info->GetPlateData(p);
+            if (!plate || !tables->CanPlaceInStorage(type, plate->SelfType)) continue;
+            if (plate->childCount() > 0 && plate->StockInPlate != VQInteractableType::VQType::None &&
+                plate->StockInPlate != type)
+                continue;
+            slots += std::max(0, capacity - plate->childCount());
+        }
+    }
+    return int(std::min<int64_t>(slots, std::numeric_limits<int>::max()));
+}
+
+}  // namespace
+
+int ArchiveCityDataStocks::FreePlateSlotsFor(VQType type) const {
+    return FreeSlots(_retainedStocks, type);
+}
+
 bool ArchiveCityDataStocks::_OnLoad(eng::BinaryReader& r) {
     if (!ReadHeader(r, _signature, _version)) return false;
     const bool objects = r.ReadItems(VQDataTypeInteractableInfo::kMinStoredSize, [&](eng::BinaryReader& in) {
         auto info = std::make_shared<VQDataTypeInteractableInfo>();
         if (!info->OnLoad(in)) return false;
+        // Stock past the layout's slots never fitted there; it is dropped and reported.
+        Accept(info->TrimToLayout(&PlateCapacityOf), "stock past its layout");
         const uint64_t id = info->ItemID;
         _retainedStocks.Set(id, std::move(info));
         return true;

@@ -38,6 +38,11 @@ public:
     // Spreads the IDs over accepting plates in map order; placed IDs leave newItemIDs, the rest
     // stay in it.
     void AddItemsInRandomPlate(VQType type, std::vector<uint64_t>& newItemIDs, bool updateArchive);
+    // How many more of `type` the plates that take it hold now: what AddItemsInRandomPlate can
+    // place.
+    int FreePlateSlotsFor(VQType type) const;
+    // The slots of one plate for `type`; 0 without the designer tables.
+    static int PlateCapacityOf(VQType stock);
     // Empty when no box matches.
     std::vector<uint64_t> GetContainerBoxes(bool includeBoxWithItems, bool includeEmptyBox) const;
     int GetTotalDecoratorCount() const;

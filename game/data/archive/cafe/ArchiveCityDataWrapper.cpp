@@ -1,7 +1,9 @@
 #include "game/data/archive/cafe/ArchiveCityDataWrapper.h"
 
 #include <algorithm>
+#include <unordered_set>
 #include <utility>
+#include <vector>
 
 namespace cafe {
 
@@ -13,6 +15,31 @@ void CollectObjectIDs(const VQDataTypeInteractableInfo& info, uint64_t& highest)
         highest = std::max(highest, id);
     for (const auto& [index, plate] : info.PlateData())
         CollectObjectIDs(*plate, highest);
+}
+
+// An item saved both on a plate and in a box (a kill between the two records' writes) stays on
+// the plate, whose record is written first; the box record is mended and saved.
+void ResolveItemsInTwoPlaces(ArchiveCityDataStocks& boxes, const ArchiveCityDataStocks& plates) {
+    std::unordered_set<uint64_t> onPlates;
+    for (const auto& [id, info] : plates.GetAllStocks()) {
+        if (!info) continue;
+        for (const auto& [index, plate] : info->PlateData())
+            if (plate) onPlates.insert(plate->ChildIDs().begin(), plate->ChildIDs().end());
+    }
+    if (onPlates.empty()) return;
+    bool mended = false;
+    for (const auto& [id, box] : boxes.GetAllStocks()) {
+        if (!box) continue;
+        const std::vector<uint64_t> children = box->ChildIDs();
+        if (std::none_of(children.begin(), children.end(), [&](uint64_t c) { return onPlates.count(c) > 0; }))
+            continue;
+        while (box->PopupChildID() != 0) {
+        }
+        for (uint64_t child : children)
+            if (!onPlates.count(child)) box->PushChildID(child);
+        mended = true;
+    }
+    if (mended) boxes.Save();
 }
 
 }  // namespace
@@ -35,6 +62,8 @@ bool ArchiveCityDataWrapper::Load(const std::string& strPath) {
         {&_tipBox, _suffix_tipbox},
         {&_deliveryItems, _suffix_delivery_items},
     };
+    // A new or reset clock starts the day at 9:00.
+    _dayAndNight.SetLoadDefaults([this] { _dayAndNight.SetElapsedSeconds(kFirstDayStartSeconds, false); });
     bool result = true;
     bool idLost = false;
     for (const auto& [record, suffix] : records) {
@@ -54,6 +83,7 @@ bool ArchiveCityDataWrapper::Load(const std::string& strPath) {
         result = false;
     }
     if (idLost) ReseedIDs();
+    ResolveItemsInTwoPlaces(_stockContainerBox, _stockEtc);
     return result;
 }
 

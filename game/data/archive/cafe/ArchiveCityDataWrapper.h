@@ -40,6 +40,8 @@ public:
     static constexpr const char* _suffix_delivery_items = "_st_deli";
     static constexpr const char* _suffix_skin = "_st_skn";
     static constexpr int kRecordCount = 16;
+    // The clock of a new cafe, and of one whose clock record was lost: 9:00.
+    static constexpr float kFirstDayStartSeconds = 32400.f;
 
     ArchiveCityDataID& ID() { return _id; }
     ArchiveCityDataGlobal& GlobalData() { return _globalData; }

@@ -65,18 +65,19 @@ void ArchiveManager::_Initialize() {
         {&_archiveLevelLog, Define::FileNameArchiveLevelLog},
         {&_archiveNotification, Define::FileNameArchiveNotification},
     };
+    // The first-run values go in before the file is read: a missing file holds them all, a file
+    // cut short keeps what it gave and holds them for the rest, and only that record changes.
     for (const auto& [record, name] : players) {
-        if (record->Load(PathOf(name))) continue;
-        ApplyFirstRunDefaults(*record);
-        record->Save();
+        FileArchiveBase* target = record;
+        record->SetLoadDefaults([this, target] { ApplyFirstRunDefaults(*target); });
+        if (!record->Load(PathOf(name))) record->Save();
     }
 
+    // Each cafe record that fails is reset on its own; the clock only with its own record.
     int cityNumber = 1;
     for (DescriptorElement::VQCityType city : DescriptorElement::GetAllCityTypes()) {
         auto set = std::make_shared<ArchiveCityDataWrapper>();
-        if (!set->Load(PathOf(Define::FileNameArchiveCityData) + "_" + std::to_string(cityNumber++))) {
-            set->DayAndNight().SetElapsedSeconds(kFirstDayStartSeconds, true);
-        }
+        set->Load(PathOf(Define::FileNameArchiveCityData) + "_" + std::to_string(cityNumber++));
         _archiveCityData.Set(city, set);
     }
     eng::Ref<ArchiveManager> self(this);

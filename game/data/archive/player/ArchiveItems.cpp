@@ -22,16 +22,20 @@ void ArchiveItems::_OnClear() {
 bool ArchiveItems::_OnLoad(eng::BinaryReader& r) {
     if (!ReadHeader(r, _signature, _version)) return false;
     if (!ArchiveCodec::GetAll(r, _reservedBytesHead)) return false;
+    // A negative or non-finite amount is refused: the field keeps its default and the load
+    // reports it, rather than the setters quietly turning it into 0.
     double money = 0;
     if (!r.ReadDouble(money)) return false;
-    SetMoney(float(money));
+    if (Accept(std::isfinite(money) && money >= 0 && money <= double(std::numeric_limits<float>::max()), "money"))
+        SetMoney(float(money));
     int32_t v = 0;
     if (!r.ReadInt32(v)) return false;
-    SetGem(v);
+    if (Accept(v >= 0, "gems")) SetGem(v);
     if (!r.ReadInt32(v)) return false;
-    SetEnergy(v);
+    if (Accept(v >= 0, "energy")) SetEnergy(v);
     if (!r.ReadInt32(v)) return false;
-    SetVideoTicket(v);
+    if (Accept(v >= 0, "video tickets")) SetVideoTicket(v);
+    // A negative speed-up count is kept: the item is then never used up.
     if (!r.ReadInt32(_itemCountSpeedUp)) return false;
     return ArchiveCodec::GetAll(r, _reservedBytesTail);
 }

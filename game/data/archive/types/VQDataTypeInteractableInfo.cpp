@@ -80,6 +80,23 @@ bool VQDataTypeInteractableInfo::OnSave(eng::BinaryWriter& w) const {
     return true;
 }
 
+bool VQDataTypeInteractableInfo::TrimToLayout(int (*plateCapacityOf)(VQInteractableType::VQType stock)) {
+    int capacity = 0;
+    if (VQInteractableType::IsInteractableKindContainerBox(SelfType)) {
+        capacity = VQInteractableType::ContainableCountOf(ContainerBoxSpaceType);
+    } else if (StockInPlate != VQInteractableType::VQType::None && plateCapacityOf) {
+        capacity = plateCapacityOf(StockInPlate);
+    }
+    bool fitted = true;
+    if (capacity > 0 && _childIDs.size() > size_t(capacity)) {
+        _childIDs.resize(size_t(capacity));
+        fitted = false;
+    }
+    for (const auto& [index, plate] : _plateData)
+        fitted = plate->TrimToLayout(plateCapacityOf) && fitted;
+    return fitted;
+}
+
 bool VQDataTypeInteractableInfo::LoadAtDepth(eng::BinaryReader& r, int depth) {
     if (!r.ReadUInt64(ItemID) || !r.ReadEnum(SelfType) || !r.ReadEnum(StockInPlate) ||
         !r.ReadEnum(ChildType)) {

@@ -37,6 +37,9 @@ public:
     void PushChildID(uint64_t id) { _childIDs.push_back(id); }
     uint64_t PopupChildID();
     const std::vector<uint64_t>& ChildIDs() const { return _childIDs; }
+    // Drops the stock past what the object's layout holds: a box's own space, a plate's slots
+    // for the stock on it (`plateCapacityOf` gives them; 0 when unknown). True when all fitted.
+    bool TrimToLayout(int (*plateCapacityOf)(VQInteractableType::VQType stock));
 
     int GetPlateCount() const { return int(_plateData.Count()); }
     VQDataTypeInteractableInfo* GetPlateData(int plateIndex) const;

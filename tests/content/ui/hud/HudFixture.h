@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "game/core/helpers/VQLocaleHandler.h"
 #include "content/ui/UIContent.h"
 #include "content/ui/hud/HudTemplates.h"
 #include "engine/core/DateTime.h"
@@ -40,6 +41,7 @@ protected:
         eng::UIFactory::EnsureEventSystem();
         canvas = eng::UIFactory::CreateCanvas("Canvas");
         content::RegisterUIContent();
+        VQLocaleHandler::Instance();  // the texts front door, made as the start-up makes it
         orderLog = eng::GameObject::Create("OrderLog")->AddComponent<OrderHandOverLog>();
         world->Order()->OnHandleOrder.Set(orderLog, &OrderHandOverLog::OnHandle);
     }

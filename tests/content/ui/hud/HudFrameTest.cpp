@@ -214,7 +214,7 @@ TEST_F(HudFrame, GainTextsReadTheAmountInItsColourAndMoveItsWay) {
         const VQPfUIMoney* counter = c.isMoney ? hud->UIMoney() : hud->UIEnergy();
         const float start = counter->GetMoneyTextPosition().y + (c.gain ? 8.f : -8.f);
         Frames(2);
-        const eng::Transform* mover = t->GetComponentInChildren<eng::Text>()->transform()->parent();
+        const eng::Transform* mover = t->GetComponentInChildren<eng::Text>(true)->transform()->parent();
         EXPECT_NEAR(mover->position().y, start, 2.f);
         Seconds(1.05f);
         EXPECT_NEAR(mover->position().y, start + (c.gain ? 54.f : -54.f), 0.5f);
@@ -231,9 +231,11 @@ TEST_F(HudFrame, AGainTextAppearsOnTheNextFrameAndFadesBeforeItGoesBack) {
     eng::EventBus::Broadcast(VQHudEvents::kMoneyEarningEffect, 4.f);
     VQPfUIEffectMoneyEarningText* t = ShownGainText();
     ASSERT_NE(t, nullptr);
-    eng::Text* label = t->GetComponentInChildren<eng::Text>();
-    EXPECT_EQ(label->alpha(), 0.f) << "hidden until it is placed";
+    eng::Text* label = t->GetComponentInChildren<eng::Text>(true);
+    ASSERT_NE(label, nullptr);
+    EXPECT_FALSE(label->gameObject()->activeInHierarchy()) << "hidden until it is placed";
     Frames(2);
+    EXPECT_TRUE(label->gameObject()->activeInHierarchy());
     EXPECT_EQ(label->alpha(), 1.f);
     Seconds(1.1f);
     EXPECT_LT(label->alpha(), 1.f);

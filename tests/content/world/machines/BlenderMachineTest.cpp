@@ -9,6 +9,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Material.h"
 #include "game/core/hub/ObstacleRotationByOffset.h"
+#include "game/core/hub/VQPfEffectLiquidDrip.h"
 #include "game/world/machines/VQPfBlenderMachine.h"
 #include "game/world/machines/VQPfBlenderMachineBlade.h"
 #include "game/world/machines/VQPfBlenderMachineCup.h"
@@ -129,6 +130,38 @@ TEST_F(BlenderMachineTest, AStrawberrySmoothieRunsItsReadySequenceThenBlendsAndP
     EXPECT_NEAR(StepUntil([&] { return machine->IsIngredientReadyComplete(VQType::FoodIngredient_Mango); }),
                 2.95f, 6.f / 60.f);
     EXPECT_EQ(machine->IngredientPieceCount(), 7u);
+}
+
+TEST_F(BlenderMachineTest, AResetMidPourPutsTheJarBackAndStopsItsStream) {
+    machine->SetRecipeToMake(VQRecipeType::Smoothie_Strawberry, VQType::CashierDesk_FrontDesk1);
+    const eng::Vector3 jarHome = jar->transform()->localPosition();
+    const eng::Quaternion jarTurn = jar->transform()->localRotation();
+    const eng::Vector3 lidClosed = lid->transform()->localPosition();
+    auto* stream = jar->GetComponentInChildren<VQPfEffectLiquidDrip>(true);
+    ASSERT_NE(stream, nullptr);
+    machine->SetIngredientReady(VQType::FoodIngredient_Strawberry, true);
+    StepUntil([&] { return machine->IsIngredientReadyComplete(VQType::FoodIngredient_Strawberry); });
+    machine->SetIngredientReadyComplete(VQType::FoodIngredient_Strawberry, true);
+    ASSERT_TRUE(detector->Click(strawberry->GetComponent<eng::Collider>()));
+    StepUntil([&] { return stream->IsDripping(); });
+    StepUntil([] { return false; }, 0.5f);  // tipped and pouring
+    ASSERT_TRUE(stream->IsDripping());
+    ASSERT_GT(eng::Math::Distance(jar->transform()->localPosition(), jarHome), 0.01f);
+
+    machine->ResetBeverageMachine();
+    auto* blade = machine->GetComponentInChildren<ObstacleRotationByOffset>();
+    for (int frame = 0; frame < 240; ++frame) {
+        SCOPED_TRACE(frame);
+        ASSERT_FALSE(stream->IsDripping());
+        ASSERT_NEAR(eng::Math::Distance(jar->transform()->localPosition(), jarHome), 0.f, 1e-4f);
+        ASSERT_LT(eng::Math::Angle(jar->transform()->localRotation(), jarTurn), 0.01f);
+        ASSERT_NEAR(eng::Math::Distance(lid->transform()->localPosition(), lidClosed), 0.f, 1e-4f);
+        ASSERT_FALSE(blade->IsRotating());
+        ASSERT_FALSE(strawberry->IsLeverWorking());
+        Frame();
+    }
+    EXPECT_FALSE(machine->IsIngredientComplete(VQType::FoodIngredient_Strawberry));
+    EXPECT_EQ(machine->IngredientPieceCount(), 0u);
 }
 
 TEST_F(BlenderMachineTest, AskingAgainDuringTheReadySequenceReportsReadyAtOnce) {

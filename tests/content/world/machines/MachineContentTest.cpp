@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "game/world/shelves/VQPfPriceTag.h"
+
 #include "content/world/machines/MachineContent.h"
 #include "content/world/machines/MachineContentChecks.h"
 #include "content/world/machines/MachineParts.h"
@@ -76,7 +78,16 @@ TEST_F(MachineContentTest, MachinesStandOnTheFloorWithTheirViewAndParts) {
         ASSERT_NE(machine->GetVirtualCameraForPlayer(), nullptr);
         EXPECT_FLOAT_EQ(machine->BeverageSpeed(), 1.f);
         EXPECT_TRUE(machine->DefaultConnectedCashierDesk().empty());
-        EXPECT_NE(machine->GetPriceTagForMenu(0), nullptr);
+        // The menu tag is the machine's own, a menu price tag that belongs to it and can be set.
+        VQPfPriceTag* tag = machine->GetPriceTagForMenu(0);
+        ASSERT_NE(tag, nullptr);
+        EXPECT_EQ(tag->InteractableType(), VQInteractableType::VQType::PriceTag_MenuTag);
+        EXPECT_TRUE(tag->transform()->IsChildOf(machine->transform()));
+        tag->ShowPriceWith(VQInteractableType::VQRecipeType::CoffeeEspresso, 2.5f);
+        EXPECT_TRUE(tag->IsVisible());
+        EXPECT_EQ(tag->SellingMenuType(), VQInteractableType::VQRecipeType::CoffeeEspresso);
+        tag->HidePrice();
+        EXPECT_FALSE(tag->IsVisible());
         machine->DestroySelf(0.f, 0.f);
     }
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "game/characters/bt/VQBTRegistry.h"
+
 #include <cmath>
 
 #include "characters/CustomerRig.h"
@@ -34,6 +36,31 @@ protected:
     int Value(eng::Animator* a) const { return a->GetInteger(VQAnimCustomer::IdAnimValue()); }
     int Upper(eng::Animator* a) const { return a->GetInteger(VQAnimCustomer::IdAnimUpperValue()); }
 };
+
+// A body put together on an active object (outside a build scope) wakes before its parts are
+// set; sent out, it still takes its agent and tree and walks instead of standing at its spawn.
+TEST_F(CustomerTest, ACustomerWhosePartsCameAfterItsAwakeWalksWhenSentOut) {
+    VQBTRegistry::RegisterAll();  // the tree's task types, as the game registers them at start
+    test::CustomerRigOptions options;
+    options.withTree = true;
+    options.awakeBeforeParts = true;
+    auto rig = test::BuildTestCustomer(nullptr, options);
+    ASSERT_NE(rig.agent, nullptr);
+    ASSERT_NE(rig.tree, nullptr);
+    EXPECT_EQ(rig.customer->NavAgent(), nullptr) << "its Awake found no parts";
+    eng::Transform* from = test::RigPoint("From", nullptr, {0, 0, 0});
+    eng::Transform* to = test::RigPoint("To", nullptr, {10, 0, 0});
+    rig.customer->StartMoving(from, to);
+    EXPECT_EQ(rig.customer->NavAgent(), rig.agent);
+    EXPECT_EQ(rig.customer->BehaviorTree(), rig.tree);
+    EXPECT_TRUE(rig.agent->enabled());
+    EXPECT_TRUE(rig.tree->enabled());
+    EXPECT_EQ(rig.customer->StartPoint(), from);
+    EXPECT_EQ(rig.customer->ExitPoint(), to);
+    Frame();
+    Frame();
+    EXPECT_EQ(rig.tree->state(), eng::bt::BehaviorTree::State::Running) << "the tree started with the walk";
+}
 
 TEST_F(CustomerTest, DrinkOrdersReportCompletionByIndex) {
     auto rig = test::BuildTestCustomer();

@@ -170,6 +170,7 @@ using Entry = IVQPfUIInteractableActions::ActionEntry;
 class PlayerActionsTest : public WorldTest {
 protected:
     static constexpr float kEyeHeight = 1.6f;
+    static constexpr int kAreaLayer = 11;
 
     Managers* BuildServices() override { return BuildTestHub<RecordingPlayerAudio>(); }
     void AdjustTables(VQStaticDataAssets& assets) override {
@@ -197,6 +198,7 @@ protected:
     void SetUp() override {
         WorldTest::SetUp();
         eng::LayerMask::SetLayerName(10, TagName::LayerObstacle);
+        eng::LayerMask::SetLayerName(kAreaLayer, TagName::LayerFurnitureInstallable);
         TagName::ResetCache();
         MyHelper::ResetCamera();
         eng::UIFactory::EnsureEventSystem();
@@ -277,13 +279,17 @@ protected:
         return BuildTestBeanShelf(world->Stock()->RootInteractableObject(), *Cafe(), nullptr, position, id);
     }
 
-    // A floor area taking `types`, 10 x 10 m, its top at height 0.
+    // A floor area taking `types`, 10 x 10 m, its top at height 0: a trigger on the area layer,
+    // as the cafe's areas are.
     VQPfFurnitureInstallableArea* FloorArea(std::vector<IT::VQType> types,
                                             IT::VQRotationType fixed = IT::VQRotationType::None) {
         auto* go = eng::GameObject::Create("FloorArea");
         go->SetActive(false);
+        go->SetLayer(kAreaLayer);
         go->transform()->SetPosition({0, -0.05f, 0});
-        go->AddComponent<eng::BoxCollider>()->SetSize({10, 0.1f, 10});
+        auto* box = go->AddComponent<eng::BoxCollider>();
+        box->SetSize({10, 0.1f, 10});
+        box->SetIsTrigger(true);
         auto* area = go->AddComponent<VQPfFurnitureInstallableArea>();
         PlayerActions::SetArea(*area, IT::VQAttachAreaType::Floor, std::move(types), fixed);
         go->SetActive(true);
@@ -295,8 +301,11 @@ protected:
     static VQPfUnInstallableArea* NoInstallVolume(eng::Vector3 center, eng::Vector3 size,
                                                   eng::Transform* parent = nullptr) {
         auto* go = eng::GameObject::Create("NoInstall", parent);
+        go->SetLayer(kAreaLayer);
         go->transform()->SetPosition(center);
-        go->AddComponent<eng::BoxCollider>()->SetSize(size);
+        auto* box = go->AddComponent<eng::BoxCollider>();
+        box->SetSize(size);
+        box->SetIsTrigger(true);
         auto* volume = go->AddComponent<VQPfUnInstallableArea>();
         eng::Physics::SyncTransforms();
         return volume;

@@ -306,5 +306,123 @@ TEST_F(PlayerCheckoutMachineTest, ThePaymentScreenOpensOnceAndOpensAgainAfterLea
     }
 }
 
+// The screen for the customer at the desk, opened the way the player opens it: the request is in,
+// the token is tapped. Returns the screen's confirm slot as it was handed over.
+class PlayerCheckoutScreenTest : public PlayerCheckoutMachineTest {
+protected:
+    FakeCheckoutScreen::CheckoutCallback OpenScreenFor(VQPfNPCCustomer* who, Pay type, float total, float cash) {
+        who->SetPurchaseFrontRecipes({R::CoffeeEspresso});
+        rig.desk->PendingOrder_RegisterCustomer(who);
+        rig.desk->PendingOrder_MakeNewOrder(R::CoffeeEspresso, 0);
+        rig.desk->PendingOrder_SubmitRequestPayment(total, type, cash);
+        who->PaymentMethod_SetMethod(type);
+        who->PaymentMethod_Show();
+        if (!player->IsOccupyingCashierDesk()) Machine::Start(*player, rig.desk);
+        Frame();
+        who->PaymentMethod_ForceTap();
+        Frame();
+        const std::vector<FakeCheckoutScreen*> screens = LiveDialogs<FakeCheckoutScreen>();
+        return screens.size() == 1 ? screens[0]->complete : FakeCheckoutScreen::CheckoutCallback{};
+    }
+    static float Change(Pay type, float total, float cash) { return type == Pay::Cash ? cash - total : total; }
+};
+
+TEST_F(PlayerCheckoutScreenTest, ACustomerWhoGivesUpTakesTheScreenAndTheNextStartsFromTheBeginning) {
+    Archive()->Items().SetMoney(100.f);
+    const FakeCheckoutScreen::CheckoutCallback confirm = OpenScreenFor(customer, Pay::CreditCard, 3.5f, 0.f);
+    ASSERT_TRUE(bool(confirm));
+    ASSERT_EQ(player->PlayerStatus(), Status::Checkout_WaitPaymentComplete);
+
+    ASSERT_TRUE(rig.desk->PendingOrder_UnregisterCustomer(customer));
+    VQPfNPCCustomer* next = BuildTestCustomer().customer;
+    next->SetPurchaseFrontRecipes({R::CoffeeEspresso});
+    ASSERT_TRUE(rig.desk->PendingOrder_RegisterCustomer(next));
+    Frame();
+    EXPECT_EQ(LiveScreens(), 0) << "the screen left with its customer";
+    EXPECT_EQ(player->PlayerStatus(), Status::Order_WaitCustomer);
+    confirm(Pay::CreditCard, 3.5f);
+    EXPECT_FALSE(next->DidPaymentComplete());
+    EXPECT_FLOAT_EQ(Archive()->Items().Money(), 100.f);
+    // The next customer's order is served from the accept step on.
+    rig.desk->PendingOrder_MakeNewOrder(R::CoffeeEspresso, 0);
+    Frame();
+    EXPECT_EQ(player->PlayerStatus(), Status::Order_WaitAccptOrder);
+}
+
+TEST_F(PlayerCheckoutScreenTest, APaymentIsBookedOnceEvenWhenTheSlidingScreenIsConfirmedAgain) {
+    for (Pay type : {Pay::CreditCard, Pay::Cash}) {
+        SCOPED_TRACE(int(type));
+        const float cash = type == Pay::Cash ? 10.f : 0.f;
+        Archive()->Items().SetMoney(100.f);
+        customer->SetDidPaymentComplete(false);
+        const FakeCheckoutScreen::CheckoutCallback confirm = OpenScreenFor(customer, type, 3.5f, cash);
+        ASSERT_TRUE(bool(confirm));
+        confirm(type, Change(type, 3.5f, cash));
+        ASSERT_TRUE(customer->DidPaymentComplete());
+        // The paid customer walks off and the next one asks for the same amount while the first
+        // screen is still on its way out: a second press on it books nothing.
+        rig.desk->PendingOrder_UnregisterCustomer(customer);
+        VQPfNPCCustomer* next = BuildTestCustomer().customer;
+        next->SetPurchaseFrontRecipes({R::CoffeeEspresso});
+        rig.desk->PendingOrder_RegisterCustomer(next);
+        rig.desk->PendingOrder_SubmitRequestPayment(3.5f, type, cash);
+        confirm(type, Change(type, 3.5f, cash));
+        Frame();
+        confirm(type, Change(type, 3.5f, cash));
+        EXPECT_FALSE(next->DidPaymentComplete());
+        EXPECT_NEAR(Archive()->Items().Money(), 103.5f, 0.001f) << "one sale, booked once";
+        rig.desk->PendingOrder_UnregisterCustomer(next);
+    }
+}
+
+TEST_F(PlayerCheckoutScreenTest, AtClosingTimeTheScreenClosesAndTheCustomerCanBeServedAgain) {
+    Archive()->Items().SetMoney(100.f);
+    ASSERT_TRUE(bool(OpenScreenFor(customer, Pay::Cash, 3.5f, 10.f)));
+    ASSERT_EQ(player->PlayerStatus(), Status::Checkout_WaitPaymentComplete);
+    // The clock runs into 21:00, the closing hour of these tables.
+    Clock()->StartGame();
+    Clock()->ResetToStartingTime(21 * 3600.f - 1.f);
+    for (int i = 0; i < 10 && !Clock()->IsTimeCafeClosed(); ++i) Frame();
+    ASSERT_TRUE(Clock()->IsTimeCafeClosed());
+    EXPECT_EQ(LiveScreens(), 0);
+    EXPECT_EQ(rig.desk->PendingCustomer(), customer) << "the customer still waits at the desk";
+    EXPECT_EQ(player->PlayerStatus(), Status::Checkout_WaitPayFromCustomer)
+        << "back where the customer's payment is taken";
+    EXPECT_EQ(rig.desk->PendingPaymentType(), Pay::Cash) << "the desk still holds the request";
+    EXPECT_FALSE(customer->PaymentMethod_IsTapped()) << "the token is held out again";
+    Frames(3);
+    EXPECT_EQ(LiveScreens(), 0) << "nothing opens by itself";
+    // Tapping the token opens the screen again, and the payment books as any other.
+    customer->PaymentMethod_ForceTap();
+    Frame();
+    const std::vector<FakeCheckoutScreen*> screens = LiveDialogs<FakeCheckoutScreen>();
+    ASSERT_EQ(screens.size(), 1u);
+    ASSERT_TRUE(bool(screens[0]->complete));
+    screens[0]->complete(Pay::Cash, 6.5f);
+    EXPECT_TRUE(customer->DidPaymentComplete());
+    EXPECT_NEAR(Archive()->Items().Money(), 103.5f, 0.001f);
+}
+
+TEST_F(PlayerCheckoutScreenTest, TheBillIsWhatTheCustomerTookNotWhatItWanted) {
+    constexpr float kCake = 2.5f;
+    Cafe()->MenuPrice().SetPriceOf(R::CakeChocolate, kCake, false);
+    // Two cakes wanted, one left on the shelf: one taken and on the tray.
+    customer->SetPurchaseFrontRecipes({});
+    customer->PurchaseRecipes()->assign({R::CakeChocolate, R::CakeChocolate});
+    customer->AddPurchasedRecipe(R::CakeChocolate);
+    rig.desk->PendingOrder_RegisterCustomer(customer);
+    TrayItem* cake = MakeTrayItem(T::FoodCake_Chocolate);
+    rig.desk->PendingOrder_AddPurchaseItemsOnTray({cake}, false);
+    ASSERT_TRUE(Machine::Start(*player, rig.desk));
+    Frames(3);
+    ASSERT_EQ(player->PlayerStatus(), Status::Order_WaitDeliverOrder);
+    auto* detector = rig.desk->PeekCustomerTray()->GetComponent<RecordingInputHandler3DClick>();
+    ASSERT_NE(detector, nullptr);
+    detector->Click(cake->GetComponent<eng::Collider>());
+    Frame();
+    EXPECT_EQ(player->PlayerStatus(), Status::Checkout_WaitPayFromCustomer);
+    EXPECT_NEAR(rig.desk->PendingPaymentTotalPrice(), kCake, 0.001f);
+}
+
 }  // namespace
 }  // namespace cafe::test

@@ -141,11 +141,12 @@ TEST_F(PlayerCheckoutTest, ExtraChangeIsShownFormattedAndTheAllowanceFollowsTheT
     AskFor(Pay::Cash, 5.f, 20.f);
     Checkout::Pay(*player, Pay::Cash, 21.5f);
     const std::string pattern = Text("TextPaymentExtraChangeFormat");
-    if (pattern.find("{0}") != std::string::npos) {
-        ASSERT_EQ(paymentBanner->shown.size(), 1u);
-        EXPECT_NE(paymentBanner->shown[0].find(AfxGlobal::PriceToString(6.5f, false, false, true)),
-                  std::string::npos);
-    }
+    ASSERT_NE(pattern.find("{0}"), std::string::npos) << "the shipped text names the extra";
+    ASSERT_EQ(paymentBanner->shown.size(), 1u);
+    const std::string extra = AfxGlobal::PriceToString(6.5f, false, false, true);
+    std::string expected = pattern;
+    expected.replace(pattern.find("{0}"), 3, extra);
+    EXPECT_EQ(paymentBanner->shown[0], expected);
     EXPECT_FLOAT_EQ(Checkout::Allowance(10.f, 10.f), 13.f);
     EXPECT_FLOAT_EQ(Checkout::Allowance(50.f, 50.f), 30.f);
     EXPECT_FLOAT_EQ(Checkout::Allowance(5.f, 20.f), 21.5f);
@@ -218,11 +219,28 @@ TEST_F(PlayerCheckoutTest, APaidCustomerStillAtTheDeskHoldsTheWait) {
     EXPECT_EQ(rig.desk->PendingOrder_AcceptedOrder(), IT::VQRecipeType::CoffeeEspresso);
 }
 
-TEST_F(PlayerCheckoutTest, NotifyPaymentComplementReturnsToWaiting) {
+// The delivery desk pays its dummy itself and tells the player; the next order is then served
+// from its first step.
+TEST_F(PlayerCheckoutTest, APaymentTheDeskCompletesLetsTheNextOrderBeServed) {
+    customer->SetPurchaseFrontRecipes({IT::VQRecipeType::CoffeeEspresso});
+    rig.desk->PendingOrder_RegisterCustomer(customer);
     ASSERT_TRUE(Checkout::Start(*player, rig.desk));
-    PlayerActions::Status(*player, Status::Checkout_WaitPayFromCustomer);
+    rig.desk->PendingOrder_MakeNewOrder(IT::VQRecipeType::CoffeeEspresso, 0);
+    rig.desk->PendingOrder_SubmitRequestPayment(3.f, Pay::CreditCard, 0.f);
+    Checkout::Step(*player);
+    ASSERT_EQ(player->PlayerStatus(), Status::Checkout_WaitPayFromCustomer);
+    // The desk books it, clears its order and lets the customer go.
     player->NotifyPaymentComplement();
+    rig.desk->ClearCustomer();
+    rig.desk->PendingOrder_UnregisterCustomer(customer);
     EXPECT_EQ(player->PlayerStatus(), Status::Order_WaitCustomer);
+    CustomerRig nextRig = BuildTestCustomer();
+    nextRig.customer->SetPurchaseFrontRecipes({IT::VQRecipeType::CoffeeEspresso});
+    rig.desk->PendingOrder_RegisterCustomer(nextRig.customer);
+    rig.desk->PendingOrder_MakeNewOrder(IT::VQRecipeType::CoffeeEspresso, 0);
+    Checkout::Step(*player);
+    EXPECT_EQ(player->PlayerStatus(), Status::Order_WaitAccptOrder) << "not the old payment step";
+    ASSERT_TRUE(Checkout::Accept(*player));
 }
 
 }  // namespace

@@ -62,9 +62,16 @@ TEST_F(PlayerFurnitureTest, APlaceThatDoesNotFitFailsWithTheSoundAndKeepsTheGhos
     Lift(shelf);
     ASSERT_EQ(player->CurrentInstallableFurniture(), shelf);
     PlayerActions::Area(*player, area);
+    Toasts();
     EXPECT_FALSE(PlayerActions::Place(*player));
     EXPECT_EQ(player->CurrentInstallableFurniture(), shelf);
     EXPECT_EQ(Audio()->log.back(), "place-failed");
+    EXPECT_EQ(Toasts(), std::vector<std::string>{Text("MessageCantPlaceFurnitureHere")});
+    PlayerActions::Area(*player, nullptr);
+    EXPECT_FALSE(PlayerActions::Place(*player));
+    const std::vector<std::string> up = Toasts();  // the first may still be showing
+    ASSERT_FALSE(up.empty());
+    EXPECT_EQ(up.back(), Text("MessageCantPlaceFurnitureNoArea"));
 }
 
 TEST_F(PlayerFurnitureTest, OccupiedTablesAndSceneObjectsDoNotLift) {
@@ -137,6 +144,21 @@ TEST_F(PlayerFurnitureTest, RepackMakesABoxWithFreshIdsForEverySlot) {
     EXPECT_EQ(box->ChildIDs().size(), 9u);
     EXPECT_EQ(ids.size(), 10u);
     EXPECT_EQ(player->CurrentInstallableFurniture(), nullptr);
+}
+
+TEST_F(PlayerFurnitureTest, RepackWithoutABoxToPackInKeepsTheFurnitureAndSaysSo) {
+    VQPfPlateContainer* shelf = Shelf({0, 0, 2});
+    Lift(shelf);
+    // The pool has no furniture box to give.
+    eng::Templates::Register(ObjectPoolItemTypes::PathOf(VQObjectPoolItemType::VQPfContainerBoxFurnitureSmall),
+                             nullptr);
+    const size_t boxesBefore = Cafe()->StockContainerBox().GetAllStocks().Count();
+    EXPECT_FALSE(PlayerActions::Repack(*player));
+    EXPECT_NE(Cafe()->StockEtc().StockOf(3001), nullptr) << "the shelf is still on the books";
+    EXPECT_EQ(Cafe()->StockContainerBox().GetAllStocks().Count(), boxesBefore) << "and no box is";
+    EXPECT_EQ(player->CurrentInstallableFurniture(), shelf);
+    EXPECT_TRUE(eng::IsAlive(shelf->gameObject()));
+    EXPECT_EQ(Audio()->log.back(), "place-failed");
 }
 
 TEST_F(PlayerFurnitureTest, RepackWithoutTheGhostsEntryChangesNothing) {

@@ -117,9 +117,17 @@ protected:
         rig.desk->PendingOrder_RegisterCustomer(c.customer);
         return c;
     }
-    void PutCakeOnTray() {
+    // A cake taken off the shelf, as the customer's pick-up books it, and put on the tray.
+    void PutCakeOnTray(VQPfNPCCustomer* customer) {
+        customer->AddPurchasedRecipe(VQInteractableType::VQRecipeType::CakeChocolate);
         auto* cake = test::MakeTrayItem(VQInteractableType::VQType::FoodCake_Chocolate);
         rig.desk->PendingOrder_AddPurchaseItemsOnTray({cake}, false);
+    }
+    void WaitAtTheDesk() {
+        RunUntil([&] {
+            return barista->BaristaStatus() == S::Order_WaitCustomer &&
+                   barista->MoveStatus() == VQPfNPCStaffBarista::_VQMoveStatus::None;
+        });
     }
 
     test::DeskRig rig;
@@ -159,7 +167,7 @@ TEST_F(BaristaTest, ACustomerWithoutDrinksIsChargedAfterItsItemsAreOnTheTray) {
             << "nothing to make: straight to the check";
         Frames(5, 0.05);
         EXPECT_EQ(barista->BaristaStatus(), S::Order_CheckAllOrder) << "waits for the tray";
-        PutCakeOnTray();
+        PutCakeOnTray(customer.customer);
         const float deliver = RunUntil([&] {
             return barista->BaristaStatus() != S::Order_CheckAllOrder &&
                    barista->BaristaStatus() != S::Order_WaitDeliverOrder;
@@ -175,6 +183,33 @@ TEST_F(BaristaTest, ACustomerWithoutDrinksIsChargedAfterItsItemsAreOnTheTray) {
         EXPECT_EQ(rig.desk->PendingPaymentTotalPrice(), 0.f) << "the desk's payment is cleared";
         rig.desk->PendingOrder_UnregisterCustomer(customer.customer);
     }
+}
+
+TEST_F(BaristaTest, ACustomerWhoGivesUpDuringThePaymentLeavesNothingToTheNext) {
+    Hire();
+    WaitAtTheDesk();
+    test::CustomerRig first = Customer();
+    first.customer->PurchaseRecipes()->push_back(VQInteractableType::VQRecipeType::CakeChocolate);
+    PutCakeOnTray(first.customer);
+    RunUntil([&] { return barista->BaristaStatus() == S::Checkout_WaitPaymentComplete; });
+    ASSERT_EQ(barista->BaristaStatus(), S::Checkout_WaitPaymentComplete);
+    const float money = services->Archive()->Items().Money();
+
+    // Its patience runs out: the give-up branch only unregisters, and the next one steps up.
+    ASSERT_TRUE(rig.desk->PendingOrder_UnregisterCustomer(first.customer));
+    test::CustomerRig next = Customer();
+    next.customer->PurchaseRecipes()->push_back(VQInteractableType::VQRecipeType::CakeChocolate);
+    RunUntil([] { return false; }, 6.f);
+    EXPECT_FALSE(next.customer->DidPaymentComplete()) << "nothing it ordered was handed over";
+    EXPECT_FLOAT_EQ(services->Archive()->Items().Money(), money) << "nobody's total is booked";
+    EXPECT_EQ(barista->BaristaStatus(), S::Order_CheckAllOrder) << "its checkout starts from the start";
+    EXPECT_LT(eng::Math::Distance(barista->transform()->position(), working->position()), 0.15f);
+
+    // Its own checkout then runs as any other.
+    PutCakeOnTray(next.customer);
+    RunUntil([&] { return next.customer->DidPaymentComplete(); });
+    EXPECT_TRUE(next.customer->DidPaymentComplete());
+    EXPECT_NEAR(services->Archive()->Items().Money(), money + next.customer->SellingPriceOfPurchased(), 0.011f);
 }
 
 TEST_F(BaristaTest, ItYieldsToThePlayerAndTakesTheDeskBackAfter) {
@@ -316,6 +351,7 @@ protected:
         Cafe()->MenuPrice().SetPriceOf(R::CoffeeEspresso, kEspresso, false);
         Cafe()->MenuPrice().SetPriceOf(R::CoffeeLatte, kLatte, false);
         Cafe()->MenuPrice().SetPriceOf(R::CakeChocolate, kCake, false);
+        rig.tipBox->SetConnectedCashierDesk(rig.desk->InteractableType());
     }
 
     // A customer with a cake on the tray orders `drinks` one by one, each once the one before is
@@ -331,7 +367,7 @@ protected:
         VQPfNPCCustomer* customer = c.customer;
         customer->PurchaseRecipes()->push_back(R::CakeChocolate);
         customer->SetPurchaseFrontRecipes(drinks);
-        PutCakeOnTray();
+        PutCakeOnTray(customer);
         rig.desk->PendingOrder_MakeNewOrder(drinks.front(), 0);
         Checkout out;
         out.stays.push_back({barista->BaristaStatus(), 0});
@@ -399,14 +435,34 @@ TEST_F(BaristaDrinksTest, AnEspressoAndALatteAreMadeInOrderHandedOverThenCharged
     EXPECT_NEAR(c.charged, kEspresso + kLatte + kCake, 0.001f);
     VQPfNPCCustomer* customer = dynamic_cast<VQPfNPCCustomer*>(rig.desk->PendingCustomer());
     ASSERT_NE(customer, nullptr);
-    EXPECT_EQ(customer->GetAllPurchasedRecipes(), (std::vector<R>{R::CoffeeEspresso, R::CoffeeLatte}))
-        << "each drink once, in the order served";
+    EXPECT_EQ(customer->GetAllPurchasedRecipes(),
+              (std::vector<R>{R::CakeChocolate, R::CoffeeEspresso, R::CoffeeLatte}))
+        << "the cake taken, then each drink once, in the order served";
     EXPECT_NEAR(services->Archive()->Items().Money(), before + kEspresso + kLatte + kCake, 0.011f);
+    // The customer's desk tip goes into the desk's tip box with the payment.
+    ASSERT_GT(customer->TipOnCashierDesk(), 0.f);
+    EXPECT_TRUE(customer->TipOnCashierDeskHandled());
+    EXPECT_FLOAT_EQ(Cafe()->TipBox().GetTip(rig.desk->InteractableType()), customer->TipOnCashierDesk());
     EXPECT_EQ(rig.desk->PendingBeverageMachine(), nullptr);
     EXPECT_TRUE(coffee.machine->CanOccupy()) << "the machine is given back";
     EXPECT_EQ(rig.desk->PendingPaymentType(), DescriptorElement::VQPaymentType::None)
         << "the desk is cleared";
     EXPECT_EQ(rig.desk->OccupiedStaff(), static_cast<IVQPfNPCStaffBase*>(barista)) << "it stays at its desk";
+}
+
+TEST_F(BaristaDrinksTest, TheBillIsWhatTheCustomerTookNotWhatItWanted) {
+    Hire();
+    WaitAtTheDesk();
+    // Two cakes wanted, one left on the shelf: one on the tray.
+    test::CustomerRig c = Customer();
+    c.customer->PurchaseRecipes()->assign({R::CakeChocolate, R::CakeChocolate});
+    PutCakeOnTray(c.customer);
+    const float before = services->Archive()->Items().Money();
+    RunUntil([&] { return rig.desk->PendingPaymentTotalPrice() > 0.f; });
+    EXPECT_NEAR(rig.desk->PendingPaymentTotalPrice(), kCake, 0.001f);
+    RunUntil([&] { return c.customer->DidPaymentComplete(); });
+    EXPECT_NEAR(services->Archive()->Items().Money(), before + kCake, 0.011f)
+        << "the money agrees with the one cake the sales book";
 }
 
 TEST_F(BaristaDrinksTest, ActionSpeedTwoHalvesTheBaristasStepsButNotTheMachines) {

@@ -70,7 +70,7 @@ TEST(LocaleTerms, EveryKeyTheCodeNamesHasAnEnglishText) {
         keys.insert(std::string(k));
     for (auto& k : VQLocaleHandler::AllEnumKeys())
         keys.insert(k);
-    EXPECT_EQ(keys.size(), 333u);
+    EXPECT_EQ(keys.size(), 334u);
     for (const auto& k : keys) {
         auto text = eng::Localization::GetTermText(k, "en");
         EXPECT_TRUE(text && !text->empty()) << k;

@@ -57,7 +57,7 @@ TEST_F(EffectStandInsTest, AParticleEffectGoesBackToThePoolAfterItsDelayAndOnlyO
     Frames(10);
     EXPECT_FALSE(fx->gameObject()->activeSelf());
     EXPECT_EQ(Idle(), 1u);
-    EXPECT_FALSE(fx->Particles()->isPlaying());
+    EXPECT_FALSE(fx->IsReturnPending());
     Frames(120);
     EXPECT_EQ(Idle(), 1u);
 

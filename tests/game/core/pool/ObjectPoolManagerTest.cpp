@@ -2,6 +2,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
+#include "engine/core/Transform.h"
+#include "engine/tween/Tween.h"
 #include "game/core/pool/ObjectPoolManager.h"
 #include "support/EngineFixture.h"
 
@@ -33,6 +35,7 @@ protected:
                                      [](eng::Transform* parent) {
                                          auto* go = eng::GameObject::Create("VQPfCashItem", parent);
                                          go->AddComponent<CountingItem>();
+                                         eng::GameObject::Create("Part", go->transform());
                                          return go;
                                      });
         }
@@ -119,6 +122,30 @@ TEST_F(ObjectPoolTest, FrontDoorsMapGameValuesToItemTypes) {
         EXPECT_EQ(ObjectPoolManager::ItemTypeOfInteractableItem(VQInteractableType::VQType(c.type)), c.item)
             << c.type;
     }
+}
+
+TEST_F(ObjectPoolTest, AReusedObjectIsNotDraggedAwayByAMoveFromItsLastUse) {
+    auto* a = pool->PopupObject<CountingItem>(kCash, parent);
+    ASSERT_NE(a, nullptr);
+    eng::Transform* part = a->transform()->Find("Part");
+    ASSERT_NE(part, nullptr);
+    eng::Tweens::Move(a->transform(), eng::Vector3{0}, 1.f);
+    eng::Tweens::LocalMove(part, {0, 2, 0}, 1.f);
+    eng::Tweens::Float(a, 0.f, 1.f, 1.f, [](float) {});
+    // Someone else's tween is not the pool's business.
+    eng::Tweens::Move(parent, {5, 1, 0}, 1.f);
+    Frames(10);
+    pool->ReturnObject(a);
+    EXPECT_EQ(eng::Tweens::ActiveCount(), 1);
+
+    auto* again = pool->PopupObject<CountingItem>(kCash, nullptr);
+    ASSERT_EQ(again, a);
+    again->transform()->SetPosition({-5, 0, -5});
+    part->SetLocalPosition(eng::Vector3{0});
+    Frames(90);
+    EXPECT_EQ(again->transform()->position(), (eng::Vector3{-5, 0, -5}));
+    EXPECT_EQ(part->localPosition(), eng::Vector3(0));
+    EXPECT_EQ(parent->position(), (eng::Vector3{5, 1, 0}));
 }
 
 TEST_F(ObjectPoolTest, StampedObjectWithoutWantedComponentGoesIdle) {

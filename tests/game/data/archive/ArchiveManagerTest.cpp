@@ -82,7 +82,7 @@ TEST_F(ArchiveManagerStart, LostItemsFileResetsOnlyTheCurrencies) {
     EXPECT_FALSE(manager.Option().Music());
 }
 
-TEST_F(ArchiveManagerStart, DamagedCafeFileIsKeptAsideAndResetsTheClock) {
+TEST_F(ArchiveManagerStart, DamagedCafeFileIsKeptAsideAndLeavesTheClockAsSaved) {
     {
         ArchiveManager manager;
         manager.Initialize();
@@ -94,7 +94,7 @@ TEST_F(ArchiveManagerStart, DamagedCafeFileIsKeptAsideAndResetsTheClock) {
     manager.Initialize();
     EXPECT_EQ(ReadBytes(File("abadata_city2_1_or.bad")), (Bytes{9, 9, 9}));
     EXPECT_EQ(manager.CurrentCityData()->DayAndNight().GetCurrentDay(), 4);
-    EXPECT_EQ(manager.CurrentCityData()->DayAndNight().GetElapsedSeconds(), 32400.f);
+    EXPECT_EQ(manager.CurrentCityData()->DayAndNight().GetElapsedSeconds(), 50000.f);
 }
 
 TEST_F(ArchiveManagerStart, PlayTimeIsSavedEveryFiveScaledSeconds) {

@@ -25,7 +25,8 @@ TEST_F(CafeRecords, ItemsAndOptionsClampWhatTheyReadAndStore) {
     items.Load(File("it"));
     items.SetEnergy(-3);
     EXPECT_EQ(items.Energy(), 0);
-    // Money -5 and NaN on disk both read as 0.
+    // Money -5 and NaN on disk, and negative counts, are refused: each keeps its default (0 here)
+    // and the load says so.
     for (double stored : {-5.0, std::nan("")}) {
         eng::BinaryWriter w;
         w.WriteInt32(ArchiveItems::kSignature);
@@ -39,7 +40,9 @@ TEST_F(CafeRecords, ItemsAndOptionsClampWhatTheyReadAndStore) {
             w.WriteBool(false);
         WriteBytes(File("it"), w.Bytes());
         ArchiveItems back;
-        EXPECT_TRUE(back.Load(File("it")));
+        EXPECT_FALSE(back.Load(File("it")));
+        EXPECT_EQ(back.LastLoad(), FileArchiveBase::LoadOutcome::Corrected);
+        EXPECT_EQ(back.RefusedFields(), (std::vector<std::string>{"money", "gems", "energy", "video tickets"}));
         EXPECT_EQ(back.Money(), 0.f);
         EXPECT_EQ(back.Gem(), 0);
         EXPECT_EQ(back.Energy(), 0);
@@ -262,6 +265,41 @@ TEST_F(CafeRecords, DailyReportCountsUpgradeAndServiceExpensesButNotHiring) {
     EXPECT_EQ(back.GetTotalExpense(), 0.f);
     EXPECT_EQ(back.GetTotalChangeOverpaidTimes(), 0);
     EXPECT_EQ(ReadBytes(File("dailyr")).size(), 8u + 8u + 8u * 4u + 16u);
+}
+
+TEST_F(CafeRecords, AnItemSavedOnAPlateAndInABoxStaysOnThePlateOnly) {
+    const std::string base = File("city_1");
+    const VQType shelf = VQInteractableType::GetAllInventoryTypeFurniture().front();
+    {
+        // As left by a kill between the plate record's write and the box record's.
+        ArchiveCityDataWrapper city;
+        city.Load(base);
+        auto box = std::make_shared<VQDataTypeInteractableInfo>();
+        box->ItemID = 1200;
+        box->SelfType = VQType::ContainerBox_BoxItemSmall;
+        box->ChildType = VQType::FoodIngredient_CoffeeBean;
+        for (uint64_t id : {1301u, 1302u, 1303u})
+            box->PushChildID(id);
+        city.StockContainerBox().AddNewStock(box, true);
+        auto container = std::make_shared<VQDataTypeInteractableInfo>();
+        container->ItemID = 1100;
+        container->SelfType = shelf;
+        auto plate = std::make_shared<VQDataTypeInteractableInfo>();
+        plate->SelfType = VQInteractableType::GetAllPlateTypes().front();
+        plate->StockInPlate = VQType::FoodIngredient_CoffeeBean;
+        plate->PushChildID(1250);
+        plate->PushChildID(1303);
+        container->AddNewPlateItemInfo(0, plate);
+        city.StockEtc().AddNewStock(container, true);
+    }
+    for (int load = 0; load < 2; ++load) {
+        SCOPED_TRACE(load == 0 ? "the load that mends" : "a fresh load of the mended files");
+        ArchiveCityDataWrapper city;
+        city.Load(base);
+        EXPECT_EQ(city.StockContainerBox().StockOf(1200)->ChildIDs(), (std::vector<uint64_t>{1301, 1302}));
+        EXPECT_EQ(city.StockEtc().StockOf(1100)->GetPlateStockItemCount(0), 2);
+        EXPECT_EQ(city.StockEtc().StockOf(1100)->GetPlateStockItemIDOf(0, 1), 1303u);
+    }
 }
 
 TEST_F(CafeRecords, ItemsSpreadOverAcceptingPlatesInMapOrder) {

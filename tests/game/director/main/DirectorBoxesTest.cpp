@@ -2,6 +2,11 @@
 #include "DirectorTestKit.h"
 #include "game/data/archive/cafe/ArchiveCityDataWrapper.h"
 #include "game/data/archive/types/VQDataTypeOrderInfo.h"
+#include "game/data/archive/cafe/ArchiveCityDataWrapper.h"
+#include "game/data/archive/types/VQDataTypeOrderInfo.h"
+#include "game/data/static/VQStaticData.h"
+#include "game/data/static/VQStaticDataInventoryItemInfoWrapper.h"
+#include <cmath>
 #include "game/world/managers/VQGameManagerOrder.h"
 #include "game/world/objects/VQPfContainerBox.h"
 #include "game/world/trash/VQPfTrashCan.h"
@@ -43,15 +48,39 @@ TEST_F(DirectorBoxesTest, EachCallOfTheQueueDeliversOneFullBoxWithItsOwnReport) 
     EXPECT_EQ(director->CountOf(VQTaskType::VQTask::Task_WaitOrderOrUseEnergy), 3);
 }
 
-TEST_F(DirectorBoxesTest, AnItemWithoutAnInventoryRowDeliversNothing) {
+TEST_F(DirectorBoxesTest, AnItemWithoutAnInventoryRowDeliversNothingAndIsRefunded) {
     BuildLevel();
     StartLevel();
-    const size_t before = BoxCount();
-    VQDataTypeOrderInfo order;
-    order.OrderItems = {T::FoodIngredient_Milk};
-    director->_OnHandleOrder(&order, 1);
-    EXPECT_EQ(BoxCount(), before);
-    EXPECT_EQ(director->CountOf(VQTaskType::VQTask::Task_WaitOrderOrUseEnergy), 0);
+    const float bean = VQStaticData::Instance()->InventoryItemInfo()->GetPriceOfInventory(T::FoodIngredient_CoffeeBean);
+    ASSERT_GT(bean, 0.f);
+    struct Case {
+        const char* what;
+        std::vector<T> items;
+        int paidCents;
+        int undeliverable;  // its index in the order
+        float refund;
+    };
+    // The milk's row is gone from these tables; what the order cost beyond its beans comes back.
+    const Case cases[] = {
+        {"a milk box bought for 12", {T::FoodIngredient_Milk}, 1200, 0, 12.f},
+        {"beans and milk, the milk second", {T::FoodIngredient_CoffeeBean, T::FoodIngredient_Milk},
+         int(std::lround((bean + 8.f) * 100.f)), 1, 8.f},
+        {"a free box", {T::FoodIngredient_Milk}, 0, 0, 0.f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        VQDataTypeOrderInfo order;
+        order.OrderItems = c.items;
+        order.Reserved1 = c.paidCents;
+        order.OrderProcessedCount = c.undeliverable;
+        services->Archive()->Items().SetMoney(50.f);
+        const size_t before = BoxCount();
+        const int delivered = director->CountOf(VQTaskType::VQTask::Task_WaitOrderOrUseEnergy);
+        director->_OnHandleOrder(&order, 1);
+        EXPECT_EQ(BoxCount(), before);
+        EXPECT_EQ(director->CountOf(VQTaskType::VQTask::Task_WaitOrderOrUseEnergy), delivered);
+        EXPECT_NEAR(services->Archive()->Items().Money(), 50.f + c.refund, 0.001f);
+    }
 }
 
 TEST_F(DirectorBoxesTest, AThrownBoxLeavesItsRecordAtOnceAndShrinksIntoTheCan) {

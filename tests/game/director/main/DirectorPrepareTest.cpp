@@ -42,8 +42,9 @@ TEST_F(DirectorPrepareTest, UnpaidStockGoesBackOnPlatesAndWhatFitsNoPlateStaysRe
         int onPlate;
         int stillHeld;
     };
-    // One bean plate takes a box's worth: nine.
-    const Case cases[] = {{"fits", 5, 5, 0}, {"overflows", 12, 9, 3}};
+    // One bean plate takes a box's worth: nine. A damaged count draws no more IDs, and does no
+    // more work, than the plate has slots.
+    const Case cases[] = {{"fits", 5, 5, 0}, {"overflows", 12, 9, 3}, {"a damaged count", 0x7FFFFFFF, 9, 0x7FFFFFFF - 9}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ArchiveCityDataWrapper* cafe = Cafe();
@@ -56,9 +57,13 @@ TEST_F(DirectorPrepareTest, UnpaidStockGoesBackOnPlatesAndWhatFitsNoPlateStaysRe
         shelf->AddNewPlateItemInfo(0, plate);
         cafe->StockEtc().AddNewStock(shelf, true);
         cafe->StockInCustomer().AddStockOfCustomer(77, T::FoodIngredient_CoffeeBean, c.held, true);
+        const uint64_t nextID = cafe->ID().PeekNextID(ArchiveCityDataID::_VQIDType::InteractableObject);
 
         BuildLevel();
         StartLevel();
+        ASSERT_TRUE(director->IsCafePrepared());
+        // The plate's nine, and the few the prepare draws for itself (the free box and its beans).
+        EXPECT_LT(cafe->ID().PeekNextID(ArchiveCityDataID::_VQIDType::InteractableObject) - nextID, 64u);
         VQDataTypeInteractableInfo* saved = cafe->StockEtc().StockOf(2001);
         ASSERT_NE(saved, nullptr);
         EXPECT_EQ(saved->GetPlateStockItemCount(0), c.onPlate);

@@ -454,6 +454,29 @@ TEST_F(DeliveryDeskTest, AScriptedWorkerServesTheDrinksOneByOneAndPaymentPacksAB
     }
 }
 
+TEST_F(DeliveryDeskTest, WithoutATrayTheDummyTakesNothingAndTriesAgain) {
+    FreshDesk();
+    RecordingDeliveryOrderApp* app = PlayerOpensApp();
+    ASSERT_NE(app, nullptr);
+    Stock({{T::FoodCake_Cheese, 5}});
+    // The pool has no tray to give.
+    eng::Templates::Register(ObjectPoolItemTypes::PathOf(VQObjectPoolItemType::VQPfCustomerTray), nullptr);
+    const OrderPtr order = Order(9, {}, {R::CakeCheese});
+    DeliveryD::PushOrder(*rig.desk, order);
+    app->OnButtonAcceptOrder()(order);
+    Frames(5);
+    EXPECT_EQ(rig.desk->PendingCustomer(), nullptr) << "a failed registration leaves nobody at the desk";
+    EXPECT_EQ(rig.desk->SimulateCustomerStatus(), Sim::Customer_OccupyCashierDesk);
+    EXPECT_EQ(rig.desk->PendingPaymentType(), DescriptorElement::VQPaymentType::None);
+
+    // With trays again the same order is served.
+    RegisterTestTray(4);
+    Frames(3);
+    EXPECT_EQ(rig.desk->PendingCustomer(), rig.dummy);
+    EXPECT_NE(rig.desk->PeekCustomerTray(), nullptr);
+    EXPECT_EQ(rig.desk->SimulateCustomerStatus(), Sim::Customer_WaitPaymentComplete);
+}
+
 TEST_F(DeliveryDeskTest, StaffAcceptTheOldestOrderAfterOnePointFiveSecondsAtTheirSpeed) {
     FreshDesk();
     Stock({{T::FoodIngredient_CoffeeBean, 5}, {T::FoodIngredient_Milk, 5}});

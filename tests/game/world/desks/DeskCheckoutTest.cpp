@@ -69,6 +69,32 @@ TEST_F(DeskTest, OneCustomerAtATimeAndTheTrayFollowsRegistrationAndCleanup) {
     EXPECT_TRUE(desk->PendingOrder_RegisterCustomer(second));
 }
 
+TEST_F(DeskTest, ACustomerWhoLeavesTakesItsOrderAndPaymentWithIt) {
+    VQPfCashierDeskBase* desk = rig.desk;
+    auto* gaveUp = Customer(1);
+    auto* next = Customer(2);
+    ASSERT_TRUE(desk->PendingOrder_RegisterCustomer(gaveUp));
+    desk->PendingOrder_MakeNewOrder(R::CoffeeLatte, 1);
+    desk->SetPendingOrder_AcceptedOrder(R::CoffeeLatte);
+    desk->SetPendingIngredientIndex(2);
+    desk->PendingOrder_SubmitRequestPayment(2.f, Pay::Cash, 5.f);
+
+    ASSERT_TRUE(desk->PendingOrder_UnregisterCustomer(gaveUp));
+    ASSERT_TRUE(desk->PendingOrder_RegisterCustomer(next));
+    // The next customer finds nothing of the first one's checkout.
+    EXPECT_EQ(desk->PendingPaymentType(), Pay::None);
+    EXPECT_EQ(desk->PendingPaymentTotalPrice(), 0.f);
+    EXPECT_EQ(desk->PendingPaymentCash(), 0.f);
+    EXPECT_EQ(desk->PendingOrder(), R::None);
+    EXPECT_EQ(desk->PendingOrderIndex(), -1);
+    EXPECT_EQ(desk->PendingOrder_AcceptedOrder(), R::None);
+    EXPECT_EQ(desk->PendingIngredientIndex(), -1);
+    // Another customer's leaving changes nothing.
+    desk->PendingOrder_SubmitRequestPayment(3.f, Pay::CreditCard, 0.f);
+    EXPECT_FALSE(desk->PendingOrder_UnregisterCustomer(gaveUp));
+    EXPECT_EQ(desk->PendingPaymentType(), Pay::CreditCard);
+}
+
 TEST_F(DeskTest, NewOrdersAreRefusedForNoneAndForTheSameRecipeAtTheSameIndex) {
     struct Case {
         R recipe;
@@ -209,15 +235,34 @@ TEST_F(DeskTest, OneMoneyGuideFlickersAtATime) {
 }
 
 TEST_F(DeskTest, TheDeliveryTerminalIgnoresEveryCall) {
+    // Side by side with a front desk's terminal, which the same calls visibly change.
     auto* go = eng::GameObject::Create("DeliveryPos");
     auto* pos = go->AddComponent<VQPfPosDeviceDelivery>();
-    pos->Cleanup();
-    pos->SetPaymentMethod(Pay::Cash, 7.35f, 10, go->transform());
-    pos->SetPaymentCashGiving(2.65f);
-    pos->NotifyPaymentCorrect(true);
-    pos->NotifyCustomerLeave();
-    EXPECT_EQ(go->transform()->childCount(), 0);
+    auto* hand = eng::GameObject::Create("Hand")->transform();
+    auto* card = eng::GameObject::Create("Card", hand)->transform();
+    card->SetLocalPosition({0.1f, 0.2f, 0.3f});
+    auto drive = [&](VQPfPosDeviceBase* terminal) {
+        terminal->Cleanup();
+        terminal->SetPaymentMethod(Pay::Cash, 7.35f, 10, hand);
+        terminal->SetPaymentCashGiving(2.65f);
+        terminal->NotifyPaymentCorrect(true);
+        terminal->NotifyCustomerLeave();
+        Frames(30);
+    };
+    auto texts = [](eng::GameObject* root) {
+        std::vector<std::string> out;
+        for (eng::WorldText* t : root->GetComponentsInChildren<eng::WorldText>(true)) out.push_back(t->text());
+        return out;
+    };
+    const std::vector<std::string> frontBefore = texts(rig.pos.pos->gameObject());
+    drive(rig.pos.pos);
+    EXPECT_NE(texts(rig.pos.pos->gameObject()), frontBefore) << "the front terminal shows the payment";
+    drive(pos);
+    EXPECT_EQ(go->transform()->childCount(), 0) << "nothing is made under the delivery terminal";
+    EXPECT_EQ(card->parent(), hand) << "nothing is taken from the hand";
+    EXPECT_EQ(card->localPosition(), (eng::Vector3{0.1f, 0.2f, 0.3f}));
     EXPECT_EQ(pos->GetMoneyGuidePoint_Total(), go->transform());
+    EXPECT_EQ(pos->GetMoneyGuidePoint_Change(), go->transform());
 }
 
 // --- Tip box ---

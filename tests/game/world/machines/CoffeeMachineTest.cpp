@@ -89,6 +89,31 @@ TEST_F(CoffeeMachineTest, AMochaMixesCoffeeAndMilkFirstAndPoursTheSyrupOnTheDrin
     EXPECT_TRUE(machine->IsRecipeComplete());
 }
 
+TEST_F(CoffeeMachineTest, AResetStopsALeverMidActionAndPutsItBackAtRest) {
+    machine->SetRecipeToMake(VQRecipeType::CoffeeMocha, VQType::CashierDesk_FrontDesk1);
+    MakeIngredient(VQType::FoodIngredient_CoffeeBean);
+    MakeIngredient(VQType::FoodIngredient_Milk);
+    machine->MixAllIngredientsToCompleteRecipe(1.f, true);
+    StepUntil([&] { return machine->IsIngredentMixed(); });
+    const eng::Vector3 rest = syrup->transform()->localPosition();
+    const eng::Vector3 restAngles = syrup->transform()->localEulerAngles();
+    machine->SetIngredientReady(VQType::FoodIngredient_ChocorateSyrup, true);
+    machine->SetIngredientReadyComplete(VQType::FoodIngredient_ChocorateSyrup, true);
+    detector->Click(syrup->GetComponent<eng::Collider>());
+    StepUntil([&] { return syrup->IsLeverWorking(); });
+    ASSERT_TRUE(syrup->IsLeverWorking()) << "tipped over the drink and pouring";
+
+    machine->ResetBeverageMachine();
+    for (int frame = 0; frame < 150; ++frame) {
+        SCOPED_TRACE(frame);
+        EXPECT_FALSE(syrup->IsLeverWorking());
+        ASSERT_NEAR(eng::Math::Distance(syrup->transform()->localPosition(), rest), 0.f, 1e-4f);
+        ASSERT_NEAR(eng::Math::Distance(syrup->transform()->localEulerAngles(), restAngles), 0.f, 1e-3f);
+        Frame();
+    }
+    EXPECT_FALSE(machine->IsIngredientComplete(VQType::FoodIngredient_ChocorateSyrup));
+}
+
 TEST_F(CoffeeMachineTest, ADrinkOfOnlyAfterMixIngredientsCannotMix) {
     machine->SetRecipeToMake(VQRecipeType::CoffeeCappuccino, VQType::CashierDesk_FrontDesk1);
     MakeIngredient(VQType::FoodIngredient_CinnamonPowder);

@@ -5,6 +5,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/events/EventBus.h"
+#include "game/data/archive/player/ArchiveItems.h"
+#include "game/data/archive/framework/ArchiveManager.h"
+#include "game/world/managers/VQGameManager.h"
 #include "world/WorldFixture.h"
 
 namespace cafe {
@@ -190,6 +194,36 @@ TEST_F(VQGameManagerTest, SellingPricesSumSavedMenuPricesRoundingEachListFirst) 
     EXPECT_FLOAT_EQ(hub->UtilCalculateRecipeSellingPrice(R::CoffeeLatte), 3.5f);
     EXPECT_FLOAT_EQ(hub->UtilCalculateRecipeSellingPrice(R::None), 0.f);
     EXPECT_FLOAT_EQ(hub->UtilCalculateRecipeSellingPrice(std::vector<R>{}), 0.f);
+}
+
+TEST_F(VQGameManagerTest, MoneyIsAddedToTheCentSavedAndAnnouncedWithTheNewBalance) {
+    struct Case {
+        float before, amount, after;
+    };
+    const Case cases[] = {
+        {10.f, 2.5f, 12.5f},     {10.f, 0.333f, 10.33f}, {10.f, 1.005f, 11.f},
+        {10.f, -3.456f, 6.54f},  {0.1f, 0.2f, 0.3f},     {10.f, 0.f, 10.f},
+    };
+    ArchiveItems& items = services->Archive()->Items();
+    eng::EventBus::SetRecording(true);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.amount);
+        items.SetMoney(c.before);
+        eng::EventBus::ClearRecorded();
+        ASSERT_TRUE(VQGameManager::AddMoney(c.amount));
+        EXPECT_FLOAT_EQ(items.Money(), c.after);
+        ArchiveItems reloaded;
+        ASSERT_TRUE(reloaded.Load(items.FilePath()));
+        EXPECT_FLOAT_EQ(reloaded.Money(), c.after) << "saved at once";
+        int announced = 0;
+        for (const auto& r : eng::EventBus::Recorded()) {
+            if (r.event != "EVENT_MONEY_CHANGED") continue;
+            ++announced;
+            EXPECT_FLOAT_EQ(r.f, c.after);
+        }
+        EXPECT_EQ(announced, 1);
+    }
+    eng::EventBus::SetRecording(false);
 }
 
 TEST_F(VQGameManagerTest, BoxesHeldTwiceAndReleasedOnceAreNoLongerHeldAndCleanupEmptiesTheSet) {

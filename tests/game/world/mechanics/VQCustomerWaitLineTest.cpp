@@ -44,6 +44,36 @@ TEST_F(WaitLineTest, AnOrderedLineFillsFromTheFrontWhileTheTailRunIsFree) {
     EXPECT_EQ(line->GetCurrentOccuypingPointCount(), 4);
 }
 
+TEST_F(WaitLineTest, APointWhoseHolderIsGoneIsFree) {
+    for (bool ordered : {true, false}) {
+        SCOPED_TRACE(ordered);
+        VQCustomerWaitLine* line = MakeLine(2, ordered);
+        eng::GameObject* front = Customer();
+        eng::GameObject* back = Customer();
+        ASSERT_NE(line->OccupyPoint(front), nullptr);
+        ASSERT_NE(line->OccupyPoint(back), nullptr);
+        const int frontIndex = line->GetOccupyedPointIndex(front);
+        ASSERT_TRUE(line->IsFull());
+        // Gone without leaving the line.
+        eng::Object::Destroy(front);
+        Frame();
+        EXPECT_FALSE(line->IsFull());
+        EXPECT_EQ(line->GetCurrentOccuypingPointCount(), 1);
+        eng::GameObject* newcomer = Customer();
+        if (ordered) {
+            // The queue moves up into the point, and the newcomer joins at the tail.
+            ASSERT_EQ(frontIndex, 0);
+            ASSERT_EQ(line->GetEmptyPointInFrontOf(1), 0);
+            line->ChangeOccupyingPoint(back, 0);
+            EXPECT_EQ(line->OccupyPoint(newcomer), line->GetWaitPointAt(1));
+        } else {
+            EXPECT_EQ(line->OccupyPoint(newcomer), line->GetWaitPointAt(frontIndex));
+            EXPECT_EQ(line->GetOccupyedPointIndex(back), 1 - frontIndex) << "the one still there keeps its point";
+        }
+        EXPECT_TRUE(line->IsFull());
+    }
+}
+
 TEST_F(WaitLineTest, TheTailRuleLeavesFreePointsNearTheFrontUnusedWhenTheLastIsHeld) {
     struct Case {
         std::vector<int> held;

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/AnimationCurve.h"
 #include "engine/core/GameObject.h"
+#include "game/core/hub/AnimationCurveManager.h"
+#include "game/core/hub/Managers.h"
 #include "game/world/objects/ObjectsTestKit.h"
 #include "game/world/objects/VQPfContainerSpace.h"
 #include "game/world/objects/VQPfInteractableObjectBase.h"
@@ -162,6 +165,39 @@ TEST_F(ContainerSpaceTest, PopsAreLastInFirstOutAndOnlyThePlatePopForgetsTheLayo
     // An emptied box still shows which stock it carried.
     EXPECT_EQ(box->SpaceType(), S::Space4x3Narrow);
     EXPECT_EQ(box->CurrentInventoryItemType(), T::FoodIngredient_CoffeeBean);
+}
+
+TEST_F(ContainerSpaceTest, StockMovedOntoItsSlotsEndsExactlyOnThemWhateverThePlacingCurve) {
+    AnimationCurveManager* curves = Managers::Instance()->AnimCurves();
+    ASSERT_NE(curves, nullptr);
+    struct Case {
+        const char* name;
+        eng::AnimationCurve curve;
+    };
+    const Case cases[] = {
+        {"flat default", eng::AnimationCurve::Linear(0, 0, 1, 0)},
+        {"ease out to one", eng::AnimationCurve({eng::Keyframe{0, 0, 0, 2}, eng::Keyframe{1, 1, 0, 0}})},
+        {"overshoot", eng::AnimationCurve({eng::Keyframe{0, 0}, eng::Keyframe{0.7f, 1.2f}, eng::Keyframe{1, 1}})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        curves->PlaceStockInPlate = c.curve;
+        VQPfContainerSpace* space = Space();
+        space->transform()->SetPosition({3, 1, 0});
+        std::vector<VQPfInteractableObjectBase*> beans;
+        for (int i = 0; i < 4; ++i) {
+            auto* bean = StockItem(T::FoodIngredient_CoffeeBean);
+            bean->transform()->SetPosition({float(i), 2, -2});  // held over the plate
+            ASSERT_TRUE(space->TryToPushInventoryItem(bean, true));
+            beans.push_back(bean);
+        }
+        Frames(45);
+        for (size_t i = 0; i < beans.size(); ++i) {
+            EXPECT_EQ(beans[i]->transform()->parent(), space->SlotAt(int(i)));
+            ExpectNear(beans[i]->transform()->localPosition(), eng::Vector3{0});
+        }
+        space->Cleanup();
+    }
 }
 
 TEST_F(ContainerSpaceTest, CleanupSendsTheStockBackToThePool) {

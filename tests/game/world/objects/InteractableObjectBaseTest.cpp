@@ -148,6 +148,32 @@ TEST_F(InteractableObjectBaseTest, DestroySelfIgnoresTheDelayAndShrinksOnlyWithA
     EXPECT_FALSE(ref);
 }
 
+TEST_F(InteractableObjectBaseTest, AnItemReturnedMidMoveIsNotDraggedAwayWhenReused) {
+    for (const bool byCleanup : {false, true}) {
+        SCOPED_TRACE(byCleanup ? "cleaned up" : "destroyed without effect");
+        auto* item = StockItem(T::FoodCake_Chocolate);
+        auto* holder = eng::GameObject::Create("Holder");
+        item->transform()->SetParent(holder->transform(), false);
+        item->transform()->SetLocalPosition({2, 1, 2});
+        item->DOLocalReset(0.f, true, true, true, nullptr);
+        Frames(5);
+        if (byCleanup) {
+            item->Cleanup();
+            item->transform()->SetParent(nullptr, true);
+            item->gameObject()->SetActive(false);
+            item->gameObject()->SetActive(true);
+        } else {
+            item->DestroySelf(0.f, 0.f);
+            ASSERT_TRUE(item->IsObjectPooled());
+            ASSERT_EQ(StockItem(T::FoodCake_Chocolate), item);
+        }
+        item->transform()->SetPosition({-5, 0, -5});
+        Frames(60);
+        EXPECT_EQ(item->transform()->position(), (eng::Vector3{-5, 0, -5}));
+        item->DestroySelf(0.f, 0.f);
+    }
+}
+
 TEST_F(InteractableObjectBaseTest, OutlineShowsWhenAimedOnlyIfAllowedAndAlwaysHides) {
     struct Case {
         bool allowedAtAiming, show, force, expected;

@@ -119,11 +119,21 @@ TEST_F(ObjectRegistryTest, ABoxForARegisteredIdComesBackUnregistered) {
     EXPECT_EQ(registry->GetInteractableOf(1001), first);
 }
 
-TEST_F(ObjectRegistryTest, AMissingSavedPlateLeavesTheContainerUnregistered) {
+TEST_F(ObjectRegistryTest, AContainerWhoseSavedPlateIsGoneIsRegisteredWithThePlatesItHas) {
     VQGameManagerStock* registry = Registry();
-    EXPECT_EQ(
-        registry->CreateOrAddPlateContainerAt(Case(2001, {{7, {6001}}}), {}, eng::Math::Identity(), false),
-        nullptr);
+    // Plate 7 is not in the template; plates 0 and 2 are.
+    VQPfPlateContainer* pastry = registry->CreateOrAddPlateContainerAt(
+        Case(2001, {{0, {6001, 6002}}, {7, {6003}}, {2, {6004}}}), {1, 0, 1}, eng::Math::Identity(), false);
+    ASSERT_NE(pastry, nullptr);
+    EXPECT_TRUE(pastry->IsValid());
+    EXPECT_EQ(registry->GetInteractableOf(2001), pastry) << "movable and sold from like any other";
+    EXPECT_EQ(IDsOf(*pastry->GetPlateOf(0)->ContainerSpace()), (std::vector<uint64_t>{6001, 6002}));
+    EXPECT_EQ(IDsOf(*pastry->GetPlateOf(2)->ContainerSpace()), std::vector<uint64_t>{6004});
+    uint64_t containerID = 0;
+    int plateIndex = -1;
+    EXPECT_TRUE(registry->RemoveStockInRandomPlate(T::FoodCake_Chocolate, containerID, plateIndex));
+    EXPECT_EQ(containerID, 2001u);
+    EXPECT_TRUE(registry->RemoveInteractableObject(2001, 0.f, true));
     EXPECT_EQ(registry->GetInteractableOf(2001), nullptr);
 }
 

@@ -2,21 +2,10 @@
 
 #include "engine/physics/Rigidbody.h"
 #include "game/data/archive/cafe/ArchiveCityDataWrapper.h"
+#include "game/data/archive/cafe/ArchiveCityDataWrapper.h"
 #include "game/world/tables/VQPfTableBase.h"
-#include "game/world/tables/VQPfTableChairBase.h"
 #include "world/DeskRig.h"
-
-template <>
-struct eng::Designer<struct TableTestTag> {
-    static void SetTable(cafe::VQPfTableBase& t, std::vector<cafe::VQPfTableBase::_VQChairPair> chairs) {
-        t._interactableType = cafe::VQInteractableType::VQType::Table_TableAnd4Chair;
-        t._allChairs = std::move(chairs);
-    }
-    static void SetChair(cafe::VQPfTableChairBase& c, eng::Transform* sit, eng::Transform* clean) {
-        c._sittingPoint = sit;
-        c._cleaningPoint = clean;
-    }
-};
+#include "world/TableRig.h"
 
 namespace cafe::test {
 namespace {
@@ -28,33 +17,7 @@ protected:
         RegisterTestTray(4);
         RegisterTestTrayTrash();
     }
-    // `withFood[i]` false leaves chair i without its food point.
-    VQPfTableBase* Table(std::vector<bool> withFood) {
-        auto* go = eng::GameObject::Create("Table");
-        go->SetActive(false);
-        go->AddComponent<eng::BoxCollider>();
-        // The interactable base runs the creation hook only on a collider with a body.
-        go->AddComponent<eng::Rigidbody>()->SetIsKinematic(true);
-        std::vector<VQPfTableBase::_VQChairPair> pairs;
-        for (size_t i = 0; i < withFood.size(); ++i) {
-            auto* chairGo = eng::GameObject::Create("Chair" + std::to_string(i), go->transform());
-            chairGo->AddComponent<eng::BoxCollider>();
-            auto* sit = eng::GameObject::Create("_sittingPoint", chairGo->transform())->transform();
-            auto* clean = eng::GameObject::Create("_cleaningPoint", chairGo->transform())->transform();
-            auto* chair = chairGo->AddComponent<VQPfTableChairBase>();
-            eng::Designer<TableTestTag>::SetChair(*chair, sit, clean);
-            eng::Transform* food =
-                withFood[i]
-                    ? eng::GameObject::Create("FoodPoint" + std::to_string(i), go->transform())->transform()
-                    : nullptr;
-            pairs.push_back({food, chair});
-        }
-        auto* table = go->AddComponent<VQPfTableBase>();
-        eng::Designer<TableTestTag>::SetTable(*table, std::move(pairs));
-        go->SetActive(true);
-        table->SetID(77);
-        return table;
-    }
+    VQPfTableBase* Table(std::vector<bool> withFood) { return BuildTestTable(withFood); }
     RecordingNPCCustomer* Customer() {
         return eng::GameObject::Create("Customer")->AddComponent<RecordingNPCCustomer>();
     }
@@ -91,6 +54,30 @@ TEST_F(TableTest, OnlyAChairWithoutCustomerAndWithoutTrashIsOffered) {
         EXPECT_NE(chosen, third);
         table->UnOccupyCustomer(chosen, customer);
     }
+}
+
+TEST_F(TableTest, EachCustomerFreesOnlyTheChairItHolds) {
+    VQPfTableBase* table = Table({true});
+    auto* left = Customer();
+    auto* next = Customer();
+    int chair = -1;
+    ASSERT_TRUE(table->TryOccupyTableForCustomer(left, chair));
+    EXPECT_TRUE(table->IsChairOccupiedBy(chair, left));
+    table->UnOccupyCustomer(chair, left);
+    int again = -1;
+    ASSERT_TRUE(table->TryOccupyTableForCustomer(next, again));
+    ASSERT_EQ(again, chair);
+    // The customer who left earlier cannot free, nor claim, the next diner's chair.
+    table->UnOccupyCustomer(chair, left);
+    table->UnOccupyCustomer(chair, nullptr);
+    EXPECT_TRUE(table->IsChairOccupiedBy(chair, next));
+    EXPECT_FALSE(table->IsChairOccupiedBy(chair, left));
+    // A seat whose diner is gone is free for anyone to clear.
+    eng::Object::Destroy(next->gameObject());
+    Frame();
+    table->UnOccupyCustomer(chair, left);
+    int third = -1;
+    EXPECT_TRUE(table->TryOccupyTableForCustomer(Customer(), third));
 }
 
 TEST_F(TableTest, AGapInTheChairListEndsTheAcceptedChairs) {

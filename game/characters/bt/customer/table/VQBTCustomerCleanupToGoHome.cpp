@@ -34,10 +34,13 @@ eng::bt::TaskStatus VQBTCustomerCleanupToGoHome::OnUpdate() {
     if (!customer) return S::Success;
     VQPfTableBase* table = customer->CurrentTableToEat();
     const int chair = customer->CurrentTableChairIndex();
-    if (table && chair >= 0) {
+    // Only a seat the customer still holds is its own: a chair it left may seat the next diner.
+    if (table && chair >= 0 && table->IsChairOccupiedBy(chair, customer)) {
         table->ChangeTrayToTrash(chair, customer->TipOnTable(), true);
         table->UnOccupyCustomer(chair, customer);
     }
+    customer->SetCurrentTableToEat(nullptr);
+    customer->SetCurrentTableChairIndex(-1);
     if (VQPfCustomerTray* tray = customer->PopupCustomerTray()) tray->DestroySelf(0, 0);
     customer->PaymentMethod_SetInteractable(false);
     customer->PaymentMethod_ShowOutline(false);

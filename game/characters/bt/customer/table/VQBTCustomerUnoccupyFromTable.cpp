@@ -41,12 +41,17 @@ eng::bt::TaskStatus VQBTCustomerUnoccupyFromTable::OnUpdate() {
     VQPfTableBase* table = OccupyingTable.GetValue();
     const int chair = OccupyingTableChairIndex.GetValue();
     if (!customer || !table || chair < 0) return S::Failure;
+    const bool own = table->IsChairOccupiedBy(chair, customer);
     if (VQGameManagerStock* stock = VQBTLookup::Stock()) {
         stock->UnoccupyCustomerFromTable(table, chair, customer);
     } else {
         table->UnOccupyCustomer(chair, customer);
     }
-    if (LeaveTrash.GetValue()) table->ChangeTrayToTrash(chair, TipOnTable.GetValue(), true);
+    // The tray left is this customer's only while the chair was its own.
+    if (own && LeaveTrash.GetValue()) table->ChangeTrayToTrash(chair, TipOnTable.GetValue(), true);
+    // Stood up: the seat is no longer the customer's, so its clean-up leaves it alone.
+    OccupyingTable.SetValue(nullptr);
+    OccupyingTableChairIndex.SetValue(-1);
     return S::Success;
 }
 

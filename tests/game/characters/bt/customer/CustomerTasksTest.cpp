@@ -12,6 +12,7 @@
 #include "game/world/tables/VQPfTableBase.h"
 #include "world/CityRig.h"
 #include "world/DeskRig.h"
+#include "world/TableRig.h"
 #include "world/WorldFixture.h"
 
 namespace cafe {
@@ -213,6 +214,43 @@ TEST_F(DeskTasksTest, MakeOrderWaitsForAServerAndSucceedsOnceTheDeskTookTheOrder
     EXPECT_NE(rig.customer->ChatDialogRecipe(), nullptr) << "the drink shows in the bubble";
 }
 
+TEST_F(DeskTasksTest, ACustomerGoesInOnlyForSomethingItCanGetThere) {
+    const std::string vars = R"(<Variable name="Goods" type="VQSharedRecipeTypeList"/>
+        <Variable name="Drinks" type="VQSharedRecipeTypeList"/>)";
+    const std::string task = R"(<VQBTCustomerCanGoIntoCafe PurchaseRecipe="{Goods}" PurchaseFrontRecipe="{Drinks}"/>)";
+    using List = std::vector<R>;
+    struct Case {
+        const char* what;
+        List goods, drinks;
+        bool lineFull;
+        S expected;
+    };
+    // No plate holds the goods in this world: only a drink at a desk with room lets it in.
+    const Case cases[] = {
+        {"nothing wanted", {}, {}, false, S::Failure},
+        {"goods no plate holds", {R::CakeChocolate}, {}, false, S::Failure},
+        {"a drink, the desk's line full", {}, {R::CoffeeEspresso}, true, S::Failure},
+        {"a drink, room at the desk", {}, {R::CoffeeEspresso}, false, S::Success},
+        {"goods and a drink with room", {R::CakeChocolate}, {R::CoffeeEspresso}, false, S::Success},
+    };
+    auto* someone = eng::GameObject::Create("Someone");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.lineFull) {
+            ASSERT_NE(line->OccupyTail(someone), nullptr);
+        } else {
+            line->UnoccupyPoint(someone);
+        }
+        auto* tree = Run(task, vars);
+        rig.customer->SetTargetCashierDeskType(VQInteractableType::VQType::CashierDesk_FrontDesk2);
+        tree->RestartBehavior();
+        tree->SetVariableValue("Goods", std::make_shared<List>(c.goods));
+        tree->SetVariableValue("Drinks", std::make_shared<List>(c.drinks));
+        Frame();
+        EXPECT_EQ(tree->result(), c.expected);
+    }
+}
+
 TEST_F(DeskTasksTest, WaitLineStepsForwardOnlyIntoAFreePoint) {
     auto* lineObject = test::AddTestWaitLine(desk.desk, {0, 0, -1}, 3);
     auto* someone = eng::GameObject::Create("Someone");
@@ -294,6 +332,69 @@ TEST_F(CustomerTasksTest, AMealLastsItsDurationPlusAnyPauseAndEndsWithTheArmsDow
     Frames(300);
     tree->ResumeBehavior();
     EXPECT_NEAR(SecondsUntilDone(tree, 20) + 10.f, 20.f, 0.1f);
+}
+
+// The seat a leaving customer frees: only its own. Standing up after the meal leaves its trash and
+// gives the chair away; the clean-up before going home clears a seat the customer still holds
+// (a meal cut short) and leaves alone the next diner who sat down in the meantime.
+TEST_F(CustomerTasksTest, ALeavingCustomerFreesOnlyItsOwnSeat) {
+    test::RegisterTestTrayTrash();
+    const std::string vars =
+        R"(<Variable name="CurrentTable" type="VQSharedTable" component="VQPfNPCCustomer" property="CurrentTableToEat"/>)"
+        R"(<Variable name="CurrentChairIndex" type="int" component="VQPfNPCCustomer" property="CurrentTableChairIndex"/>)";
+    const std::string standUp = R"(<VQBTCustomerUnoccupyFromTable OccupyingTable="{CurrentTable}"
+        OccupyingTableChairIndex="{CurrentChairIndex}" TipOnTable="0" LeaveTrash="true"/>)";
+    const std::string cleanup = "<VQBTCustomerCleanupToGoHome/>";
+    auto tray = [&] {
+        auto* t = services->ObjectPool()->PopupObject<VQPfCustomerTray>(VQObjectPoolItemType::VQPfCustomerTray,
+                                                                         nullptr);
+        t->PushItem(test::MakeTrayItem(VQInteractableType::VQType::FoodCake_Cheese), false);
+        return t;
+    };
+    struct Case {
+        const char* name;
+        bool standsUpFirst;
+    };
+    for (const Case c : {Case{"the meal cut short", false}, Case{"stood up, the next diner seated", true}}) {
+        SCOPED_TRACE(c.name);
+        VQPfTableBase* table = test::BuildTestTable({true});
+        auto* tree = Run(c.standsUpFirst ? standUp : cleanup, vars);
+        VQPfNPCCustomer* leaving = rig.customer;
+        int chair = -1;
+        ASSERT_TRUE(table->TryOccupyTableForCustomer(leaving, chair));
+        leaving->SetCurrentTableToEat(table);
+        leaving->SetCurrentTableChairIndex(chair);
+        ASSERT_TRUE(table->PushTrayOn(tray(), chair));
+        tree->RestartBehavior();
+        ASSERT_GE(SecondsUntilDone(tree, 1), 0.f);
+        ASSERT_EQ(tree->result(), S::Success);
+        if (!c.standsUpFirst) {
+            EXPECT_FALSE(table->IsChairOccupiedByCustomer(chair)) << "the clean-up frees the seat it held";
+            EXPECT_TRUE(table->HasTrayTrash(chair)) << "and leaves its tray as trash";
+            continue;
+        }
+        EXPECT_FALSE(table->IsChairOccupiedByCustomer(chair));
+        EXPECT_TRUE(table->HasTrayTrash(chair));
+        EXPECT_EQ(leaving->CurrentTableToEat(), nullptr) << "the seat is no longer the customer's";
+        // The busser takes the trash and the next diner sits down with its meal.
+        ASSERT_TRUE(table->RemoveTrayTrash(chair));
+        test::CustomerRig next = test::BuildTestCustomer();
+        int again = -1;
+        ASSERT_TRUE(table->TryOccupyTableForCustomer(next.customer, again));
+        ASSERT_EQ(again, chair);
+        ASSERT_TRUE(table->PushTrayOn(tray(), chair));
+        // The first customer reaches the exit and cleans up.
+        eng::Object::Destroy(tree);
+        Frame();
+        tree = leaving->gameObject()->AddComponent<eng::bt::BehaviorTree>();
+        tree->SetGraph(eng::bt::BehaviorGraphLoader::LoadText(
+                           "<BehaviorTree name=\"T\">" + cleanup + "</BehaviorTree>", "t.xml")
+                           .graph);
+        tree->StartBehavior();
+        ASSERT_GE(SecondsUntilDone(tree, 1), 0.f);
+        EXPECT_TRUE(table->IsChairOccupiedBy(chair, next.customer)) << "the next diner keeps its chair";
+        EXPECT_FALSE(table->HasTrayTrash(chair)) << "and its meal";
+    }
 }
 
 TEST_F(CustomerTasksTest, ReturnToPoolFailsWithoutACustomer) {

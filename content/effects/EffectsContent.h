@@ -1,0 +1,18 @@
+#pragma once
+// The effect templates of the pool: world particle bursts, the screen confetti, the toast and
+// the count text.
+
+namespace cafe::content {
+
+void RegisterEffectsContent();
+
+void RegisterWorldConfettiTemplate();
+void RegisterElementSpawnedTemplate();
+void RegisterRepackFurnitureTemplate();
+void RegisterScreenConfettiTemplate();
+void RegisterToastMessageTemplate();
+void RegisterTextCountTemplate();
+// The gallery's "effect_chat_bubble" and "effect_messages".
+void RegisterEffectsGalleryEntries();
+
+}  // namespace cafe::content

@@ -1,0 +1,216 @@
+#include "content/world/city/Neighbourhood.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "content/world/WorldPrimitives.h"
+#include "content/world/city/CityLayout.h"
+#include "content/world/city/CityShapes.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider.h"
+
+namespace cafe::content::city {
+
+namespace {
+
+using P = eng::PrimitiveType;
+
+// A building's solid body: it stops the player, and the walkers' navigation never sees it.
+void Body(std::string name, eng::Transform* parent, eng::Vector3 min, eng::Vector3 max, std::string_view palette) {
+    eng::GameObject* go = Slab(std::move(name), parent, min, max, palette);
+    go->AddComponent<eng::BoxCollider>();
+}
+
+void Shape(eng::Transform* parent, P type, std::string name, eng::Vector3 at, eng::Vector3 scale,
+           std::string_view palette, eng::Vector3 euler = eng::Vector3{0}) {
+    WorldPrimitives::Shape s;
+    s.type = type;
+    s.name = std::move(name);
+    s.palette = palette;
+    s.localPosition = at;
+    s.localScale = scale;
+    s.localEuler = euler;
+    s.withCollider = false;
+    WorldPrimitives::Build(s, parent);
+}
+
+struct Facade {
+    float west, east;    // along the street
+    float height;        // eaves
+    std::string_view wall, trim, awning;  // an empty awning: none
+    bool shop;           // a shop window and door at street level, else a house door and windows
+    bool gable;          // a pitched roof, else a flat roof with a parapet
+};
+
+// One building whose front is the plane z = `front`, facing `facing` (-1: the front looks down
+// -z, towards the street south of it; +1: up +z), `depth` deep.
+void Building(eng::Transform* parent, const Facade& f, float front, float facing, float depth) {
+    auto* go = eng::GameObject::Create("Building", parent);
+    eng::Transform* t = go->transform();
+    const float back = front - facing * depth;
+    const float zMin = std::min(front, back), zMax = std::max(front, back);
+    Body("Walls", t, {f.west, 0, zMin}, {f.east, f.height, zMax}, f.wall);
+    // Things on the front stand proud of it towards the street.
+    const auto Z = [&](float out) { return front + facing * out; };
+    const auto Face = [&](std::string name, float x0, float y0, float x1, float y1, float out0, float out1,
+                          std::string_view palette) {
+        Slab(std::move(name), t, {x0, y0, std::min(Z(out0), Z(out1))}, {x1, y1, std::max(Z(out0), Z(out1))},
+             palette);
+    };
+    const float width = f.east - f.west;
+    // Street level.
+    if (f.shop) {
+        Face("ShopWindow", f.west + 0.4f, 0.5f, f.east - 1.8f, 2.4f, 0.0f, 0.03f, "WindowDark");
+        Face("ShopSill", f.west + 0.3f, 0.4f, f.east - 1.7f, 0.5f, 0.0f, 0.12f, f.trim);
+        Face("ShopDoor", f.east - 1.5f, 0.0f, f.east - 0.5f, 2.3f, 0.0f, 0.03f, f.trim);
+        Face("ShopDoorGlass", f.east - 1.35f, 0.9f, f.east - 0.65f, 2.1f, 0.03f, 0.04f, "WindowDark");
+        Face("Fascia", f.west, 2.6f, f.east, 3.1f, 0.0f, 0.08f, f.trim);
+        if (!f.awning.empty()) {
+            const float drop = 0.35f, out = 1.1f;
+            const float slope = std::atan2(drop, out) * eng::Math::Rad2Deg;
+            Shape(t, P::Cube, "Awning", {(f.west + f.east) * 0.5f, 2.45f - drop * 0.5f, Z(out * 0.5f)},
+                  {width - 0.4f, 0.03f, std::sqrt(out * out + drop * drop)}, f.awning, {facing * slope, 0, 0});
+        }
+    } else {
+        const float door = f.west + width * 0.5f;
+        Face("Door", door - 0.5f, 0.0f, door + 0.5f, 2.2f, 0.0f, 0.04f, f.trim);
+        Face("Step", door - 0.7f, 0.0f, door + 0.7f, 0.15f, 0.0f, 0.4f, "Pavement");
+        for (float x : {f.west + width * 0.2f, f.east - width * 0.2f})
+            Face("Window", x - 0.5f, 0.9f, x + 0.5f, 2.2f, 0.0f, 0.03f, "WindowDark");
+    }
+    // Upper floors: a row of windows with sills a floor.
+    int floor = 0;
+    for (float y = 3.6f; y + 1.6f < f.height; y += 3.f, ++floor) {
+        const int count = std::max(1, int(width / 2.4f));
+        const float step = width / float(count);
+        for (int i = 0; i < count; ++i) {
+            const float cx = f.west + step * (float(i) + 0.5f);
+            const bool lit = (i + floor + int(f.west)) % 3 == 0;
+            Face("UpperWindow", cx - 0.55f, y, cx + 0.55f, y + 1.5f, 0.0f, 0.03f, lit ? "WindowLit" : "WindowDark");
+            Face("UpperSill", cx - 0.65f, y - 0.1f, cx + 0.65f, y, 0.0f, 0.1f, f.trim);
+        }
+    }
+    if (f.gable) {
+        const float rise = std::min(2.2f, depth * 0.35f);
+        const float half = depth * 0.5f + 0.3f;
+        const float slope = std::atan2(rise, depth * 0.5f) * eng::Math::Rad2Deg;
+        const float length = std::sqrt(half * half + rise * rise);
+        const float mid = (zMin + zMax) * 0.5f;
+        for (float side : {-1.f, 1.f}) {
+            Shape(t, P::Cube, "Roof", {(f.west + f.east) * 0.5f, f.height + rise * 0.5f, mid + side * half * 0.5f},
+                  {width + 0.3f, 0.12f, length}, "Roof", {side * slope, 0, 0});
+        }
+        // The gable ends: a wedge under the roof, drawn as a box narrowed towards the ridge.
+        Slab("Gable", t, {f.west + 0.05f, f.height, mid - depth * 0.25f}, {f.east - 0.05f, f.height + rise * 0.5f,
+                                                                         mid + depth * 0.25f}, f.wall);
+        Slab("Chimney", t, {f.east - 1.2f, f.height + rise * 0.4f, mid - 0.3f}, {f.east - 0.7f, f.height + rise + 0.6f,
+                                                                                mid + 0.3f}, "Brick");
+    } else {
+        Slab("Parapet", t, {f.west - 0.05f, f.height, zMin - 0.05f}, {f.east + 0.05f, f.height + 0.4f, zMax + 0.05f},
+             f.trim);
+        Slab("Roof", t, {f.west + 0.1f, f.height + 0.05f, zMin + 0.1f}, {f.east - 0.1f, f.height + 0.3f, zMax - 0.1f},
+             "Roof");
+    }
+}
+
+void StreetLamp(eng::Transform* parent, eng::Vector3 at, float facing) {
+    auto* go = eng::GameObject::Create("StreetLamp", parent);
+    eng::Transform* t = go->transform();
+    t->SetLocalPosition(at);
+    Shape(t, P::Cylinder, "Base", {0, 0.2f, 0}, {0.22f, 0.2f, 0.22f}, "Dark");
+    Shape(t, P::Cylinder, "Pole", {0, 2.2f, 0}, {0.1f, 2.2f, 0.1f}, "Dark");
+    Shape(t, P::Cube, "Arm", {0, 4.3f, facing * 0.35f}, {0.06f, 0.06f, 0.8f}, "Dark");
+    Shape(t, P::Cylinder, "Head", {0, 4.22f, facing * 0.7f}, {0.36f, 0.08f, 0.36f}, "Dark");
+    Shape(t, P::Cylinder, "Glow", {0, 4.13f, facing * 0.7f}, {0.28f, 0.02f, 0.28f}, "LampGlow");
+    go->AddComponent<eng::BoxCollider>()->SetSize({0.25f, 4.4f, 0.25f});
+    go->GetComponent<eng::BoxCollider>()->SetCenter({0, 2.2f, 0});
+}
+
+void Tree(eng::Transform* parent, eng::Vector3 at, float size) {
+    auto* go = eng::GameObject::Create("Tree", parent);
+    eng::Transform* t = go->transform();
+    t->SetLocalPosition(at);
+    Slab("Pit", t, {-0.6f, 0, -0.6f}, {0.6f, 0.02f, 0.6f}, "Bark");
+    Shape(t, P::Cylinder, "Trunk", {0, 1.2f * size, 0}, {0.22f * size, 1.2f * size, 0.22f * size}, "Bark");
+    Shape(t, P::Sphere, "Crown", {0, 3.0f * size, 0}, {2.4f * size, 2.2f * size, 2.4f * size}, "Leaves");
+    Shape(t, P::Sphere, "CrownTop", {0.3f * size, 3.9f * size, -0.2f * size}, {1.6f * size, 1.5f * size, 1.6f * size},
+          "Leaves");
+    go->AddComponent<eng::BoxCollider>()->SetSize({0.3f * size, 3.f, 0.3f * size});
+    go->GetComponent<eng::BoxCollider>()->SetCenter({0, 1.5f, 0});
+}
+
+// A parked car along the kerb, its nose towards +x.
+void Car(eng::Transform* parent, eng::Vector3 at, std::string_view paint) {
+    auto* go = eng::GameObject::Create("ParkedCar", parent);
+    eng::Transform* t = go->transform();
+    t->SetLocalPosition(at);
+    Shape(t, P::Cube, "Body", {0, 0.55f, 0}, {4.0f, 0.65f, 1.75f}, paint);
+    Shape(t, P::Cube, "Cabin", {-0.2f, 1.12f, 0}, {2.2f, 0.55f, 1.6f}, paint);
+    Shape(t, P::Cube, "Windscreen", {0.92f, 1.1f, 0}, {0.06f, 0.48f, 1.5f}, "WindowDark", {0, 0, 28});
+    Shape(t, P::Cube, "RearScreen", {-1.32f, 1.1f, 0}, {0.06f, 0.46f, 1.5f}, "WindowDark", {0, 0, -30});
+    Shape(t, P::Cube, "SideWindows", {-0.2f, 1.15f, 0}, {2.0f, 0.42f, 1.62f}, "WindowDark");
+    for (float x : {-1.3f, 1.3f})
+        for (float z : {-0.8f, 0.8f})
+            Shape(t, P::Cylinder, "Wheel", {x, 0.33f, z}, {0.66f, 0.12f, 0.66f}, "Tyre", {90, 0, 0});
+    Shape(t, P::Cube, "HeadLamps", {2.0f, 0.6f, 0}, {0.04f, 0.14f, 1.4f}, "LampGlow");
+    Shape(t, P::Cube, "TailLamps", {-2.0f, 0.62f, 0}, {0.04f, 0.12f, 1.4f}, "Fabric");
+    go->AddComponent<eng::BoxCollider>()->SetSize({4.0f, 1.4f, 1.75f});
+    go->GetComponent<eng::BoxCollider>()->SetCenter({0, 0.7f, 0});
+}
+
+}  // namespace
+
+void BuildNeighbourhood(eng::Transform* cityRoot) {
+    auto* go = eng::GameObject::Create("Neighbourhood", cityRoot);
+    eng::Transform* root = go->transform();
+
+    // The cafe's own side of the street: a bakery and a house to the west, a bookshop past the
+    // drive-through lane to the east. Their fronts line up with the cafe's.
+    const float front = kInteriorFrontZ - kWallThickness;
+    Building(root, {-20.f, -12.6f, 6.5f, "Brick", "Light", "Accent", true, false}, front, -1, 9.f);
+    Building(root, {-29.5f, -20.5f, 7.5f, "Stucco", "WoodDark", "", false, true}, front, -1, 8.f);
+    Building(root, {10.4f, 18.f, 9.5f, "Plaster", "FrameGreen", "Fabric", true, false}, front, -1, 8.f);
+    Building(root, {18.5f, 29.5f, 6.8f, "Brick", "Light", "", false, true}, front, -1, 9.f);
+
+    // Across the road: a terrace of shops and houses facing the cafe.
+    const float across = kPavementOppositeFarZ - 0.5f;
+    const std::array<Facade, 7> terrace = {{
+        {-29.5f, -22.f, 9.5f, "Plaster", "Dark", "Accent", true, false},
+        {-21.5f, -15.f, 6.8f, "Stucco", "WoodDark", "", false, true},
+        {-14.5f, -6.f, 12.5f, "Brick", "Light", "LaneMark", true, false},
+        {-5.5f, 2.f, 9.5f, "Plaster", "FrameGreen", "Fabric", true, false},
+        {2.5f, 9.f, 6.8f, "Stucco", "Dark", "", false, true},
+        {9.5f, 19.f, 12.5f, "Brick", "Light", "Accent", true, false},
+        {19.5f, 29.5f, 9.5f, "Plaster", "WoodDark", "", false, true},
+    }};
+    for (const Facade& f : terrace) Building(root, f, across, 1, 10.f);
+
+    // Street lamps on both pavements, trees between them, cars parked along the far kerb.
+    for (float x = -26.f; x <= 26.f; x += 9.f) {
+        StreetLamp(root, {x, 0, kRoadNearZ + 0.5f}, -1);
+        StreetLamp(root, {x + 4.5f, 0, kRoadFarZ - 0.5f}, 1);
+    }
+    for (float x : {-24.f, -15.5f, 12.5f, 21.f}) Tree(root, {x, 0, kRoadNearZ + 1.4f}, 1.f);
+    // On the far pavement the trees stand in the lamps' line, clear of the walkers' way.
+    for (float x : {-17.f, -8.f, 1.f, 10.f, 19.f}) Tree(root, {x, 0, kRoadFarZ - 0.6f}, 1.1f);
+    const std::array<std::pair<float, std::string_view>, 5> cars = {
+        {{-22.f, "CarRed"}, {-13.f, "CarBlue"}, {-2.5f, "CarWhite"}, {11.f, "CarRed"}, {19.5f, "CarWhite"}}};
+    for (const auto& [x, paint] : cars) Car(root, {x, 0, kRoadFarZ + 1.25f}, paint);
+
+    // The town beyond: taller blocks far behind both rows, and the ground running out to them.
+    Slab("FarGround", root, {-90.f, -0.04f, -90.f}, {90.f, -0.03f, 90.f}, "Grass");
+    const std::array<std::string_view, 4> far = {"Skyline", "Plaster", "Skyline", "Stucco"};
+    for (int i = 0; i < 12; ++i) {
+        const float x = -66.f + float(i) * 12.f;
+        const float h = 14.f + float((i * 7) % 5) * 5.f;
+        Slab("SkylineBlockSouth", root, {x, 0, -64.f - float(i % 3) * 6.f}, {x + 9.f, h, -52.f - float(i % 3) * 6.f},
+             far[size_t(i) % far.size()]);
+        Slab("SkylineBlockNorth", root, {x + 3.f, 0, 44.f + float(i % 2) * 8.f},
+             {x + 11.f, h * 0.8f, 54.f + float(i % 2) * 8.f}, far[size_t(i + 1) % far.size()]);
+    }
+}
+
+}  // namespace cafe::content::city
