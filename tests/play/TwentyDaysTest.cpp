@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -142,7 +143,17 @@ TEST_F(TwentyDaysTest, TwentyDaysRestockedEachMorningSquareWithTheirBooks) {
     int ordered = 0;
     PlayTheDays([&firstMorning, &ordered](std::string& why) {
         const VQStaticDataInventoryItemInfoWrapper* inventory = VQStaticData::Instance()->InventoryItemInfo();
-        for (const auto& [stock, shelved] : StockOnPlates(firstMorning)) {
+        // One line a morning of what the plates hold and how many boxes still wait, so a run whose
+        // stock stops reaching the plates shows where.
+        std::string morning = "morning stock:";
+        const std::map<VQType, Shelved> onPlates = StockOnPlates(firstMorning);
+        for (const auto& [stock, shelved] : onPlates)
+            morning += " " + std::to_string(int(stock)) + " " + std::to_string(shelved.count) + "/" +
+                       std::to_string(shelved.capacity);
+        if (ArchiveCityDataWrapper* cafe = PlayWorld::Cafe())
+            morning += ", boxes " + std::to_string(cafe->StockContainerBox().GetAllStocks().Count());
+        std::printf("%s\n", morning.c_str());
+        for (const auto& [stock, shelved] : onPlates) {
             if (float(shelved.count) >= kRestockBelow * float(shelved.capacity)) continue;
             const auto* row = inventory ? inventory->InventoryInfoItemOf(stock) : nullptr;
             const int perBox = row ? VQInteractableType::ContainableCountOf(row->SpaceType) : 0;
