@@ -10,6 +10,7 @@
 #include "game/core/flow/VQSceneManager.h"
 #include "game/core/helpers/MyHelper.h"
 #include "game/core/hub/Managers.h"
+#include "game/core/links/IVQMoneyAccount.h"
 #include "game/core/links/IVQPfUIMenuPlaying.h"
 
 namespace cafe {
@@ -159,7 +160,8 @@ void ControllerGame::_ProcessSuccess(VQLevelMapBase* /*level*/) {
         ArchiveItems& items = archive->Items();
         const int n = std::max(1, v + 1);
         const int gems = std::max(1, int(2.f + 0.1f * float(n - 1)));
-        items.SetMoney(items.Money() + bonusMoney);
+        // The result screen counts the bonus up from the money before, so no notice now.
+        if (IVQMoneyAccount* account = IVQMoneyAccount::Current()) account->AddMoney(bonusMoney, false);
         items.SetGem(items.Gem() + gems);
         items.Save();
     }
@@ -178,9 +180,8 @@ void ControllerGame::_ProcessFail(VQLevelMapBase* /*level*/) {
     if (ArchiveManager* archive = hub ? hub->Archive() : nullptr) {
         archive->Status().AddLevelFailCount(v + 1);
         archive->Status().Save();
-        ArchiveItems& items = archive->Items();
-        items.SetMoney(items.Money());
-        items.Save();
+        // A lost level pays nothing; the money is written back as it stands.
+        if (IVQMoneyAccount* account = IVQMoneyAccount::Current()) account->AddMoney(0.f, false);
     }
     GameState::SetGameState(GameState::State::GameOver);
     if (ControllerUI* ui = _ui.Get()) ui->SetUIMode(ControllerUI::UIMode::PlayResultFail);

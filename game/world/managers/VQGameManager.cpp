@@ -7,6 +7,7 @@
 #include "game/core/flow/VQSceneManager.h"
 #include "game/core/helpers/AfxGlobal.h"
 #include "game/core/hub/Managers.h"
+#include "game/core/links/IVQMoneyAccount.h"
 #include "game/data/archive/cafe/ArchiveCityDataWrapper.h"
 #include "game/data/archive/framework/ArchiveManager.h"
 #include "game/data/archive/cafe/ArchiveCityDataWrapper.h"
@@ -19,6 +20,16 @@
 #include "game/world/managers/VQGameManagerStock.h"
 
 namespace cafe {
+
+namespace {
+// The template flow below the world adds money through this, so it too goes through AddMoney.
+class HubMoneyAccount final : public IVQMoneyAccount {
+public:
+    HubMoneyAccount() { SetCurrent(this); }
+    bool AddMoney(float amount, bool broadcast) override { return VQGameManager::AddMoney(amount, broadcast); }
+};
+HubMoneyAccount hubMoneyAccount;
+}  // namespace
 
 eng::Ref<VQGameManager> VQGameManager::_instance;
 

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "content/core/CoreContent.h"
@@ -13,6 +14,7 @@
 #include "game/core/flow/IVQUISettingDialog.h"
 #include "game/core/flow/VQSceneManager.h"
 #include "game/core/hub/Managers.h"
+#include "game/core/links/IVQMoneyAccount.h"
 #include "game/core/pool/ObjectPoolItemType.h"
 #include "game/data/archive/framework/ArchivePaths.h"
 #include "support/EngineFixture.h"
@@ -42,6 +44,21 @@ public:
     }
     std::function<void()> home, exit;
     std::vector<std::string> calls;
+};
+
+// An account that notes what it is asked and adds nothing, put in place for one test.
+class NotingMoneyAccount : public IVQMoneyAccount {
+public:
+    NotingMoneyAccount() : _previous(Current()) { SetCurrent(this); }
+    ~NotingMoneyAccount() override { SetCurrent(_previous); }
+    bool AddMoney(float amount, bool broadcast) override {
+        asked.emplace_back(amount, broadcast);
+        return true;
+    }
+    std::vector<std::pair<float, bool>> asked;
+
+private:
+    IVQMoneyAccount* _previous;
 };
 
 class PlayFlowTest : public eng::test::EngineTest {
@@ -129,6 +146,24 @@ TEST_F(PlayFlowTest, TemplateFailCountsTheFailAndShowsTheFailMenu) {
     EXPECT_FLOAT_EQ(Items().Money(), money);
     EXPECT_EQ(GameState::gameState(), GameState::State::GameOver);
     EXPECT_EQ(game->UI()->GetCurrentUIMode(), ControllerUI::UIMode::PlayResultFail);
+}
+
+TEST_F(PlayFlowTest, TemplateResultsMoveMoneyOnlyThroughTheCafesMoneyAccount) {
+    ASSERT_NE(game, nullptr);
+    NotingMoneyAccount account;
+    const float money = Items().Money();
+    GameState::CurrentVirtualLevelIndex = 0;
+    EXPECT_TRUE(game->ProcessSuccess(game->CurrentLevel()));
+    EXPECT_FLOAT_EQ(Items().Money(), money) << "the bonus went past the account";
+    // The result screen counts the bonus up itself, so the account sends no notice.
+    EXPECT_EQ(account.asked, (std::vector<std::pair<float, bool>>{{10.f, false}}));
+
+    GameState::SetGameState(GameState::State::Playing);
+    game->UI()->SetUIMode(ControllerUI::UIMode::Playing);
+    account.asked.clear();
+    game->ProcessFail(game->CurrentLevel());
+    EXPECT_FLOAT_EQ(Items().Money(), money);
+    EXPECT_EQ(account.asked, (std::vector<std::pair<float, bool>>{{0.f, false}}));
 }
 
 TEST_F(PlayFlowTest, RetryPreparesAFreshLevelAndStartsItAgain) {

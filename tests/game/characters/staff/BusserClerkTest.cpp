@@ -2,6 +2,7 @@
 
 #include "characters/StaffRig.h"
 #include "engine/core/Transform.h"
+#include "game/data/archive/cafe/ArchiveCityDataStocks.h"
 #include "game/data/archive/framework/ArchiveManager.h"
 #include "game/data/archive/player/ArchiveItems.h"
 #include "game/world/desks/VQPfCustomerTrayTrash.h"
@@ -122,7 +123,7 @@ TEST_F(BusserClerkTest, AClerkKeepsTheHeldByStaffMarkFromPickUpToDrop) {
     EXPECT_TRUE(box->CanPickUp());
 }
 
-TEST_F(BusserClerkTest, PlacingMovesOneItemWithBothRecordsAndRefusesAnotherStock) {
+TEST_F(BusserClerkTest, PlacingMovesOneItemWithBothRecordsAndRefusesAnotherStockOrAFullPlate) {
     struct Case {
         const char* name;
         T plateStock;
@@ -131,7 +132,8 @@ TEST_F(BusserClerkTest, PlacingMovesOneItemWithBothRecordsAndRefusesAnotherStock
     };
     const Case cases[] = {{"empty shelf", T::None, 0, true},
                           {"beans already", T::FoodIngredient_CoffeeBean, 2, true},
-                          {"milk on the plate", T::FoodIngredient_Milk, 1, false}};
+                          {"milk on the plate", T::FoodIngredient_Milk, 1, false},
+                          {"a plate full of beans", T::FoodIngredient_CoffeeBean, 12, false}};
     uint64_t boxID = 2001, shelfID = 3001;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -149,6 +151,13 @@ TEST_F(BusserClerkTest, PlacingMovesOneItemWithBothRecordsAndRefusesAnotherStock
         const VQDataTypeInteractableInfo* shelf = Cafe()->StockEtc().StockOf(shelfID);
         ASSERT_NE(shelf, nullptr);
         EXPECT_EQ(shelf->GetPlateStockItemCount(0), c.plateCount + moved);
+        // The files say the same, so a reload neither loses the item nor brings it back in the box.
+        ArchiveCityDataStocks boxes, shelves;
+        ASSERT_TRUE(boxes.Load(Cafe()->StockContainerBox().FilePath()));
+        ASSERT_TRUE(shelves.Load(Cafe()->StockEtc().FilePath()));
+        EXPECT_EQ(boxes.GetChildCount(boxID), 3 - moved);
+        ASSERT_NE(shelves.StockOf(shelfID), nullptr);
+        EXPECT_EQ(shelves.StockOf(shelfID)->GetPlateStockItemCount(0), c.plateCount + moved);
         ++boxID;
         ++shelfID;
     }

@@ -10,6 +10,7 @@
 #include "game/characters/bt/staff/VQBTBusserHasTableToClean.h"
 #include "game/characters/bt/staff/VQBTStaffHiringStatusComparison.h"
 #include "game/characters/bt/staff/VQBTStaffStatusComparison.h"
+#include "game/characters/bt/staff/VQBTStockClerkFindContainerBox.h"
 
 namespace cafe {
 namespace {
@@ -81,6 +82,27 @@ TEST_F(StaffTasksTest, FindingATableReservesItsTrashWhileAskingDoesNot) {
     EXPECT_EQ(find.CurrentChairIndex.GetValue(), 0);
     EXPECT_EQ(has.OnUpdate(), TS::Failure) << "the only trash is now reserved";
     EXPECT_EQ(find.OnUpdate(), TS::Failure);
+}
+
+TEST_F(StaffTasksTest, AClerkTakesABoxOfStockOnlyWhenAPlateTakesItElseAnEmptyOne) {
+    using T = VQInteractableType::VQType;
+    VQPfContainerBox* beans = test::AddTestBeanBox(*Registry(), *Cafe(), 3, {2, 0, 2}, 2001);
+    test::AddTestShelf(*Registry(), *Cafe(), *Pool(), {4, 0, 2}, T::FoodIngredient_Milk, 1, 3001);
+    VQBTStockClerkFindContainerBox find;
+    find.TargetContainerBox.MakeLocal(nullptr);
+    EXPECT_EQ(find.OnUpdate(), TS::Failure) << "no plate takes beans";
+    EXPECT_FALSE(beans->IsBoxReserved()) << "the beans stay free for a later plate or the player";
+
+    VQPfContainerBox* empty = test::AddTestBeanBox(*Registry(), *Cafe(), 0, {2, 0, -2}, 2002);
+    ASSERT_EQ(find.OnUpdate(), TS::Success);
+    EXPECT_EQ(find.TargetContainerBox.GetValue(), empty) << "an empty box goes to the trash instead";
+    EXPECT_TRUE(empty->IsBoxReserved());
+    EXPECT_FALSE(beans->IsBoxReserved());
+
+    test::AddTestShelf(*Registry(), *Cafe(), *Pool(), {-4, 0, 2}, T::None, 0, 3002);
+    ASSERT_EQ(find.OnUpdate(), TS::Success);
+    EXPECT_EQ(find.TargetContainerBox.GetValue(), beans) << "an empty plate now takes the beans";
+    EXPECT_TRUE(beans->IsBoxReserved());
 }
 
 TEST_F(StaffTasksTest, StocksGoOnThePlateAfterTheBoxOpensAndThenAtTheClerksPace) {
