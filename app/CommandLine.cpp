@@ -26,6 +26,8 @@ bool IsDemoName(const std::string& name) {
     if (name.empty()) return true;
     for (const char* known : kDemoNames)
         if (name == known) return true;
+    for (const char* view : kWorldViewNames)
+        if (name == std::string("world:") + view) return true;
     return false;
 }
 
