@@ -217,7 +217,8 @@ VQPfFurnitureInstallableArea* MachineArea(eng::Transform* parent, std::string na
 VQPfFurnitureInstallableArea* WallArea(eng::Transform* parent, float west) {
     constexpr float kSouth = -4.4f, kNorth = 0.4f, kBottom = 1.3f, kTop = 2.6f, kDepth = 0.02f;
     auto* go = eng::GameObject::Create("InstallAreaWall", parent);
-    go->transform()->SetLocalPosition({west + 0.01f + kDepth * 0.5f, (kBottom + kTop) * 0.5f, (kSouth + kNorth) * 0.5f});
+    go->transform()->SetLocalPosition(
+        {west + 0.01f + kDepth * 0.5f, (kBottom + kTop) * 0.5f, (kSouth + kNorth) * 0.5f});
     go->transform()->SetLocalEulerAngles({0, 90, 0});
     auto* box = go->AddComponent<eng::BoxCollider>();
     box->SetSize({kNorth - kSouth, kTop - kBottom, kDepth});

@@ -28,11 +28,11 @@
 #include "game/data/static/VQStaticDataInventoryItemInfoWrapper.h"
 #include "game/director/main/VQTaskMyGameMain.h"
 #include "game/world/city/VQPfCafe.h"
-#include "game/world/tables/VQPfTableBase.h"
 #include "game/world/managers/VQGameManager.h"
 #include "game/world/managers/VQGameManagerStock.h"
 #include "game/world/mechanics/VQPfFurnitureInstallableArea.h"
 #include "game/world/objects/VQPfInteractableObjectBase.h"
+#include "game/world/tables/VQPfTableBase.h"
 
 template <>
 struct eng::Designer<struct InstallAreasContentTag> {
@@ -194,16 +194,19 @@ protected:
             }
             if (Access::Place(*player)) {
                 // It stands as the area holds it: upright, and a wall piece faces out of the wall.
-                EXPECT_GT(eng::Math::Dot(ghost->transform()->up(), eng::Vector3{0, 1, 0}), 0.999f) << AreaName(&area);
+                EXPECT_GT(eng::Math::Dot(ghost->transform()->up(), eng::Vector3{0, 1, 0}), 0.999f)
+                    << AreaName(&area);
                 if (area.AttachAreaType() == IT::VQAttachAreaType::Wall) {
-                    EXPECT_GT(eng::Math::Dot(ghost->transform()->forward(), normal), 0.999f) << AreaName(&area);
+                    EXPECT_GT(eng::Math::Dot(ghost->transform()->forward(), normal), 0.999f)
+                        << AreaName(&area);
                 }
                 return true;
             }
             reasons.insert("Place refused a piece that fits at " + V(spot));
         }
         why.clear();
-        for (const std::string& r : reasons) why += "\n  " + r;
+        for (const std::string& r : reasons)
+            why += "\n  " + r;
         return false;
     }
 

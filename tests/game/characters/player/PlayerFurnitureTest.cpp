@@ -257,9 +257,11 @@ TEST_F(PlayerFurnitureTest, AWallPieceTurnsWithItsWallAreaToFaceOutOfTheWall) {
         auto* picture = go->AddComponent<VQPfInventoryItemBase>();
         ObjectsTestDesigner::Stamp(*picture, VQObjectPoolItemType::None, IT::VQType::DecorationPicture_Small1,
                                    true, false);
-        auto* outline = eng::GameObject::Create("InstallArea", go->transform())->AddComponent<VQPfInstallArea>();
+        auto* outline =
+            eng::GameObject::Create("InstallArea", go->transform())->AddComponent<VQPfInstallArea>();
         std::vector<eng::Transform*> edges;
-        for (eng::Vector2 c : {eng::Vector2{-1, -1}, eng::Vector2{-1, 1}, eng::Vector2{1, 1}, eng::Vector2{1, -1}}) {
+        for (eng::Vector2 c :
+             {eng::Vector2{-1, -1}, eng::Vector2{-1, 1}, eng::Vector2{1, 1}, eng::Vector2{1, -1}}) {
             auto* edge = eng::GameObject::Create("Edge", outline->transform())->transform();
             edge->SetLocalPosition({c.x * 0.25f, 0.2f + c.y * 0.2f, 0.01f});
             edges.push_back(edge);
