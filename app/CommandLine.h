@@ -11,8 +11,6 @@ namespace cafe::app {
 
 // The named demo scenes of --demo; without a name it shows the rendering demo.
 inline constexpr const char* kDemoNames[] = {"player", "world"};
-// The still views of the world demo, given as "world:VIEW".
-inline constexpr const char* kWorldViewNames[] = {"shopfront", "counter", "interior", "label"};
 bool IsDemoName(const std::string& name);
 
 // Fills `options` from argv. Returns the exit code when the process should stop here (help was

@@ -88,8 +88,7 @@ TEST(CommandLine, AnEmptyDataFolderOrAnUnknownDemoIsAnErrorThatSaysWhy) {
         {{"--demo", "bogus"}, "no demo \"bogus\" (the demos: \"player\", \"world\""},
         {{"--demo", "player"}, nullptr},
         {{"--demo", "world"}, nullptr},
-        {{"--demo", "world:shopfront"}, nullptr},
-        {{"--demo", "world:label"}, nullptr},
+        {{"--demo", "world:counter"}, nullptr},
         {{"--demo", "world:attic"}, "no demo \"world:attic\""},
         {{"--demo"}, nullptr},
     };
