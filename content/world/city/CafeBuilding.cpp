@@ -17,6 +17,7 @@
 #include "content/world/objects/ObjectsDesigner.h"
 #include "content/world/objects/WorldObjectTemplates.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Layers.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
@@ -210,12 +211,24 @@ VQPfFurnitureInstallableArea* MachineArea(eng::Transform* parent, std::string na
     return area;
 }
 
+// The wall area of a west wall. Wall pieces hang off their area's local +z, so the area is turned
+// to face into the room (+x), and it fixes that orientation: a quarter turn would put a picture
+// edge-on into the wall.
 VQPfFurnitureInstallableArea* WallArea(eng::Transform* parent, float west) {
-    eng::GameObject* go = Trigger("InstallAreaWall", parent, {west + 0.01f, 1.3f, -4.4f},
-                                  {west + 0.03f, 2.6f, 0.4f}, TagName::LayerFurnitureInstallable);
+    constexpr float kSouth = -4.4f, kNorth = 0.4f, kBottom = 1.3f, kTop = 2.6f, kDepth = 0.02f;
+    auto* go = eng::GameObject::Create("InstallAreaWall", parent);
+    go->transform()->SetLocalPosition(
+        {west + 0.01f + kDepth * 0.5f, (kBottom + kTop) * 0.5f, (kSouth + kNorth) * 0.5f});
+    go->transform()->SetLocalEulerAngles({0, 90, 0});
+    auto* box = go->AddComponent<eng::BoxCollider>();
+    box->SetSize({kNorth - kSouth, kTop - kBottom, kDepth});
+    box->SetIsTrigger(true);
+    if (const int layer = eng::LayerMask::NameToLayer(TagName::LayerFurnitureInstallable); layer >= 0)
+        go->SetLayer(layer);
     auto* area = go->AddComponent<VQPfFurnitureInstallableArea>();
     CityDesigner::SetArea(*area, Area::Wall, {Kind::InventoryDecoratorPicture, Kind::InventoryDecoratorShelf},
                           {}, nullptr, eng::GameObject::Create("Dummy", go->transform()));
+    CityDesigner::SetFixedRotation(*area, VQInteractableType::VQRotationType::Rotation0);
     return area;
 }
 
@@ -265,7 +278,9 @@ SectionBuild BuildSection(eng::Transform* cafeRoot, int index) {
         CounterRun(root, "CounterExtension12", -9.f, kFrontDesk12.west);
         out.machineAreas12.push_back(MachineArea(root, "MachineArea12", kFrontDesk12.west,
                                                  kFrontDesk12.east - 0.2f, {VQType::CashierDesk_FrontDesk2}));
-        FloorArea(root, "InstallAreaFloorWest2", -8.8f, -6.2f, -4.8f, -2.2f);
+        // The customer floor of the extension, in front of its lines: one area from the west wall
+        // to the base plan, so a table may stand anywhere along it.
+        FloorArea(root, "InstallAreaFloorWest", west + 0.2f, kSectionWestX[0] - 0.2f, -4.8f, -2.2f);
         NoInstall(root, "NoInstallLine12", {kFrontDesk12.west, 0, -1.9f},
                   {kFrontDesk12.east, 0.02f, kCounterFrontZ});
     }
@@ -273,7 +288,6 @@ SectionBuild BuildSection(eng::Transform* cafeRoot, int index) {
         CounterRun(root, "CounterExtension13", west, kFrontDesk13.west);
         out.machineAreas13.push_back(MachineArea(root, "MachineArea13", kFrontDesk13.west,
                                                  kFrontDesk13.east - 0.2f, {VQType::CashierDesk_FrontDesk3}));
-        FloorArea(root, "InstallAreaFloorWest3", -11.8f, -9.2f, -4.8f, -2.2f);
         NoInstall(root, "NoInstallLine13", {kFrontDesk13.west, 0, -1.9f},
                   {kFrontDesk13.east, 0.02f, kCounterFrontZ});
     }

@@ -55,6 +55,10 @@ struct eng::Designer<struct CityContentTag> {
         a._rootGuide = guide;
         a._rootDummy = dummy;
     }
+    static void SetFixedRotation(cafe::VQPfFurnitureInstallableArea& a,
+                                 cafe::VQInteractableType::VQRotationType rotation) {
+        a._fixRotationTypeTo = rotation;
+    }
     static void SetNoInstall(cafe::VQPfUnInstallableArea& a, eng::Collider* collider) {
         a._collider = collider;
     }

@@ -14,6 +14,8 @@
 #include "engine/camera/CameraBrain.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
+#include "engine/nav/NavMesh.h"
+#include "engine/nav/NavMeshPath.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
@@ -25,10 +27,12 @@
 #include "game/data/static/VQStaticData.h"
 #include "game/data/static/VQStaticDataInventoryItemInfoWrapper.h"
 #include "game/director/main/VQTaskMyGameMain.h"
+#include "game/world/city/VQPfCafe.h"
 #include "game/world/managers/VQGameManager.h"
 #include "game/world/managers/VQGameManagerStock.h"
 #include "game/world/mechanics/VQPfFurnitureInstallableArea.h"
 #include "game/world/objects/VQPfInteractableObjectBase.h"
+#include "game/world/tables/VQPfTableBase.h"
 
 template <>
 struct eng::Designer<struct InstallAreasContentTag> {
@@ -165,15 +169,69 @@ protected:
         return piece;
     }
 
+    // Turns the view across the area's spots (`first` before them, when given) until the ghost
+    // fits and the player's Place puts it there. Otherwise `why` lists what each spot refused.
+    bool PlaceOnArea(VQPfFurnitureInstallableArea& area, VQPfInteractableObjectBase* ghost, std::string& why,
+                     const eng::Vector3* first = nullptr) {
+        eng::Vector3 normal;
+        std::vector<eng::Vector3> spots = Spots(area, normal);
+        if (first) spots.insert(spots.begin(), *first);
+        std::set<std::string> reasons;
+        for (const eng::Vector3& spot : spots) {
+            AimAt(spot, normal);
+            VQPfFurnitureInstallableArea* aimed = player->CurrentFurnitureInstallableArea();
+            if (aimed != &area) {
+                reasons.insert("the crosshair found " + AreaName(aimed) + " at " + V(spot));
+                continue;
+            }
+            if (!Access::Fits(*player, ghost, &area)) {
+                const auto edges = ghost->GetRaycastEdgeForInstall();
+                reasons.insert(!edges || edges->empty() ? "the piece has no edge points"
+                               : !Access::OnArea(*player, ghost)
+                                   ? "an edge of the piece was off the area: " + EdgesText(*edges, area)
+                                   : "in the way of the piece: " + InTheWay(*ghost));
+                continue;
+            }
+            if (Access::Place(*player)) {
+                // It stands as the area holds it: upright, and a wall piece faces out of the wall.
+                EXPECT_GT(eng::Math::Dot(ghost->transform()->up(), eng::Vector3{0, 1, 0}), 0.999f)
+                    << AreaName(&area);
+                if (area.AttachAreaType() == IT::VQAttachAreaType::Wall) {
+                    EXPECT_GT(eng::Math::Dot(ghost->transform()->forward(), normal), 0.999f)
+                        << AreaName(&area);
+                }
+                return true;
+            }
+            reasons.insert("Place refused a piece that fits at " + V(spot));
+        }
+        why.clear();
+        for (const std::string& r : reasons)
+            why += "\n  " + r;
+        return false;
+    }
+
+    void DropGhost(VQPfInteractableObjectBase* ghost) {
+        Access::Ghost(*player, nullptr);
+        eng::Object::Destroy(ghost->gameObject());
+        Frame();
+    }
+
+    // Takes a placed piece out of the cafe and its records again.
+    void RemovePlaced(VQPfInteractableObjectBase& piece) {
+        const uint64_t id = piece.ID();
+        Cafe()->StockEtc().RemoveStockItem(id, false);
+        VQGameManager::Instance()->Stock()->RemoveInteractableObject(id, 0.f, true);
+        piece.gameObject()->SetActive(false);
+        Frame();
+    }
+
     VQPfCharacterPlayer* player = nullptr;
     eng::Camera* camera = nullptr;
 };
 
-// Off until the shipped pieces fit their areas. Run by hand it names each refusal: the table for
-// two (1.2 x 1.8 m with its chairs) and the basket do not fit the floor areas' free spots, the
-// plant and the product shelf meet something in their install bounds, and the wall pieces stand
-// across the west wall's area (their edges lie along x, the area along z).
-TEST_F(InstallAreasContentTest, DISABLED_EveryAreaOfTheCafeTakesOnePieceOfEachKindItAccepts) {
+// Each piece is taken away again once it stands, so every kind is tried on the area as the player
+// finds it; what the chain's pieces need together is the next test's.
+TEST_F(InstallAreasContentTest, EveryAreaOfTheCafeTakesOnePieceOfEachKindItAccepts) {
     std::vector<VQPfFurnitureInstallableArea*> areas = eng::FindObjectsOfType<VQPfFurnitureInstallableArea>();
     ASSERT_FALSE(areas.empty());
     int floors = 0, walls = 0, placed = 0;
@@ -184,36 +242,11 @@ TEST_F(InstallAreasContentTest, DISABLED_EveryAreaOfTheCafeTakesOnePieceOfEachKi
         for (VQType type : pieces) {
             VQPfInteractableObjectBase* ghost = NewGhost(type);
             ASSERT_NE(ghost, nullptr) << "type " << int(type);
-            eng::Vector3 normal;
-            bool done = false;
-            std::string seen;
-            std::set<std::string> reasons;
-            for (const eng::Vector3& spot : Spots(*area, normal)) {
-                AimAt(spot, normal);
-                VQPfFurnitureInstallableArea* aimed = player->CurrentFurnitureInstallableArea();
-                if (aimed != area) {
-                    seen = "the crosshair found " + AreaName(aimed);
-                    continue;
-                }
-                if (!Access::Fits(*player, ghost, area)) {
-                    const auto edges = ghost->GetRaycastEdgeForInstall();
-                    seen = !edges || edges->empty() ? "the piece has no edge points"
-                           : !Access::OnArea(*player, ghost)
-                               ? "an edge of the piece was off the area: " + EdgesText(*edges, *area)
-                               : "in the way of the piece: " + InTheWay(*ghost);
-                    reasons.insert(seen);
-                    continue;
-                }
-                done = Access::Place(*player);
-                if (done) break;
-            }
-            std::string all;
-            for (const std::string& r : reasons) all += "\n  " + r;
-            EXPECT_TRUE(done) << AreaName(area) << " refused type " << int(type) << ": " << seen << all;
+            std::string why;
+            const bool done = PlaceOnArea(*area, ghost, why);
+            EXPECT_TRUE(done) << AreaName(area) << " refused type " << int(type) << ":" << why;
             if (!done) {
-                Access::Ghost(*player, nullptr);
-                eng::Object::Destroy(ghost->gameObject());
-                Frame();
+                DropGhost(ghost);
                 continue;
             }
             ++placed;
@@ -222,12 +255,71 @@ TEST_F(InstallAreasContentTest, DISABLED_EveryAreaOfTheCafeTakesOnePieceOfEachKi
             ASSERT_NE(entry, nullptr) << AreaName(area) << " type " << int(type);
             EXPECT_EQ(entry->SelfType, type);
             EXPECT_EQ(VQGameManager::Instance()->Stock()->GetInteractableOf(ghost->ID()), ghost);
+            RemovePlaced(*ghost);
         }
     }
     // The shipped cafe has floor, counter and wall areas.
     EXPECT_GE(floors, 2);
     EXPECT_GE(walls, 1);
     EXPECT_GT(placed, 0);
+}
+
+// The chain's table goes where the guidance points, its other pieces and a decoration of each kind
+// find room beside it and stay, and customers walking in from the pavement reach both seats.
+TEST_F(InstallAreasContentTest, TheChainsFurnitureStandsTogetherAndCustomersReachTheTable) {
+    auto* building = eng::FindObjectOfType<VQPfCafe>();
+    ASSERT_NE(building, nullptr);
+    eng::Transform* candidate = building->GetCandidatePointForFurniture();
+    ASSERT_NE(candidate, nullptr);
+    std::vector<VQPfFurnitureInstallableArea*> areas = eng::FindObjectsOfType<VQPfFurnitureInstallableArea>();
+
+    // The table, aimed at the guidance's point first.
+    VQPfInteractableObjectBase* table = NewGhost(VQType::Table_TableAnd2Chair);
+    ASSERT_NE(table, nullptr);
+    AimAt(candidate->position(), {0, 1, 0});
+    VQPfFurnitureInstallableArea* dining = player->CurrentFurnitureInstallableArea();
+    ASSERT_NE(dining, nullptr) << "no floor area at the guidance's point " << V(candidate->position());
+    std::string why;
+    const eng::Vector3 at = candidate->position();
+    ASSERT_TRUE(PlaceOnArea(*dining, table, why, &at)) << why;
+    EXPECT_LT(eng::Math::Distance(table->transform()->position(), candidate->position()), 0.05f)
+        << "the table did not fit where the guidance points";
+
+    for (VQType type : {VQType::PlateContainerBasket_Basket, VQType::Juicer_Juicer, VQType::Blender_Blender,
+                        VQType::DecorationPlant_Small1, VQType::DecorationPlant_Small2,
+                        VQType::DecorationPicture_Small1, VQType::DecorationShelf_Book}) {
+        VQPfInteractableObjectBase* ghost = NewGhost(type);
+        ASSERT_NE(ghost, nullptr) << "type " << int(type);
+        bool done = false;
+        std::string all;
+        for (VQPfFurnitureInstallableArea* area : areas) {
+            if (!area->CanInteractableTypeBeInstalled(type)) continue;
+            if ((done = PlaceOnArea(*area, ghost, why))) break;
+            all += "\n" + AreaName(area) + ":" + why;
+        }
+        EXPECT_TRUE(done) << "no room left for type " << int(type) << all;
+        if (!done) DropGhost(ghost);
+    }
+
+    // A customer stops at the nearest walkable point to a seat and slides onto the chair.
+    eng::NavMesh::UpdateObstacles();
+    auto* seats = table->GetComponent<VQPfTableBase>();
+    ASSERT_NE(seats, nullptr);
+    ASSERT_EQ(seats->GetChairCount(), 2);
+    constexpr float kSlideAtMost = 0.65f;
+    const eng::Vector3 pavement{0, 0, -8.f};
+    for (int i = 0; i < seats->GetChairCount(); ++i) {
+        const eng::Vector3 seat = seats->GetCustomerSittingPoint(i)->position();
+        const eng::Vector3 floor{seat.x, 0, seat.z};
+        eng::NavMeshHit hit;
+        ASSERT_TRUE(eng::NavMesh::SamplePosition(floor, hit, kSlideAtMost)) << "seat " << i << " " << V(seat);
+        eng::NavMeshPath path;
+        eng::NavMesh::CalculatePath(pavement, hit.position, eng::NavMesh::AllAreas, path);
+        ASSERT_FALSE(path.corners().empty()) << "seat " << i;
+        const eng::Vector3 end = path.corners().back();
+        EXPECT_LT(eng::Math::Distance(eng::Vector3{end.x, 0, end.z}, floor), kSlideAtMost)
+            << "seat " << i << " " << V(seat) << " path ends at " << V(end);
+    }
 }
 
 }  // namespace

@@ -228,6 +228,71 @@ TEST_F(PlayerMachinePlacementTest, AMachineOnAnAreaTiedToTheDriveThroughServesIt
     EXPECT_FALSE(desks->Contains(IT::VQType::SignBoard_Open));
 }
 
+// A wall piece hangs off its own +z, its edge points in its back plane. On a wall whose plane runs
+// along z the area is turned to face the room (+x) and the piece turns with it; left unturned, the
+// piece stands across the wall and its edge rays miss the area.
+TEST_F(PlayerFurnitureTest, AWallPieceTurnsWithItsWallAreaToFaceOutOfTheWall) {
+    for (const bool turned : {true, false}) {
+        SCOPED_TRACE(turned ? "area turned to face the room" : "area left unturned");
+        auto* wallObject = eng::GameObject::Create("WallArea");
+        wallObject->SetActive(false);
+        wallObject->SetLayer(kAreaLayer);
+        wallObject->transform()->SetPosition({-3, 1.8f, 2});
+        auto* box = wallObject->AddComponent<eng::BoxCollider>();
+        box->SetIsTrigger(true);
+        if (turned) {
+            wallObject->transform()->SetEulerAngles({0, 90, 0});
+            box->SetSize({4, 1.4f, 0.02f});
+        } else {
+            box->SetSize({0.02f, 1.4f, 4});
+        }
+        auto* wall = wallObject->AddComponent<VQPfFurnitureInstallableArea>();
+        PlayerActions::SetArea(*wall, IT::VQAttachAreaType::Wall, {IT::VQType::DecorationPicture_Small1},
+                               IT::VQRotationType::Rotation0);
+        wallObject->SetActive(true);
+
+        auto* go = eng::GameObject::Create("Picture", world->Stock()->RootInteractableObject());
+        go->SetActive(false);
+        AddInteractableParts(go, {0.5f, 0.4f, 0.04f}, true);
+        auto* picture = go->AddComponent<VQPfInventoryItemBase>();
+        ObjectsTestDesigner::Stamp(*picture, VQObjectPoolItemType::None, IT::VQType::DecorationPicture_Small1,
+                                   true, false);
+        auto* outline =
+            eng::GameObject::Create("InstallArea", go->transform())->AddComponent<VQPfInstallArea>();
+        std::vector<eng::Transform*> edges;
+        for (eng::Vector2 c :
+             {eng::Vector2{-1, -1}, eng::Vector2{-1, 1}, eng::Vector2{1, 1}, eng::Vector2{1, -1}}) {
+            auto* edge = eng::GameObject::Create("Edge", outline->transform())->transform();
+            edge->SetLocalPosition({c.x * 0.25f, 0.2f + c.y * 0.2f, 0.01f});
+            edges.push_back(edge);
+        }
+        PlayerActions::SetEdges(*outline, edges);
+        PlayerActions::SetPlacement(*picture, outline, nullptr);
+        go->SetActive(true);
+        picture->SetID(turned ? 3101 : 3102);
+        eng::Physics::SyncTransforms();
+
+        Lift(picture);
+        ASSERT_EQ(player->CurrentInstallableFurniture(), picture);
+        // The crosshair on the wall's room-side face.
+        wall->SetInstallableSpot({-2.99f, 1.6f, 2}, eng::Space::World);
+        PlayerActions::Area(*player, wall);
+        PlayerActions::Pose(*player);
+        EXPECT_NEAR(eng::Math::Distance(picture->transform()->position(), {-2.99f, 1.6f, 2}), 0.f, 1e-4f);
+        if (turned) {
+            EXPECT_GT(eng::Math::Dot(picture->transform()->forward(), {1, 0, 0}), 0.999f);
+            EXPECT_TRUE(PlayerActions::Fits(*player, picture, wall));
+            EXPECT_TRUE(PlayerActions::Place(*player));
+        } else {
+            EXPECT_FALSE(PlayerActions::Fits(*player, picture, wall));
+            EXPECT_FALSE(PlayerActions::Place(*player));
+            PlayerActions::Ghost(*player, nullptr);
+        }
+        eng::Object::Destroy(wallObject);
+        Frame();
+    }
+}
+
 TEST_F(PlayerFurnitureTest, ARelocatedTableStopsCarvingUntilPlaced) {
     VQPfTableBase* table = Table({0, 0, 2}, 1503);
     AddFloorEdges(table, {0.8f, 0.8f});
