@@ -12,7 +12,6 @@
 #include "game/core/pool/ObjectPoolManager.h"
 #include "game/core/util/UtilShuffler.h"
 #include "game/data/archive/cafe/ArchiveCityDataWrapper.h"
-#include "game/data/static/VQStaticData.h"
 #include "game/data/static/VQStaticDataCafeOption.h"
 #include "game/world/city/VQPfCafe.h"
 #include "game/world/city/VQPfCity.h"
@@ -28,10 +27,6 @@ namespace cafe {
 namespace {
 
 using VQCustomerType = DescriptorElement::VQCustomerType;
-
-const VQStaticDataCafeOption* CafeOptions() {
-    return VQStaticData::HasInstance() ? VQStaticData::Instance()->CafeOption() : nullptr;
-}
 
 VQGameManagerDayAndNight* WorldClock() {
     return VQGameManager::HasInstance() ? VQGameManager::Instance()->DayAndNight() : nullptr;
@@ -78,7 +73,7 @@ bool VQGameManagerCustomer::IsCafeOpened() const {
 }
 
 bool VQGameManagerCustomer::CanSpawnCustomer() const {
-    const VQStaticDataCafeOption* options = CafeOptions();
+    const VQStaticDataCafeOption* options = VQGameManager::CafeOption();
     const VQGameManagerDayAndNight* clock = WorldClock();
     return options && clock && options->IsTimeInCafeOpeningTime(clock->GetCurrentTime());
 }
@@ -192,7 +187,7 @@ void VQGameManagerCustomer::Cleanup() {
 void VQGameManagerCustomer::_UpdateCustomer(float dt) {
     const VQPfCity* city = _city.Get();
     const IVQNPCSpawnPoints* points = city ? city->CustomerSpawnPoints() : nullptr;
-    const VQStaticDataCafeOption* options = CafeOptions();
+    const VQStaticDataCafeOption* options = VQGameManager::CafeOption();
     if (!points || !options) return;
     // At the cap the timer holds what it counted so far.
     if (int(_allCustomers.Count()) >= options->MaximumCustomerInCity) return;
@@ -208,7 +203,7 @@ void VQGameManagerCustomer::_UpdateCustomer(float dt) {
 void VQGameManagerCustomer::_UpdateCar(float dt) {
     VQPfCity* city = _city.Get();
     VQPfCafe* cafe = city ? city->Cafe() : nullptr;
-    const VQStaticDataCafeOption* options = CafeOptions();
+    const VQStaticDataCafeOption* options = VQGameManager::CafeOption();
     if (!cafe || !cafe->DriveThruDrivingPath() || !options) return;
     if (!cafe->CafeService_IsOpened(DescriptorElement::VQCafeServiceType::DriveThru)) return;
     const VQPfSignBoardOpen* sign = cafe->OpenSign();

@@ -8,7 +8,6 @@
 #include "game/core/hub/Managers.h"
 #include "game/core/pool/ObjectPoolManager.h"
 #include "game/data/archive/cafe/ArchiveCityDataWrapper.h"
-#include "game/data/static/VQStaticData.h"
 #include "game/data/static/VQStaticDataCafeOption.h"
 #include "game/world/city/VQPfCity.h"
 #include "game/world/links/IVQPfNPCDeliveryMan.h"
@@ -17,14 +16,6 @@
 #include "game/world/managers/VQGameManagerDayAndNight.h"
 
 namespace cafe {
-
-namespace {
-
-const VQStaticDataCafeOption* CafeOptions() {
-    return VQStaticData::HasInstance() ? VQStaticData::Instance()->CafeOption() : nullptr;
-}
-
-}  // namespace
 
 void VQGameManagerDelivery::RegisterCity(VQPfCity* city) {
     _city = city;
@@ -52,7 +43,7 @@ void VQGameManagerDelivery::_OnUpdate() {
     const VQGameManagerDayAndNight* clock =
         VQGameManager::HasInstance() ? VQGameManager::Instance()->DayAndNight() : nullptr;
     if (clock && clock->IsTimeCafeClosed()) return;
-    const VQStaticDataCafeOption* options = CafeOptions();
+    const VQStaticDataCafeOption* options = VQGameManager::CafeOption();
     if (!options) return;
     // At the cap the check timer holds.
     if (int(_allDeliveryMan.Count()) >= options->MaximumDeliveryManCount) return;
@@ -64,7 +55,7 @@ void VQGameManagerDelivery::_OnUpdate() {
 
 void VQGameManagerDelivery::_OnStartGame() {
     _lastDeliveryManSpawnTime = eng::Time::time();
-    if (const VQStaticDataCafeOption* options = CafeOptions()) {
+    if (const VQStaticDataCafeOption* options = VQGameManager::CafeOption()) {
         _deliveryManSpawningInitialDelay = options->DeliveryManSpawn_InitialDelay;
         _deliveryManSpawningIntervalRange = {
             std::min(options->DeliveryManSpawn_PeriodMin, options->DeliveryManSpawn_PeriodMax),
