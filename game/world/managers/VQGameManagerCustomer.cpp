@@ -7,7 +7,6 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "game/core/helpers/AfxNumberBalancing.h"
-#include "game/core/helpers/RandomGenerator.h"
 #include "game/core/hub/Managers.h"
 #include "game/core/pool/ObjectPoolManager.h"
 #include "game/core/util/UtilShuffler.h"
@@ -42,13 +41,6 @@ VQCustomerType TakeFromBag(std::vector<VQCustomerType>& bag, const std::vector<V
     const VQCustomerType type = bag.front();
     bag.erase(bag.begin());
     return type;
-}
-
-// 50 to 99, then 50 again.
-int NextPriority(int& next) {
-    const int priority = next;
-    next = next + 1 >= 100 ? 50 : next + 1;
-    return priority;
 }
 
 template <class T>
@@ -235,7 +227,7 @@ bool VQGameManagerCustomer::_SpawnCustomer(eng::Transform* spawnPoint, eng::Tran
     customer->SetID(id);
     if (auto* component = dynamic_cast<eng::Component*>(customer))
         component->gameObject()->SetName("VQPfNPCCustomer-" + std::to_string(id));
-    customer->SetAgentAvoidancePriority(NextPriority(_nextNavMeshAvoidencePriority));
+    customer->SetAgentAvoidancePriority(_TakeAvoidancePriority(_nextNavMeshAvoidencePriority));
     customer->StartMoving(spawnPoint, exitPoint);
     _allCustomers.Add(customer);
     return true;
@@ -269,10 +261,6 @@ DescriptorElement::VQCustomerType VQGameManagerCustomer::_NextCustomerType() {
 
 DescriptorElement::VQCustomerType VQGameManagerCustomer::_NextCarType() {
     return TakeFromBag(_nextCustomerCars, DescriptorElement::GetAllCustomerCarTypes());
-}
-
-float VQGameManagerCustomer::_RandomInterval(eng::Vector2 range) const {
-    return range.x + (range.y - range.x) * RandomGenerator::Instance().value();
 }
 
 }  // namespace cafe

@@ -4,7 +4,6 @@
 
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "game/core/helpers/RandomGenerator.h"
 #include "game/core/hub/Managers.h"
 #include "game/core/pool/ObjectPoolManager.h"
 #include "game/data/archive/cafe/ArchiveCityDataWrapper.h"
@@ -62,7 +61,7 @@ void VQGameManagerDelivery::_OnStartGame() {
             std::max(options->DeliveryManSpawn_PeriodMin, options->DeliveryManSpawn_PeriodMax)};
     }
     _nextIntervalForSpawnDelinveryMan =
-        _deliveryManSpawningInitialDelay < 0 ? _RandomInterval() : _deliveryManSpawningInitialDelay;
+        _deliveryManSpawningInitialDelay < 0 ? _RandomInterval(_deliveryManSpawningIntervalRange) : _deliveryManSpawningInitialDelay;
 }
 
 void VQGameManagerDelivery::_OnStopGame() {
@@ -75,7 +74,7 @@ void VQGameManagerDelivery::Cleanup() {
     _elapsedForCheckDeliveryMan = 0;
     _nextNavMeshAvoidencePriority = 50;
     _lastDeliveryManSpawnTime = 0;
-    _nextIntervalForSpawnDelinveryMan = _RandomInterval();
+    _nextIntervalForSpawnDelinveryMan = _RandomInterval(_deliveryManSpawningIntervalRange);
     for (IVQPfNPCDeliveryMan* rider : _allDeliveryMan.ToList())
         rider->DestroySelf(0.f, 0.f);
     _allDeliveryMan.Clear();
@@ -98,7 +97,7 @@ void VQGameManagerDelivery::_TryToSpawn() {
     if (!city || !city->GetDeliveryManSpawnPoint() || !city->GetDeliveryManHomePoint()) return;
     _SpawnDeliveryMan(city->GetDeliveryManSpawnPoint(), city->GetDeliveryManHomePoint());
     _lastDeliveryManSpawnTime = now;
-    _nextIntervalForSpawnDelinveryMan = _RandomInterval();
+    _nextIntervalForSpawnDelinveryMan = _RandomInterval(_deliveryManSpawningIntervalRange);
 }
 
 bool VQGameManagerDelivery::_SpawnDeliveryMan(eng::Transform* spawnPoint, eng::Transform* homePoint) {
@@ -110,17 +109,10 @@ bool VQGameManagerDelivery::_SpawnDeliveryMan(eng::Transform* spawnPoint, eng::T
     if (!rider) return false;
     rider->SetPosition(spawnPoint->position());
     rider->SetLookAt(spawnPoint->position() + spawnPoint->forward());
-    rider->SetAgentAvoidancePriority(_nextNavMeshAvoidencePriority);
-    _nextNavMeshAvoidencePriority =
-        _nextNavMeshAvoidencePriority + 1 >= 100 ? 50 : _nextNavMeshAvoidencePriority + 1;
+    rider->SetAgentAvoidancePriority(_TakeAvoidancePriority(_nextNavMeshAvoidencePriority));
     rider->StartWork(spawnPoint, homePoint);
     _allDeliveryMan.Add(rider);
     return true;
-}
-
-float VQGameManagerDelivery::_RandomInterval() const {
-    const eng::Vector2 range = _deliveryManSpawningIntervalRange;
-    return range.x + (range.y - range.x) * RandomGenerator::Instance().value();
 }
 
 }  // namespace cafe
