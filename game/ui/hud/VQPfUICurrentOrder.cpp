@@ -34,12 +34,7 @@ void VQPfUICurrentOrder::Awake() {
         if (auto* p = self.Get()) p->_OnButtonSpeedUpByAD(b);
     };
     _btnSpeedUpByAD->ShowObject(true, false);
-    if (!_rectTransform) _rectTransform = eng::RectTransform::Of(transform());
-    if (!_rectTransform) return;
-    _slide.pivot = _pivot->gameObject();
-    _slide.rect = _rectTransform;
-    _slide.duration = _durationShowHide;
-    _slide.SetWidth(_uiWidth);
+    if (!_slide.Setup(transform(), _rectTransform, _pivot.Get(), _durationShowHide, _uiWidth)) return;
     _slide.Hide(false, true);
     _WriteCountdown();
     _ready = true;
