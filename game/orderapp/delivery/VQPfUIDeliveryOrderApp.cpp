@@ -5,6 +5,7 @@
 #include "game/core/hub/ADManagerBase.h"
 #include "game/core/hub/Managers.h"
 #include "game/orderapp/delivery/VQPfUIDeliveryOrderAppOrderItem.h"
+#include "game/orderapp/shell/OrderAppListBinding.h"
 
 namespace cafe {
 
@@ -47,11 +48,7 @@ void VQPfUIDeliveryOrderApp::_InitializeList() {
     eng::RecyclingListView* list = _listView.Get();
     if (!list) return;
     if (!_isListViewInitialized) {
-        eng::Ref<VQPfUIDeliveryOrderApp> self(this);
-        list->Initialize(int(_orderList.size()), [self](eng::RecyclingListView& view, int index) {
-            auto* app = self.Get();
-            return app ? app->_ProvideCard(view, index) : nullptr;
-        });
+        OrderAppListBinding::Initialize(*list, int(_orderList.size()), this, &VQPfUIDeliveryOrderApp::_ProvideCard);
         _isListViewInitialized = true;
     } else {
         list->SetRowCount(int(_orderList.size()), true);
