@@ -37,13 +37,6 @@ ArchiveCityDataWrapper* CafeRecord() {
     return Managers::Instance()->Archive()->CurrentCityData();
 }
 
-bool IsCashierDeskType(IT::VQType type) {
-    using T = IT::VQType;
-    return type == T::CashierDesk_FrontDesk1 || type == T::CashierDesk_FrontDesk2 ||
-           type == T::CashierDesk_FrontDesk3 || type == T::CashierDesk_DriveThru1 ||
-           type == T::CashierDesk_Delivery1;
-}
-
 }  // namespace
 
 bool VQPfCharacterPlayer::IsQueryRecipePriceShowing() const {
@@ -132,7 +125,7 @@ void VQPfCharacterPlayer::_TryToShowQueryBaristaWorkstation(IVQPfNPCStaffBase* s
         p->_SetControlsEnabled(true);
         p->_dlgQueryBaristaWorkstation = nullptr;
         p->_ActivateCamera(p->_characterCamera.Get(), false);
-        if (IVQTaskMyGameMain* director = p->_parentTask.Get(); director && IsCashierDeskType(desk))
+        if (IVQTaskMyGameMain* director = p->_parentTask.Get(); director && IT::IsInteractableKindCashierDesk(desk))
             director->ProcessAssignBaristaWorkstation(type, desk);
     });
 }
@@ -172,7 +165,7 @@ void VQPfCharacterPlayer::_OnHandleTapObjectTipBox(VQPfInteractableObjectBase* o
 
 void VQPfCharacterPlayer::_ProcessCollectingTipBox(VQPfTipBox* tipBox, bool updateCollectDay) {
     ArchiveCityDataWrapper* cafe = CafeRecord();
-    if (!tipBox || !cafe || !IsCashierDeskType(tipBox->ConnectedCashierDesk())) return;
+    if (!tipBox || !cafe || !IT::IsInteractableKindCashierDesk(tipBox->ConnectedCashierDesk())) return;
     const VQType desk = tipBox->ConnectedCashierDesk();
     const float amount = cafe->TipBox().GetTip(desk);
     if (amount <= 0.f) return;

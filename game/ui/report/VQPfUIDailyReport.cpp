@@ -242,22 +242,8 @@ void VQPfUIDailyReport::_ShowNextDayButton() {
 }
 
 void VQPfUIDailyReport::_TryToShowTutorialHandClick() {
-    Managers* hub = DialogServices::Hub();
-    ArchiveManager* archive = DialogServices::Archive();
-    VQPfUISimpleButton* button = _btnStartNextDay.Get();
-    if (!hub || !archive || !button || !hub->ObjectPool()) return;
-    const int id = int(VQTutorialID::TutorialID::DailyReport_CloseButton);
-    if (archive->Tutorial().GetTutorialShowCountForTutorialID(id) != 0) return;
-    auto* tap =
-        hub->ObjectPool()->CreateObject<VQPfUITutorialTap>(VQObjectPoolItemType::VQPfUITutorialTap, nullptr);
-    if (!tap) return;
-    tap->SetIsTargetInWorld(false);
-    tap->SetTapTarget(button->GetCenterPoint());
-    tap->SetDestroyOnMouseTouch(true);
-    tap->SetCanvasSortOrder(kTutorialTapSortOrder);
-    tap->StartTutorial(0);
-    archive->Tutorial().AddTutorialShowCountForTutorialID(id, 1);
-    archive->Tutorial().Save();
+    DialogServices::ShowFirstTimeTapHint(_btnStartNextDay.Get(), int(VQTutorialID::TutorialID::DailyReport_CloseButton),
+                                         true, kTutorialTapSortOrder);
 }
 
 void VQPfUIDailyReport::_OnButtonStartNextDay(VQPfUISimpleButton* button) {
