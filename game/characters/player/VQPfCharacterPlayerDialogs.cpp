@@ -32,10 +32,6 @@ IVQPfNPCStaffPlayerView* ViewOf(IVQPfNPCStaffBase* staff) {
     return dynamic_cast<IVQPfNPCStaffPlayerView*>(staff);
 }
 
-ArchiveCityDataWrapper* CafeRecord() {
-    if (!Managers::HasInstance() || !Managers::Instance()->Archive()) return nullptr;
-    return Managers::Instance()->Archive()->CurrentCityData();
-}
 
 }  // namespace
 
@@ -48,7 +44,7 @@ void VQPfCharacterPlayer::_SetControlsEnabled(bool enabled) {
 }
 
 void VQPfCharacterPlayer::_OnTapStaff(IVQPfNPCStaffBase* staff) {
-    ArchiveCityDataWrapper* cafe = CafeRecord();
+    ArchiveCityDataWrapper* cafe = VQGameManager::CurrentCityData();
     if (_simulateInputFlag || !staff || !cafe) return;
     if (cafe->Staff().IsStaffHired(staff->StaffType())) {
         _TryToShowQueryBaristaWorkstation(staff);
@@ -103,7 +99,7 @@ void VQPfCharacterPlayer::_HandleNotEnoughEnergy() {
 }
 
 void VQPfCharacterPlayer::_TryToShowQueryBaristaWorkstation(IVQPfNPCStaffBase* staff) {
-    ArchiveCityDataWrapper* cafe = CafeRecord();
+    ArchiveCityDataWrapper* cafe = VQGameManager::CurrentCityData();
     if (!staff || !cafe || _dlgQueryBaristaWorkstation) return;
     const DescriptorElement::VQStaffType type = staff->StaffType();
     if (!DescriptorElement::Staff_IsTypeBarista(type) || !cafe->Staff().IsStaffHired(type)) return;
@@ -140,7 +136,7 @@ void VQPfCharacterPlayer::_OnStaffDialogClosedAtClosing() {
 }
 
 void VQPfCharacterPlayer::_OnHandleTapObjectTipBox(VQPfInteractableObjectBase* object) {
-    ArchiveCityDataWrapper* cafe = CafeRecord();
+    ArchiveCityDataWrapper* cafe = VQGameManager::CurrentCityData();
     auto* tipBox = object ? object->GetComponent<VQPfTipBox>() : nullptr;
     if (!tipBox || !cafe || !VQStaticData::HasInstance()) return;
     const VQStaticDataTipBoxInfo* table = VQStaticData::Instance()->TipBox();
@@ -164,7 +160,7 @@ void VQPfCharacterPlayer::_OnHandleTapObjectTipBox(VQPfInteractableObjectBase* o
 }
 
 void VQPfCharacterPlayer::_ProcessCollectingTipBox(VQPfTipBox* tipBox, bool updateCollectDay) {
-    ArchiveCityDataWrapper* cafe = CafeRecord();
+    ArchiveCityDataWrapper* cafe = VQGameManager::CurrentCityData();
     if (!tipBox || !cafe || !IT::IsInteractableKindCashierDesk(tipBox->ConnectedCashierDesk())) return;
     const VQType desk = tipBox->ConnectedCashierDesk();
     const float amount = cafe->TipBox().GetTip(desk);

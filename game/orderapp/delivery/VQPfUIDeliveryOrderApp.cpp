@@ -110,9 +110,7 @@ void VQPfUIDeliveryOrderApp::HideDialog() {
     _Verify();
     _tweenMove.Kill();
     _tweenMove = OrderAppSlide::Out(this, move, show, _pivotMoveOrigianlLocalPos, _mainUIHidePosition, kSlideDuration);
-    auto onExit = std::move(_onExit);
-    _onExit = nullptr;
-    if (onExit) onExit(this);
+    OrderAppSlide::CallExit(_onExit, this);
     _isShowing = false;
 }
 

@@ -4,7 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "game/core/helpers/AfxGlobal.h"
-#include "game/core/util/VQPfUIEffectMoneyEarningText.h"
+#include "game/core/fx/VQPfUIEffectMoneyEarningText.h"
 #include "game/data/archive/framework/ArchiveManager.h"
 #include "game/data/archive/player/ArchiveItems.h"
 #include "game/data/vocabulary/VQTaskType.h"
@@ -85,9 +85,7 @@ void VQPfUIOrderApp::HideDialog() {
     _KillTween();
     OnHidePage();
     _tweenMove = OrderAppSlide::Out(this, move, show, _pivotMoveOrigianlLocalPos, _mainUIHidePosition, kSlideDuration);
-    auto onExit = std::move(_onExit);
-    _onExit = nullptr;
-    if (onExit) onExit(this);
+    OrderAppSlide::CallExit(_onExit, this);
     _isShowing = false;
 }
 

@@ -17,11 +17,6 @@ namespace cafe {
 
 namespace {
 
-ArchiveCityDataWrapper* CurrentCity() {
-    if (!Managers::HasInstance()) return nullptr;
-    ArchiveManager* archive = Managers::Instance()->Archive();
-    return archive ? archive->CurrentCityData() : nullptr;
-}
 
 }  // namespace
 
@@ -77,7 +72,7 @@ bool VQPfUICurrentOrder::_HandOver(uint64_t orderID) {
 
 void VQPfUICurrentOrder::Refresh() {
     if (!_ready) return;
-    ArchiveCityDataWrapper* city = CurrentCity();
+    ArchiveCityDataWrapper* city = VQGameManager::CurrentCityData();
     if (!city) return;
     const VQDataTypeOrderInfo* order = city->Order().GetFirstDeliveryOrder();
     if (!order) {
@@ -106,7 +101,7 @@ void VQPfUICurrentOrder::_WriteCountdown() {
 }
 
 void VQPfUICurrentOrder::_OnButtonSpeedUp(VQPfUISimpleButton* /*button*/) {
-    ArchiveCityDataWrapper* city = CurrentCity();
+    ArchiveCityDataWrapper* city = VQGameManager::CurrentCityData();
     const VQDataTypeOrderInfo* order = city ? city->Order().GetFirstDeliveryOrder() : nullptr;
     if (!order) return;
     const int price = _PriceOf(_RemainingOf(*order));
@@ -124,7 +119,7 @@ void VQPfUICurrentOrder::_OnButtonSpeedUp(VQPfUISimpleButton* /*button*/) {
 }
 
 void VQPfUICurrentOrder::_OnButtonSpeedUpByAD(VQPfUISimpleButton* /*button*/) {
-    ArchiveCityDataWrapper* city = CurrentCity();
+    ArchiveCityDataWrapper* city = VQGameManager::CurrentCityData();
     const VQDataTypeOrderInfo* order = city ? city->Order().GetFirstDeliveryOrder() : nullptr;
     if (!order) return;
     if (_PriceOf(_RemainingOf(*order)) <= 0) {
@@ -141,7 +136,7 @@ void VQPfUICurrentOrder::_OnButtonSpeedUpByAD(VQPfUISimpleButton* /*button*/) {
             if (panel) panel->_EnableButtons(true);
             if (type != VQRewardElement::VQRewardADType::SpeedUpDelivery || !success || !complete) return;
             // The cafe may have changed while the ad ran; only the same cafe's first order goes.
-            ArchiveCityDataWrapper* now = CurrentCity();
+            ArchiveCityDataWrapper* now = VQGameManager::CurrentCityData();
             if (!now || now != city) return;
             if (const VQDataTypeOrderInfo* first = now->Order().GetFirstDeliveryOrder())
                 _HandOver(first->OrderID);

@@ -10,7 +10,7 @@
 #include "game/core/helpers/AfxGlobal.h"
 #include "game/core/helpers/VQLocaleHandler.h"
 #include "game/core/pool/ObjectPoolManager.h"
-#include "game/core/util/VQPfUIEffectEnergyCollected.h"
+#include "game/core/fx/VQPfUIEffectEnergyCollected.h"
 #include "game/data/archive/cafe/ArchiveCityDataWrapper.h"
 #include "game/data/static/VQStaticData.h"
 #include "game/data/vocabulary/VQInteractableType.h"
@@ -305,10 +305,7 @@ void VQPfUIDailyReport::_CreditEnergyAndExit() {
         items.Save();
         eng::EventBus::Broadcast("EVENT_ENERGY_CHANGED", items.Energy());
     }
-    auto onExit = std::move(_onExit);
-    _onExit = nullptr;
-    onExit();
-    DestroySelf(0, 0);
+    _ExitWith(_onExit);
 }
 
 void VQPfUIDailyReport::DestroySelf(float /*delay*/, float /*durationEffect*/) {
