@@ -3,6 +3,7 @@
 // on the play tests' busy-cafe save, plus ways to bring people in at once, beyond the city's own
 // pace and caps, so a measured frame holds them all.
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "PlayWorld.h"
@@ -20,13 +21,16 @@ struct BusyCafeBenchTag;
 
 template <>
 struct eng::Designer<BusyCafeBenchTag> {
-    static int SpawnCustomers(cafe::VQGameManagerCustomer& customers, int wanted) {
+    // `towards`, when given, keeps only the pairs whose exit it accepts (a view's side of the street).
+    static int SpawnCustomers(cafe::VQGameManagerCustomer& customers, int wanted,
+                              const std::function<bool(const eng::Vector3&)>& towards = {}) {
         cafe::VQPfCity* city = customers.City();
         const cafe::IVQNPCSpawnPoints* points = city ? city->CustomerSpawnPoints() : nullptr;
-        for (int tries = 0; points && int(customers.AllCustomers().size()) < wanted && tries < wanted * 4; ++tries) {
+        for (int tries = 0; points && int(customers.AllCustomers().size()) < wanted && tries < wanted * 8; ++tries) {
             const auto* pair = points->GetRandomSpawnPoint();
-            if (pair && pair->SpawnPoint && pair->ExitPoint)
-                customers._SpawnCustomer(pair->SpawnPoint.Get(), pair->ExitPoint.Get());
+            if (!pair || !pair->SpawnPoint || !pair->ExitPoint) continue;
+            if (towards && !towards(pair->ExitPoint->position())) continue;
+            customers._SpawnCustomer(pair->SpawnPoint.Get(), pair->ExitPoint.Get());
         }
         return int(customers.AllCustomers().size());
     }

@@ -258,6 +258,13 @@ struct CounterView {
         if (cafe::VQPfCharacterPlayer* player = PlayWorld::Player()) player->SetPosition({eye.x, at.y, eye.z});
         return true;
     }
+    // Whether `p` lies within 45 degrees of the view's direction, seen from the eye.
+    bool InFront(const eng::Vector3& p) const {
+        eng::Vector3 to = p - eye, ahead = target - eye;
+        to.y = ahead.y = 0;
+        const float lt = eng::Math::Magnitude(to), la = eng::Math::Magnitude(ahead);
+        return lt > 0 && la > 0 && eng::Math::Dot(to, ahead) / (lt * la) > 0.7071f;
+    }
     void Hold() const {
         eng::Camera* cam = eng::Camera::main();
         if (!cam) return;
@@ -300,9 +307,12 @@ void BM_WindowedPlayFrame(benchmark::State& state) {
         CloseCafe();
         return;
     }
-    // Everyone in: the customers walk from the street to the shelves and tills, headless.
+    // Everyone in: the customers walk from the street to the shelves and tills, headless. They
+    // leave towards the end of the street the view looks along, so those passing by or going
+    // home stay in view too.
+    const auto inFront = [&view](const eng::Vector3& p) { return view.InFront(p); };
     for (int i = 0; i < 45; ++i) {
-        Spawn::SpawnCustomers(*customers, kCustomers);
+        Spawn::SpawnCustomers(*customers, kCustomers, inFront);
         Spawn::SpawnCars(*customers, kCars);
         PlayWorld::Step(30);
     }
@@ -327,7 +337,7 @@ void BM_WindowedPlayFrame(benchmark::State& state) {
             hudItems += hud;
             hudMissing += hud == 0 ? 1 : 0;
             ++samples;
-            Spawn::SpawnCustomers(*customers, kCustomers);
+            Spawn::SpawnCustomers(*customers, kCustomers, inFront);
             Spawn::SpawnCars(*customers, kCars);
             state.ResumeTiming();
         }

@@ -6,7 +6,7 @@ then load every record in a separate program. Checks, after every kill:
   - every record file loads (temporaries of the killed run may be left; none of an earlier run);
   - the game that was killed had cleared every earlier run's temporaries once it had loaded, set
     no damaged record aside (".bad") and logged none;
-  - money moved with the day's report (income less expense) and the stock did not grow without a
+  - money moved with the day's report (income less expense) and the level-up rewards, and the stock did not grow without a
     delivery, both allowing for the frame in flight (records reach the disk one by one).
 """
 import argparse
@@ -21,9 +21,10 @@ import threading
 import time
 
 TEMPORARY = re.compile(r"\.tmp(\d+)_(\d+)$")
-# One frame may hold a few checkouts whose money is on disk and whose report is not yet, or the
-# other way round; and a customer's pick-up a few units.
-MONEY_SLACK = 30.0
+# Writes reach the disk up to two frames late, and those frames may hold a few checkouts whose
+# money is on disk and whose report is not yet, or the other way round; and a customer's pick-up a
+# few units.
+MONEY_SLACK = 45.0
 STOCK_SLACK = 12
 # Long enough for a start to load the save and clear an earlier run's temporaries.
 LOADED_AFTER = 1.0
@@ -95,9 +96,20 @@ class Lane:
             if before.get("day") != after.get("day"):
                 return  # a new day resets the report
             money = float(after["money"]) - float(before["money"])
-            net = (float(after["income"]) - float(after["expense"])) - (
+            report = (float(after["income"]) - float(after["expense"])) - (
                 float(before["income"]) - float(before["expense"]))
-            if abs(money - net) > MONEY_SLACK:
+            # Level-up rewards move the money and are not in the report; a reward whose level is
+            # on disk may still be on its way in the money record.
+            rewards = float(after["rewards"]) - float(before["rewards"])
+            # Tips come into the money and not into the report: each is a share of a sale, never
+            # more than the sale itself.
+            tips = max(0.0, float(after["income"]) - float(before["income"]))
+
+            def explained(expected):
+                return expected - MONEY_SLACK <= money <= expected + tips + MONEY_SLACK
+
+            net = report + rewards
+            if not explained(net) and not explained(report):
                 self.problem("money moved by %.2f but the day's report by %.2f" % (money, net))
             if int(after["ordered"]) >= int(before["ordered"]):
                 grown = int(after["stock"]) - int(before["stock"])

@@ -108,6 +108,10 @@ TEST_F(MultiDayRunTest, ReloadingTheCafeBringsEverySavedBoxBackOnce) {
 }
 
 TEST_F(MultiDayRunTest, DaysFollowOneAnotherFromThePreparedSaveWithRecordsThatCarryOver) {
+#ifndef NDEBUG
+    GTEST_SKIP() << "whole days at the cafe's own speed take most of an hour without optimisation; "
+                    "the release build runs them";
+#endif
     ASSERT_NE(director.Get(), nullptr);
     constexpr int kDays = 2;
     const float moneyAtFirstMorning = Items().Money();

@@ -2,7 +2,8 @@
 // its own that shares nothing with the game that wrote them, and writes nothing into the folder.
 // One line a file ("ok NAME" or "failed NAME: why"; the game's lock file is passed over), then the
 // figures a play test compares with the game it ran:
-//   money M, energy E, day D, seconds S, task T, boxes B, income I, expense X, stock N, ordered O
+//   money M, energy E, day D, seconds S, task T, boxes B, income I, expense X, stock N, ordered O,
+//   level L, rewards R
 // (income and expense: the day's report; stock: the units in boxes, on plates and held by
 // customers; ordered: the items of the stock orders on their way).
 // Exit status: 0 when every file loaded, 1 when one did not, 2 for a bad command line.
@@ -19,6 +20,7 @@
 #include "engine/io/FileUtil.h"
 #include "engine/io/FolderLock.h"
 #include "game/core/flow/VirtualLevels.h"
+#include "game/core/helpers/AfxNumberBalancing.h"
 #include "game/core/helpers/Define.h"
 #include "game/data/archive/cafe/ArchiveCityDataWrapper.h"
 #include "game/data/archive/player/ArchiveAppInfo.h"
@@ -52,6 +54,7 @@ struct Figures {
     ArchiveCityDataDailyReport report;
     ArchiveCityDataStockInCustomer held;
     ArchiveCityDataOrder orders;
+    ArchiveCityDataGlobal global;
     bool haveItems = false;
     bool haveCity = false;
 };
@@ -113,6 +116,7 @@ FileArchiveBase* RecordFor(const std::string& name, Figures& figures,
     if (suffix == W::_suffix_order && first) return &figures.orders;
     if (suffix == W::_suffix_dailyreport && first) return &figures.report;
     if (suffix == W::_suffix_temp_stock_in_customer && first) return &figures.held;
+    if (suffix == W::_suffix_globaldata && first) return &figures.global;
     const std::pair<const char*, Factory> cityRecords[] = {
         {W::_suffix_id, [] { return std::make_unique<ArchiveCityDataID>(); }},
         {W::_suffix_globaldata, [] { return std::make_unique<ArchiveCityDataGlobal>(); }},
@@ -209,6 +213,12 @@ int main(int argc, char** argv) {
             ordered += order ? order->OrderItems.size() : 0;
         std::printf("income %.2f\nexpense %.2f\nstock %ld\nordered %zu\n", double(figures.report.GetTotalIncome()),
                     double(figures.report.GetTotalExpense()), units, ordered);
+        // Level-ups pay money the day's report does not book: what every level reached so far paid.
+        const int level = figures.global.CafeLevel_GetCurrentLevel();
+        float rewards = 0;
+        for (int l = 2; l <= level; ++l)
+            rewards += AfxNumberBalancing::RewardMoneyForCafeLevelUpgrade(l);
+        std::printf("level %d\nrewards %.2f\n", level, double(rewards));
     }
     return failed == 0 ? 0 : 1;
 }
