@@ -6,6 +6,8 @@
 #include <ostream>
 #include <string>
 
+#include "content/scenes/Scenes.h"
+
 namespace cafe::app {
 namespace {
 
@@ -24,6 +26,7 @@ std::string CheckFrameCount(const std::string& text) {
 
 bool IsDemoName(const std::string& name) {
     if (name.empty()) return true;
+    if (name.rfind("world:", 0) == 0) return content::IsWorldPreviewView(name.substr(6));
     for (const char* known : kDemoNames)
         if (name == known) return true;
     return false;
@@ -58,7 +61,7 @@ std::optional<int> ParseCommandLine(int argc, const char* const* argv, Options& 
             for (const char* name : kDemoNames)
                 names += std::string(names.empty() ? "" : ", ") + "\"" + name + "\"";
             throw CLI::ValidationError("--demo", "no demo \"" + opt.demoName + "\" (the demos: " + names +
-                                                     ", or none for the rendering demo)");
+                                                     ", \"world:VIEW\" for one still view, or none for the rendering demo)");
         }
     } catch (const CLI::ParseError& e) {
         const int rc = cli.exit(e, out, err);

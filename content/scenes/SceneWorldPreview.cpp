@@ -62,6 +62,12 @@ eng::SplinePath* WalkThrough() {
 
 }  // namespace
 
+bool IsWorldPreviewView(const std::string& view) {
+    for (const View& v : kViews)
+        if (view == v.name) return true;
+    return false;
+}
+
 bool SetWorldPreviewView(const std::string& view) {
     g_view = nullptr;
     for (const View& v : kViews)

@@ -26,6 +26,8 @@ void BuildWorldPreview(eng::Scene& scene);
 // street, open), "counter" (the coffee machine close up), "interior" (the room with its
 // section's light map), "label" (the open sign read through the window). False for another name.
 bool SetWorldPreviewView(const std::string& view);
+// Whether `view` names one of the world preview's still views.
+bool IsWorldPreviewView(const std::string& view);
 // The player in the shipped city with the cafe open and walk-in customers ("--demo player").
 inline constexpr const char* kScenePlayerCity = "player_city";
 void BuildPlayerCity(eng::Scene& scene);

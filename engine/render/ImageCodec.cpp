@@ -23,6 +23,15 @@ namespace eng {
 bool ImageCodec::Decode(std::span<const uint8_t> bytes, bool bottomRowFirst, Pixels& out) {
     if (bytes.empty() || bytes.size() > size_t(INT32_MAX)) return false;
     int w = 0, h = 0, n = 0;
+    // The header's size is checked before anything is decoded: a few bytes can declare an image
+    // the decoder would walk pixel by pixel for minutes. No format packs more than a few thousand
+    // pixels into one byte, and no texture of ours is wider than kMaxSide.
+    constexpr int kMaxSide = 16384;
+    constexpr uint64_t kMaxPixelsPerByte = 4096;
+    if (!stbi_info_from_memory(bytes.data(), int(bytes.size()), &w, &h, &n)) return false;
+    if (w <= 0 || h <= 0 || w > kMaxSide || h > kMaxSide ||
+        uint64_t(w) * uint64_t(h) > uint64_t(bytes.size()) * kMaxPixelsPerByte)
+        return false;
     stbi_set_flip_vertically_on_load_thread(bottomRowFirst ? 1 : 0);
     uint8_t* data = stbi_load_from_memory(bytes.data(), int(bytes.size()), &w, &h, &n, 4);
     if (!data) return false;

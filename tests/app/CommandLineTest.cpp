@@ -88,6 +88,8 @@ TEST(CommandLine, AnEmptyDataFolderOrAnUnknownDemoIsAnErrorThatSaysWhy) {
         {{"--demo", "bogus"}, "no demo \"bogus\" (the demos: \"player\", \"world\""},
         {{"--demo", "player"}, nullptr},
         {{"--demo", "world"}, nullptr},
+        {{"--demo", "world:counter"}, nullptr},
+        {{"--demo", "world:attic"}, "no demo \"world:attic\""},
         {{"--demo"}, nullptr},
     };
     for (const Case& c : cases) {
