@@ -53,21 +53,6 @@ float Light::RangeFalloff(float distance, float range) {
     return f * f;
 }
 
-std::vector<Light*> Light::Affecting(const Bounds& bounds, size_t max) {
-    return Affecting(bounds, All(), max);
-}
-
-std::vector<Light*> Light::Affecting(const Bounds& bounds, const std::vector<Light*>& candidates,
-                                     size_t max) {
-    std::vector<Light*> out;
-    for (Light* l : candidates)
-        if (Reaches(l, bounds)) out.push_back(l);
-    std::stable_sort(out.begin(), out.end(),
-                     [](Light* a, Light* b) { return a->intensity() > b->intensity(); });
-    if (out.size() > max) out.resize(max);
-    return out;
-}
-
 void Light::Affecting(const Bounds& bounds, const std::vector<Light*>& candidates, Vector3 viewer,
                       std::vector<Light*>& out, size_t max) {
     out.clear();

@@ -35,14 +35,10 @@ public:
     static std::vector<Light*> All();
     // The enabled directional light with the highest intensity; null when none.
     static Light* Sun();
-    // Up to `max` enabled point and spot lights whose range touches `bounds`, brightest first.
-    static std::vector<Light*> Affecting(const Bounds& bounds, size_t max = kMaxLocalLights);
-    // The same choice among `candidates` (the renderer keeps the frame's lights in one list).
-    static std::vector<Light*> Affecting(const Bounds& bounds, const std::vector<Light*>& candidates,
-                                         size_t max = kMaxLocalLights);
-    // The same choice into `out` (reused, so a frame allocates nothing), lights of equal
-    // intensity nearest `viewer` first: a floor wider than the lamps' reach is lit by the lamps
-    // over the part the camera sees.
+    // Up to `max` of `candidates` (the renderer keeps the frame's enabled point and spot lights
+    // in one list) whose range touches `bounds`, brightest first, into `out` (reused, so a frame
+    // allocates nothing); lights of equal intensity nearest `viewer` first: a floor wider than
+    // the lamps' reach is lit by the lamps over the part the camera sees.
     static void Affecting(const Bounds& bounds, const std::vector<Light*>& candidates, Vector3 viewer,
                           std::vector<Light*>& out, size_t max = kMaxLocalLights);
 

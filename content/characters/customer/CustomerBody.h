@@ -2,6 +2,8 @@
 // The walk-in customers' shared body: a capsule person in its own colours, with hands, tray and
 // eating points, a card-or-cash token, a navigation agent, the customer tree and two animators
 // (body and arms) driven through the customer's animator bridge.
+#include <span>
+
 #include "engine/core/Math.h"
 #include "game/core/pool/ObjectPoolItemType.h"
 #include "game/data/vocabulary/DescriptorElement.h"
@@ -34,11 +36,7 @@ public:
     static cafe::VQPfPaymentMethod* BuildToken(eng::Transform* hand);
 };
 
-eng::GameObject* BuildNPCCustomer1(eng::Transform* parent);
-eng::GameObject* BuildNPCCustomer2(eng::Transform* parent);
-eng::GameObject* BuildNPCCustomer3(eng::Transform* parent);
-eng::GameObject* BuildNPCCustomer4(eng::Transform* parent);
-eng::GameObject* BuildNPCCustomer5(eng::Transform* parent);
-eng::GameObject* BuildNPCCustomer6(eng::Transform* parent);
+// The six walk-in looks in customer-type order; each is registered as its own template.
+std::span<const CustomerLook> CustomerLooks();
 
 }  // namespace cafe::content

@@ -11,14 +11,9 @@ namespace cafe::content {
 void RegisterCustomerContent() {
     VQBTRegistry::RegisterAll();
     using P = VQObjectPoolItemType;
-    using Builder = eng::GameObject* (*)(eng::Transform*);
-    const std::pair<P, Builder> customers[] = {
-        {P::VQPfNPCCustomer1, BuildNPCCustomer1}, {P::VQPfNPCCustomer2, BuildNPCCustomer2},
-        {P::VQPfNPCCustomer3, BuildNPCCustomer3}, {P::VQPfNPCCustomer4, BuildNPCCustomer4},
-        {P::VQPfNPCCustomer5, BuildNPCCustomer5}, {P::VQPfNPCCustomer6, BuildNPCCustomer6},
-    };
-    for (auto [type, build] : customers)
-        eng::Templates::Register(ObjectPoolItemTypes::PathOf(type), build);
+    for (const CustomerLook& look : CustomerLooks())
+        eng::Templates::Register(ObjectPoolItemTypes::PathOf(look.itemType),
+                                 [look](eng::Transform* parent) { return CustomerBody::Build(look, parent); });
     eng::Templates::Register(ObjectPoolItemTypes::PathOf(P::VQPfChatDialogRecipe), BuildChatDialogRecipe);
 }
 

@@ -5,7 +5,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UIFactory.h"
-#include "game/core/util/VQPfUIEffectUIParticleAutoDestroy.h"
+#include "game/core/fx/VQPfUIEffectUIParticleAutoDestroy.h"
 
 template <>
 struct eng::Designer<struct UIParticleBurstKitTag> {

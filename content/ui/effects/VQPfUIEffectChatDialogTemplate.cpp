@@ -6,7 +6,7 @@
 #include "content/ui/widgets/WidgetTemplates.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UIFactory.h"
-#include "game/core/util/VQPfUIEffectChatDialog.h"
+#include "game/core/fx/VQPfUIEffectChatDialog.h"
 
 template <>
 struct eng::Designer<struct ChatDialogTag> {

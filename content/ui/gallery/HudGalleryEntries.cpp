@@ -60,10 +60,6 @@ void LiveRecords() {
     orders->OnHandleOrder.Set(deliveries, &GalleryDeliveries::OnHandle);
 }
 
-ArchiveCityDataWrapper* GalleryCafe() {
-    if (!Managers::HasInstance() || !Managers::Instance()->Archive()) return nullptr;
-    return Managers::Instance()->Archive()->CurrentCityData();
-}
 
 VQPfUIMenuPlaying* ShownHud(eng::Transform* canvas) {
     LiveRecords();
@@ -107,7 +103,7 @@ void SkinEvent(eng::Transform* canvas) {
     ShownHud(canvas);
     using Skin = DescriptorElement::VQSkinType;
     const Skin skin = Skin::Cafe3;
-    if (ArchiveCityDataWrapper* cafe = GalleryCafe()) {
+    if (ArchiveCityDataWrapper* cafe = VQGameManager::CurrentCityData()) {
         // A week-long event with 1h 5m 10s left.
         const double week = 7 * 24 * 3600.0;
         const eng::DateTime start = eng::Clock::UtcNow().AddSeconds(3600 + 5 * 60 + 10.5 - week);

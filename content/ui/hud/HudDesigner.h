@@ -2,7 +2,7 @@
 // Designer access of the HUD's builders: the references each widget's template wires.
 #include "content/core/DesignerWire.h"
 #include "engine/core/Component.h"
-#include "game/core/util/VQPfUIEffectMoneyEarningText.h"
+#include "game/core/fx/VQPfUIEffectMoneyEarningText.h"
 #include "game/ui/hud/VQPfUIButtonSpecialSkinEvent.h"
 #include "game/ui/hud/VQPfUICurrentOrder.h"
 #include "game/ui/hud/VQPfUIDayAndTime.h"

@@ -8,7 +8,7 @@
 #include "content/ui/style/UIStyle.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UIFactory.h"
-#include "game/core/util/VQPfUIEffectCoinCollectedCircle.h"
+#include "game/core/fx/VQPfUIEffectCoinCollectedCircle.h"
 
 template <>
 struct eng::Designer<struct CoinCollectedCircleTag> {

@@ -5,7 +5,7 @@
 #include "content/ui/report/ReportTemplates.h"
 #include "engine/core/Templates.h"
 #include "engine/render/ParticleSystem.h"
-#include "game/core/util/VQPfUIEffectUIParticleAutoDestroy.h"
+#include "game/core/fx/VQPfUIEffectUIParticleAutoDestroy.h"
 
 namespace cafe::content {
 

@@ -5,7 +5,7 @@
 #include "content/ui/style/UIStyle.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UIFactory.h"
-#include "game/core/util/VQPfUIEffectEnergyCollected.h"
+#include "game/core/fx/VQPfUIEffectEnergyCollected.h"
 
 template <>
 struct eng::Designer<struct EnergyCollectedTag> {

@@ -8,7 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UIFactory.h"
-#include "game/core/util/VQFXScaleUpDown.h"
+#include "game/core/fx/VQFXScaleUpDown.h"
 #include "game/core/util/VQPfUIProgressBarEx.h"
 #include "game/ui/widgets/VQPfUIBadge.h"
 #include "game/ui/widgets/VQPfUIMoney.h"

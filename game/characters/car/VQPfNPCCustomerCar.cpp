@@ -11,6 +11,7 @@
 #include "engine/physics/Physics.h"
 #include "game/characters/anim/VQAnimCustomerCarDriver.h"
 #include "game/characters/car/VQPfNPCCustomerCarDriver.h"
+#include "game/characters/npc/NPCPaymentToken.h"
 #include "game/core/helpers/TagName.h"
 #include "game/core/hub/AudioManager.h"
 #include "game/core/hub/Managers.h"
@@ -120,10 +121,7 @@ void VQPfNPCCustomerCar::PlaySfxPaymentResultWityJoy() {
 void VQPfNPCCustomerCar::_OnShowPaymentPassover(VQPaymentType paymentType, bool isRequestByPlayer) {
     VQPfNPCCustomerCarDriver* driver = _driver.Get();
     if (!driver) return;
-    driver->PaymentMethod_SetMethod(paymentType);
-    driver->PaymentMethod_Show();
-    driver->PaymentMethod_ShowOutline(true);
-    driver->PaymentMethod_SetInteractable(isRequestByPlayer);
+    NPCPaymentToken::HoldOut(driver->PaymentMethod(), paymentType, isRequestByPlayer);
     if (VQAnimCustomerCarDriver* anim = driver->Anim()) anim->AnimDrivePassOver();
 }
 
@@ -351,8 +349,7 @@ void VQPfNPCCustomerCar::_LeaveCashierDesk() {
 bool VQPfNPCCustomerCar::_MoveCarForward(float dt) {
     eng::SplinePath* path = _drivingPath.Get();
     _currentCarSpeed = _IsVehicleAhead() ? 0.f : _currentCarSpeed + _accelaration * dt;
-    const VQStaticDataCafeOption* options =
-        VQStaticData::HasInstance() ? VQStaticData::Instance()->CafeOption() : nullptr;
+    const VQStaticDataCafeOption* options = VQGameManager::CafeOption();
     const float top = options ? options->CustomerCarMoveSpeed : kDefaultCarSpeed;
     _currentCarSpeed = eng::Math::Clamp(_currentCarSpeed, 0.f, top);
     _SetWheelSpeed(_currentCarSpeed);

@@ -52,9 +52,6 @@ protected:
     void Awake() override { _VerifyOnAwake(); }
 
 private:
-    // A pooled bubble under the driver at its offset; null without a pool.
-    VQPfChatDialogRecipe* _PopBubble();
-
     eng::Ref<eng::Transform> _pivot;
     eng::Ref<VQAnimCustomerCarDriver> _anim;
     bool _isFemale = false;

@@ -12,6 +12,8 @@
 #include "engine/tween/Tween.h"
 #include "game/characters/anim/VQAnimCustomer.h"
 #include "game/characters/customer/VQPfChatDialogRecipe.h"
+#include "game/characters/npc/NPCChatBubble.h"
+#include "game/characters/npc/NPCPaymentToken.h"
 #include "game/characters/npc/VQPfNPCHandManager.h"
 #include "game/core/helpers/AfxGlobal.h"
 #include "game/core/helpers/AfxNumberBalancing.h"
@@ -39,15 +41,12 @@
 namespace cafe {
 
 namespace {
-const VQStaticDataCafeOption* CafeOptions() {
-    return VQStaticData::HasInstance() ? VQStaticData::Instance()->CafeOption() : nullptr;
-}
 ObjectPoolManager* Pool() {
     return Managers::HasInstance() ? Managers::Instance()->ObjectPool() : nullptr;
 }
 void ApplyMoveSpeed(eng::NavMeshAgent* agent) {
     if (!agent) return;
-    const auto* options = CafeOptions();
+    const auto* options = VQGameManager::CafeOption();
     agent->SetSpeed(options ? options->CustomerMoveSpeed : 3.5f);
 }
 }  // namespace
@@ -151,7 +150,7 @@ void VQPfNPCCustomer::_MyStart() {
 }
 
 void VQPfNPCCustomer::_DrawEatingDuration() {
-    const auto* options = CafeOptions();
+    const auto* options = VQGameManager::CafeOption();
     if (!options) return;
     const float r = eng::Math::Clamp01(RandomGenerator::Instance().value());
     _eatingDurationAtTable =
@@ -343,29 +342,14 @@ VQPfInteractableObjectBase* VQPfNPCCustomer::PopupEatingFood() {
 // --- Bubble, animation and voice ---
 
 void VQPfNPCCustomer::ShowChatDialogRecipeWith(VQRecipeType recipe) {
-    if (!_chatDialogRecipe) {
-        ObjectPoolManager* pool = Pool();
-        auto* bubble = pool ? pool->PopupObject<VQPfChatDialogRecipe>(
-                                  VQObjectPoolItemType::VQPfChatDialogRecipe, transform())
-                            : nullptr;
-        if (!bubble) return;
-        bubble->transform()->SetLocalPosition(_localPosChatDialogRecipe);
-        _chatDialogRecipe = bubble;
-    }
-    eng::Ref<VQPfNPCCustomer> self(this);
-    _chatDialogRecipe->ShowChatDialogWith(
-        recipe,
-        [self] {
-            if (auto* c = self.Get()) c->_chatDialogRecipe = nullptr;
-        },
-        3.f);
+    NPCChatBubble::Show(this, &VQPfNPCCustomer::_chatDialogRecipe, _localPosChatDialogRecipe,
+                        NPCChatBubble::Placement::LocalOnPop, recipe);
 }
 
 void VQPfNPCCustomer::ShowChatDialogEmojiWith(DescriptorElement::VQNPCEmotionType /*emotion*/) {}
 
 void VQPfNPCCustomer::HideChatDialogRecipeWith() {
-    if (auto* bubble = _chatDialogRecipe.Get()) bubble->DestroySelf(0, 0);
-    _chatDialogRecipe = nullptr;
+    NPCChatBubble::Hide(_chatDialogRecipe);
 }
 
 void VQPfNPCCustomer::InvokeAnim(VQNPCAnimType animType) {
@@ -389,70 +373,57 @@ void VQPfNPCCustomer::InvokeAnimWaitInCashierDesk() {
 }
 
 void VQPfNPCCustomer::PlaySfxPaymentResult(bool success) {
-    if (!Managers::HasInstance()) return;
-    if (auto* audio = Managers::Instance()->Audio()) audio->PlaySfxCustomer_PaymentResult(success, _isFemale);
+    NPCPaymentToken::PlaySfxResult(success, _isFemale);
 }
 
 void VQPfNPCCustomer::PlaySfxPaymentResultWityJoy() {
-    if (!Managers::HasInstance()) return;
-    if (auto* audio = Managers::Instance()->Audio()) audio->PlaySfxCustomer_PaymentResultWithJoy(_isFemale);
+    NPCPaymentToken::PlaySfxResultWithJoy(_isFemale);
 }
 
 // --- Payment token ---
 
 eng::Transform* VQPfNPCCustomer::GetParentHandOfPaymentMethod() {
-    if (auto* token = _paymentMethod.Get()) {
-        if (eng::Transform* parent = token->transform()->parent()) return parent;
-    }
-    return transform();
+    return NPCPaymentToken::HandOf(_paymentMethod.Get(), transform());
 }
 
 DescriptorElement::VQPaymentType VQPfNPCCustomer::PaymentMethod_GetMethod() const {
-    auto* token = _paymentMethod.Get();
-    return token ? token->GetPaymentMethod() : VQPaymentType::None;
+    return NPCPaymentToken::GetMethod(_paymentMethod.Get());
 }
 
 void VQPfNPCCustomer::PaymentMethod_SetMethod(VQPaymentType type) {
-    if (auto* token = _paymentMethod.Get()) token->SetPaymentMethod(type);
+    NPCPaymentToken::SetMethod(_paymentMethod.Get(), type);
 }
 
 void VQPfNPCCustomer::PaymentMethod_Show() {
-    if (auto* token = _paymentMethod.Get()) token->ShowPaymentMethod();
+    NPCPaymentToken::Show(_paymentMethod.Get());
 }
 
 void VQPfNPCCustomer::PaymentMethod_Hide() {
-    if (auto* token = _paymentMethod.Get()) token->HidePaymentMethod();
+    NPCPaymentToken::Hide(_paymentMethod.Get());
 }
 
 void VQPfNPCCustomer::PaymentMethod_ShowOutline(bool show) {
-    if (auto* token = _paymentMethod.Get()) token->ShowOutline(show, true);
+    NPCPaymentToken::ShowOutline(_paymentMethod.Get(), show);
 }
 
 void VQPfNPCCustomer::PaymentMethod_SetInteractable(bool interactable) {
-    if (auto* token = _paymentMethod.Get()) token->SetInteractable(interactable);
+    NPCPaymentToken::SetInteractable(_paymentMethod.Get(), interactable);
 }
 
 bool VQPfNPCCustomer::PaymentMethod_IsTapped() const {
-    auto* token = _paymentMethod.Get();
-    return token && token->IsPaymentMethodTapped();
+    return NPCPaymentToken::IsTapped(_paymentMethod.Get());
 }
 
 void VQPfNPCCustomer::PaymentMethod_HoldOutAgain() {
-    if (auto* token = _paymentMethod.Get()) token->ResetTap();
-    PaymentMethod_Show();
-    PaymentMethod_ShowOutline(true);
-    PaymentMethod_SetInteractable(true);
+    NPCPaymentToken::HoldOutAgain(_paymentMethod.Get());
 }
 
 void VQPfNPCCustomer::PaymentMethod_ForceTap() {
-    if (auto* token = _paymentMethod.Get()) token->ForceTap();
+    NPCPaymentToken::ForceTap(_paymentMethod.Get());
 }
 
 void VQPfNPCCustomer::_OnShowPaymentPassover(VQPaymentType paymentType, bool isRequestByPlayer) {
-    PaymentMethod_SetMethod(paymentType);
-    PaymentMethod_Show();
-    PaymentMethod_ShowOutline(true);
-    PaymentMethod_SetInteractable(isRequestByPlayer);
+    NPCPaymentToken::HoldOut(_paymentMethod.Get(), paymentType, isRequestByPlayer);
     if (auto* anim = _anim.Get()) anim->AnimPassOver();
 }
 
@@ -592,7 +563,7 @@ void VQPfNPCCustomer::Cleanup() {
     if (auto* tree = _behaviorTree.Get()) tree->StopBehavior();
     _purchasedRecipe.clear();
     HideChatDialogRecipeWith();
-    if (auto* token = _paymentMethod.Get()) token->Cleanup();
+    NPCPaymentToken::Cleanup(_paymentMethod.Get());
 
     _startPoint = nullptr;
     _exitPoint = nullptr;

@@ -32,17 +32,6 @@ IVQPfNPCStaffPlayerView* ViewOf(IVQPfNPCStaffBase* staff) {
     return dynamic_cast<IVQPfNPCStaffPlayerView*>(staff);
 }
 
-ArchiveCityDataWrapper* CafeRecord() {
-    if (!Managers::HasInstance() || !Managers::Instance()->Archive()) return nullptr;
-    return Managers::Instance()->Archive()->CurrentCityData();
-}
-
-bool IsCashierDeskType(IT::VQType type) {
-    using T = IT::VQType;
-    return type == T::CashierDesk_FrontDesk1 || type == T::CashierDesk_FrontDesk2 ||
-           type == T::CashierDesk_FrontDesk3 || type == T::CashierDesk_DriveThru1 ||
-           type == T::CashierDesk_Delivery1;
-}
 
 }  // namespace
 
@@ -55,7 +44,7 @@ void VQPfCharacterPlayer::_SetControlsEnabled(bool enabled) {
 }
 
 void VQPfCharacterPlayer::_OnTapStaff(IVQPfNPCStaffBase* staff) {
-    ArchiveCityDataWrapper* cafe = CafeRecord();
+    ArchiveCityDataWrapper* cafe = VQGameManager::CurrentCityData();
     if (_simulateInputFlag || !staff || !cafe) return;
     if (cafe->Staff().IsStaffHired(staff->StaffType())) {
         _TryToShowQueryBaristaWorkstation(staff);
@@ -110,7 +99,7 @@ void VQPfCharacterPlayer::_HandleNotEnoughEnergy() {
 }
 
 void VQPfCharacterPlayer::_TryToShowQueryBaristaWorkstation(IVQPfNPCStaffBase* staff) {
-    ArchiveCityDataWrapper* cafe = CafeRecord();
+    ArchiveCityDataWrapper* cafe = VQGameManager::CurrentCityData();
     if (!staff || !cafe || _dlgQueryBaristaWorkstation) return;
     const DescriptorElement::VQStaffType type = staff->StaffType();
     if (!DescriptorElement::Staff_IsTypeBarista(type) || !cafe->Staff().IsStaffHired(type)) return;
@@ -132,7 +121,7 @@ void VQPfCharacterPlayer::_TryToShowQueryBaristaWorkstation(IVQPfNPCStaffBase* s
         p->_SetControlsEnabled(true);
         p->_dlgQueryBaristaWorkstation = nullptr;
         p->_ActivateCamera(p->_characterCamera.Get(), false);
-        if (IVQTaskMyGameMain* director = p->_parentTask.Get(); director && IsCashierDeskType(desk))
+        if (IVQTaskMyGameMain* director = p->_parentTask.Get(); director && IT::IsInteractableKindCashierDesk(desk))
             director->ProcessAssignBaristaWorkstation(type, desk);
     });
 }
@@ -147,7 +136,7 @@ void VQPfCharacterPlayer::_OnStaffDialogClosedAtClosing() {
 }
 
 void VQPfCharacterPlayer::_OnHandleTapObjectTipBox(VQPfInteractableObjectBase* object) {
-    ArchiveCityDataWrapper* cafe = CafeRecord();
+    ArchiveCityDataWrapper* cafe = VQGameManager::CurrentCityData();
     auto* tipBox = object ? object->GetComponent<VQPfTipBox>() : nullptr;
     if (!tipBox || !cafe || !VQStaticData::HasInstance()) return;
     const VQStaticDataTipBoxInfo* table = VQStaticData::Instance()->TipBox();
@@ -171,8 +160,8 @@ void VQPfCharacterPlayer::_OnHandleTapObjectTipBox(VQPfInteractableObjectBase* o
 }
 
 void VQPfCharacterPlayer::_ProcessCollectingTipBox(VQPfTipBox* tipBox, bool updateCollectDay) {
-    ArchiveCityDataWrapper* cafe = CafeRecord();
-    if (!tipBox || !cafe || !IsCashierDeskType(tipBox->ConnectedCashierDesk())) return;
+    ArchiveCityDataWrapper* cafe = VQGameManager::CurrentCityData();
+    if (!tipBox || !cafe || !IT::IsInteractableKindCashierDesk(tipBox->ConnectedCashierDesk())) return;
     const VQType desk = tipBox->ConnectedCashierDesk();
     const float amount = cafe->TipBox().GetTip(desk);
     if (amount <= 0.f) return;

@@ -55,11 +55,6 @@ bool InHierarchyOf(const eng::Transform* t, const eng::Transform* root) {
     return t && root && (t == root || t->IsChildOf(root));
 }
 
-bool IsCashierDeskType(IT::VQType type) {
-    const auto& desks = IT::GetAllCashierDeskTypes();
-    return std::find(desks.begin(), desks.end(), type) != desks.end();
-}
-
 }  // namespace
 
 VQPfFurnitureInstallableArea* VQPfCharacterPlayer::CurrentFurnitureInstallableArea() const {
@@ -346,7 +341,7 @@ bool VQPfCharacterPlayer::_HandleInteractableActionPlaceFurniture() {
     if (auto* machine = ghost->GetComponent<VQPfBeverageMachineBase>()) {
         bool added = false;
         for (VQType desk : area->ConnectedCashierDeskType()) {
-            if (!IsCashierDeskType(desk)) continue;
+            if (!IT::IsInteractableKindCashierDesk(desk)) continue;
             etc.BeverageMachine_AddConnectedCashierDesk(ghost->ID(), desk, false);
             machine->CashierDesk_AddWorkingCashierDesk(desk);
             added = true;

@@ -30,11 +30,6 @@ using M = VQPfNPCStaffBarista::_VQMoveStatus;
 using VQPaymentType = DescriptorElement::VQPaymentType;
 using VQRecipeType = VQInteractableType::VQRecipeType;
 
-ArchiveCityDataWrapper* CurrentCafe() {
-    if (!Managers::HasInstance()) return nullptr;
-    ArchiveManager* archive = Managers::Instance()->Archive();
-    return archive ? archive->CurrentCityData() : nullptr;
-}
 VQGameManager* World() {
     return VQGameManager::HasInstance() ? VQGameManager::Instance() : nullptr;
 }
@@ -48,7 +43,7 @@ VQPfCashierDeskBase* VQPfNPCStaffBarista::CurrentCashierDesk() const {
 }
 
 VQPfCashierDeskBase* VQPfNPCStaffBarista::GetAssignedCashierDesk() const {
-    ArchiveCityDataWrapper* cafe = CurrentCafe();
+    ArchiveCityDataWrapper* cafe = VQGameManager::CurrentCityData();
     VQGameManager* world = World();
     if (!cafe || !world || !world->Stock()) return nullptr;
     const VQInteractableType::VQType type = cafe->Staff().Barista_GetWorkingCashierDesk(_staffType);
@@ -156,7 +151,7 @@ void VQPfNPCStaffBarista::_StepAfterTermination() {
         if (desk->IsOccupiedByStaff()) desk->UnoccupyStaff(false);
         _currentCashierDesk = nullptr;
     }
-    ArchiveCityDataWrapper* cafe = CurrentCafe();
+    ArchiveCityDataWrapper* cafe = VQGameManager::CurrentCityData();
     if (cafe) {
         ArchiveCityDataStaff& record = cafe->Staff();
         const bool permanent = record.IsStaffHiredPermanantly(_staffType);
@@ -467,7 +462,7 @@ void VQPfNPCStaffBarista::_CompletePayment(VQPaymentType paymentType, float valu
     }
     if (director) director->AddCafeExpByCheckout(1);
     VQGameManager::AddMoney(amount);
-    if (ArchiveCityDataWrapper* cafe = CurrentCafe(); cafe && customer)
+    if (ArchiveCityDataWrapper* cafe = VQGameManager::CurrentCityData(); cafe && customer)
         cafe->StockInCustomer().RemoveStockOfCustomer(customer->ID(), true);
     InvokeAnim(VQNPCAnimType::Staff_IdleNormal);
     desk->ClearCustomer();

@@ -11,7 +11,7 @@
 #include "game/core/helpers/Define.h"
 #include "game/core/helpers/VQLocaleHandler.h"
 #include "game/core/hub/AnalyticsWrapper.h"
-#include "game/core/util/VQPfUIEffectInformMessage.h"
+#include "game/core/fx/VQPfUIEffectInformMessage.h"
 
 namespace cafe {
 

@@ -13,7 +13,7 @@
 #include "game/core/hub/Managers.h"
 #include "game/core/links/IVQPfUIMenuPlaying.h"
 #include "game/core/pool/ObjectPoolManager.h"
-#include "game/core/util/VQPfUIEffectCoinCollectedCircle.h"
+#include "game/core/fx/VQPfUIEffectCoinCollectedCircle.h"
 #include "game/data/archive/cafe/ArchiveCityDataWrapper.h"
 #include "game/data/archive/framework/ArchiveManager.h"
 #include "game/data/static/VQStaticData.h"

@@ -62,9 +62,6 @@ VQGameManager* World() {
 VQGameManagerStock* Stock() {
     return World() ? World()->Stock() : nullptr;
 }
-ArchiveCityDataWrapper* CafeRecords() {
-    return Archive() ? Archive()->CurrentCityData() : nullptr;
-}
 const VQStaticData* Tables() {
     return VQStaticData::HasInstance() ? VQStaticData::Instance() : nullptr;
 }
@@ -103,7 +100,7 @@ void VQTaskMyGameMain::_PrepareFrame1() {
         if (auto* effect = fade->GetComponent<IVQPfUISceneFadeInOut>()) effect->StartEffect(true);
     }
     if (VQGameManagerDayAndNight* clock = World() ? World()->DayAndNight() : nullptr) clock->Resume();
-    ArchiveCityDataWrapper* cafe = CafeRecords();
+    ArchiveCityDataWrapper* cafe = VQGameManager::CurrentCityData();
     VQSkinManager* skins = VQSkinManager::HasInstance() ? VQSkinManager::Instance() : nullptr;
     if (cafe && skins) {
         using K = DescriptorElement::VQSkinKind;
@@ -168,7 +165,7 @@ bool VQTaskMyGameMain::_PrepareAnchorsAndPlayer() {
 void VQTaskMyGameMain::_RegisterDefaultObjects() {
     VQPfCity* city = _city.Get();
     VQPfCafe* cafe = city ? city->Cafe() : nullptr;
-    ArchiveCityDataWrapper* records = CafeRecords();
+    ArchiveCityDataWrapper* records = VQGameManager::CurrentCityData();
     VQGameManagerStock* stock = Stock();
     if (!cafe || !records || !stock) return;
 
@@ -226,7 +223,7 @@ void VQTaskMyGameMain::_RegisterDefaultObjects() {
 
 void VQTaskMyGameMain::_PrepareSavedState() {
     VQPfCity* city = _city.Get();
-    ArchiveCityDataWrapper* records = CafeRecords();
+    ArchiveCityDataWrapper* records = VQGameManager::CurrentCityData();
     VQGameManager* world = World();
     if (VQGameManagerDayAndNight* clock = world ? world->DayAndNight() : nullptr; clock && records) {
         clock->ResetElapsedSecondsWith(records->DayAndNight().GetElapsedSeconds());
@@ -255,7 +252,7 @@ void VQTaskMyGameMain::_PrepareSavedState() {
 void VQTaskMyGameMain::_GiveFreeCoffeeBeanBox() {
     constexpr VQType kDefaultStock = VQType::FoodIngredient_CoffeeBean;
     VQPfCity* city = _city.Get();
-    ArchiveCityDataWrapper* records = CafeRecords();
+    ArchiveCityDataWrapper* records = VQGameManager::CurrentCityData();
     const VQStaticData* tables = Tables();
     const auto* inventory = tables ? tables->InventoryItemInfo() : nullptr;
     if (!city || !records || !inventory) return;
@@ -278,7 +275,7 @@ void VQTaskMyGameMain::_GiveFreeCoffeeBeanBox() {
 }
 
 void VQTaskMyGameMain::_ReturnCustomerStockToPlates() {
-    ArchiveCityDataWrapper* records = CafeRecords();
+    ArchiveCityDataWrapper* records = VQGameManager::CurrentCityData();
     if (!records) return;
     ArchiveCityDataStockInCustomer& held = records->StockInCustomer();
     if (held.GetAllPendingStocks().Empty()) return;
@@ -330,7 +327,7 @@ bool DropPlatesTheContainerLacks(VQDataTypeInteractableInfo& info, VQPfPlateCont
 
 void VQTaskMyGameMain::_LoadAllSavedObjects() {
     VQPfCity* city = _city.Get();
-    ArchiveCityDataWrapper* records = CafeRecords();
+    ArchiveCityDataWrapper* records = VQGameManager::CurrentCityData();
     VQGameManagerStock* stock = Stock();
     if (!records || !stock) return;
 
@@ -384,7 +381,7 @@ void VQTaskMyGameMain::_LoadAllSavedObjects() {
 }
 
 void VQTaskMyGameMain::_RestorePendingDeliveryOrders() {
-    ArchiveCityDataWrapper* records = CafeRecords();
+    ArchiveCityDataWrapper* records = VQGameManager::CurrentCityData();
     VQGameManagerStock* stock = Stock();
     if (!records || !stock) return;
     if (!records->GlobalData().CafeService_IsOpened(DescriptorElement::VQCafeServiceType::Delivery)) return;
@@ -403,7 +400,7 @@ void VQTaskMyGameMain::_PrepareStaffSectionsAndPlace() {
     StartRoutine(_CoroutineTryToLoadJobSeekerStaff(kStaffReloadDelay));
     _RefreshCafeSections();
 
-    ArchiveCityDataWrapper* records = CafeRecords();
+    ArchiveCityDataWrapper* records = VQGameManager::CurrentCityData();
     VQLevelMapMyGame* level = _parentLevel.Get();
     if (records && level && !records->GlobalData().IsCafeOpened() &&
         TutorialCount(VQTutorialID::TutorialID::TaskOpenCafe) > 0) {
@@ -438,7 +435,7 @@ void VQTaskMyGameMain::_TellDamagedSave() {
 void VQTaskMyGameMain::_RefreshCafeSections() {
     VQPfCity* city = _city.Get();
     VQPfCafe* cafe = city ? city->Cafe() : nullptr;
-    ArchiveCityDataWrapper* records = CafeRecords();
+    ArchiveCityDataWrapper* records = VQGameManager::CurrentCityData();
     const VQStaticData* tables = Tables();
     VQGameManager* world = World();
     const VQStaticDataCafeSection* sections = tables ? tables->CafeSection() : nullptr;
@@ -474,7 +471,7 @@ void VQTaskMyGameMain::_RefreshCafeSections() {
 void VQTaskMyGameMain::_RefreshTipBoxes() {
     VQPfCity* city = _city.Get();
     VQPfCafe* cafe = city ? city->Cafe() : nullptr;
-    ArchiveCityDataWrapper* records = CafeRecords();
+    ArchiveCityDataWrapper* records = VQGameManager::CurrentCityData();
     const VQStaticData* tables = Tables();
     const VQStaticDataTipBoxInfo* tipInfo = tables ? tables->TipBox() : nullptr;
     if (!cafe || !records || !tipInfo || !Managers::HasInstance() || !World()) return;

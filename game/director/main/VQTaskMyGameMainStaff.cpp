@@ -28,10 +28,6 @@ using Hiring = IVQPfNPCStaffBase::VQHiringStatus;
 // An NPC that never found the mesh is moved onto the nearest mesh point within this distance.
 constexpr float kOffMeshWarpRadius = 5.f;
 
-ArchiveCityDataWrapper* CafeRecords() {
-    ArchiveManager* archive = Managers::HasInstance() ? Managers::Instance()->Archive() : nullptr;
-    return archive ? archive->CurrentCityData() : nullptr;
-}
 VQGameManager* World() {
     return VQGameManager::HasInstance() ? VQGameManager::Instance() : nullptr;
 }
@@ -59,7 +55,7 @@ void Restart(IVQPfNPCStaffBase* npc) {
 }  // namespace
 
 void VQTaskMyGameMain::_TryToRemoveTemporaryHiredStaff() {
-    ArchiveCityDataWrapper* records = CafeRecords();
+    ArchiveCityDataWrapper* records = VQGameManager::CurrentCityData();
     if (!records) return;
     VQGameManagerDayAndNight* clock = World() ? World()->DayAndNight() : nullptr;
     ArchiveCityDataStaff& staff = records->Staff();
@@ -110,13 +106,13 @@ IVQPfNPCStaffBase* VQTaskMyGameMain::_CreateStaff(VQStaffType type, bool needsRe
 eng::Routine VQTaskMyGameMain::_CoroutineTryToLoadAllHiredStaff(float delay) {
     if (delay > 0) co_await eng::WaitForSeconds{delay};
     VQGameManager* world = World();
-    ArchiveCityDataWrapper* records = CafeRecords();
+    ArchiveCityDataWrapper* records = VQGameManager::CurrentCityData();
     if (!world || !Managers::HasInstance() || !records) co_return;
     if (VQGameManagerDayAndNight* clock = world->DayAndNight(); clock && clock->IsTimeCafeClosed()) co_return;
     const std::vector<VQStaffType> hired = records->Staff().GetAllHiredStaff(true, true);
     for (VQStaffType type : hired) {
         if (type == VQStaffType::None) continue;
-        ArchiveCityDataWrapper* cafeRecords = CafeRecords();
+        ArchiveCityDataWrapper* cafeRecords = VQGameManager::CurrentCityData();
         if (!cafeRecords) co_return;
         ArchiveCityDataStaff& staff = cafeRecords->Staff();
         const bool permanent = staff.IsStaffHiredPermanantly(type);
@@ -160,7 +156,7 @@ std::vector<VQStaffType> VQTaskMyGameMain::_FindToJobSeekerToLoad(
 
 eng::Routine VQTaskMyGameMain::_CoroutineTryToLoadJobSeekerStaff(float delay) {
     if (delay > 0) co_await eng::WaitForSeconds{delay};
-    ArchiveCityDataWrapper* records = CafeRecords();
+    ArchiveCityDataWrapper* records = VQGameManager::CurrentCityData();
     if (!Managers::HasInstance() || !records) co_return;
     if (!records->ExpansionPack().IsExpansionPackPurchased(
             DescriptorElement::VQOrderAppServiceType::StaffPack)) {
@@ -246,7 +242,7 @@ void VQTaskMyGameMain::NotifyStaffHiredTemporarily(VQStaffType type) {
 }
 
 bool VQTaskMyGameMain::ProcessAssignBaristaWorkstation(VQStaffType barista, VQType desk) {
-    ArchiveCityDataWrapper* records = CafeRecords();
+    ArchiveCityDataWrapper* records = VQGameManager::CurrentCityData();
     if (!DescriptorElement::Staff_IsTypeBarista(barista) ||
         !VQInteractableType::IsInteractableKindCashierDesk(desk) || !Managers::HasInstance() || !records) {
         return false;

@@ -5,6 +5,8 @@
 #include "game/core/hub/ADManagerBase.h"
 #include "game/core/hub/Managers.h"
 #include "game/orderapp/delivery/VQPfUIDeliveryOrderAppOrderItem.h"
+#include "game/orderapp/shell/OrderAppListBinding.h"
+#include "game/orderapp/shell/OrderAppSlide.h"
 
 namespace cafe {
 
@@ -37,9 +39,7 @@ void VQPfUIDeliveryOrderApp::ShowDialog(const OrderList& orders, std::function<v
     _orderList = orders;
     _InitializeList();
     show->gameObject()->SetActive(true);
-    _tweenMove = eng::Tweens::LocalMove(move, _pivotMoveOrigianlLocalPos, kSlideDuration)
-                     .From(_pivotMoveOrigianlLocalPos + _mainUIHidePosition)
-                     .SetEase(eng::Ease::OutBack);
+    _tweenMove = OrderAppSlide::In(move, _pivotMoveOrigianlLocalPos, _mainUIHidePosition, kSlideDuration);
     _isShowing = true;
 }
 
@@ -47,11 +47,7 @@ void VQPfUIDeliveryOrderApp::_InitializeList() {
     eng::RecyclingListView* list = _listView.Get();
     if (!list) return;
     if (!_isListViewInitialized) {
-        eng::Ref<VQPfUIDeliveryOrderApp> self(this);
-        list->Initialize(int(_orderList.size()), [self](eng::RecyclingListView& view, int index) {
-            auto* app = self.Get();
-            return app ? app->_ProvideCard(view, index) : nullptr;
-        });
+        OrderAppListBinding::Initialize(*list, int(_orderList.size()), this, &VQPfUIDeliveryOrderApp::_ProvideCard);
         _isListViewInitialized = true;
     } else {
         list->SetRowCount(int(_orderList.size()), true);
@@ -113,18 +109,8 @@ void VQPfUIDeliveryOrderApp::HideDialog() {
     if (!_isShowing || !show || !move || !show->gameObject()->activeSelf()) return;
     _Verify();
     _tweenMove.Kill();
-    eng::Ref<VQPfUIDeliveryOrderApp> self(this);
-    _tweenMove = eng::Tweens::LocalMove(move, _pivotMoveOrigianlLocalPos + _mainUIHidePosition, kSlideDuration)
-                     .SetEase(eng::Ease::InBack)
-                     .OnComplete([self] {
-                         VQPfUIDeliveryOrderApp* app = self.Get();
-                         if (!app) return;
-                         if (eng::RectTransform* s = app->_pivotShow.Get()) s->gameObject()->SetActive(false);
-                         app->DestroySelf(0, 0);
-                     });
-    auto onExit = std::move(_onExit);
-    _onExit = nullptr;
-    if (onExit) onExit(this);
+    _tweenMove = OrderAppSlide::Out(this, move, show, _pivotMoveOrigianlLocalPos, _mainUIHidePosition, kSlideDuration);
+    OrderAppSlide::CallExit(_onExit, this);
     _isShowing = false;
 }
 

@@ -2,9 +2,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/ListRow.h"
-#include "game/orderapp/manage/OrderAppListBinding.h"
 #include "game/data/static/VQStaticData.h"
 #include "game/orderapp/manage/VQPfUIOrderAppPageManageGrowthItemList.h"
+#include "game/orderapp/shell/OrderAppListBinding.h"
 #include "game/orderapp/shell/OrderAppLookup.h"
 
 namespace cafe {

@@ -2,10 +2,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/ListRow.h"
-#include "game/orderapp/manage/OrderAppListBinding.h"
 #include "game/data/archive/cafe/ArchiveCityDataWrapper.h"
 #include "game/data/archive/player/ArchiveItems.h"
 #include "game/orderapp/manage/VQPfUIOrderAppPageManageMenuPriceItemList.h"
+#include "game/orderapp/shell/OrderAppListBinding.h"
 #include "game/orderapp/shell/OrderAppLookup.h"
 #include "game/world/managers/VQGameManager.h"
 #include "game/world/managers/VQGameManagerStock.h"

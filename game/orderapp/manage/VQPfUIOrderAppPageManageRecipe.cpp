@@ -4,10 +4,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/ListRow.h"
-#include "game/orderapp/manage/OrderAppListBinding.h"
 #include "game/data/static/VQStaticData.h"
 #include "game/data/vocabulary/VQTaskType.h"
 #include "game/orderapp/manage/VQPfUIOrderAppPageManageRecipeItemList.h"
+#include "game/orderapp/shell/OrderAppListBinding.h"
 #include "game/orderapp/shell/OrderAppLookup.h"
 
 namespace cafe {

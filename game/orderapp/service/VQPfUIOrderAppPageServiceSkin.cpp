@@ -9,6 +9,7 @@
 #include "game/data/archive/player/ArchiveItems.h"
 #include "game/data/static/VQStaticData.h"
 #include "game/data/static/VQStaticDataSkin.h"
+#include "game/orderapp/shell/OrderAppListBinding.h"
 #include "game/orderapp/shell/OrderAppLookup.h"
 
 namespace cafe {
@@ -62,11 +63,7 @@ void VQPfUIOrderAppPageServiceSkin::InitializeWith(VQTabMenuItemType type) {
     _allSkinTypes = _PrepareAllSkinTypes(_skinKind);
     eng::RecyclingListView* list = _listView.Get();
     if (_allSkinTypes.empty() || !list) return;
-    eng::Ref<VQPfUIOrderAppPageServiceSkin> self(this);
-    list->Initialize(int(_allSkinTypes.size()), [self](eng::RecyclingListView& view, int index) {
-        VQPfUIOrderAppPageServiceSkin* page = self.Get();
-        return page ? page->_ProvideCard(view, index) : nullptr;
-    });
+    OrderAppListBinding::Initialize(*list, int(_allSkinTypes.size()), this, &VQPfUIOrderAppPageServiceSkin::_ProvideCard);
     _listViewInitialized = true;
     VQPfUIOrderAppPageBase::InitializeWith(type);
 }

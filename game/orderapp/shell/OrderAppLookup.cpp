@@ -6,6 +6,7 @@
 #include "game/data/archive/player/ArchiveItems.h"
 #include "game/data/static/VQStaticData.h"
 #include "game/data/static/VQStaticDataTaskInfo.h"
+#include "game/world/managers/VQGameManager.h"
 
 namespace cafe {
 
@@ -16,9 +17,7 @@ ArchiveItems* OrderAppLookup::Items() {
 }
 
 ArchiveCityDataWrapper* OrderAppLookup::City() {
-    if (!Managers::HasInstance()) return nullptr;
-    ArchiveManager* archive = Managers::Instance()->Archive();
-    return archive ? archive->CurrentCityData() : nullptr;
+    return VQGameManager::CurrentCityData();
 }
 
 int OrderAppLookup::CafeLevel() {

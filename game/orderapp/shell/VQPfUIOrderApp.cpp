@@ -4,13 +4,14 @@
 
 #include "engine/core/GameObject.h"
 #include "game/core/helpers/AfxGlobal.h"
-#include "game/core/util/VQPfUIEffectMoneyEarningText.h"
+#include "game/core/fx/VQPfUIEffectMoneyEarningText.h"
 #include "game/data/archive/framework/ArchiveManager.h"
 #include "game/data/archive/player/ArchiveItems.h"
 #include "game/data/vocabulary/VQTaskType.h"
 #include "game/data/vocabulary/VQTutorialID.h"
 #include "game/director/tutorial/VQPfUITutorialTap.h"
 #include "game/orderapp/shell/OrderAppLookup.h"
+#include "game/orderapp/shell/OrderAppSlide.h"
 #include "game/ui/widgets/VQPfUIMoney.h"
 #include "game/ui/widgets/VQPfUISimpleButton.h"
 
@@ -61,9 +62,7 @@ void VQPfUIOrderApp::ShowDialog(std::function<void(IVQPfUIOrderApp*)> onExit) {
     _KillTween();
     show->gameObject()->SetActive(true);
     OnShowPage();
-    _tweenMove = eng::Tweens::LocalMove(move, _pivotMoveOrigianlLocalPos, kSlideDuration)
-                     .From(_pivotMoveOrigianlLocalPos + _mainUIHidePosition)
-                     .SetEase(eng::Ease::OutBack);
+    _tweenMove = OrderAppSlide::In(move, _pivotMoveOrigianlLocalPos, _mainUIHidePosition, kSlideDuration);
     _isShowing = true;
     _AnnounceShownPages();
 }
@@ -85,18 +84,8 @@ void VQPfUIOrderApp::HideDialog() {
     NotifyOnOrderAppClosing();
     _KillTween();
     OnHidePage();
-    eng::Ref<VQPfUIOrderApp> self(this);
-    _tweenMove = eng::Tweens::LocalMove(move, _pivotMoveOrigianlLocalPos + _mainUIHidePosition, kSlideDuration)
-                     .SetEase(eng::Ease::InBack)
-                     .OnComplete([self] {
-                         VQPfUIOrderApp* app = self.Get();
-                         if (!app) return;
-                         if (eng::RectTransform* s = app->_pivotShow.Get()) s->gameObject()->SetActive(false);
-                         app->DestroySelf(0, 0);
-                     });
-    auto onExit = std::move(_onExit);
-    _onExit = nullptr;
-    if (onExit) onExit(this);
+    _tweenMove = OrderAppSlide::Out(this, move, show, _pivotMoveOrigianlLocalPos, _mainUIHidePosition, kSlideDuration);
+    OrderAppSlide::CallExit(_onExit, this);
     _isShowing = false;
 }
 

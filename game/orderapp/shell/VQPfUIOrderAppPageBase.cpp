@@ -4,7 +4,7 @@
 #include "engine/events/EventBus.h"
 #include "game/core/helpers/AfxGlobal.h"
 #include "game/core/hub/AudioManager.h"
-#include "game/core/util/VQPfUIEffectUIParticleAutoDestroy.h"
+#include "game/core/fx/VQPfUIEffectUIParticleAutoDestroy.h"
 #include "game/data/archive/cafe/ArchiveCityDataWrapper.h"
 #include "game/data/archive/player/ArchiveItems.h"
 #include "game/data/static/VQStaticData.h"

@@ -8,6 +8,7 @@
 #include "game/data/archive/player/ArchiveItems.h"
 #include "game/data/static/VQStaticData.h"
 #include "game/data/static/VQStaticDataStaffInfo.h"
+#include "game/orderapp/shell/OrderAppListBinding.h"
 #include "game/orderapp/shell/OrderAppLookup.h"
 #include "game/orderapp/staff/VQPfUIOrderAppPageStaffItem.h"
 #include "game/ui/dialogs/VQPfUIQueryBaristaWorkstation.h"
@@ -48,11 +49,8 @@ void VQPfUIOrderAppPageStaffBase::InitializeWith(VQTabMenuItemType type) {
     if (!types || types->empty()) return;
     _allStaffTypes = *types;
     if (!_isListViewInitialized) {
-        eng::Ref<VQPfUIOrderAppPageStaffBase> self(this);
-        list->Initialize(int(_allStaffTypes.size()), [self](eng::RecyclingListView& view, int index) {
-            VQPfUIOrderAppPageStaffBase* page = self.Get();
-            return page ? page->_ProvideCard(view, index) : nullptr;
-        });
+        OrderAppListBinding::Initialize(*list, int(_allStaffTypes.size()), this,
+                                        &VQPfUIOrderAppPageStaffBase::_ProvideCard);
         _isListViewInitialized = true;
     }
     VQPfUIOrderAppPageBase::InitializeWith(type);

@@ -7,6 +7,7 @@
 #include "engine/ui/ListRow.h"
 #include "game/core/helpers/AfxGlobal.h"
 #include "game/data/archive/player/ArchiveItems.h"
+#include "game/orderapp/shell/OrderAppListBinding.h"
 #include "game/orderapp/shell/OrderAppLookup.h"
 #include "game/orderapp/store/VQPfUIOrderAppInventoryCartItem.h"
 #include "game/ui/banners/InventoryLookup.h"
@@ -28,10 +29,7 @@ void VQPfUIOrderAppCart::Awake() {
         if (auto* c = self.Get()) c->_OnButtonRemoveAll();
     };
     _UpdateSummary();
-    _listCart->Initialize(int(_cartItems.size()), [self](eng::RecyclingListView& view, int index) {
-        VQPfUIOrderAppCart* c = self.Get();
-        return c ? c->_ProvideRow(view, index) : nullptr;
-    });
+    OrderAppListBinding::Initialize(*_listCart.Get(), int(_cartItems.size()), this, &VQPfUIOrderAppCart::_ProvideRow);
 }
 
 eng::GameObject* VQPfUIOrderAppCart::_ProvideRow(eng::RecyclingListView& view, int index) {

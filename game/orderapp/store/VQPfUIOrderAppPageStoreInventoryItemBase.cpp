@@ -6,6 +6,7 @@
 #include "engine/ui/ListRow.h"
 #include "game/data/static/VQStaticData.h"
 #include "game/data/vocabulary/VQTaskType.h"
+#include "game/orderapp/shell/OrderAppListBinding.h"
 #include "game/orderapp/shell/OrderAppLookup.h"
 #include "game/orderapp/store/VQPfUIOrderAppStoreInventoryItemList.h"
 #include "game/ui/banners/InventoryLookup.h"
@@ -93,11 +94,7 @@ void VQPfUIOrderAppPageStoreInventoryItemBase::InitializeWith(VQTabMenuItemType 
     _VerifyAwake();
     eng::RecyclingListView* list = _listViewInventory.Get();
     if (list && !_isListViewInitialized) {
-        eng::Ref<VQPfUIOrderAppPageStoreInventoryItemBase> self(this);
-        list->Initialize(_RowCount(), [self](eng::RecyclingListView& view, int index) {
-            auto* page = self.Get();
-            return page ? page->_ProvideRow(view, index) : nullptr;
-        });
+        OrderAppListBinding::Initialize(*list, _RowCount(), this, &VQPfUIOrderAppPageStoreInventoryItemBase::_ProvideRow);
         _isListViewInitialized = true;
     }
     VQPfUIOrderAppPageBase::InitializeWith(type);

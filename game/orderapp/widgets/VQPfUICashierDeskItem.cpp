@@ -1,7 +1,5 @@
 #include "game/orderapp/widgets/VQPfUICashierDeskItem.h"
 
-#include <algorithm>
-
 #include "engine/core/GameObject.h"
 #include "game/core/helpers/VQLocaleHandler.h"
 #include "game/core/hub/Managers.h"
@@ -9,14 +7,9 @@
 
 namespace cafe {
 
-bool VQPfUICashierDeskItem::IsCashierDeskType(VQType type) {
-    const auto& desks = VQInteractableType::GetAllCashierDeskTypes();
-    return std::find(desks.begin(), desks.end(), type) != desks.end();
-}
-
 void VQPfUICashierDeskItem::Awake() {
-    if (!IsCashierDeskType(_cashierDeskType) || !_pivot || !_iconCashierDesk || !_imgCheckmark ||
-        !_textCashierDeskName || !_button)
+    if (!VQInteractableType::IsInteractableKindCashierDesk(_cashierDeskType) || !_pivot || !_iconCashierDesk ||
+        !_imgCheckmark || !_textCashierDeskName || !_button)
         return;
     _bound = true;
     eng::Ref<VQPfUICashierDeskItem> self(this);

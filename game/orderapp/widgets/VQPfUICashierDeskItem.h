@@ -26,7 +26,6 @@ public:
     void RefreshUI();
     eng::Vector3 GetCenterPosition() const;
     void InitializeOnce() {}
-    static bool IsCashierDeskType(VQType type);
 
 protected:
     void Awake() override;

@@ -2,6 +2,8 @@
 // The pattern every modal dialog shares: a pivot shown and hidden, a panel that pops in on
 // unscaled time, game time frozen while shown when the owner asks, and a clean-up on return to
 // the pool that never leaves time frozen. A dialog may exit from inside its own button handler.
+#include <utility>
+
 #include "engine/core/Transform.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/pool/VQObjectPoolItemBase.h"
@@ -37,6 +39,17 @@ protected:
     // Gives back the saved time scale once.
     void _RestoreTime();
     void _KillPanelTween();
+    // The exit every dialog shares: time given back, the owner's callback taken first (so one
+    // that opens the dialog again keeps its new callback) and called once with the answer, then
+    // the dialog goes back to the pool.
+    template <class Callback, class... Answer>
+    void _ExitWith(Callback& onExit, Answer&&... answer) {
+        _RestoreTime();
+        auto taken = std::move(onExit);
+        onExit = nullptr;
+        if (taken) taken(std::forward<Answer>(answer)...);
+        DestroySelf(0, 0);
+    }
     // Derived dialogs reset their data, then call this.
     virtual void _Cleanup();
     // A new number per show: late rewarded-ad answers of an earlier show are dropped.

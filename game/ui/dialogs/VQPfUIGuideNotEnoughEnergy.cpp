@@ -34,11 +34,7 @@ void VQPfUIGuideNotEnoughEnergy::ShowDialogBox(bool pauseTimer, bool withEffect,
 }
 
 void VQPfUIGuideNotEnoughEnergy::_ProcessExit(bool moveToBank) {
-    _RestoreTime();
-    auto onExit = std::move(_OnExit);
-    _OnExit = nullptr;
-    if (onExit) onExit(moveToBank);
-    DestroySelf(0, 0);
+    _ExitWith(_OnExit, moveToBank);
 }
 
 void VQPfUIGuideNotEnoughEnergy::DestroySelf(float delay, float durationEffect) {

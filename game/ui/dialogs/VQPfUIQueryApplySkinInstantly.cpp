@@ -38,10 +38,7 @@ void VQPfUIQueryApplySkinInstantly::_UpdateUI() {
 void VQPfUIQueryApplySkinInstantly::_ProcessExit(bool applyNow) {
     if (_exited) return;
     _exited = true;
-    auto onExit = std::move(_OnExit);
-    _OnExit = nullptr;
-    if (onExit) onExit(applyNow);
-    DestroySelf(0, 0);
+    _ExitWith(_OnExit, applyNow);
 }
 
 void VQPfUIQueryApplySkinInstantly::DestroySelf(float /*delay*/, float /*durationEffect*/) {

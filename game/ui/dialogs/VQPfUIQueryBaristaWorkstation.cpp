@@ -40,11 +40,7 @@ void VQPfUIQueryBaristaWorkstation::_OnButtonExit(VQPfUISimpleButton* /*button*/
 }
 
 void VQPfUIQueryBaristaWorkstation::_ProcessExit(VQType desk) {
-    _RestoreTime();
-    auto onExit = std::move(_OnExit);
-    _OnExit = nullptr;
-    if (onExit) onExit(desk);
-    DestroySelf(0, 0);
+    _ExitWith(_OnExit, desk);
 }
 
 void VQPfUIQueryBaristaWorkstation::_Cleanup() {

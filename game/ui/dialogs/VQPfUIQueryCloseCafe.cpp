@@ -41,23 +41,10 @@ void VQPfUIQueryCloseCafe::_OnButtonCloseCafe(VQPfUISimpleButton* /*button*/) {
 }
 
 void VQPfUIQueryCloseCafe::_TryToShowTutorialHandClick() {
-    Managers* hub = DialogServices::Hub();
-    ArchiveManager* archive = DialogServices::Archive();
-    VQPfUISimpleButton* button = _btnCloseCafe.Get();
-    if (!hub || !archive || !button || _tutorialTap || !hub->ObjectPool()) return;
-    const int id = int(VQTutorialID::TutorialID::CloseCafe_CloseButton);
-    if (archive->Tutorial().GetTutorialShowCountForTutorialID(id) != 0) return;
-    auto* tap =
-        hub->ObjectPool()->CreateObject<VQPfUITutorialTap>(VQObjectPoolItemType::VQPfUITutorialTap, nullptr);
-    if (!tap) return;
-    tap->SetIsTargetInWorld(false);
-    tap->SetTapTarget(button->GetCenterPoint());
-    tap->SetDestroyOnMouseTouch(false);
-    tap->SetCanvasSortOrder(kTutorialTapSortOrder);
-    tap->StartTutorial(0);
-    _tutorialTap = tap;
-    archive->Tutorial().AddTutorialShowCountForTutorialID(id, 1);
-    archive->Tutorial().Save();
+    if (_tutorialTap) return;
+    if (VQPfUITutorialTap* tap = DialogServices::ShowFirstTimeTapHint(
+            _btnCloseCafe.Get(), int(VQTutorialID::TutorialID::CloseCafe_CloseButton), false, kTutorialTapSortOrder))
+        _tutorialTap = tap;
 }
 
 void VQPfUIQueryCloseCafe::_TryToClearTutorialHandClick() {

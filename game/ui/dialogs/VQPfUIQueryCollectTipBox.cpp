@@ -75,11 +75,7 @@ void VQPfUIQueryCollectTipBox::_OnButtonExit(VQPfUISimpleButton* /*button*/) {
 }
 
 void VQPfUIQueryCollectTipBox::_ProcessExit(bool collected) {
-    _RestoreTime();
-    auto onExit = std::move(_OnExit);
-    _OnExit = nullptr;
-    if (onExit) onExit(collected, _tipBox.Get());
-    DestroySelf(0, 0);
+    _ExitWith(_OnExit, collected, _tipBox.Get());
 }
 
 void VQPfUIQueryCollectTipBox::_Cleanup() {

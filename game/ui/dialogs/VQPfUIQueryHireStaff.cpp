@@ -135,11 +135,7 @@ void VQPfUIQueryHireStaff::_OnButtonExit(VQPfUISimpleButton* /*button*/) {
 }
 
 void VQPfUIQueryHireStaff::_ProcessExit(bool hired, bool failedByNotEnoughEnergy) {
-    _RestoreTime();
-    auto onExit = std::move(_OnExit);
-    _OnExit = nullptr;
-    if (onExit) onExit(hired, failedByNotEnoughEnergy);
-    DestroySelf(0, 0);
+    _ExitWith(_OnExit, hired, failedByNotEnoughEnergy);
 }
 
 void VQPfUIQueryHireStaff::_Cleanup() {

@@ -71,14 +71,10 @@ void VQPfUIQueryRecipePrice::_OnButtonExit(VQPfUISimpleButton* /*button*/) {
 }
 
 void VQPfUIQueryRecipePrice::_ProcessExit(bool changed) {
-    _RestoreTime();
     IVQPfUIOrderAppPageManageMenuPriceItem* card = MenuPriceItem();
     const VQRecipeType recipe = card ? card->RecipeType() : VQRecipeType::None;
     const float price = card ? card->CurrentPrice() : 0.f;
-    auto onExit = std::move(_OnExit);
-    _OnExit = nullptr;
-    if (onExit) onExit(changed, recipe, price);
-    DestroySelf(0, 0);
+    _ExitWith(_OnExit, changed, recipe, price);
 }
 
 void VQPfUIQueryRecipePrice::_Cleanup() {

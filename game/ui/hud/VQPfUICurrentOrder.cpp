@@ -8,8 +8,8 @@
 #include "game/data/static/VQStaticData.h"
 #include "game/data/static/VQStaticDataPriceInfo.h"
 #include "game/data/vocabulary/VQTutorialID.h"
+#include "game/ui/dialogs/DialogServices.h"
 #include "game/ui/hud/VQHudEvents.h"
-#include "game/world/links/IVQPfUITutorialTap.h"
 #include "game/world/managers/VQGameManager.h"
 #include "game/world/managers/VQGameManagerOrder.h"
 
@@ -17,11 +17,6 @@ namespace cafe {
 
 namespace {
 
-ArchiveCityDataWrapper* CurrentCity() {
-    if (!Managers::HasInstance()) return nullptr;
-    ArchiveManager* archive = Managers::Instance()->Archive();
-    return archive ? archive->CurrentCityData() : nullptr;
-}
 
 }  // namespace
 
@@ -34,12 +29,7 @@ void VQPfUICurrentOrder::Awake() {
         if (auto* p = self.Get()) p->_OnButtonSpeedUpByAD(b);
     };
     _btnSpeedUpByAD->ShowObject(true, false);
-    if (!_rectTransform) _rectTransform = eng::RectTransform::Of(transform());
-    if (!_rectTransform) return;
-    _slide.pivot = _pivot->gameObject();
-    _slide.rect = _rectTransform;
-    _slide.duration = _durationShowHide;
-    _slide.SetWidth(_uiWidth);
+    if (!_slide.Setup(transform(), _rectTransform, _pivot.Get(), _durationShowHide, _uiWidth)) return;
     _slide.Hide(false, true);
     _WriteCountdown();
     _ready = true;
@@ -82,7 +72,7 @@ bool VQPfUICurrentOrder::_HandOver(uint64_t orderID) {
 
 void VQPfUICurrentOrder::Refresh() {
     if (!_ready) return;
-    ArchiveCityDataWrapper* city = CurrentCity();
+    ArchiveCityDataWrapper* city = VQGameManager::CurrentCityData();
     if (!city) return;
     const VQDataTypeOrderInfo* order = city->Order().GetFirstDeliveryOrder();
     if (!order) {
@@ -111,7 +101,7 @@ void VQPfUICurrentOrder::_WriteCountdown() {
 }
 
 void VQPfUICurrentOrder::_OnButtonSpeedUp(VQPfUISimpleButton* /*button*/) {
-    ArchiveCityDataWrapper* city = CurrentCity();
+    ArchiveCityDataWrapper* city = VQGameManager::CurrentCityData();
     const VQDataTypeOrderInfo* order = city ? city->Order().GetFirstDeliveryOrder() : nullptr;
     if (!order) return;
     const int price = _PriceOf(_RemainingOf(*order));
@@ -129,7 +119,7 @@ void VQPfUICurrentOrder::_OnButtonSpeedUp(VQPfUISimpleButton* /*button*/) {
 }
 
 void VQPfUICurrentOrder::_OnButtonSpeedUpByAD(VQPfUISimpleButton* /*button*/) {
-    ArchiveCityDataWrapper* city = CurrentCity();
+    ArchiveCityDataWrapper* city = VQGameManager::CurrentCityData();
     const VQDataTypeOrderInfo* order = city ? city->Order().GetFirstDeliveryOrder() : nullptr;
     if (!order) return;
     if (_PriceOf(_RemainingOf(*order)) <= 0) {
@@ -146,7 +136,7 @@ void VQPfUICurrentOrder::_OnButtonSpeedUpByAD(VQPfUISimpleButton* /*button*/) {
             if (panel) panel->_EnableButtons(true);
             if (type != VQRewardElement::VQRewardADType::SpeedUpDelivery || !success || !complete) return;
             // The cafe may have changed while the ad ran; only the same cafe's first order goes.
-            ArchiveCityDataWrapper* now = CurrentCity();
+            ArchiveCityDataWrapper* now = VQGameManager::CurrentCityData();
             if (!now || now != city) return;
             if (const VQDataTypeOrderInfo* first = now->Order().GetFirstDeliveryOrder())
                 _HandOver(first->OrderID);
@@ -159,23 +149,8 @@ void VQPfUICurrentOrder::_EnableButtons(bool enabled) {
 }
 
 void VQPfUICurrentOrder::TryToShowTutorialHandClick() {
-    VQPfUISimpleButton* button = _btnSpeedUp.Get();
-    if (!button || !Managers::HasInstance()) return;
-    Managers* hub = Managers::Instance();
-    ArchiveManager* archive = hub->Archive();
-    if (!archive || !hub->ObjectPool()) return;
-    const int id = int(VQTutorialID::TutorialID::CurrentOrder_SpeedUpButton);
-    if (archive->Tutorial().GetTutorialShowCountForTutorialID(id) != 0) return;
-    auto* tap =
-        hub->ObjectPool()->CreateObject<IVQPfUITutorialTap>(VQObjectPoolItemType::VQPfUITutorialTap, nullptr);
-    if (!tap) return;
-    // A screen-space target: the button's centre is already in screen pixels.
-    tap->SetIsTargetInWorld(false);
-    tap->SetDestroyOnMouseTouch(true);
-    tap->SetTapTarget(button->GetCenterPoint());
-    tap->StartTutorial(0.f);
-    archive->Tutorial().AddTutorialShowCountForTutorialID(id, 1);
-    archive->Tutorial().Save();
+    DialogServices::ShowFirstTimeTapHint(_btnSpeedUp.Get(), int(VQTutorialID::TutorialID::CurrentOrder_SpeedUpButton),
+                                         true);
 }
 
 }  // namespace cafe

@@ -19,12 +19,7 @@ void VQPfUIDayAndTime::Awake() {
     if (!_pivot || !_textDay || !_textTime || !_textTimeAmPm || !_textCafeLevel || !_textAdditionalXP) return;
     _textAdditionalXP->SetText("");
     if (!_progressCafeLevel) return;
-    if (!_rectTransform) _rectTransform = eng::RectTransform::Of(transform());
-    if (!_rectTransform) return;
-    _slide.pivot = _pivot->gameObject();
-    _slide.rect = _rectTransform;
-    _slide.duration = _durationShowHide;
-    _slide.SetWidth(_uiWidth);
+    if (!_slide.Setup(transform(), _rectTransform, _pivot.Get(), _durationShowHide, _uiWidth)) return;
     // No caller slides this panel: it stays where the layout puts it.
     _slide.isShow = true;
     _ready = true;

@@ -6,7 +6,7 @@
 #include "game/core/flow/ControllerGame.h"
 #include "game/core/helpers/AfxGlobal.h"
 #include "game/core/hub/Managers.h"
-#include "game/core/util/VQPfUIEffectMoneyEarningText.h"
+#include "game/core/fx/VQPfUIEffectMoneyEarningText.h"
 #include "game/data/archive/framework/ArchiveManager.h"
 #include "game/ui/hud/VQHudEvents.h"
 

@@ -14,12 +14,7 @@ void VQPfUINextTask::Awake() {
     if (!_pivot || !_rootNoProgress || !_textTaskNoProgress || !_rootWithProgress || !_textTaskWithProgress ||
         !_progress)
         return;
-    if (!_rectTransform) _rectTransform = eng::RectTransform::Of(transform());
-    if (!_rectTransform) return;
-    _slide.pivot = _pivot->gameObject();
-    _slide.rect = _rectTransform;
-    _slide.duration = _durationShowHide;
-    _slide.SetWidth(_uiWidth);
+    if (!_slide.Setup(transform(), _rectTransform, _pivot.Get(), _durationShowHide, _uiWidth)) return;
     _rootNoProgress->SetActive(true);
     _rootWithProgress->SetActive(false);
     _ready = true;

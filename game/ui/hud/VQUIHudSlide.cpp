@@ -9,6 +9,17 @@ void VQUIHudSlide::SetWidth(float width) {
     posHide = {-width, 0, 0};
 }
 
+bool VQUIHudSlide::Setup(eng::Transform* panel, eng::Ref<eng::RectTransform>& rectTransform, eng::Transform* pivot,
+                         float durationShowHide, float width) {
+    if (!rectTransform) rectTransform = eng::RectTransform::Of(panel);
+    if (!rectTransform || !pivot) return false;
+    this->pivot = pivot->gameObject();
+    rect = rectTransform;
+    duration = durationShowHide;
+    SetWidth(width);
+    return true;
+}
+
 void VQUIHudSlide::Show(bool withEffect) {
     eng::RectTransform* rt = rect.Get();
     if (!pivot || !rt || isShow) return;

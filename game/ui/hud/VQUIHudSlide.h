@@ -17,6 +17,10 @@ struct VQUIHudSlide {
 
     // Show and hide positions for a panel that hides by sliding its own width left.
     void SetWidth(float width);
+    // Binds the slide to a panel: `rectTransform` (taken from the panel's own transform when
+    // unset), the content `pivot`, the duration and the width. False without a rectangle.
+    bool Setup(eng::Transform* panel, eng::Ref<eng::RectTransform>& rectTransform, eng::Transform* pivot,
+               float durationShowHide, float width);
     // Needs the pivot, the rectangle and a hidden panel.
     void Show(bool withEffect);
     // Needs the pivot, the rectangle and a shown panel unless forced.

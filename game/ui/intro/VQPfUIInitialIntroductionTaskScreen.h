@@ -7,7 +7,7 @@
 
 #include "engine/ui/RectTransform.h"
 #include "game/core/pool/VQObjectPoolItemBase.h"
-#include "game/core/util/VQTextEffectShowUp.h"
+#include "game/core/fx/VQTextEffectShowUp.h"
 #include "game/director/links/IVQPfUIInitialIntroductionTaskScreen.h"
 
 namespace cafe {

@@ -5,7 +5,7 @@
 #include "game/core/helpers/AfxGlobal.h"
 #include "game/core/helpers/VQLocaleHandler.h"
 #include "game/core/pool/ObjectPoolManager.h"
-#include "game/core/util/VQPfUIEffectUIParticleAutoDestroy.h"
+#include "game/core/fx/VQPfUIEffectUIParticleAutoDestroy.h"
 #include "game/data/static/VQStaticData.h"
 #include "game/ui/dialogs/DialogServices.h"
 #include "game/ui/report/VQPfUILevelUpUnlockItem.h"
@@ -254,11 +254,7 @@ eng::GameObject* VQPfUICafeLevelUpgraded::_ProvideRow(eng::RecyclingListView& vi
 
 void VQPfUICafeLevelUpgraded::_OnButtonOK(VQPfUISimpleButton* /*button*/) {
     if (!_onExit) return;
-    _RestoreTime();
-    auto onExit = std::move(_onExit);
-    _onExit = nullptr;
-    onExit(this);
-    DestroySelf(0, 0);
+    _ExitWith(_onExit, this);
 }
 
 void VQPfUICafeLevelUpgraded::DestroySelf(float /*delay*/, float /*durationEffect*/) {

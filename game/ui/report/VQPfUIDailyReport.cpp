@@ -10,7 +10,7 @@
 #include "game/core/helpers/AfxGlobal.h"
 #include "game/core/helpers/VQLocaleHandler.h"
 #include "game/core/pool/ObjectPoolManager.h"
-#include "game/core/util/VQPfUIEffectEnergyCollected.h"
+#include "game/core/fx/VQPfUIEffectEnergyCollected.h"
 #include "game/data/archive/cafe/ArchiveCityDataWrapper.h"
 #include "game/data/static/VQStaticData.h"
 #include "game/data/vocabulary/VQInteractableType.h"
@@ -242,22 +242,8 @@ void VQPfUIDailyReport::_ShowNextDayButton() {
 }
 
 void VQPfUIDailyReport::_TryToShowTutorialHandClick() {
-    Managers* hub = DialogServices::Hub();
-    ArchiveManager* archive = DialogServices::Archive();
-    VQPfUISimpleButton* button = _btnStartNextDay.Get();
-    if (!hub || !archive || !button || !hub->ObjectPool()) return;
-    const int id = int(VQTutorialID::TutorialID::DailyReport_CloseButton);
-    if (archive->Tutorial().GetTutorialShowCountForTutorialID(id) != 0) return;
-    auto* tap =
-        hub->ObjectPool()->CreateObject<VQPfUITutorialTap>(VQObjectPoolItemType::VQPfUITutorialTap, nullptr);
-    if (!tap) return;
-    tap->SetIsTargetInWorld(false);
-    tap->SetTapTarget(button->GetCenterPoint());
-    tap->SetDestroyOnMouseTouch(true);
-    tap->SetCanvasSortOrder(kTutorialTapSortOrder);
-    tap->StartTutorial(0);
-    archive->Tutorial().AddTutorialShowCountForTutorialID(id, 1);
-    archive->Tutorial().Save();
+    DialogServices::ShowFirstTimeTapHint(_btnStartNextDay.Get(), int(VQTutorialID::TutorialID::DailyReport_CloseButton),
+                                         true, kTutorialTapSortOrder);
 }
 
 void VQPfUIDailyReport::_OnButtonStartNextDay(VQPfUISimpleButton* button) {
@@ -319,10 +305,7 @@ void VQPfUIDailyReport::_CreditEnergyAndExit() {
         items.Save();
         eng::EventBus::Broadcast("EVENT_ENERGY_CHANGED", items.Energy());
     }
-    auto onExit = std::move(_onExit);
-    _onExit = nullptr;
-    onExit();
-    DestroySelf(0, 0);
+    _ExitWith(_onExit);
 }
 
 void VQPfUIDailyReport::DestroySelf(float /*delay*/, float /*durationEffect*/) {

@@ -9,7 +9,7 @@
 #include "engine/core/Signal.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/helpers/VQLocaleHandler.h"
-#include "game/core/util/VQPfUIEffectChatDialog.h"
+#include "game/core/fx/VQPfUIEffectChatDialog.h"
 #include "game/ui/tabs/VQPfUITabMenuItem.h"
 
 namespace cafe {

@@ -15,7 +15,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/hub/Managers.h"
 #include "game/core/util/SceneBehaviourProperty.h"
-#include "game/core/util/VQFXBase.h"
+#include "game/core/fx/VQFXBase.h"
 #include "game/ui/widgets/VQPfUIBadge.h"
 #include "game/ui/widgets/WidgetShow.h"
 

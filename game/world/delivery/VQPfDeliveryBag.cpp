@@ -1,12 +1,11 @@
 #include "game/world/delivery/VQPfDeliveryBag.h"
 
-#include <optional>
-
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/Tween.h"
 #include "game/core/hub/Managers.h"
 #include "game/core/pool/ObjectPoolManager.h"
+#include "game/world/objects/DOLocalResetTransform.h"
 #include "game/world/objects/VQPfInteractableObjectBase.h"
 
 namespace cafe {
@@ -37,24 +36,7 @@ void VQPfDeliveryBag::DOLocalReset(float delay, float duration, bool move, bool 
                                    const eng::AnimationCurve* yParabola) {
     _KillTween();
     _durationLocalMove = duration;
-    eng::Transform* t = transform();
-    if (!withEffect) {
-        if (move) t->SetLocalPosition(eng::Vector3{0});
-        if (rotate) t->SetLocalRotation(eng::Math::Identity());
-        return;
-    }
-    if (move) {
-        const eng::Vector3 from = t->localPosition();
-        std::optional<eng::AnimationCurve> curve;
-        if (yParabola) curve = *yParabola;
-        eng::Tweens::Float(t, 0.f, 1.f, duration, [t, from, curve](float value) {
-            const float k = eng::Math::Clamp(value, 0.f, 1.f);
-            eng::Vector3 p = eng::Math::Lerp(from, eng::Vector3{0}, k);
-            if (curve) p.y += curve->Evaluate(k);
-            t->SetLocalPosition(p);
-        }).SetDelay(delay);
-    }
-    if (rotate) eng::Tweens::LocalRotate(t, eng::Math::Identity(), duration);
+    DOLocalResetTransform(transform(), delay, duration, move, rotate, withEffect, yParabola);
 }
 
 void VQPfDeliveryBag::Cleanup() {

@@ -9,6 +9,7 @@
 #include "game/core/hub/VQPfEffectParticleAutoDestroy.h"
 #include "game/data/archive/framework/ArchiveManager.h"
 #include "game/data/static/VQStaticData.h"
+#include "game/world/managers/VQGameManager.h"
 
 namespace cafe {
 
@@ -60,9 +61,8 @@ eng::Routine VQPfBeverageMachineLeverBase::_BaseLeverAction(float actionSpeed) {
     if (VQPfEffectLiquidDrip* drip = _effectLiquidDrip.Get()) drip->StartLiquidFlow();
     OnIngredientMakingStart(this);
     float duration = 1.f;
-    if (VQStaticData::HasInstance())
-        if (const VQStaticDataCafeOption* options = VQStaticData::Instance()->CafeOption())
-            duration = options->DripTimeOf(IngredientType);
+    if (const VQStaticDataCafeOption* options = VQGameManager::CafeOption())
+        duration = options->DripTimeOf(IngredientType);
     float elapsed = 0.f;
     while (true) {
         elapsed += eng::Time::deltaTime() * actionSpeed;
@@ -124,24 +124,6 @@ void VQPfBeverageMachineLeverBase::ResetLever() {
     _ReturnEffect(0.f);
     _KillTween();
     _RestPose();
-}
-
-bool VQPfBeverageMachineLeverBase::_TiltToPouringPoint(eng::Transform* pouringPoint, eng::Vector3 angle,
-                                                       float duration) {
-    if (!pouringPoint) return false;
-    eng::Transform* t = transform();
-    eng::Tweens::Kill(t);
-    eng::Tweens::LocalMove(t, t->InverseTransformPoint(pouringPoint->position()), duration);
-    // Euler values are tweened as numbers so the bottle tips the way it was authored.
-    eng::Tweens::LocalRotateEuler(t, angle, duration);
-    return true;
-}
-
-void VQPfBeverageMachineLeverBase::_TiltBack(eng::Vector3 localPosition, eng::Vector3 angle, float duration) {
-    eng::Transform* t = transform();
-    eng::Tweens::Kill(t);
-    eng::Tweens::LocalMove(t, localPosition, duration);
-    eng::Tweens::LocalRotateEuler(t, angle, duration);
 }
 
 }  // namespace cafe

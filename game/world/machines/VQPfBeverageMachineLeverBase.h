@@ -69,9 +69,6 @@ protected:
     void _ReturnEffect(float delay);
     // Snaps the moving parts to their rest pose (nothing in the base).
     virtual void _RestPose() {}
-    // Bottles: move to the pouring point (in the bottle's own frame) and tilt; false without a point.
-    bool _TiltToPouringPoint(eng::Transform* pouringPoint, eng::Vector3 angle, float duration);
-    void _TiltBack(eng::Vector3 localPosition, eng::Vector3 angle, float duration);
 
     eng::Ref<VQPfEffectLiquidDrip> _effectLiquidDrip;
     eng::Ref<eng::Transform> _posTutorialUIHand;

@@ -9,6 +9,7 @@
 #include "game/world/machines/VQPfCoffeeMachineLeverCoffee.h"
 #include "game/world/machines/VQPfCoffeeMachineLeverSteamMilk.h"
 #include "game/world/machines/VQPfCoffeeMachineLeverWater.h"
+#include "game/world/managers/VQGameManager.h"
 #include "game/world/objects/VQPfCustomerCupBase.h"
 
 namespace cafe {
@@ -40,7 +41,7 @@ eng::Routine VQPfCoffeeMachine::_ShowMixIngredient(float actionSpeed, bool isByP
     VQPfCustomerCupBase* cup = _customerCup.Get();
     if (_completeIngredients.Empty() || !cup) co_return;
     const eng::Vector3 target = cup->GetPositionPouring();
-    const auto* options = VQStaticData::HasInstance() ? VQStaticData::Instance()->CafeOption() : nullptr;
+    const auto* options = VQGameManager::CafeOption();
     float longestMove = 0.f;
     float longestPouring = 0.f;
     for (VQType type : _completeIngredients) {

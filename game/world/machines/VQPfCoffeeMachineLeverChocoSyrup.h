@@ -2,31 +2,20 @@
 // The chocolate-syrup bottle: tilts over the drink and pours straight onto it after the mix.
 #include <string>
 
-#include "engine/core/Math.h"
-#include "game/world/machines/VQPfBeverageMachineLeverBase.h"
+#include "game/world/machines/VQPfCoffeeMachineLeverBottleBase.h"
 
 namespace cafe {
 
-class VQPfCoffeeMachineLeverChocoSyrup : public VQPfBeverageMachineLeverBase {
+class VQPfCoffeeMachineLeverChocoSyrup : public VQPfCoffeeMachineLeverBottleBase {
     ENG_DESIGNER_ACCESS;
 
 public:
-    static constexpr float _duration = 0.5f;
-
     std::string GetDescriptionWhatToDo() override;
     void TryToShowTutorialHandForClick() override;
     eng::Routine StartLeverAction(float actionSpeed, bool isByPlayer, bool playSfx) override;
-    void _KillTween() override;
-
-protected:
-    void _RestPose() override;
 
 private:
-    eng::Ref<eng::Transform> _pouringPoint;
-    eng::Vector3 _puringLocalAngle{0, 0, -170};
     eng::Ref<eng::Transform> _posEffectSyrup;
-    eng::Vector3 _posFromInLocal{0};
-    eng::Vector3 _angleLocalFrom{0};
 };
 
 }  // namespace cafe

@@ -14,16 +14,6 @@ constexpr float kShakeLeg = 1.f / 12.f;
 constexpr int kShakeLegs = 6;
 }  // namespace
 
-void VQPfCoffeeMachineLeverCinnamonPowder::_KillTween() {
-    VQPfBeverageMachineLeverBase::_KillTween();
-    eng::Tweens::Kill(transform());
-}
-
-void VQPfCoffeeMachineLeverCinnamonPowder::_RestPose() {
-    transform()->SetLocalPosition(_posFromInLocal);
-    transform()->SetLocalEulerAngles(_angleLocalFrom);
-}
-
 std::string VQPfCoffeeMachineLeverCinnamonPowder::GetDescriptionWhatToDo() {
     return _CountedWhatToDo(VQTutorialID::TutorialID::LeverCinnamonPowder,
                             VQLocaleHandler::WhatToDoLeverCinnamonPowder);
@@ -36,7 +26,7 @@ void VQPfCoffeeMachineLeverCinnamonPowder::TryToShowTutorialHandForClick() {
 eng::Routine VQPfCoffeeMachineLeverCinnamonPowder::StartLeverAction(float actionSpeed, bool isByPlayer,
                                                                     bool playSfx) {
     if (isByPlayer && playSfx) _PlaySfx(&AudioManager::PlaySfxLeverCinnamonPowderButtonClick);
-    if (_TiltToPouringPoint(_pouringPoint.Get(), _puringLocalAngle, _duration)) {
+    if (_TiltToPouringPoint()) {
         co_await eng::WaitForSeconds{_duration};
         co_await eng::WaitForSeconds{kWaitAfterTilt};
     }
@@ -51,7 +41,7 @@ eng::Routine VQPfCoffeeMachineLeverCinnamonPowder::StartLeverAction(float action
     _PlayEffectAt(_posEffectPowder.Get(), VQObjectPoolItemType::VQPfEffectPowderSprinkle);
     co_await _BaseLeverAction(actionSpeed);
     _ReturnEffect(kEffectReturnDelay);
-    _TiltBack(_posFromInLocal, _angleLocalFrom, _duration);
+    _TiltBack();
 }
 
 }  // namespace cafe

@@ -10,7 +10,7 @@
 #include "game/core/links/IVQMoneyAccount.h"
 #include "game/data/archive/cafe/ArchiveCityDataWrapper.h"
 #include "game/data/archive/framework/ArchiveManager.h"
-#include "game/data/archive/cafe/ArchiveCityDataWrapper.h"
+#include "game/data/static/VQStaticData.h"
 #include "game/world/managers/VQGameManagerCustomer.h"
 #include "game/world/managers/VQGameManagerDayAndNight.h"
 #include "game/world/managers/VQGameManagerDelivery.h"
@@ -138,6 +138,10 @@ ArchiveCityDataWrapper* VQGameManager::CurrentCityData() {
     if (!Managers::HasInstance()) return nullptr;
     ArchiveManager* archive = Managers::Instance()->Archive();
     return archive ? archive->CurrentCityData() : nullptr;
+}
+
+const VQStaticDataCafeOption* VQGameManager::CafeOption() {
+    return VQStaticData::HasInstance() ? VQStaticData::Instance()->CafeOption() : nullptr;
 }
 
 float VQGameManager::UtilCalculateRecipeSellingPrice(VQInteractableType::VQRecipeType recipe) const {

@@ -20,6 +20,7 @@ class VQGameManagerStock;
 class VQGameManagerCustomer;
 class VQGameManagerStaff;
 class VQGameManagerDelivery;
+class VQStaticDataCafeOption;
 
 class VQGameManager : public eng::Component {
     ENG_DESIGNER_ACCESS;
@@ -71,6 +72,8 @@ public:
 
     // The current cafe's record set through the save manager; null without one.
     static ArchiveCityDataWrapper* CurrentCityData();
+    // The designer table of cafe options; null before the tables are loaded.
+    static const VQStaticDataCafeOption* CafeOption();
 
 protected:
     void Awake() override;

@@ -2,6 +2,7 @@
 // Base of the seven sub-managers of the cafe world. The hub starts, stops and cleans them up in a
 // fixed order; each gates its per-frame work on its own started flag.
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
 
 namespace cafe {
 
@@ -29,6 +30,12 @@ protected:
     void Awake() override { _OnAwake(); }
     void Start() override { _OnStart(); }
     void Update() override { _OnUpdate(); }
+
+    // The spawners hand out navigation avoidance priorities 50 to 99 in turn: returns `next` and
+    // advances it, back to 50 after 99.
+    static int _TakeAvoidancePriority(int& next);
+    // A spawn interval drawn evenly between range.x and range.y.
+    static float _RandomInterval(eng::Vector2 range);
 
     bool _gameStarted = false;
 

@@ -7,12 +7,10 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "game/core/helpers/AfxNumberBalancing.h"
-#include "game/core/helpers/RandomGenerator.h"
 #include "game/core/hub/Managers.h"
 #include "game/core/pool/ObjectPoolManager.h"
 #include "game/core/util/UtilShuffler.h"
 #include "game/data/archive/cafe/ArchiveCityDataWrapper.h"
-#include "game/data/static/VQStaticData.h"
 #include "game/data/static/VQStaticDataCafeOption.h"
 #include "game/world/city/VQPfCafe.h"
 #include "game/world/city/VQPfCity.h"
@@ -29,10 +27,6 @@ namespace {
 
 using VQCustomerType = DescriptorElement::VQCustomerType;
 
-const VQStaticDataCafeOption* CafeOptions() {
-    return VQStaticData::HasInstance() ? VQStaticData::Instance()->CafeOption() : nullptr;
-}
-
 VQGameManagerDayAndNight* WorldClock() {
     return VQGameManager::HasInstance() ? VQGameManager::Instance()->DayAndNight() : nullptr;
 }
@@ -47,13 +41,6 @@ VQCustomerType TakeFromBag(std::vector<VQCustomerType>& bag, const std::vector<V
     const VQCustomerType type = bag.front();
     bag.erase(bag.begin());
     return type;
-}
-
-// 50 to 99, then 50 again.
-int NextPriority(int& next) {
-    const int priority = next;
-    next = next + 1 >= 100 ? 50 : next + 1;
-    return priority;
 }
 
 template <class T>
@@ -78,7 +65,7 @@ bool VQGameManagerCustomer::IsCafeOpened() const {
 }
 
 bool VQGameManagerCustomer::CanSpawnCustomer() const {
-    const VQStaticDataCafeOption* options = CafeOptions();
+    const VQStaticDataCafeOption* options = VQGameManager::CafeOption();
     const VQGameManagerDayAndNight* clock = WorldClock();
     return options && clock && options->IsTimeInCafeOpeningTime(clock->GetCurrentTime());
 }
@@ -192,7 +179,7 @@ void VQGameManagerCustomer::Cleanup() {
 void VQGameManagerCustomer::_UpdateCustomer(float dt) {
     const VQPfCity* city = _city.Get();
     const IVQNPCSpawnPoints* points = city ? city->CustomerSpawnPoints() : nullptr;
-    const VQStaticDataCafeOption* options = CafeOptions();
+    const VQStaticDataCafeOption* options = VQGameManager::CafeOption();
     if (!points || !options) return;
     // At the cap the timer holds what it counted so far.
     if (int(_allCustomers.Count()) >= options->MaximumCustomerInCity) return;
@@ -208,7 +195,7 @@ void VQGameManagerCustomer::_UpdateCustomer(float dt) {
 void VQGameManagerCustomer::_UpdateCar(float dt) {
     VQPfCity* city = _city.Get();
     VQPfCafe* cafe = city ? city->Cafe() : nullptr;
-    const VQStaticDataCafeOption* options = CafeOptions();
+    const VQStaticDataCafeOption* options = VQGameManager::CafeOption();
     if (!cafe || !cafe->DriveThruDrivingPath() || !options) return;
     if (!cafe->CafeService_IsOpened(DescriptorElement::VQCafeServiceType::DriveThru)) return;
     const VQPfSignBoardOpen* sign = cafe->OpenSign();
@@ -240,7 +227,7 @@ bool VQGameManagerCustomer::_SpawnCustomer(eng::Transform* spawnPoint, eng::Tran
     customer->SetID(id);
     if (auto* component = dynamic_cast<eng::Component*>(customer))
         component->gameObject()->SetName("VQPfNPCCustomer-" + std::to_string(id));
-    customer->SetAgentAvoidancePriority(NextPriority(_nextNavMeshAvoidencePriority));
+    customer->SetAgentAvoidancePriority(_TakeAvoidancePriority(_nextNavMeshAvoidencePriority));
     customer->StartMoving(spawnPoint, exitPoint);
     _allCustomers.Add(customer);
     return true;
@@ -274,10 +261,6 @@ DescriptorElement::VQCustomerType VQGameManagerCustomer::_NextCustomerType() {
 
 DescriptorElement::VQCustomerType VQGameManagerCustomer::_NextCarType() {
     return TakeFromBag(_nextCustomerCars, DescriptorElement::GetAllCustomerCarTypes());
-}
-
-float VQGameManagerCustomer::_RandomInterval(eng::Vector2 range) const {
-    return range.x + (range.y - range.x) * RandomGenerator::Instance().value();
 }
 
 }  // namespace cafe

@@ -64,7 +64,6 @@ private:
     bool _SpawnCar(eng::SplinePath* path, float stoppingDistance);
     DescriptorElement::VQCustomerType _NextCustomerType();
     DescriptorElement::VQCustomerType _NextCarType();
-    float _RandomInterval(eng::Vector2 range) const;
 
     eng::Ref<eng::Transform> _rootCustomer;
     eng::Ref<eng::Transform> _rootCar;

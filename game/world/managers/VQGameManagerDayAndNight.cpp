@@ -11,7 +11,7 @@
 #include "game/data/archive/cafe/ArchiveCityDataWrapper.h"
 #include "game/data/archive/framework/ArchiveLinks.h"
 #include "game/data/archive/framework/IArchiveWorldClock.h"
-#include "game/data/static/VQStaticData.h"
+#include "game/data/static/VQStaticDataCafeOption.h"
 #include "game/world/managers/VQGameManager.h"
 
 namespace cafe {
@@ -20,10 +20,6 @@ namespace {
 
 constexpr float kUnknownWorkingSeconds = 999999.f;
 constexpr const char* kLightName = "Directional Light";
-
-const VQStaticDataCafeOption* CafeOption() {
-    return VQStaticData::HasInstance() ? VQStaticData::Instance()->CafeOption() : nullptr;
-}
 
 int HourOf(float seconds) {
     return eng::TimeSpan::FromSeconds(seconds).Hours();
@@ -61,7 +57,8 @@ void VQGameManagerDayAndNight::OnDestroy() {
 void VQGameManagerDayAndNight::_OnStart() {
     // The tables' load-time check reports hours the day cannot run on (closing past 23, opening
     // at or after closing).
-    if (const VQStaticDataCafeOption* option = CafeOption()) _elapsedSecond = float(option->OpeningHour) * 3600.f;
+    if (const VQStaticDataCafeOption* option = VQGameManager::CafeOption())
+        _elapsedSecond = float(option->OpeningHour) * 3600.f;
 }
 
 void VQGameManagerDayAndNight::_OnUpdate() {
@@ -84,7 +81,7 @@ int VQGameManagerDayAndNight::GetCurrentDay() const {
 
 void VQGameManagerDayAndNight::ResetElapsedSecondsWith(float seconds) {
     _elapsedSecond = seconds;
-    const VQStaticDataCafeOption* option = CafeOption();
+    const VQStaticDataCafeOption* option = VQGameManager::CafeOption();
     if (option && HourOf(_elapsedSecond) >= option->ClosingHour) _isCafeClosingTime = true;
 }
 
@@ -94,7 +91,7 @@ void VQGameManagerDayAndNight::_WriteRecord(bool saveNow) {
 }
 
 void VQGameManagerDayAndNight::_UpdateClock(float dt, float unscaledDt) {
-    const VQStaticDataCafeOption* option = CafeOption();
+    const VQStaticDataCafeOption* option = VQGameManager::CafeOption();
     if (!option || !VQGameManager::CurrentCityData() || !_gameStarted || _pause) return;
     _elapsedSecond += option->TimeSpeedForCafe * dt;
     _elapsedFromLastSave += unscaledDt;
@@ -165,7 +162,7 @@ void VQGameManagerDayAndNight::_SetBrightnessFactor(float factor) {
 
 void VQGameManagerDayAndNight::MoveToNextDay(bool updateArchive) {
     ArchiveCityDataWrapper* city = VQGameManager::CurrentCityData();
-    const VQStaticDataCafeOption* option = CafeOption();
+    const VQStaticDataCafeOption* option = VQGameManager::CafeOption();
     if (!city || !option) return;
     _elapsedSecond = float(option->OpeningHour) * 3600.f;
     city->DayAndNight().SetCurrentDay(city->DayAndNight().GetCurrentDay() + 1, false);
@@ -181,7 +178,7 @@ float VQGameManagerDayAndNight::ElapsedSecondsForWorkingHour(int fromDay, float 
     const int day = city->DayAndNight().GetCurrentDay();
     const float seconds = city->DayAndNight().GetElapsedSeconds();
     if (day < fromDay) return 0;
-    const VQStaticDataCafeOption* option = CafeOption();
+    const VQStaticDataCafeOption* option = VQGameManager::CafeOption();
     if (!option) return kUnknownWorkingSeconds;
     const float open = float(option->OpeningHour) * 3600.f;
     const float close = float(option->ClosingHour) * 3600.f;
@@ -190,7 +187,7 @@ float VQGameManagerDayAndNight::ElapsedSecondsForWorkingHour(int fromDay, float 
 }
 
 float VQGameManagerDayAndNight::RemainedSecondsToClosingTime() const {
-    const VQStaticDataCafeOption* option = CafeOption();
+    const VQStaticDataCafeOption* option = VQGameManager::CafeOption();
     if (!option) return 0;
     return std::max(0.f, float(option->ClosingHour) * 3600.f - _elapsedSecond);
 }
@@ -206,7 +203,7 @@ void VQGameManagerDayAndNight::UnrgisterEvent_CafeClosing(const ClosingCallback&
 
 void VQGameManagerDayAndNight::Cleanup() {
     _OnCafeClosing.Clear();
-    const VQStaticDataCafeOption* option = CafeOption();
+    const VQStaticDataCafeOption* option = VQGameManager::CafeOption();
     _elapsedSecond = option ? float(option->OpeningHour) * 3600.f : 0.f;
     _elapsedFromLastSave = 0;
     _pause = false;

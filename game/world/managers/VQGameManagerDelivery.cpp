@@ -4,11 +4,9 @@
 
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "game/core/helpers/RandomGenerator.h"
 #include "game/core/hub/Managers.h"
 #include "game/core/pool/ObjectPoolManager.h"
 #include "game/data/archive/cafe/ArchiveCityDataWrapper.h"
-#include "game/data/static/VQStaticData.h"
 #include "game/data/static/VQStaticDataCafeOption.h"
 #include "game/world/city/VQPfCity.h"
 #include "game/world/links/IVQPfNPCDeliveryMan.h"
@@ -17,14 +15,6 @@
 #include "game/world/managers/VQGameManagerDayAndNight.h"
 
 namespace cafe {
-
-namespace {
-
-const VQStaticDataCafeOption* CafeOptions() {
-    return VQStaticData::HasInstance() ? VQStaticData::Instance()->CafeOption() : nullptr;
-}
-
-}  // namespace
 
 void VQGameManagerDelivery::RegisterCity(VQPfCity* city) {
     _city = city;
@@ -52,7 +42,7 @@ void VQGameManagerDelivery::_OnUpdate() {
     const VQGameManagerDayAndNight* clock =
         VQGameManager::HasInstance() ? VQGameManager::Instance()->DayAndNight() : nullptr;
     if (clock && clock->IsTimeCafeClosed()) return;
-    const VQStaticDataCafeOption* options = CafeOptions();
+    const VQStaticDataCafeOption* options = VQGameManager::CafeOption();
     if (!options) return;
     // At the cap the check timer holds.
     if (int(_allDeliveryMan.Count()) >= options->MaximumDeliveryManCount) return;
@@ -64,14 +54,14 @@ void VQGameManagerDelivery::_OnUpdate() {
 
 void VQGameManagerDelivery::_OnStartGame() {
     _lastDeliveryManSpawnTime = eng::Time::time();
-    if (const VQStaticDataCafeOption* options = CafeOptions()) {
+    if (const VQStaticDataCafeOption* options = VQGameManager::CafeOption()) {
         _deliveryManSpawningInitialDelay = options->DeliveryManSpawn_InitialDelay;
         _deliveryManSpawningIntervalRange = {
             std::min(options->DeliveryManSpawn_PeriodMin, options->DeliveryManSpawn_PeriodMax),
             std::max(options->DeliveryManSpawn_PeriodMin, options->DeliveryManSpawn_PeriodMax)};
     }
     _nextIntervalForSpawnDelinveryMan =
-        _deliveryManSpawningInitialDelay < 0 ? _RandomInterval() : _deliveryManSpawningInitialDelay;
+        _deliveryManSpawningInitialDelay < 0 ? _RandomInterval(_deliveryManSpawningIntervalRange) : _deliveryManSpawningInitialDelay;
 }
 
 void VQGameManagerDelivery::_OnStopGame() {
@@ -84,7 +74,7 @@ void VQGameManagerDelivery::Cleanup() {
     _elapsedForCheckDeliveryMan = 0;
     _nextNavMeshAvoidencePriority = 50;
     _lastDeliveryManSpawnTime = 0;
-    _nextIntervalForSpawnDelinveryMan = _RandomInterval();
+    _nextIntervalForSpawnDelinveryMan = _RandomInterval(_deliveryManSpawningIntervalRange);
     for (IVQPfNPCDeliveryMan* rider : _allDeliveryMan.ToList())
         rider->DestroySelf(0.f, 0.f);
     _allDeliveryMan.Clear();
@@ -107,7 +97,7 @@ void VQGameManagerDelivery::_TryToSpawn() {
     if (!city || !city->GetDeliveryManSpawnPoint() || !city->GetDeliveryManHomePoint()) return;
     _SpawnDeliveryMan(city->GetDeliveryManSpawnPoint(), city->GetDeliveryManHomePoint());
     _lastDeliveryManSpawnTime = now;
-    _nextIntervalForSpawnDelinveryMan = _RandomInterval();
+    _nextIntervalForSpawnDelinveryMan = _RandomInterval(_deliveryManSpawningIntervalRange);
 }
 
 bool VQGameManagerDelivery::_SpawnDeliveryMan(eng::Transform* spawnPoint, eng::Transform* homePoint) {
@@ -119,17 +109,10 @@ bool VQGameManagerDelivery::_SpawnDeliveryMan(eng::Transform* spawnPoint, eng::T
     if (!rider) return false;
     rider->SetPosition(spawnPoint->position());
     rider->SetLookAt(spawnPoint->position() + spawnPoint->forward());
-    rider->SetAgentAvoidancePriority(_nextNavMeshAvoidencePriority);
-    _nextNavMeshAvoidencePriority =
-        _nextNavMeshAvoidencePriority + 1 >= 100 ? 50 : _nextNavMeshAvoidencePriority + 1;
+    rider->SetAgentAvoidancePriority(_TakeAvoidancePriority(_nextNavMeshAvoidencePriority));
     rider->StartWork(spawnPoint, homePoint);
     _allDeliveryMan.Add(rider);
     return true;
-}
-
-float VQGameManagerDelivery::_RandomInterval() const {
-    const eng::Vector2 range = _deliveryManSpawningIntervalRange;
-    return range.x + (range.y - range.x) * RandomGenerator::Instance().value();
 }
 
 }  // namespace cafe

@@ -36,7 +36,6 @@ public:
 private:
     void _TryToSpawn();
     bool _SpawnDeliveryMan(eng::Transform* spawnPoint, eng::Transform* homePoint);
-    float _RandomInterval() const;
 
     eng::Ref<eng::Transform> _rootDeliveryMan;
     eng::Ref<VQPfCity> _city;

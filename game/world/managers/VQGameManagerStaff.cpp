@@ -18,12 +18,6 @@ namespace {
 using VQHiringStatus = IVQPfNPCStaffBase::VQHiringStatus;
 using VQStaffStatus = IVQPfNPCStaffBase::VQStaffStatus;
 
-ArchiveCityDataWrapper* CurrentCafe() {
-    if (!Managers::HasInstance()) return nullptr;
-    ArchiveManager* archive = Managers::Instance()->Archive();
-    return archive ? archive->CurrentCityData() : nullptr;
-}
-
 // The staff table's speed for the type's saved level; 1 without a table.
 float ActionSpeedOf(DescriptorElement::VQStaffType type, ArchiveCityDataWrapper& cafe) {
     const VQStaticDataStaffInfo* info = VQStaticData::HasInstance() ? VQStaticData::Instance()->StaffInfo() : nullptr;
@@ -36,7 +30,7 @@ IVQPfNPCStaffBase* VQGameManagerStaff::CreateStaffAt(VQStaffType staffType, eng:
     if (!spawnPoint) return nullptr;
     if (!readyPoint && !DescriptorElement::Staff_IsTypeBarista(staffType)) return nullptr;
     if (!Managers::HasInstance() || !VQStaticData::HasInstance()) return nullptr;
-    ArchiveCityDataWrapper* cafe = CurrentCafe();
+    ArchiveCityDataWrapper* cafe = VQGameManager::CurrentCityData();
     ObjectPoolManager* pool = Managers::Instance()->ObjectPool();
     if (!cafe || !pool) return nullptr;
     if (FindStaff(staffType)) return nullptr;
@@ -75,7 +69,7 @@ void VQGameManagerStaff::RemoveStaff(IVQPfNPCStaffBase* staff) {
 void VQGameManagerStaff::NotifyStaffUpgraded(VQStaffType staffType) {
     IVQPfNPCStaffBase* staff = FindStaff(staffType);
     if (!staff) return;
-    ArchiveCityDataWrapper* cafe = CurrentCafe();
+    ArchiveCityDataWrapper* cafe = VQGameManager::CurrentCityData();
     staff->SetActionSpeed(cafe ? ActionSpeedOf(staffType, *cafe) : 1.f);
 }
 
@@ -145,7 +139,7 @@ void VQGameManagerStaff::_OnUpdate() {
 }
 
 void VQGameManagerStaff::_CheckTemporaryHires() {
-    ArchiveCityDataWrapper* cafe = CurrentCafe();
+    ArchiveCityDataWrapper* cafe = VQGameManager::CurrentCityData();
     if (!cafe || !VQGameManager::HasInstance()) return;
     const VQGameManagerDayAndNight* clock = VQGameManager::Instance()->DayAndNight();
     if (!clock) return;

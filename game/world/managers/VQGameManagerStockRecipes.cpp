@@ -10,6 +10,7 @@
 #include "game/data/archive/framework/ArchiveManager.h"
 #include "game/data/static/VQStaticData.h"
 #include "game/world/machines/VQPfBeverageMachineBase.h"
+#include "game/world/managers/VQGameManager.h"
 #include "game/world/managers/VQGameManagerStock.h"
 #include "game/world/shelves/VQPfPlateBase.h"
 
@@ -22,12 +23,6 @@ using VQRecipeType = VQInteractableType::VQRecipeType;
 using MachineCache = eng::OrderedMap<uint64_t, eng::Ref<VQPfBeverageMachineBase>>;
 
 constexpr int kShuffleSwaps = 5;
-
-ArchiveCityDataWrapper* CurrentCafe() {
-    if (!Managers::HasInstance()) return nullptr;
-    ArchiveManager* archive = Managers::Instance()->Archive();
-    return archive ? archive->CurrentCityData() : nullptr;
-}
 
 VQRecipeType PickOne(const std::vector<VQRecipeType>& list) {
     if (list.empty()) return VQRecipeType::None;
@@ -83,7 +78,7 @@ void VQGameManagerStock::RefreshAvailableStockAndRecipe() {
     const VQStaticDataRecipeInfo* table =
         VQStaticData::HasInstance() ? VQStaticData::Instance()->RecipeInfo() : nullptr;
     if (table) {
-        ArchiveCityDataWrapper* cafe = CurrentCafe();
+        ArchiveCityDataWrapper* cafe = VQGameManager::CurrentCityData();
         std::unordered_map<VQType, int> totals;
         for (const auto& [type, count] : _allStocksCache)
             totals[type] = count;
@@ -150,9 +145,8 @@ VQGameManagerStock::RecipeList VQGameManagerStock::GetNextCustomerPurchaseRecipe
     if (total <= 0) return {};
 
     int maxAtOnce = 3;
-    if (VQStaticData::HasInstance())
-        if (const VQStaticDataCafeOption* options = VQStaticData::Instance()->CafeOption())
-            maxAtOnce = options->CustomerMaxPurchasableRecipeAtOnce;
+    if (const VQStaticDataCafeOption* options = VQGameManager::CafeOption())
+        maxAtOnce = options->CustomerMaxPurchasableRecipeAtOnce;
     const int m = std::min(total, maxAtOnce);
     const int n = int(1.f + (float(m) + 0.99f - 1.f) * RandomGenerator::Instance().value());
     if (n <= 0) return {};
@@ -197,7 +191,7 @@ VQGameManagerStock::RecipeList VQGameManagerStock::GetNextCustomerPurchaseRecipe
 VQGameManagerStock::RecipeList VQGameManagerStock::RefreshFrontRecipeFrom(VQType desk,
                                                                           const RecipeList& currentRecipes) {
     // During the checkout lesson the customer asks for the very drink the lesson teaches.
-    ArchiveCityDataWrapper* cafe = CurrentCafe();
+    ArchiveCityDataWrapper* cafe = VQGameManager::CurrentCityData();
     if (cafe && VQStaticData::HasInstance())
         if (const VQStaticDataTaskInfo* tasks = VQStaticData::Instance()->TaskInfo())
             if (const VQStaticTaskInfoData* task = tasks->TaskOf(cafe->Task().GetCurrentWorkingTaskIndex());
@@ -217,7 +211,7 @@ VQGameManagerStock::RecipeList VQGameManagerStock::RefreshFrontRecipeFrom(VQType
 }
 
 void VQGameManagerStock::NotifyMenuPriceChanged(VQRecipeType menu) {
-    ArchiveCityDataWrapper* cafe = CurrentCafe();
+    ArchiveCityDataWrapper* cafe = VQGameManager::CurrentCityData();
     if (!cafe) return;
     const float price = cafe->MenuPrice().GetPriceOf(menu);
     for (VQPfPlateBase* plate : _allStockSelfSellableCache.ToList())
@@ -255,7 +249,7 @@ VQGameManagerStock::RecipeList VQGameManagerStock::GetNextCustomerFrontPurchaseR
 
 bool VQGameManagerStock::IsRecipePurchasable(VQRecipeType recipe) const {
     if (recipe == VQRecipeType::None) return false;
-    ArchiveCityDataWrapper* cafe = CurrentCafe();
+    ArchiveCityDataWrapper* cafe = VQGameManager::CurrentCityData();
     const VQStaticDataRecipeInfo* table =
         VQStaticData::HasInstance() ? VQStaticData::Instance()->RecipeInfo() : nullptr;
     if (!cafe || !table) return false;

@@ -23,6 +23,7 @@
 #include "game/world/desks/VQPfDriveThruDesk.h"
 #include "game/world/desks/VQPfFrontDesk.h"
 #include "game/world/machines/VQPfBeverageMachineBase.h"
+#include "game/world/managers/VQGameManager.h"
 #include "game/world/mechanics/VQPfFurnitureInstallableArea.h"
 #include "game/world/objects/VQPfADContainerBox.h"
 #include "game/world/objects/VQPfContainerBox.h"
@@ -40,11 +41,6 @@ using VQType = IT::VQType;
 
 ObjectPoolManager* Pool() {
     return Managers::HasInstance() ? Managers::Instance()->ObjectPool() : nullptr;
-}
-
-ArchiveCityDataWrapper* CurrentCity() {
-    if (!Managers::HasInstance() || !Managers::Instance()->Archive()) return nullptr;
-    return Managers::Instance()->Archive()->CurrentCityData();
 }
 
 void Place(VQPfInteractableObjectBase* o, const VQDataTypeInteractableInfo& info, eng::Vector3 position,
@@ -198,7 +194,7 @@ bool VQGameManagerStock::CreateNewInventoryAt(const VQDataTypeInteractableInfo& 
         machine->SetInteractable(true);
         _interactables.Set(info.ItemID, machine);
         if (MachineCache* cache = _MachineCacheOf(type)) cache->Set(info.ItemID, machine);
-        if (ArchiveCityDataWrapper* city = CurrentCity()) {
+        if (ArchiveCityDataWrapper* city = VQGameManager::CurrentCityData()) {
             if (const auto* desks = city->StockEtc().BeverageMachine_GetAllWorkingCashierDesk(info.ItemID)) {
                 for (const auto& [desk, unused] : *desks)
                     machine->CashierDesk_AddWorkingCashierDesk(desk);
@@ -311,7 +307,7 @@ VQPfTableBase* VQGameManagerStock::GetTableOf(uint64_t tableID) const {
 }
 
 void VQGameManagerStock::NotifyCafeSectionChanged(VQPfCafe* cafe) {
-    ArchiveCityDataWrapper* city = CurrentCity();
+    ArchiveCityDataWrapper* city = VQGameManager::CurrentCityData();
     if (!city || !cafe) return;
     VQPfCafeSection* section = cafe->GetCurrentCafeSection();
     VQPfFurnitureInstallableArea* wall = section ? section->InstallAreaWall() : nullptr;

@@ -21,6 +21,7 @@
 #include "game/world/mechanics/VQCustomerWaitLine.h"
 #include "game/world/mechanics/VQPfInstallArea.h"
 #include "game/world/mechanics/VQPfUnInstallableArea.h"
+#include "game/world/objects/DOLocalResetTransform.h"
 #include "game/world/objects/VQWorldTapHint.h"
 
 namespace cafe {
@@ -219,29 +220,7 @@ void VQPfInteractableObjectBase::AddForce(eng::Vector3 force) {
 void VQPfInteractableObjectBase::DOLocalReset(float delay, bool move, bool rotate, bool withEffect,
                                               const eng::AnimationCurve* yParabola) {
     _KillTween();
-    eng::Transform* t = transform();
-    if (!withEffect) {
-        if (move) t->SetLocalPosition(eng::Vector3{0});
-        if (rotate) t->SetLocalRotation(eng::Math::Identity());
-        return;
-    }
-    if (move) {
-        const eng::Vector3 from = t->localPosition();
-        std::optional<eng::AnimationCurve> curve;
-        if (yParabola) curve = *yParabola;
-        eng::TweenHandle tween = eng::Tweens::Float(t, 0.f, 1.f, kResetDuration, [t, from, curve](float value) {
-            eng::Vector3 p = eng::Math::Lerp(from, eng::Vector3{0}, eng::Math::Clamp01(value));
-            if (curve) p.y += curve->Evaluate(value);
-            t->SetLocalPosition(p);
-        });
-        tween.SetDelay(delay);
-        // Whatever the height curve, the move ends home.
-        eng::Ref<eng::Transform> home(t);
-        tween.OnComplete([home] {
-            if (eng::Transform* h = home.Get()) h->SetLocalPosition(eng::Vector3{0});
-        });
-    }
-    if (rotate) eng::Tweens::LocalRotate(t, eng::Math::Identity(), kResetDuration);
+    DOLocalResetTransform(transform(), delay, kResetDuration, move, rotate, withEffect, yParabola);
 }
 
 void VQPfInteractableObjectBase::DoLocalFadeOut(bool destroyAtFadeOut, bool withEffect) {

@@ -20,7 +20,7 @@
 #include "game/core/hub/Managers.h"
 #include "game/data/archive/framework/ArchivePaths.h"
 #include "game/data/archive/player/ArchiveAppInfo.h"
-#include "game/core/util/VQPfUIEffectInformMessage.h"
+#include "game/core/fx/VQPfUIEffectInformMessage.h"
 #include "game/data/archive/player/ArchiveAppInfo.h"
 #include "game/data/archive/framework/ArchivePaths.h"
 #include "game/data/archive/SaveDamageNotice.h"

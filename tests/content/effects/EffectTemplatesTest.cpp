@@ -7,7 +7,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "game/core/hub/VQPfEffectParticleAutoDestroy.h"
 #include "game/core/pool/ObjectPoolItemType.h"
-#include "game/core/util/VQPfUIEffectUIParticleAutoDestroy.h"
+#include "game/core/fx/VQPfUIEffectUIParticleAutoDestroy.h"
 #include "game/effects/messages/VQPfUIEffectToastMessage.h"
 #include "game/effects/texts/VQPfUIEffectTextCount.h"
 #include "support/EngineFixture.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "OrderAppFixture.h"
-#include "game/core/util/VQPfUIEffectMoneyEarningText.h"
+#include "game/core/fx/VQPfUIEffectMoneyEarningText.h"
 #include "game/orderapp/bank/VQPfUIOrderAppPageBankBank.h"
 #include "game/orderapp/bank/VQPfUIStoreADItemButton.h"
 #include "ui/ScriptedAD.h"

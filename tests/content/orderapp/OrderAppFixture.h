@@ -18,7 +18,7 @@
 #include "engine/ui/UIFactory.h"
 #include "game/core/flow/GameState.h"
 #include "game/core/helpers/VQLocaleHandler.h"
-#include "game/core/util/VQPfUIEffectInformMessage.h"
+#include "game/core/fx/VQPfUIEffectInformMessage.h"
 #include "game/data/archive/player/ArchiveItems.h"
 #include "game/data/archive/framework/ArchiveManager.h"
 #include "game/orderapp/shell/VQPfUIOrderApp.h"

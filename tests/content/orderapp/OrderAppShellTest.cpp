@@ -3,7 +3,7 @@
 
 #include "OrderAppFixture.h"
 #include "engine/tween/Tween.h"
-#include "game/core/util/VQPfUIEffectMoneyEarningText.h"
+#include "game/core/fx/VQPfUIEffectMoneyEarningText.h"
 #include "game/ui/dialogs/VQPfUIGuideNotEnoughEnergy.h"
 #include "game/ui/tabs/VQPfUIMyGameTabMenuHandler.h"
 #include "game/ui/tabs/VQPfUITabMenuItem.h"

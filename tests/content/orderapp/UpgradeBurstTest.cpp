@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "OrderAppFixture.h"
-#include "game/core/util/VQPfUIEffectUIParticleAutoDestroy.h"
+#include "game/core/fx/VQPfUIEffectUIParticleAutoDestroy.h"
 
 namespace cafe::test {
 namespace {

@@ -4,7 +4,7 @@
 #include "content/ui/style/UIStyle.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Time.h"
-#include "game/core/util/VQFXScaleUpDown.h"
+#include "game/core/fx/VQFXScaleUpDown.h"
 #include "game/ui/widgets/VQPfUISimpleButton.h"
 #include "game/ui/widgets/VQPfUISimpleContinuousButton.h"
 #include "game/ui/widgets/VQUISimpleToggle.h"

@@ -10,7 +10,7 @@
 #include "engine/core/Time.h"
 #include "engine/locale/Localization.h"
 #include "game/core/helpers/VQLocaleHandler.h"
-#include "game/core/util/VQPfUIEffectUIParticleAutoDestroy.h"
+#include "game/core/fx/VQPfUIEffectUIParticleAutoDestroy.h"
 #include "game/ui/report/VQPfUICafeLevelUpgraded.h"
 #include "game/ui/report/VQPfUILevelUpUnlockItem.h"
 #include "world/WorldFixture.h"

@@ -7,7 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Canvas.h"
-#include "game/core/util/VQPfUIEffectUIParticleAutoDestroy.h"
+#include "game/core/fx/VQPfUIEffectUIParticleAutoDestroy.h"
 
 namespace cafe::test {
 namespace {

@@ -13,7 +13,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UIFactory.h"
 #include "game/core/helpers/VQLocaleHandler.h"
-#include "game/core/util/VQPfUIEffectEnergyCollected.h"
+#include "game/core/fx/VQPfUIEffectEnergyCollected.h"
 #include "game/data/archive/cafe/ArchiveCityDataWrapper.h"
 #include "game/data/vocabulary/VQTutorialID.h"
 #include "game/director/tutorial/VQPfUITutorialTap.h"

@@ -10,7 +10,7 @@
 #include "engine/core/Time.h"
 #include "engine/events/EventBus.h"
 #include "game/core/helpers/VQLocaleHandler.h"
-#include "game/core/util/VQPfUIEffectInformMessage.h"
+#include "game/core/fx/VQPfUIEffectInformMessage.h"
 #include "game/data/archive/cafe/ArchiveCityDataWrapper.h"
 #include "game/data/archive/framework/ArchiveLinks.h"
 #include "game/data/archive/framework/ArchivePaths.h"

@@ -6,7 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/UIFactory.h"
 #include "engine/ui/UITestSupport.h"
-#include "game/core/util/VQTextEffectShowUp.h"
+#include "game/core/fx/VQTextEffectShowUp.h"
 
 template <>
 struct eng::Designer<struct TextEffectTestTag> {

@@ -9,7 +9,7 @@
 #include "TestHub.h"
 #include "content/ui/UIContent.h"
 #include "engine/ui/UITestSupport.h"
-#include "game/core/util/VQFXBase.h"
+#include "game/core/fx/VQFXBase.h"
 
 namespace cafe::test {
 

@@ -100,7 +100,8 @@ TEST_F(QualityTest, LocalLightsAreThoseInRangeBrightestFirstAtMostFour) {
     Light* spot = MakeLight(LightType::Spot, {0, 4, 0}, 5, 3);
     Light* off = MakeLight(LightType::Point, {0, 0, 0}, 5, 7);
     off->SetEnabled(false);
-    auto got = Light::Affecting(box);
+    std::vector<Light*> got;
+    Light::Affecting(box, Light::All(), box.center, got);
     ASSERT_EQ(got.size(), 2u);
     EXPECT_EQ(got[0], spot);
     EXPECT_EQ(got[1], edge);
@@ -108,7 +109,7 @@ TEST_F(QualityTest, LocalLightsAreThoseInRangeBrightestFirstAtMostFour) {
 
     for (int i = 0; i < 5; ++i)
         MakeLight(LightType::Point, {0, 0, 0}, 5, 2.f + float(i) * 0.1f);
-    got = Light::Affecting(box);
+    Light::Affecting(box, Light::All(), box.center, got);
     ASSERT_EQ(got.size(), Light::kMaxLocalLights);
     EXPECT_EQ(got[0], spot);
     for (size_t i = 1; i < got.size(); ++i)

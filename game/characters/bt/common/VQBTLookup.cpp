@@ -1,6 +1,5 @@
 #include "game/characters/bt/common/VQBTLookup.h"
 
-#include "game/data/static/VQStaticData.h"
 #include "game/world/managers/VQGameManager.h"
 #include "game/world/managers/VQGameManagerDayAndNight.h"
 #include "game/world/managers/VQGameManagerStaff.h"
@@ -39,7 +38,7 @@ ArchiveCityDataWrapper* VQBTLookup::Cafe() {
 }
 
 const VQStaticDataCafeOption* VQBTLookup::CafeOption() {
-    return VQStaticData::HasInstance() ? VQStaticData::Instance()->CafeOption() : nullptr;
+    return VQGameManager::CafeOption();
 }
 
 }  // namespace cafe

@@ -6,7 +6,7 @@
 #include "engine/events/EventBus.h"
 #include "game/core/flow/ControllerGame.h"
 #include "game/core/flow/IVQUISettingDialog.h"
-#include "game/core/util/VQPfUIEffectMoneyEarningText.h"
+#include "game/core/fx/VQPfUIEffectMoneyEarningText.h"
 #include "game/ui/hud/VQHudEvents.h"
 
 template <>

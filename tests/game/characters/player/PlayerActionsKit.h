@@ -16,7 +16,7 @@
 #include "game/characters/PlayerFixture.h"
 #include "game/core/helpers/TagName.h"
 #include "game/core/helpers/VQLocaleHandler.h"
-#include "game/core/util/VQPfUIEffectInformMessage.h"
+#include "game/core/fx/VQPfUIEffectInformMessage.h"
 #include "game/data/archive/framework/ArchiveManager.h"
 #include "game/world/mechanics/VQPfFurnitureInstallableArea.h"
 #include "game/world/mechanics/VQPfInstallArea.h"

@@ -4,7 +4,7 @@
 #include "engine/events/EventBus.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UIFactory.h"
-#include "game/core/util/VQPfUIEffectCoinCollectedCircle.h"
+#include "game/core/fx/VQPfUIEffectCoinCollectedCircle.h"
 #include "game/data/static/VQStaticDataCafeService.h"
 #include "game/data/static/VQStaticDataSkin.h"
 #include "game/data/static/VQStaticDataStaffInfo.h"

@@ -1,4 +1,4 @@
-#include "game/core/util/VQTextEffectShowUp.h"
+#include "game/core/fx/VQTextEffectShowUp.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "game/core/util/VQPfUIEffectCoinCollectedCircle.h"
+#include "game/core/fx/VQPfUIEffectCoinCollectedCircle.h"
 
 #include <algorithm>
 #include <cmath>

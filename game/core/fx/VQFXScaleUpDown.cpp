@@ -1,4 +1,4 @@
-#include "game/core/util/VQFXScaleUpDown.h"
+#include "game/core/fx/VQFXScaleUpDown.h"
 
 #include "engine/core/Transform.h"
 #include "engine/tween/Tween.h"

@@ -1,4 +1,4 @@
-#include "game/core/util/VQPfUIEffectUIParticleAutoDestroy.h"
+#include "game/core/fx/VQPfUIEffectUIParticleAutoDestroy.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/render/ParticleSystem.h"

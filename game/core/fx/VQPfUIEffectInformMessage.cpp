@@ -1,4 +1,4 @@
-#include "game/core/util/VQPfUIEffectInformMessage.h"
+#include "game/core/fx/VQPfUIEffectInformMessage.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"

@@ -1,4 +1,4 @@
-#include "game/core/util/VQPfUIEffectMoneyEarningText.h"
+#include "game/core/fx/VQPfUIEffectMoneyEarningText.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"

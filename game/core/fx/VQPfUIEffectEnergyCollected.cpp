@@ -1,4 +1,4 @@
-#include "game/core/util/VQPfUIEffectEnergyCollected.h"
+#include "game/core/fx/VQPfUIEffectEnergyCollected.h"
 
 #include <algorithm>
 #include <string>

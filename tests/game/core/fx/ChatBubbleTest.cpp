@@ -9,7 +9,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UIFactory.h"
 #include "game/core/pool/ObjectPoolItemType.h"
-#include "game/core/util/VQPfUIEffectChatDialog.h"
+#include "game/core/fx/VQPfUIEffectChatDialog.h"
 #include "game/data/archive/framework/ArchivePaths.h"
 #include "support/EngineFixture.h"
 #include "support/TempDir.h"

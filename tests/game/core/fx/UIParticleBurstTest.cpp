@@ -7,7 +7,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UIFactory.h"
 #include "game/core/pool/ObjectPoolItemType.h"
-#include "game/core/util/VQPfUIEffectUIParticleAutoDestroy.h"
+#include "game/core/fx/VQPfUIEffectUIParticleAutoDestroy.h"
 #include "game/data/archive/framework/ArchivePaths.h"
 #include "support/EngineFixture.h"
 #include "support/TempDir.h"

@@ -2,7 +2,7 @@
 // The press bounce: the object grows to its up scale and back once, on unscaled time so it
 // answers presses while the game is paused.
 #include "engine/core/Math.h"
-#include "game/core/util/VQFXBase.h"
+#include "game/core/fx/VQFXBase.h"
 
 namespace cafe {
 

@@ -1,4 +1,4 @@
-#include "game/core/util/VQPfUIEffectChatDialog.h"
+#include "game/core/fx/VQPfUIEffectChatDialog.h"
 
 #include <algorithm>
 
