@@ -62,16 +62,22 @@ eng::SplinePath* WalkThrough() {
 
 }  // namespace
 
-bool IsWorldPreviewView(const std::string& view) {
+namespace {
+
+const View* FindView(const std::string& name) {
     for (const View& v : kViews)
-        if (view == v.name) return true;
-    return false;
+        if (name == v.name) return &v;
+    return nullptr;
+}
+
+}  // namespace
+
+bool IsWorldPreviewView(const std::string& view) {
+    return FindView(view) != nullptr;
 }
 
 bool SetWorldPreviewView(const std::string& view) {
-    g_view = nullptr;
-    for (const View& v : kViews)
-        if (view == v.name) g_view = &v;
+    g_view = FindView(view);
     return g_view != nullptr;
 }
 
