@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/EngineImpl.h"
+#include "engine/core/LiveObjects.h"
 
 namespace eng {
 namespace {
@@ -78,7 +79,7 @@ void ObjectTable::Release(HandleId id) {
 
 size_t ObjectTable::LiveCount() { return g_live; }
 
-void ObjectTable::ForEachLive(const std::function<void(Object*)>& fn) {
+void ForEachLiveObject(const std::function<void(Object*)>& fn) {
     // By index: the callback may create objects and grow the table.
     for (size_t slot = 1; slot < Table().size(); ++slot)
         if (Object* obj = Table()[slot].ptr) fn(obj);
