@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "DayEndHands.h"
+#include "DeskHands.h"
 #include "Ledger.h"
 #include "PhoneHands.h"
 #include "PlayDriver.h"
@@ -23,6 +24,9 @@ namespace {
 // Play between two calls of all-day hands, in frames.
 constexpr int kHandsPause = 30;
 constexpr float kSignTapLimit = 3.f;
+// Goes at leaving the desk at closing, each after serving who stands at it.
+constexpr int kLeaveGoes = 4;
+constexpr float kLastCustomerWait = 20.f;
 
 bool CafeOpened() {
     ArchiveCityDataWrapper* cafe = PlayWorld::Cafe();
@@ -88,7 +92,13 @@ bool DayDriver::_Day(std::string& why, const Hands& once, const Hands& allDay) {
         if (!allDay(why)) return false;
         PlayWorld::Step(kHandsPause);
     }
-    if (!LeaveTheCashierDesk(why)) return false;
+    // A customer half way through an order keeps the player at the desk: serve them, then leave.
+    for (int go = 0; go < kLeaveGoes && !LeaveTheCashierDesk(why); ++go) {
+        std::string serving;
+        ServeTheNextCustomer(serving, kLastCustomerWait);
+    }
+    // At closing the close-cafe dialog may already lie over the leave button: it comes first.
+    if (!LeaveTheCashierDesk(why)) std::printf("  closing at the desk: %s\n", why.c_str());
     if (!CloseTheCafeAtClosingTime(why)) return false;
     if (!ReadTheDailyReport(why, _ledger.get())) {
         why += "\n" + _ledger->Text();

@@ -307,30 +307,38 @@ bool TapInTheWorld(const std::vector<eng::GameObject*>& targets) {
 }
 
 bool TakeTheFrontDesk(std::string& why) {
+    return TakeTheDesk(FrontDesk(), why);
+}
+
+bool TakeTheDesk(VQPfCashierDeskBase* desk, std::string& why) {
     VQPfCharacterPlayer* player = PlayWorld::Player();
-    VQPfCashierDeskBase* desk = FrontDesk();
     if (!player || !desk) {
-        why = "no player or no front desk";
+        why = "no player or no such desk";
         return false;
     }
+    if (player->CurrentCashierDesk() && player->CurrentCashierDesk() != desk && !LeaveTheDesk(why)) return false;
     if (player->CurrentCashierDesk() == desk) return true;
     // The customer's side of the counter: the aim reaches the desk across it.
     const eng::Vector3 front = desk->transform()->position() + desk->GetStaffWorkingDirection() * 1.2f;
+    // A short look drag on the way is a tap on what the marker rests on, the desk too: the
+    // player may find themself at it before the walk is done.
+    auto atTheDesk = [player, desk] { return player->CurrentCashierDesk() == desk; };
     // Customers queueing there may block the last steps; near enough, the aim still reaches.
-    if (!PlayDriver::WalkTo(front, 0.5f) &&
+    if (!PlayDriver::WalkTo(front, 0.5f) && !atTheDesk() &&
         eng::Math::Distance(player->GetPosition(), front) > kNearTheDesk) {
-        why = "no walk to the front desk";
+        why = "no walk to the desk " + desk->gameObject()->name();
         return false;
     }
-    if (!PlayDriver::AimAt(desk)) {
-        why = "the aim marker never rested on the front desk";
+    if (!atTheDesk() && !PlayDriver::AimAt(desk) && !atTheDesk()) {
+        why = "the aim marker never rested on the desk " + desk->gameObject()->name();
         return false;
     }
-    if (!PlayDriver::RunUntil([] { return PlayDriver::TapAction(Action::CashierDesk_StartCheckout); }, 3.f)) {
+    if (!atTheDesk() &&
+        !PlayDriver::RunUntil([&] { return atTheDesk() || PlayDriver::TapAction(Action::CashierDesk_StartCheckout); }, 3.f)) {
         why = "no checkout button at the desk; shown: " + PlayDriver::ShownActions();
         return false;
     }
-    if (!PlayDriver::RunUntil([player, desk] { return player->CurrentCashierDesk() == desk; }, 3.f)) {
+    if (!PlayDriver::RunUntil(atTheDesk, 3.f)) {
         why = "the checkout button did not put the player at the desk";
         return false;
     }

@@ -9,6 +9,9 @@
 namespace eng {
 class GameObject;
 }
+namespace cafe {
+class VQPfCashierDeskBase;
+}
 
 namespace cafe::test {
 
@@ -46,6 +49,8 @@ DeskRecord& TheDeskRecord();
 
 // Walks to the front desk, aims at it and taps its checkout button; true once the player runs it.
 bool TakeTheFrontDesk(std::string& why);
+// The same at any cashier desk (the drive-through's window): leaves another desk first.
+bool TakeTheDesk(VQPfCashierDeskBase* desk, std::string& why);
 // Taps the leave button of the desk the player runs; true once the player walks again.
 bool LeaveTheDesk(std::string& why);
 // Serves the next customer who comes to the desk the player runs, waiting up to `waitSeconds` of

@@ -140,8 +140,11 @@ bool OpenTab(VQPfUIOrderAppPageBase& page, Tab tab, std::string& why) {
         why = "no tab " + std::to_string(int(tab)) + " on the strip";
         return false;
     }
-    PlayDriver::Tap(CentreOf(item->transform()));
-    if (PlayDriver::RunUntil(shown, 2.f)) return true;
+    // A page still sliding in, or a guide's first tap, may take a tap: a few more follow.
+    for (int tap = 0; tap < 4; ++tap) {
+        PlayDriver::Tap(CentreOf(item->transform()));
+        if (PlayDriver::RunUntil(shown, 1.f)) return true;
+    }
     why = "tapping tab " + std::to_string(int(tab)) + " did not show it";
     return false;
 }
@@ -246,12 +249,13 @@ bool BoxesAtRest(const std::vector<VQPfContainerBox*>& boxes, float seconds) {
 }
 
 // A plate the open box's stock goes on: one already holding that stock first, else an empty one.
-VQPfPlateBase* PlateFor(VQType stock) {
+VQPfPlateBase* PlateFor(VQType stock, const std::set<const VQPfPlateBase*>& skip = {}) {
     const VQStaticDataInventoryItemInfoWrapper* inventory =
         VQStaticData::HasInstance() ? VQStaticData::Instance()->InventoryItemInfo() : nullptr;
     VQPfPlateBase* empty = nullptr;
     for (VQPfPlateBase* plate : eng::FindObjectsOfType<VQPfPlateBase>()) {
         if (!plate->gameObject()->activeInHierarchy() || !plate->PlateContainerRef.Get()) continue;
+        if (skip.count(plate)) continue;
         if (inventory && !inventory->CanPlaceInStorage(stock, plate->InteractableType())) continue;
         if (!plate->CanPushItemInSpace(stock)) continue;
         if (plate->GetCurrentStockType() == stock && !plate->IsContainerSpaceEmpty()) return plate;
@@ -326,6 +330,19 @@ bool OpenTheOrderApp(std::string& why) {
           : !phone->gameObject()->activeInHierarchy() ? "the phone button is hidden"
                                                       : "tapping the phone button never brought the app up";
     return false;
+}
+
+bool OpenThePhoneAt(Tab main, Tab sub, std::string& why) {
+    if (!OpenApp() && !OpenTheOrderApp(why)) return false;
+    VQPfUIOrderApp* app = OpenApp();
+    if (!app || !OpenTab(*app, main, why)) return false;
+    if (sub == Tab::None) return true;
+    VQPfUIOrderAppPageBase* page = app->SubPageOf(main);
+    if (!page) {
+        why = "the app has no page for tab " + std::to_string(int(main));
+        return false;
+    }
+    return OpenTab(*page, sub, why);
 }
 
 bool OrderStock(VQType item, int count, std::string& why) {
@@ -434,11 +451,12 @@ bool CloseTheOrderApp(std::string& why) {
     return closed;
 }
 
-bool WaitForTheDeliveryOrUseEnergy(std::string& why) {
+bool WaitForTheDeliveryOrUseEnergy(std::string& why, bool useEnergy) {
     float lastSpeedUp = -10;
     const bool delivered = PlayDriver::RunUntil(
-        [&lastSpeedUp] {
+        [&lastSpeedUp, useEnergy] {
             if (PendingOrders() == 0) return true;
+            if (!useEnergy) return false;
             VQPfUIMenuPlaying* hud = Hud();
             VQPfUICurrentOrder* panel = hud ? hud->UICurrentOrder() : nullptr;
             ArchiveItems* items = PlayWorld::Items();
@@ -483,7 +501,9 @@ bool LeaveTheCashierDesk(std::string& why) {
             return !player->IsOccupyingCashierDesk();
         },
         5.f);
-    if (!left) why = "the player stayed at the cashier desk; shown: " + PlayDriver::ShownActions();
+    if (!left)
+        why = "the player stayed at the cashier desk (controls " + std::string(ControlsOn() ? "on" : "off") +
+              ", state " + std::to_string(int(player->PlayerStatus())) + "); shown: " + PlayDriver::ShownActions();
     return left;
 }
 
@@ -492,53 +512,80 @@ bool UnpackAndStockTheDeliveredBox(std::string& why) {
     if (!LeaveTheCashierDesk(why)) return false;
     std::vector<VQPfContainerBox*> boxes = DeliveredBoxes();
     VQPfCharacterPlayer* player = PlayWorld::Player();
+    // A box still in hand from a go that stopped half way is carried on.
+    VQPfContainerBox* held = player ? player->GetHoldingContainerBox() : nullptr;
+    if (held && std::find(boxes.begin(), boxes.end(), held) == boxes.end()) held = nullptr;
     if (boxes.empty() || !player) {
         why = boxes.empty() ? "no delivered box holds the ordered stock" : "no player";
         return false;
     }
     // The nearest one first, as a player would.
     const eng::Vector3 from = player->GetPosition();
-    VQPfContainerBox* box = *std::min_element(boxes.begin(), boxes.end(), [from](auto* a, auto* b) {
+    VQPfContainerBox* box = held ? held : *std::min_element(boxes.begin(), boxes.end(), [from](auto* a, auto* b) {
         return eng::Math::Distance(a->transform()->position(), from) <
                eng::Math::Distance(b->transform()->position(), from);
     });
     const VQType stock = box->ContainerSpace()->CurrentInventoryItemType();
 
-    if (!PlayDriver::WalkTo(box->transform()->position(), 1.4f)) {
-        why = "no walk to the delivered box";
-        return false;
+    if (!held) {
+        if (!PlayDriver::WalkTo(box->transform()->position(), 1.4f)) {
+            why = "no walk to the delivered box";
+            return false;
+        }
+        if (!PlayDriver::AimAt(box)) {
+            why = "the aim marker never rested on the delivered box";
+            return false;
+        }
+        if (!PlayDriver::RunUntil([] { return PlayDriver::TapAction(Action::CommonPickUp); }, 3.f)) {
+            why = "no pick-up button; shown: " + PlayDriver::ShownActions();
+            return false;
+        }
+        if (!PlayDriver::RunUntil([box] { return box->IsBoxHeld(); }, 5.f)) {
+            why = "the box was not picked up";
+            return false;
+        }
     }
-    if (!PlayDriver::AimAt(box)) {
-        why = "the aim marker never rested on the delivered box";
-        return false;
-    }
-    if (!PlayDriver::RunUntil([] { return PlayDriver::TapAction(Action::CommonPickUp); }, 3.f)) {
-        why = "no pick-up button; shown: " + PlayDriver::ShownActions();
-        return false;
-    }
-    if (!PlayDriver::RunUntil([box] { return box->IsBoxHeld(); }, 5.f)) {
-        why = "the box was not picked up";
-        return false;
-    }
-    if (!PlayDriver::RunUntil([] { return PlayDriver::TapAction(Action::BoxOpen); }, 3.f) ||
-        !PlayDriver::RunUntil([box] { return box->IsBoxOpened(); }, 5.f)) {
+    if (!box->IsBoxOpened() &&
+        (!PlayDriver::RunUntil([] { return PlayDriver::TapAction(Action::BoxOpen); }, 3.f) ||
+         !PlayDriver::RunUntil([box] { return box->IsBoxOpened(); }, 5.f))) {
         why = "the box did not open; shown: " + PlayDriver::ShownActions();
         return false;
     }
 
+    // Plates the marker could not be put on from where the player stood: the next one is tried.
+    std::set<const VQPfPlateBase*> outOfReach;
+    std::string lastMiss;
     while (ItemsIn(*box) > 0) {
-        VQPfPlateBase* plate = PlateFor(stock);
-        if (!plate) break;
+        VQPfPlateBase* plate = PlateFor(stock, outOfReach);
+        if (!plate) {
+            if (!lastMiss.empty() && g_stockedFromLastBox == 0) {
+                why = lastMiss;
+                return false;
+            }
+            break;
+        }
         const VQPfPlateContainer* shelf = plate->PlateContainerRef.Get();
         eng::Transform* stand = shelf ? shelf->StaffPlacePoint() : nullptr;
         const eng::Vector3 near = stand ? stand->position() : plate->transform()->position();
-        if (!PlayDriver::WalkTo(near, stand ? 0.5f : 1.2f)) {
+        // Where a clerk stands, else near enough to reach the plate.
+        if (!PlayDriver::WalkTo(near, stand ? 0.5f : 1.2f) && !PlayDriver::WalkTo(plate->transform()->position(), 1.2f) &&
+            !PlayDriver::WalkTo(plate->transform()->position(), 1.8f)) {
             why = "no walk to a plate that takes the stock";
             return false;
         }
         if (!PlayDriver::AimAt(plate)) {
-            why = "the aim marker never rested on the plate";
-            return false;
+            // Plates of one shelf sit close together: the one the marker rests on does as well
+            // when it takes the stock.
+            auto* seen = dynamic_cast<VQPfPlateBase*>(player->CurrentTargetInteractable());
+            const VQStaticDataInventoryItemInfoWrapper* inventory =
+                VQStaticData::HasInstance() ? VQStaticData::Instance()->InventoryItemInfo() : nullptr;
+            if (!seen || !seen->CanPushItemInSpace(stock) ||
+                (inventory && !inventory->CanPlaceInStorage(stock, seen->InteractableType()))) {
+                lastMiss = "the aim marker never rested on a plate that takes the stock";
+                outOfReach.insert(plate);
+                continue;
+            }
+            plate = seen;
         }
         // Each press puts one item down; the plate or the box runs out first.
         while (ItemsIn(*box) > 0 && plate->CanPushItemInSpace(stock)) {
@@ -559,6 +606,12 @@ bool UnpackAndStockTheDeliveredBox(std::string& why) {
         return false;
     }
     return KeepTheOfferedMenuPrice(why);
+}
+
+bool UnpackAndStockABoxOf(VQType stock, std::string& why) {
+    g_lastOrdered = stock;
+    g_boxesBeforeOrder.clear();
+    return UnpackAndStockTheDeliveredBox(why);
 }
 
 bool ThrowAwayTheEmptyBox(std::string& why) {
