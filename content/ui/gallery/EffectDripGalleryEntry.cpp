@@ -4,6 +4,7 @@
 #include "content/ui/gallery/UIGallery.h"
 
 #include "content/effects/EffectsContent.h"
+#include "content/ui/style/UIStyle.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Transform.h"
@@ -37,7 +38,17 @@ void CupOn(eng::GameObject* machine, VQObjectPoolItemType cup) {
         go->transform()->SetPositionAndRotation(point->position(), point->rotation());
 }
 
-void EffectDrip(eng::Transform*) {
+// A card naming the drink a machine pours, at the top of the screen above it.
+void Caption(eng::Transform* canvas, float x, const std::string& icon, std::string_view name) {
+    eng::Image* card = UIStyle::Panel("Caption", canvas, {x, 440}, {440, 120});
+    UIStyle::Icon("Drink", card->transform(), icon, {-150, 0}, {96, 96});
+    UIStyle::Label("Name", card->transform(), name, 40, {50, 0}, {320, 100}, UIStyle::kInk, true);
+}
+
+void EffectDrip(eng::Transform* canvas) {
+    // The camera looks back at the machines, so the coffee machine is on the left.
+    Caption(canvas, -420, "Sprites/Icons/Recipe/CoffeeEspresso", "Espresso");
+    Caption(canvas, 420, "Sprites/Icons/Recipe/Smoothie_Strawberry", "Strawberry smoothie");
     // Close on the two machines, which face the camera across the counter.
     if (eng::GameObject* cam = eng::GameObject::Find("Main Camera")) {
         cam->transform()->SetPosition({0, 1.32f, 1.15f});

@@ -124,7 +124,8 @@ eng::GameObject* BuildBlender(eng::Transform* parent) {
     // cup, its local rotation being the full tilt.
     eng::Transform* drop = Point("PosIngredientDrop", r, {-0.05f, kTop + kBase + kJarHeight + 0.15f, 0});
     eng::Transform* dropBottom = Point("PosIngredientDropBottom", r, {-0.05f, kTop + kBase + 0.06f, 0});
-    eng::Transform* drip = Point("PosBodyCupDrip", r, {0.08f, kTop + 0.26f, 0.06f}, jarPourTilt);
+    // Tipped there, the jar's lower lip stands over the cup's middle.
+    eng::Transform* drip = Point("PosBodyCupDrip", r, {-0.05f, kTop + 0.26f, 0.06f}, jarPourTilt);
     eng::Transform* cupPoint = Point("PosCustomerCup", r, {0.2f, kTop + 0.024f, 0.06f});
 
     auto* strawberry = AddButton(r, "LeverButtonSmoothieStrawberry", -0.1f, "Strawberry",

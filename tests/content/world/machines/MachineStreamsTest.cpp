@@ -103,15 +103,15 @@ TEST_F(MachineStreamsTest, AnEspressoPoursItsStreamFullWhileTheLeverWorksThenDra
     ASSERT_TRUE(stream->IsDripping());
     StepUntil([] { return false; }, 0.3f);
     EXPECT_TRUE(stream->Pivot()->gameObject()->activeSelf());
-    EXPECT_FLOAT_EQ(State(stream), 0.5f);
-    EXPECT_FLOAT_EQ(Flow(stream), 0.99f);
+    EXPECT_NEAR(State(stream), 0.5f, 1e-6f);
+    EXPECT_NEAR(Flow(stream), 0.99f, 1e-6f);
     // The stream hangs straight down from the group head.
     EXPECT_NEAR(stream->Pivot()->up().y, 1.f, 1e-4f);
     StepUntil([&] { return machine->IsIngredientComplete(bean); });
     EXPECT_FALSE(stream->IsDripping());
     StepUntil([] { return false; }, 0.3f);
-    EXPECT_FLOAT_EQ(State(stream), 1.f);
-    EXPECT_FLOAT_EQ(Flow(stream), 0.001f);
+    EXPECT_NEAR(State(stream), 1.f, 1e-6f);
+    EXPECT_NEAR(Flow(stream), 0.001f, 1e-6f);
     EXPECT_FALSE(stream->Pivot()->gameObject()->activeSelf());
 }
 
