@@ -14,5 +14,7 @@ void RegisterToastMessageTemplate();
 void RegisterTextCountTemplate();
 // The gallery's "effect_chat_bubble" and "effect_messages".
 void RegisterEffectsGalleryEntries();
+// The gallery's "effect_drip": the machines' streams pouring into cups.
+void RegisterEffectDripGalleryEntry();
 
 }  // namespace cafe::content

@@ -546,6 +546,35 @@ std::string FloatText(float v) {
     return buf;
 }
 
+// The moving effects' art: the light band a shine sweeps over a button, and a tile of diagonal
+// stripes that scrolls seamlessly (its stripes meet across every edge).
+void MotionEffectArt(std::vector<SpriteEntry>& out) {
+    const std::string ui = "Sprites/UI/";
+    SpriteEntry band;
+    band.path = ui + "LightBand";
+    band.width = 64;
+    band.height = 256;
+    band.draw = [](SpriteCanvas& c) {
+        // A slanted white band, brightest along its middle, fading to nothing at its sides.
+        for (int y = 0; y < c.height(); ++y)
+            for (int x = 0; x < c.width(); ++x) {
+                const float centre = 32 + (128 - float(y)) * 0.12f;
+                const float d = (float(x) + 0.5f - centre) / 18.f;
+                const float a = d * d < 1 ? (1 - d * d) * (1 - d * d) : 0.f;
+                if (a > 0) c.Paint(x, y, Hex("#ffffff"), a * 0.85f);
+            }
+    };
+    out.push_back(std::move(band));
+    Add(out, ui + "StripeTile", [](SpriteCanvas& c) {
+        c.Fill(Box(64, 64, 64, 64), Hex("#f6e7cf"));
+        // Four stripes across the 128-pixel tile at 45 degrees, repeated past the corners.
+        for (int k = -2; k <= 2; ++k) {
+            const float o = float(k) * 64;
+            c.Fill(Polygon({{o - 16, 0}, {o + 16, 0}, {o + 144, 128}, {o + 112, 128}}), Hex("#e9cfa8"));
+        }
+    });
+}
+
 }  // namespace
 
 std::vector<SpriteEntry> Catalog() {
@@ -556,6 +585,7 @@ std::vector<SpriteEntry> Catalog() {
     ScreenArt(out);
     TemplateArt(out);
     StartUpArt(out);
+    MotionEffectArt(out);
     return out;
 }
 

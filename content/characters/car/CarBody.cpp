@@ -31,16 +31,9 @@ using P = eng::PrimitiveType;
 using CarD = eng::Designer<CarContentTag>;
 using CustomerD = eng::Designer<CustomerContentTag>;
 constexpr const char* kFolder = "Car";
-constexpr float kWheelRadius = 0.33f;
-
-// One turn per wheel circumference: at a spin speed of v the wheel rolls v metres a second.
-std::shared_ptr<eng::AnimationClip> WheelSpin() {
-    auto clip = std::make_shared<eng::AnimationClip>();
-    clip->SetCurve(eng::AnimatedProperty::EulerX,
-                   eng::AnimationCurve::Linear(0, 0, 2 * std::numbers::pi_v<float> * kWheelRadius, 360));
-    clip->loop = true;
-    return clip;
-}
+constexpr float kWheelRadius = 0.3f;
+// One turn per wheel circumference: at a `Speed` of v the wheel rolls v metres a second.
+constexpr float kWheelDegreesPerMetre = 180.f / (std::numbers::pi_v<float> * kWheelRadius);
 
 cafe::ObstacleRotationByOffset* BuildWheel(const std::string& name, eng::Transform* car, eng::Vector3 at,
                                            eng::Material* tyre, eng::Material* rim) {
@@ -50,9 +43,10 @@ cafe::ObstacleRotationByOffset* BuildWheel(const std::string& name, eng::Transfo
     CP::Part(P::Cylinder, "Rim", hub, rim, eng::Vector3{0}, {0.36f, 0.115f, 0.36f}, {0, 0, 90});
     // A spoke, so the roll shows.
     CP::Part(P::Cube, "Spoke", hub, tyre, eng::Vector3{0}, {0.24f, 0.3f, 0.05f});
-    auto* player = hub->gameObject()->AddComponent<eng::ClipPlayer>();
-    player->SetClip(WheelSpin());
-    return hub->gameObject()->AddComponent<cafe::ObstacleRotationByOffset>();
+    auto* wheel = hub->gameObject()->AddComponent<cafe::ObstacleRotationByOffset>();
+    // Running from the start: the car's speed alone turns it, 0 holding it still.
+    CarD::SetRotation(*wheel, {kWheelDegreesPerMetre, 0, 0}, false, true);
+    return wheel;
 }
 
 // The driver's arm: resting on the wheel, tapping it while waiting, reaching out of the window.

@@ -29,6 +29,16 @@ struct eng::Designer<struct CarContentTag> {
         d._paymentMethod = token;
         d._localPosChatDialogRecipe = eng::Vector3{0.3f, 1.4f, 0.f};
     }
+    // One endless turn at `rate` degrees a second (linear, so the pace never pulses).
+    static void SetRotation(cafe::ObstacleRotationByOffset& r, eng::Vector3 rate, bool pingPong, bool autoStart) {
+        cafe::ObstacleRotationByOffset::RotationKeyOffset key;
+        key.rotationAnglePerSecond = rate;
+        key.duration = 1;
+        key.pattern = eng::AnimationCurve::Linear(0, 0, 1, 1);
+        r._rotationFrame = {key};
+        r._rotationFrameIsPingPongLoop = pingPong;
+        r._autoStart = autoStart;
+    }
     static void SetDriverAnim(cafe::VQAnimCustomerCarDriver& a, eng::Animator* animator) {
         a._animator = animator;
     }

@@ -4,6 +4,7 @@
 // panels hang off its edges to cover the rest of the screen, so the dimming follows the hole
 // wherever it is placed and however it is scaled.
 #include "content/director/tutorial/TutorialContentKit.h"
+#include "content/effects/animators/AnimatorDesigner.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -57,6 +58,10 @@ struct eng::Designer<ReverseMaskTemplateTag> {
             CreateSpriteImage("HandFrame", holeRect, TutorialSprite("TutorialHand", 256, 256), {120, -150}, {150, 150});
         hand->rectTransform()->SetPivot(kHandFingertipPivot);
         hand->rectTransform()->SetLocalEulerAngles({0, 0, 30});
+        // The hand breathes to draw the eye: a tenth bigger over half a second and back, in real
+        // time, as the hint holds the game still.
+        eng::Designer<AnimatorContentTag>::SetScalePulse(
+            *hand->gameObject()->AddComponent<cafe::ObstacleScaleByOffset>(), eng::Vector3{0.1f}, 0.5f, true);
 
         eng::Text* text = CreateLabel("Description", pivot, "", 46, {0, 0}, {1400, 140});
         auto* textRect = eng::RectTransform::Of(text->transform());

@@ -182,6 +182,7 @@ void UIGallery::RegisterKitEntries() {
     RegisterHudGalleryEntries();
     RegisterReportGalleryEntries();
     RegisterEffectsGalleryEntries();
+    RegisterEffectDripGalleryEntry();
     RegisterOrderAppEntries();
     RegisterStaffEntries();
 }

@@ -7,9 +7,11 @@
 #include "engine/camera/FreeLookCamera.h"
 #include "engine/core/Math.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/Material.h"
 #include "engine/render/OutlineHighlight.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/WorldText.h"
+#include "game/core/hub/ObstacleRotationByOffset.h"
 #include "game/core/hub/VQPfEffectLiquidDrip.h"
 #include "game/core/pool/VQObjectPoolItemBase.h"
 #include "game/world/machines/VQPfBeverageMachineShotCupBase.h"
@@ -85,8 +87,12 @@ struct eng::Designer<struct MachineContentTag> {
         l._effectLiquidDrip = drip;
         l._posTutorialUIHand = hand;
     }
-    static void SetStreamRenderer(cafe::VQPfEffectLiquidDrip& drip, eng::Renderer* renderer) {
-        drip._renderer = renderer;
+    static void SetStream(cafe::VQPfEffectLiquidDrip& drip, eng::Transform* pivot, eng::Renderer* renderer,
+                          eng::Material* material, bool lookAtFloor) {
+        drip._pivot = pivot;
+        drip._rendererLiquid = renderer;
+        drip._liquidMaterial = material;
+        drip._useLookingAtFloor = lookAtFloor;
     }
 
     // Coffee machine.
@@ -106,6 +112,16 @@ struct eng::Designer<struct MachineContentTag> {
         m._shotCupCoffee = shotCoffee;
         m._shotCupMilk = shotMilk;
         m._shotCupWater = shotWater;
+    }
+    // One endless turn at `rate` degrees a second (linear, so the pace never pulses).
+    static void SetRotation(cafe::ObstacleRotationByOffset& r, eng::Vector3 rate, bool pingPong, bool autoStart) {
+        cafe::ObstacleRotationByOffset::RotationKeyOffset key;
+        key.rotationAnglePerSecond = rate;
+        key.duration = 1;
+        key.pattern = eng::AnimationCurve::Linear(0, 0, 1, 1);
+        r._rotationFrame = {key};
+        r._rotationFrameIsPingPongLoop = pingPong;
+        r._autoStart = autoStart;
     }
     static void SetGrinder(cafe::VQPfCoffeeMachineLeverCoffee& l, eng::Transform* rotator) {
         l._rotator = rotator;

@@ -112,19 +112,23 @@ void SetInteractable(VQPfInteractableObjectBase& o, VQInteractableType::VQType t
 }
 
 VQPfEffectLiquidDrip* Stream(std::string name, eng::Transform* parent, eng::Vector3 localPosition,
-                             float length, eng::Color colour, float width) {
-    // A cylinder 2 m tall scaled to the stream's length, hanging below its pivot.
-    eng::Transform* pivot = Point(name, parent, localPosition);
+                             float length, eng::Color colour, float width, const eng::Vector3* pourTilt) {
+    // The holder sits on the machine part; its stream object hangs a cylinder 2 m tall scaled to
+    // the stream's length below it and is the part shown while liquid flows.
+    eng::Transform* holder = Point(name, parent, localPosition);
+    eng::Transform* pivot = Point(name + "Pivot", holder, {}, pourTilt ? -*pourTilt : eng::Vector3{0});
     eng::GameObject* body =
         eng::PrimitiveMesh::CreatePrimitive(eng::PrimitiveType::Cylinder, name + "Body", pivot);
     body->transform()->SetLocalPosition({0, -length * 0.5f, 0});
     body->transform()->SetLocalScale({width, length * 0.5f, width});
     auto* renderer = body->GetComponent<eng::Renderer>();
     eng::Material* material = eng::Material::Create(VQPfEffectLiquidDrip::kShaderName, name + "Stream");
-    material->SetColor("_LiquidColor", colour);
+    material->SetColor(VQPfEffectLiquidDrip::kLiquidColorProperty, colour);
     renderer->SetSharedMaterial(material);
-    auto* drip = body->AddComponent<VQPfEffectLiquidDrip>();
-    MachineDesigner::SetStreamRenderer(*drip, renderer);
+    auto* drip = holder->gameObject()->AddComponent<VQPfEffectLiquidDrip>();
+    // A part that tips over far (a shot cup, the jar) pours along a stream authored against its
+    // pouring tilt; the floor-facing counter-rotation only keeps up with gentle tilts.
+    MachineDesigner::SetStream(*drip, pivot, renderer, material, pourTilt == nullptr);
     return drip;
 }
 

@@ -49,9 +49,11 @@ eng::Collider* MakeTappableBody(eng::GameObject* go, eng::Vector3 size, eng::Vec
 void SetInteractable(VQPfInteractableObjectBase& o, VQInteractableType::VQType type, eng::Collider* collider,
                      bool interactableAtAwake);
 
-// A thin liquid stream pointing down from `localPosition`, hidden until it flows.
+// A thin liquid stream pointing down from `localPosition`, hidden until it flows. With
+// `pourTilt` (the parent's local Euler angles while it pours) the stream points down in that pose.
 VQPfEffectLiquidDrip* Stream(std::string name, eng::Transform* parent, eng::Vector3 localPosition,
-                             float length, eng::Color colour, float width = 0.012f);
+                             float length, eng::Color colour, float width = 0.012f,
+                             const eng::Vector3* pourTilt = nullptr);
 
 // The facility parts: stand points on the floor in front, a close free-look view of the machine.
 void AddFacilityParts(VQPfStaffOccupyFacilityBase& facility, float frontZ, float viewHeight);

@@ -75,13 +75,8 @@ VQPfBlenderMachineBlade* AddBlade(eng::Transform* jar) {
     Shape(P::Cube, "Wing1", go->transform(), {}, {0.1f, 0.004f, 0.018f}, "Metal", {0, 0, 8});
     Shape(P::Cube, "Wing2", go->transform(), {}, {0.018f, 0.004f, 0.1f}, "Metal", {-8, 0, 0});
     Shape(P::Cylinder, "Hub", go->transform(), {}, {0.02f, 0.01f, 0.02f}, "Dark");
-    // Rotation keys: a full turn every quarter second, looped.
-    auto clip = std::make_shared<eng::AnimationClip>();
-    clip->SetCurve(eng::AnimatedProperty::EulerY, eng::AnimationCurve::Linear(0, 0, 0.25f, 360));
-    clip->loop = true;
-    auto* player = go->AddComponent<eng::ClipPlayer>();
-    player->SetClip(clip);
-    go->AddComponent<ObstacleRotationByOffset>();
+    // Four turns a second while blending, always the same way round.
+    MachineDesigner::SetRotation(*go->AddComponent<ObstacleRotationByOffset>(), {0, 1440, 0}, false, false);
     return go->AddComponent<VQPfBlenderMachineBlade>();
 }
 
@@ -104,8 +99,10 @@ eng::GameObject* BuildBlender(eng::Transform* parent) {
     Shape(P::Cube, "Handle", jar, {-kJarRadius - 0.02f, kJarHeight * 0.55f, 0}, {0.02f, 0.14f, 0.03f},
           "Glass");
     VQPfBlenderMachineLiquid* liquid = AddLiquid(jar);
+    // The jar pours tipped to the drip point's tilt; its stream is the recipe's fill colour.
+    const eng::Vector3 jarPourTilt{0, 0, -80};
     VQPfEffectLiquidDrip* jarDrip =
-        Stream("JarStream", jar, {kJarRadius, kJarHeight, 0}, 0.16f, {1, 0.4f, 0.5f, 1});
+        Stream("JarStream", jar, {kJarRadius, kJarHeight, 0}, 0.16f, {0.9f, 0.28f, 0.38f, 1}, 0.016f, &jarPourTilt);
     AddJarWalls(jar);
     VQPfBlenderMachineBlade* blade = AddBlade(jar);
 
@@ -127,7 +124,8 @@ eng::GameObject* BuildBlender(eng::Transform* parent) {
     // cup, its local rotation being the full tilt.
     eng::Transform* drop = Point("PosIngredientDrop", r, {-0.05f, kTop + kBase + kJarHeight + 0.15f, 0});
     eng::Transform* dropBottom = Point("PosIngredientDropBottom", r, {-0.05f, kTop + kBase + 0.06f, 0});
-    eng::Transform* drip = Point("PosBodyCupDrip", r, {0.08f, kTop + 0.26f, 0.06f}, {0, 0, -80});
+    // Tipped there, the jar's lower lip stands over the cup's middle.
+    eng::Transform* drip = Point("PosBodyCupDrip", r, {-0.05f, kTop + 0.26f, 0.06f}, jarPourTilt);
     eng::Transform* cupPoint = Point("PosCustomerCup", r, {0.2f, kTop + 0.024f, 0.06f});
 
     auto* strawberry = AddButton(r, "LeverButtonSmoothieStrawberry", -0.1f, "Strawberry",

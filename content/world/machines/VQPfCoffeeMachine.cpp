@@ -22,6 +22,8 @@ constexpr std::string_view kModel = "Models/CoffeeMachine";
 const eng::Color kCoffeeStream{0.30f, 0.17f, 0.09f, 1};
 const eng::Color kMilkStream{0.97f, 0.95f, 0.90f, 1};
 const eng::Color kWaterStream{0.75f, 0.88f, 0.97f, 0.8f};
+const eng::Color kSyrupStream{0.24f, 0.12f, 0.06f, 1};
+const eng::Color kPowderStream{0.62f, 0.36f, 0.18f, 0.6f};
 
 template <class L>
 L* AddLever(eng::Transform* pivot, T leverType, T ingredient, eng::Vector3 colliderSize,
@@ -42,7 +44,8 @@ VQPfBeverageMachineShotCupBase* AddShotCup(eng::Transform* root, const char* nam
     eng::GameObject* cup = eng::GameObject::Create("ShotCup", pivot);
     WorldModels::Hang(kModel, "ShotCup", cup->transform());
     auto* shot = cup->AddComponent<VQPfBeverageMachineShotCupBase>();
-    VQPfEffectLiquidDrip* drip = Stream("Pour", cup->transform(), {0, 0.06f, 0}, 0.09f, stream, 0.008f);
+    VQPfEffectLiquidDrip* drip =
+        Stream("Pour", cup->transform(), {0, 0.06f, 0}, 0.09f, stream, 0.008f, &pouringAngle);
     MachineDesigner::SetShotCup(*shot, drip, pouringPos, pouringAngle);
     return shot;
 }
@@ -88,7 +91,7 @@ eng::GameObject* BuildCoffeeMachine(eng::Transform* parent) {
     eng::Transform* shakerPour = Point("PouringPoint", shakerPivot, {-0.1f, -0.15f, 0.14f});
     eng::Transform* powderPoint = Point("PosEffectPowder", shaker, {0, 0.12f, 0});
     auto* shakerDrip =
-        Stream("PowderStream", r, {0.02f, kTop + 0.22f, 0.1f}, 0.12f, {0.62f, 0.36f, 0.18f, 0.6f});
+        Stream("PowderStream", r, {0.02f, kTop + 0.22f, 0.1f}, 0.12f, kPowderStream);
     auto* cinnamon = AddLever<VQPfCoffeeMachineLeverCinnamonPowder>(
         shaker, T::Lever_Coffee_CinnamonPowder, T::FoodIngredient_CinnamonPowder, {0.06f, 0.12f, 0.06f},
         {0, 0.055f, 0}, shakerDrip);
@@ -99,7 +102,7 @@ eng::GameObject* BuildCoffeeMachine(eng::Transform* parent) {
     WorldModels::Hang(kModel, "SyrupBottle", bottle);
     eng::Transform* syrupPour = Point("PouringPoint", bottlePivot, {0.1f, -0.12f, 0.14f});
     eng::Transform* syrupPoint = Point("PosEffectSyrup", bottle, {0, 0.19f, 0});
-    auto* syrupDrip = Stream("SyrupStream", r, {-0.02f, kTop + 0.22f, 0.1f}, 0.12f, kCoffeeStream);
+    auto* syrupDrip = Stream("SyrupStream", r, {-0.02f, kTop + 0.22f, 0.1f}, 0.12f, kSyrupStream);
     auto* syrup = AddLever<VQPfCoffeeMachineLeverChocoSyrup>(bottle, T::Lever_Coffee_ChocorateSyrup,
                                                              T::FoodIngredient_ChocorateSyrup,
                                                              {0.07f, 0.2f, 0.07f}, {0, 0.09f, 0}, syrupDrip);

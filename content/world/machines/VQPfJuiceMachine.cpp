@@ -45,7 +45,7 @@ eng::GameObject* BuildJuiceMachine(eng::Transform* parent) {
     auto* orange = AddButton(r, "LeverButtonOrange", -0.07f, "Orange", T::FoodIngredient_Orange,
                              {0.98f, 0.62f, 0.12f, 1});
     auto* apple =
-        AddButton(r, "LeverButtonApple", 0.07f, "Apple", T::FoodIngredient_Apple, {0.93f, 0.85f, 0.45f, 1});
+        AddButton(r, "LeverButtonApple", 0.07f, "Apple", T::FoodIngredient_Apple, {0.78f, 0.9f, 0.5f, 1});
 
     // The machine's own collider is its cabinet: the levers, cups and jar above stay tappable
     // and nothing of the machine's inside collides with it.

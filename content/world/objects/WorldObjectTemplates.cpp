@@ -63,13 +63,18 @@ void RegisterWorldObjectTemplates() {
 }
 
 void AssignPlacementTints(MaterialManager& materials) {
-    static eng::Ref<eng::Material> installable, notInstallable;
+    static eng::Ref<eng::Material> installable, notInstallable, overlay;
     eng::Material* green = Tint(installable, "Cafe/GhostInstallable", "FurnitureInstallable");
     eng::Material* red = Tint(notInstallable, "Cafe/GhostNotInstallable", "FurnitureNotInstallable");
     materials.FurnitureInstallable1 = {green};
     materials.FurnitureInstallable2 = {green, green};
     materials.FurnitureNotInstallable1 = {red};
     materials.FurnitureNotInstallable2 = {red, red};
+    // Laid over a whole object by the hit flash, which sets its colour; clear until then.
+    const bool fresh = !overlay;
+    eng::Material* tint = Tint(overlay, "Cafe/UnlitTransparent", "OverlayMaterial");
+    if (fresh) tint->SetMainColor({1, 1, 1, 0});
+    materials.OverlayMaterial = tint;
 }
 
 }  // namespace cafe::content

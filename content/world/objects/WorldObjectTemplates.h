@@ -36,7 +36,8 @@ eng::GameObject* BuildVQPfSignBoardOpen(eng::Transform* parent);
 
 // Registers every template above that is pooled, replacing a placeholder under the same path.
 void RegisterWorldObjectTemplates();
-// The placement tints of the hub's material registry: one-material and two-material arrays.
+// The placement tints of the hub's material registry (one-material and two-material arrays)
+// and its overlay, the transparent tint the hit flash lays over an object.
 void AssignPlacementTints(MaterialManager& materials);
 
 }  // namespace cafe::content

@@ -5,20 +5,17 @@
 
 namespace cafe {
 
-void VQFXScaleUpDown::Awake() {
-    _initialScale = transform()->localScale();
-}
+void VQFXScaleUpDown::_MyAwake() { _originalScale = transform()->localScale(); }
 
-void VQFXScaleUpDown::OnDisable() {
-    ResetFX();
-}
+void VQFXScaleUpDown::_MyOnDestroy() { eng::Tweens::Kill(transform()); }
 
 float VQFXScaleUpDown::StartFX() {
     eng::Transform* t = transform();
+    _scaleFrom = _useCurrentScaleAsStart ? _originalScale : _scaleDown;
+    _scaleTo = _scaleUp;
     eng::Tweens::Kill(t);
-    const eng::Vector3 from = _useStartScale ? _startScale : _initialScale;
-    t->SetLocalScale(from);
-    eng::Tweens::LocalScale(t, from * _upScale, _duration)
+    t->SetLocalScale(_scaleFrom);
+    eng::Tweens::LocalScale(t, _scaleTo, _duration)
         .SetEase(eng::Ease::InOutSine)
         .SetLoops(2, eng::LoopType::Yoyo)
         .SetUpdate(true);
@@ -27,7 +24,11 @@ float VQFXScaleUpDown::StartFX() {
 
 void VQFXScaleUpDown::ResetFX() {
     eng::Tweens::Kill(transform());
-    transform()->SetLocalScale(_initialScale);
+    transform()->SetLocalScale(_originalScale);
 }
+
+void VQFXScaleUpDown::StopFX() { eng::Tweens::Kill(transform()); }
+
+void VQFXScaleUpDown::ResetToOriginal() { transform()->SetLocalScale(_originalScale); }
 
 }  // namespace cafe

@@ -10,22 +10,24 @@ class VQFXScaleUpDown : public VQFXBase {
     ENG_DESIGNER_ACCESS;
 
 public:
+    void _MyAwake() override;
+    void _MyOnDestroy() override;
+    // Returns the whole bounce's length, there and back.
     float StartFX() override;
     void ResetFX() override;
+    void StopFX() override;
+    void ResetToOriginal() override;
 
-    float UpScale() const { return _upScale; }
-    float Duration() const { return _duration; }
-
-protected:
-    void Awake() override;
-    void OnDisable() override;
+    eng::Vector3 ScaleUp() const { return _scaleUp; }
+    eng::Vector3 OriginalScale() const { return _originalScale; }
 
 private:
-    float _upScale = 1.1f;     // times the start scale
-    float _duration = 0.08f;   // one way
-    bool _useStartScale = false;
-    eng::Vector3 _startScale{1, 1, 1};
-    eng::Vector3 _initialScale{1, 1, 1};
+    eng::Vector3 _scaleUp{1.05f};
+    bool _useCurrentScaleAsStart = true;
+    eng::Vector3 _scaleDown{1};
+    eng::Vector3 _scaleFrom{1};
+    eng::Vector3 _scaleTo{1};
+    eng::Vector3 _originalScale{1};
 };
 
 }  // namespace cafe

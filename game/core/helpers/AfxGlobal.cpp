@@ -8,6 +8,7 @@
 #include "engine/input/Input.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/nav/NavMeshAgent.h"
+#include "engine/physics/Rigidbody.h"
 #include "game/core/flow/ControllerGame.h"
 #include "game/core/helpers/RandomGenerator.h"
 #include "game/data/archive/framework/ArchivePaths.h"
@@ -306,6 +307,12 @@ void AfxGlobal::ResetLocalTransform(eng::Transform* t) {
     t->SetLocalPosition(eng::Vector3{0});
     t->SetLocalRotation(eng::Math::Identity());
     t->SetLocalScale(eng::Vector3{1});
+}
+
+void AfxGlobal::StopRigidbody(eng::Rigidbody* r) {
+    if (!eng::IsAlive(r) || r->isKinematic()) return;
+    r->SetVelocity(eng::Vector3{0});
+    r->SetAngularVelocity(eng::Vector3{0});
 }
 
 void AfxGlobal::ResetTransform(eng::Transform* t) {

@@ -10,6 +10,10 @@
 #include "engine/core/Math.h"
 #include "engine/core/Transform.h"
 
+namespace eng {
+class Rigidbody;
+}
+
 namespace cafe {
 
 class ControllerGame;
@@ -69,6 +73,8 @@ public:
     static void CopyTransform(const eng::Transform* src, eng::Transform* dst);
     static void CopyLocalTransform(const eng::Transform* src, eng::Transform* dst);
     static bool IsAlive(const eng::Object* aObj) { return eng::IsAlive(aObj); }
+    // Zeroes a moving body's linear and angular velocity; a kinematic one is left alone.
+    static void StopRigidbody(eng::Rigidbody* r);
     template <class T>
     static T* FindChild(const eng::Transform* t, bool recursive);
     template <class T>

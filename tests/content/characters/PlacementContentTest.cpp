@@ -6,6 +6,7 @@
 #include "content/world/WorldContent.h"
 #include "content/world/objects/WorldObjectTemplates.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/Material.h"
 #include "game/core/hub/MaterialManager.h"
 #include "game/data/static/VQStaticDataLoader.h"
 #include "game/data/static/VQStaticDataRaycastPriority.h"
@@ -34,6 +35,11 @@ TEST_F(PlacementContentTest, ShippedTintsAndRankingPass) {
     assets.RaycastPriority->InitializeData();
     EXPECT_EQ(content::CheckPlacementContent(materials, assets.RaycastPriority.get()),
               std::vector<std::string>{});
+    // The hit flash's overlay: a transparent tint, clear until a flash colours its copy.
+    eng::Material* overlay = materials->OverlayMaterial.Get();
+    ASSERT_NE(overlay, nullptr);
+    EXPECT_TRUE(overlay->transparent());
+    EXPECT_EQ(overlay->color().a, 0.f);
 }
 
 TEST_F(PlacementContentTest, MissingTintsAndAWrongRankingAreReported) {

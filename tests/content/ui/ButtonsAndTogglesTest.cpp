@@ -190,7 +190,7 @@ TEST_F(ButtonsAndToggles, ThePressBounceGoesUpAndBackOnUnscaledTime) {
     const float duration = fx->StartFX();
     EXPECT_FLOAT_EQ(duration, fx->Duration() * 2);
     Frames(int(fx->Duration() * 60) + 1);
-    EXPECT_GT(b->transform()->localScale().x, 1.05f);
+    EXPECT_GT(b->transform()->localScale().x, 1.04f);
     Frames(int(fx->Duration() * 60) + 2);
     EXPECT_FLOAT_EQ(b->transform()->localScale().x, 1.f);
     eng::Time::SetTimeScale(1);

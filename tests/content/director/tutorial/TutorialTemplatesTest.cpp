@@ -35,6 +35,7 @@
 #include "game/director/tutorial/VQPfUITutorialInputControlRotate.h"
 #include "game/director/tutorial/VQPfUITutorialReverseMask.h"
 #include "game/director/tutorial/VQPfUITutorialTap.h"
+#include "game/effects/animators/ObstacleScaleByOffset.h"
 #include "engine/core/Time.h"
 #include "support/EngineFixture.h"
 
@@ -161,6 +162,31 @@ TEST_F(TutorialTemplatesTest, ReverseMaskHoleButtonEndsTheMask) {
     hole->InvokeClick();
     EXPECT_EQ(clicks, 1);
     EXPECT_FALSE(ref.IsAlive());
+    eng::Time::SetTimeScale(1.f);
+}
+
+TEST_F(TutorialTemplatesTest, ReverseMaskHandBreathesATenthBiggerOverHalfASecondAndBack) {
+    eng::GameObject* go = Make(T::VQPfUITutorialReverseMask);
+    auto* mask = go->GetComponent<VQPfUITutorialReverseMask>();
+    ASSERT_NE(mask, nullptr);
+    mask->StartTutorial(0.f);
+    eng::Transform* hand = go->transform()->Find("Pivot/Hole/HandFrame");
+    ASSERT_NE(hand, nullptr);
+    // The hand shows once the hole has shrunk onto its button.
+    for (int i = 0; i < 64 * 3 && !hand->gameObject()->activeInHierarchy(); ++i)
+        eng::Engine::Instance().Step(1.0 / 64.0);
+    ASSERT_TRUE(hand->gameObject()->activeInHierarchy());
+    ASSERT_NE(hand->GetComponent<ObstacleScaleByOffset>(), nullptr);
+    const float rest = hand->localScale().x;
+    const struct {
+        int frames;
+        float scale;
+    } rows[] = {{32, rest + 0.1f}, {32, rest}, {32, rest + 0.1f}};
+    for (const auto& r : rows) {
+        for (int i = 0; i < r.frames; ++i) eng::Engine::Instance().Step(1.0 / 64.0);
+        EXPECT_NEAR(hand->localScale().x, r.scale, 0.01f);
+        EXPECT_NEAR(hand->localScale().y, r.scale, 0.01f);
+    }
     eng::Time::SetTimeScale(1.f);
 }
 

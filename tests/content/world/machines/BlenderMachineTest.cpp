@@ -99,7 +99,7 @@ TEST_F(BlenderMachineTest, AStrawberrySmoothieRunsItsReadySequenceThenBlendsAndP
     ASSERT_TRUE(detector->Click(strawberry->GetComponent<eng::Collider>()));
     auto* blade = machine->GetComponentInChildren<ObstacleRotationByOffset>();
     StepUntil([] { return false; }, 0.1f);
-    EXPECT_TRUE(blade->IsRotating());
+    EXPECT_TRUE(blade->IsPlaying());
     ASSERT_NE(Cup(), nullptr);
     bool filledBeforePour = false;
     float pourStart = -1.f;
@@ -111,7 +111,7 @@ TEST_F(BlenderMachineTest, AStrawberrySmoothieRunsItsReadySequenceThenBlendsAndP
                          });
     // Blend 1.5, move 0.6 and 0.1, lid 0.5, pour 2, 0.2, push 0.3, drip 1.5.
     EXPECT_NEAR(action, 6.7f, 12.f / 60.f);
-    EXPECT_FALSE(blade->IsRotating());
+    EXPECT_FALSE(blade->IsPlaying());
     EXPECT_FLOAT_EQ(Cup()->GetFillAmount(), 1.f);
     EXPECT_FALSE(filledBeforePour);
     EXPECT_EQ(machine->IngredientPieceCount(), 0u);
@@ -156,7 +156,7 @@ TEST_F(BlenderMachineTest, AResetMidPourPutsTheJarBackAndStopsItsStream) {
         ASSERT_NEAR(eng::Math::Distance(jar->transform()->localPosition(), jarHome), 0.f, 1e-4f);
         ASSERT_LT(eng::Math::Angle(jar->transform()->localRotation(), jarTurn), 0.01f);
         ASSERT_NEAR(eng::Math::Distance(lid->transform()->localPosition(), lidClosed), 0.f, 1e-4f);
-        ASSERT_FALSE(blade->IsRotating());
+        ASSERT_FALSE(blade->IsPlaying());
         ASSERT_FALSE(strawberry->IsLeverWorking());
         Frame();
     }

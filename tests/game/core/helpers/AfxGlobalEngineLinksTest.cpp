@@ -10,6 +10,8 @@
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/NavMeshSource.h"
 #include "engine/nav/NavMeshSurface.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
 #include "game/core/helpers/AfxGlobal.h"
 #include "support/EngineFixture.h"
 
@@ -76,6 +78,30 @@ TEST(AfxGlobalInput, APressIsSeenOnTheFrameItArrives) {
     EXPECT_EQ(pressedFrames, 1);
     EXPECT_GE(firstPressed, 2);
     eng::ScriptedInput::Stop();
+    eng::Engine::Shutdown();
+}
+
+TEST(AfxGlobalRigidbodyTest, StoppingABodyZeroesItsMotionUnlessItIsKinematic) {
+    eng::Engine::Reset();
+    auto* go = eng::GameObject::Create("Crate");
+    go->AddComponent<eng::BoxCollider>();
+    auto* body = go->AddComponent<eng::Rigidbody>();
+    body->SetUseGravity(false);
+    body->SetVelocity({1, 2, 3});
+    body->SetAngularVelocity({0, 4, 0});
+    eng::Engine::Instance().Step(1.0 / 60.0);
+    ASSERT_GT(eng::Math::Magnitude(body->velocity()), 1.f);
+    AfxGlobal::StopRigidbody(body);
+    EXPECT_EQ(body->velocity(), eng::Vector3(0));
+    EXPECT_EQ(body->angularVelocity(), eng::Vector3(0));
+    eng::Engine::Instance().Step(1.0 / 60.0);
+    EXPECT_EQ(body->velocity(), eng::Vector3(0));
+
+    body->SetVelocity({1, 0, 0});
+    body->SetIsKinematic(true);
+    AfxGlobal::StopRigidbody(body);
+    EXPECT_TRUE(body->isKinematic());
+    AfxGlobal::StopRigidbody(nullptr);
     eng::Engine::Shutdown();
 }
 

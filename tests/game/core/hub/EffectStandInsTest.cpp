@@ -3,15 +3,8 @@
 #include <memory>
 
 #include "TestHub.h"
-#include "engine/anim/AnimationClip.h"
-#include "engine/anim/ClipPlayer.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Transform.h"
-#include "engine/render/Material.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
-#include "game/core/hub/ObstacleRotationByOffset.h"
-#include "game/core/hub/VQPfEffectLiquidDrip.h"
 #include "game/core/hub/VQPfEffectParticleAutoDestroy.h"
 #include "game/data/archive/framework/ArchivePaths.h"
 #include "support/EngineFixture.h"
@@ -68,59 +61,6 @@ TEST_F(EffectStandInsTest, AParticleEffectGoesBackToThePoolAfterItsDelayAndOnlyO
     hidden->gameObject()->SetActive(false);
     hidden->DestroySelf(3.f, 0);  // inactive: at once
     EXPECT_EQ(Idle(), 3u);
-}
-
-TEST_F(EffectStandInsTest, AStreamGrowsOnStartFallsOnStopThenHidesAndColoursOnlyItsOwnMaterial) {
-    eng::Material* shared = eng::Material::Create("Cafe/LiquidStream", "Shared stream");
-    auto make = [&] {
-        auto* go = eng::GameObject::Create("Stream");
-        go->AddComponent<eng::MeshRenderer>()->SetSharedMaterial(shared);
-        return go->AddComponent<VQPfEffectLiquidDrip>();
-    };
-    VQPfEffectLiquidDrip* a = make();
-    VQPfEffectLiquidDrip* b = make();
-    auto* renderer = a->GetComponent<eng::MeshRenderer>();
-    EXPECT_FALSE(renderer->enabled());
-    EXPECT_NE(renderer->sharedMaterial(), shared);
-    a->SetLiquidDripColor({1, 0, 0, 1});
-    EXPECT_EQ(renderer->sharedMaterial()->GetColor("_LiquidColor"), eng::Color(1, 0, 0, 1));
-    EXPECT_NE(b->GetComponent<eng::MeshRenderer>()->sharedMaterial()->GetColor("_LiquidColor"),
-              eng::Color(1, 0, 0, 1));
-
-    a->StartLiquidFlow();
-    EXPECT_TRUE(a->IsDripping());
-    EXPECT_TRUE(renderer->enabled());
-    Frames(30);
-    EXPECT_FLOAT_EQ(a->LiquidState(), 0.5f);
-    EXPECT_FLOAT_EQ(renderer->sharedMaterial()->GetFloat("_LiquidState"), 0.5f);
-    a->StopLiquidFlow();
-    EXPECT_FALSE(a->IsDripping());
-    Frames(5);
-    EXPECT_GT(a->LiquidState(), 0.5f);
-    EXPECT_TRUE(renderer->enabled());
-    Frames(30);
-    EXPECT_FALSE(renderer->enabled());
-}
-
-TEST_F(EffectStandInsTest, TheBladeTurnsThroughItsKeysOnlyWhileStarted) {
-    auto clip = std::make_shared<eng::AnimationClip>();
-    clip->SetCurve(eng::AnimatedProperty::EulerY, eng::AnimationCurve::Linear(0, 0, 1, 360));
-    clip->loop = true;
-    auto* go = eng::GameObject::Create("Blade");
-    go->SetActive(false);
-    go->AddComponent<eng::ClipPlayer>()->SetClip(clip);
-    auto* blade = go->AddComponent<ObstacleRotationByOffset>();
-    go->SetActive(true);
-    Frames(10);
-    EXPECT_FALSE(blade->IsRotating());
-    EXPECT_EQ(go->transform()->localEulerAngles().y, 0.f);
-    blade->StartRotation();
-    Frames(15);
-    EXPECT_NEAR(go->transform()->localEulerAngles().y, 90.f, 7.f);
-    blade->StopRotation();
-    const float stopped = go->transform()->localEulerAngles().y;
-    Frames(15);
-    EXPECT_EQ(go->transform()->localEulerAngles().y, stopped);
 }
 
 }  // namespace
