@@ -19,7 +19,13 @@ void VQPfUIEffectCoinCollectedCircle::Awake() {
     if (_prefabImage.Get() && _imageRoot.Get() && _rootObjectPool.Get() && _textCoin.Get()) _allImages.clear();
 }
 
-void VQPfUIEffectCoinCollectedCircle::OnDestroy() { _ReturnImages(); }
+void VQPfUIEffectCoinCollectedCircle::OnDestroy() {
+    // The images go with the effect's tree: only their tweens stop and they count as idle.
+    for (const auto& ref : _allImages)
+        if (eng::Image* image = ref.Get()) eng::Tweens::Kill(image->transform());
+    _imagesPool.insert(_imagesPool.end(), _allImages.begin(), _allImages.end());
+    _allImages.clear();
+}
 
 std::string VQPfUIEffectCoinCollectedCircle::AmountText(float money) const {
     switch (_textType) {

@@ -2,6 +2,7 @@
 
 #include "EngineFixture.h"
 #include "TempDir.h"
+#include "content/core/CoreContent.h"
 #include "content/effects/EffectsContent.h"
 #include "content/ui/gallery/UIGallery.h"
 #include "engine/core/GameObject.h"
@@ -36,7 +37,8 @@ T* Build(P type) {
 }
 
 TEST_F(CollectTemplatesTest, TheShippedTemplatesCarryTheirOwnTypeAndEveryReference) {
-    RegisterEffectsContent();
+    // The whole content, so a pool stand-in registered for a type would show here.
+    RegisterCoreContent();
     auto* coins = Build<VQPfUIEffectCoinCollected>(P::VQPfUIEffectCoinCollected);
     ASSERT_NE(coins, nullptr);
     EXPECT_EQ(coins->ObjectItemType(), P::VQPfUIEffectCoinCollected);
