@@ -9,6 +9,12 @@ void RegisterEffectsContent() {
     RegisterScreenConfettiTemplate();
     RegisterToastMessageTemplate();
     RegisterTextCountTemplate();
+    RegisterCoinCollectedTemplate();
+    RegisterGemCollectedTemplate();
+    RegisterConfirmCollectTemplate();
+    RegisterRewardInfoTemplates();
+    RegisterLifeDecreasedTemplate();
+    RegisterSpecialItemMoveByCraneTemplate();
 }
 
 }  // namespace cafe::content

@@ -480,6 +480,36 @@ void ScreenArt(std::vector<SpriteEntry>& out) {
 
 // The level-game template's widgets: a grey button face, the speed gauge and its x1 and x2
 // faces, the bar's inside, record gauge and marker, and the multiplier picker and its path ends.
+// The collect effects' art: the pulse ring, a coin turning in four frames, the crane's parts.
+void CollectEffectArt(std::vector<SpriteEntry>& out) {
+    const std::string fx = "Sprites/Effects/";
+    Add(out, fx + "Ring", [](SpriteCanvas& c) { c.Fill(Ring(64, 64, 52, 10), Hex("#ffffff")); });
+    // The coin seen face on, turning to its edge: each frame narrows the face.
+    const float widths[4] = {46, 34, 18, 6};
+    for (int i = 0; i < 4; ++i)
+        Add(out, fx + "CoinSpin" + std::to_string(i), [=](SpriteCanvas& c) {
+            const Rgba gold = Hex("#ffc83a");
+            auto face = Ellipse(64, 64, widths[i], 46);
+            c.DropShadow(face);
+            c.Part(face, gold);
+            if (widths[i] > 12) c.Fill(Ellipse(64, 64, widths[i] * 0.74f, 34), Darker(gold, 0.2f));
+            c.Fill(Ellipse(64 - widths[i] * 0.35f, 46, widths[i] * 0.18f + 1, 8), Lighter(gold, 0.5f));
+        });
+    Add(out, fx + "CraneRail", [](SpriteCanvas& c) {
+        c.Part(Box(64, 30, 60, 10, 3), Hex("#f2b233"));
+        for (int x = 16; x <= 112; x += 24)
+            c.Fill(Box(float(x), 30, 4, 8), Hex("#2e2330"));
+        c.Part(Box(64, 52, 18, 12, 4), Hex("#8a8f9a"));
+        c.Fill(Box(64, 96, 3, 32), Hex("#2e2330"));
+    });
+    Add(out, fx + "CraneClaw", [](SpriteCanvas& c) {
+        const Rgba steel = Hex("#c9d2dc");
+        c.Part(Box(64, 28, 22, 12, 4), Hex("#8a8f9a"));
+        c.Part(Polygon({{46, 36}, {56, 40}, {40, 100}, {52, 116}, {38, 118}, {26, 100}}), steel);
+        c.Part(Polygon({{82, 36}, {72, 40}, {88, 100}, {76, 116}, {90, 118}, {102, 100}}), steel);
+    });
+}
+
 void TemplateArt(std::vector<SpriteEntry>& out) {
     const std::string t = "Sprites/UI/Template/";
     const Rgba w = Hex("#ffffff");
@@ -581,6 +611,7 @@ std::vector<SpriteEntry> Catalog() {
     std::vector<SpriteEntry> out;
     TableIcons(out);
     RegistryIcons(out);
+    CollectEffectArt(out);
     UiArt(out);
     ScreenArt(out);
     TemplateArt(out);

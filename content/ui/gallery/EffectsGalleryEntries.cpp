@@ -11,6 +11,7 @@
 #include "engine/core/Time.h"
 #include "game/core/hub/Managers.h"
 #include "game/core/pool/ObjectPoolManager.h"
+#include "game/core/fx/VQPfUIEffectCoinCollectedCircle.h"
 #include "game/core/fx/VQPfUIEffectMoneyEarningText.h"
 #include "game/core/fx/VQPfUIEffectUIParticleAutoDestroy.h"
 #include "game/ui/hud/VQPfUIMenuPlaying.h"
@@ -68,9 +69,31 @@ void Messages(eng::Transform* canvas) {
     }
 }
 
+// The entry is shot 29 frames (0.48 s) after it is built; the scene runs this much faster so the
+// shot shows the burst 0.8 s in, its coins halfway from their circle to the money icon.
+constexpr float kCoinBurstShotTimeScale = 0.8f / (29.f / 60.f);
+
+// The HUD with money 1234 and twelve coins that burst at the lower middle and fly to its icon.
+void CoinBurst(eng::Transform* canvas) {
+    VQPfUIMenuPlaying* hud = BuildPlayHud(canvas);
+    hud->ShowAllUI(true);
+    VQPfUIMoney* money = hud->UIMoney();
+    if (money) money->SetMoney(1234);
+    if (VQPfUIMoney* e = hud->UIEnergy()) e->SetMoney(87);
+    ObjectPoolManager* pool = Pool();
+    if (!pool || !money) return;
+    auto* burst = pool->PopupObject<VQPfUIEffectCoinCollectedCircle>(
+        VQObjectPoolItemType::VQPfUIEffectCoinCollectedCircle, nullptr);
+    if (!burst) return;
+    eng::Time::SetTimeScale(kCoinBurstShotTimeScale);
+    burst->SetPositionInCVUI({float(eng::Screen::width()) * 0.5f, float(eng::Screen::height()) * 0.3f, 0});
+    burst->ShowEffect(true, money->GetMoneyIconPosition(), true, 12, 1234, nullptr);
+}
+
 }  // namespace
 
 void RegisterEffectsGalleryEntries() {
+    UIGallery::Register("effect_coin_burst", CoinBurst);
     UIGallery::Register("effect_chat_bubble", ChatBubble);
     UIGallery::Register("effect_messages", Messages);
 }

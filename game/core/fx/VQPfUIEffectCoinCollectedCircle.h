@@ -1,12 +1,16 @@
 #pragma once
-// The pooled coin burst (item 36004): coins spring out in a ring around the point where money was
-// picked up in the world, then fly into the money counter with the amount beside them, call back
-// and go back to the pool. Runs on game time.
+// The pooled coin burst (item 36004): coins cloned from one image spring out on a circle where the
+// money was collected, fly to a counter's screen position, and the amount rises and fades beside
+// them. The caller credits the money itself; the effect only calls back and goes back to the pool.
+// Runs on game time.
+#include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/core/Routine.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/pool/VQObjectPoolItemBase.h"
@@ -17,37 +21,74 @@ class VQPfUIEffectCoinCollectedCircle : public VQObjectPoolItemBase {
     ENG_DESIGNER_ACCESS;
 
 public:
-    static constexpr float kBurstTime = 0.25f;
-    static constexpr float kBurstRadius = 56.f;
-    static constexpr float kFlightTime = 0.55f;
-    // Each later coin leaves this much after the one before, so they arrive as a stream.
-    static constexpr float kCoinInterval = 0.05f;
+    enum class _VQTextType : int32_t { Default = 0, Dollar = 1 };
 
-    // Where the burst starts: a world point, seen through the main camera when the effect shows.
-    void SetPositionInWorld(eng::Vector3 worldPosition);
-    // Bursts up to maxCoinImages coins (at least one, at most the template's) and flies them to
-    // destination (screen pixels) when flyToDestination; the amount shows with showCoinText.
-    void ShowEffect(bool flyToDestination, eng::Vector3 destination, bool showCoinText, int maxCoinImages,
-                    float money, std::function<void()> onComplete);
-    bool IsShowing() const { return _showing; }
-    // The coins the last effect used, for the screen and the tests.
-    int ShownCoinCount() const { return _shownCoins; }
-    std::string AmountText() const;
+    // Every take from the pool puts these back, so a caller's change lasts one showing.
+    static constexpr float kTakeDurationMove = 0.5f;
+    static constexpr float kTakeDurationText = 1.7f;
+    static constexpr float kFirstWait = 0.05f;
+    static constexpr float kBurstTime = 0.5f;
+    static constexpr float kMargin = 0.1f;
+    static constexpr float kTextRise = 300.f;
 
-    void InitializeObjectPool() override {}
+    // Bursts coins for `money` (at most maxEffectImageCount when positive) and, with
+    // applyDestination, flies them to posDestinationInScreen (screen pixels). A request while a run
+    // is in progress is dropped: its onComplete never runs.
+    void ShowEffect(bool applyDestination, eng::Vector3 posDestinationInScreen, bool bShowCoinText,
+                    int maxEffectImageCount, float money, std::function<void()> onComplete);
+    // The same run as a routine to start on this effect and wait for; it ends when the effect has
+    // gone back to the pool.
+    eng::Routine CoroutineShowEffect(bool applyDestination, eng::Vector3 posDestinationInScreen, bool bShowCoinText,
+                                     int maxEffectImageCount, float money, std::function<void()> onComplete);
+    // Hides the image root now and shows it one frame later at the screen point of posInWorld.
+    void SetPositionInWorld(eng::Vector3 posInWorld);
+    // The same with a position of the screen overlay used as it is.
+    void SetPositionInCVUI(eng::Vector3 posInCVUI);
+
+    float DurationMove() const { return _durationMove; }
+    void SetDurationMove(float v) { _durationMove = v > 0 ? v : 0.01f; }
+    float DurationText() const { return _durationText; }
+    void SetDurationText(float v) { _durationText = v > 0 ? v : 0.01f; }
+
+    bool IsShowing() const { return _bShowing; }
+    // The images of the current (or last) run, in creation order, and the idle ones.
+    const std::vector<eng::Ref<eng::Image>>& AllImages() const { return _allImages; }
+    size_t IdleImageCount() const { return _imagesPool.size(); }
+    eng::RectTransform* ImageRoot() const { return _imageRoot.Get(); }
+    eng::Text* TextCoin() const { return _textCoin.Get(); }
+    // The amount's text for the template's text type.
+    std::string AmountText(float money) const;
+
+    void InitializeObjectPool() override;
     void CleanupObjectPool() override;
     void DestroySelf(float delay, float durationEffect) override;
 
-private:
-    eng::Routine _CoroutineShowEffect(bool fly, eng::Vector3 destination, bool showText, int coins, float money,
-                                      std::function<void()> onComplete);
-    void _KillTweens();
+protected:
+    void Awake() override;
+    void OnDestroy() override;
 
-    std::vector<eng::Ref<eng::RectTransform>> _coins;
-    eng::Ref<eng::Text> _textAmount;
-    eng::Vector3 _worldPosition{0};
-    bool _showing = false;
-    int _shownCoins = 0;
+private:
+    eng::Routine _ShowSequence(bool applyDestination, eng::Vector3 destination, bool showText, int maxImages,
+                               float money, std::function<void()> onComplete);
+    eng::Routine _PlaceNextFrame(eng::Vector3 position);
+    eng::Image* _TakeImage();
+    void _ReturnImages();
+
+    eng::Ref<eng::Image> _prefabImage;
+    eng::Ref<eng::RectTransform> _initialPosition;
+    eng::Ref<eng::RectTransform> _imageRoot;
+    eng::Ref<eng::RectTransform> _rootObjectPool;
+    eng::Ref<eng::Text> _textCoin;
+    float _durationMove = 0.5f;
+    float _durationText = 1.5f;
+    float _moveCircleRadius = 160.f;
+    _VQTextType _textType = _VQTextType::Default;
+    eng::Vector3 _textOffset{128, 128, 0};
+    int _minImageCount = 1;
+    int _maxImageCount = 15;
+    bool _bShowing = false;
+    std::vector<eng::Ref<eng::Image>> _allImages;
+    std::vector<eng::Ref<eng::Image>> _imagesPool;
 };
 
 }  // namespace cafe

@@ -1,59 +1,129 @@
 #include "game/core/fx/VQPfUIEffectEnergyCollected.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tween.h"
+#include "game/core/helpers/MyHelper.h"
 
 namespace cafe {
 
-void VQPfUIEffectEnergyCollected::SetPositionInCVUI(eng::Vector3 position) {
-    eng::RectTransform* icon = _imageIcon.Get();
-    if (!icon) return;
-    icon->gameObject()->SetActive(false);
-    StartRoutine(_PlaceNextFrame(position));
+void VQPfUIEffectEnergyCollected::Awake() {
+    if (_imageEnergy.Get() && _imageRoot.Get() && _textCoin.Get()) _textCoin->gameObject()->SetActive(false);
 }
 
 eng::Routine VQPfUIEffectEnergyCollected::_PlaceNextFrame(eng::Vector3 position) {
     co_await eng::NextFrame{};
-    if (eng::RectTransform* icon = _imageIcon.Get()) {
-        icon->SetPosition(position);
-        icon->gameObject()->SetActive(true);
+    if (eng::RectTransform* root = _imageRoot.Get()) {
+        root->SetPosition(eng::Vector3{position.x, position.y, 0});
+        root->gameObject()->SetActive(true);
     }
 }
 
-void VQPfUIEffectEnergyCollected::ShowEffect(bool applyDestination, eng::Vector3 destination, bool showText,
-                                             int imageCount, int amount, std::function<void()> onComplete) {
-    StartRoutine(CoroutineShowEffect(applyDestination, destination, showText, imageCount, amount,
-                                     std::move(onComplete)));
+void VQPfUIEffectEnergyCollected::SetPositionInWorld(eng::Vector3 posInWorld) {
+    eng::RectTransform* root = _imageRoot.Get();
+    if (!root) return;
+    root->gameObject()->SetActive(false);
+    const eng::Vector3 screen = MyHelper::WorldToScreenPoint(posInWorld);
+    // A point behind the camera has no place on the screen: the root stays hidden for the run.
+    if (screen.z <= 0) return;
+    StartRoutine(_PlaceNextFrame(screen));
 }
 
-eng::Routine VQPfUIEffectEnergyCollected::CoroutineShowEffect(bool applyDestination, eng::Vector3 destination,
-                                                              bool showText, int imageCount, int amount,
+void VQPfUIEffectEnergyCollected::SetPositionInCVUI(eng::Vector3 posInCVUI) {
+    eng::RectTransform* root = _imageRoot.Get();
+    if (!root) return;
+    root->gameObject()->SetActive(false);
+    StartRoutine(_PlaceNextFrame(posInCVUI));
+}
+
+void VQPfUIEffectEnergyCollected::ShowEffect(bool applyDestination, eng::Vector3 posDestinationInScreen,
+                                             bool bShowCoinText, int maxEffectImageCount, float money,
+                                             std::function<void()> onComplete) {
+    StartRoutine(CoroutineShowEffect(applyDestination, posDestinationInScreen, bShowCoinText, maxEffectImageCount,
+                                     money, std::move(onComplete)));
+}
+
+eng::Routine VQPfUIEffectEnergyCollected::CoroutineShowEffect(bool applyDestination,
+                                                              eng::Vector3 posDestinationInScreen, bool bShowCoinText,
+                                                              int /*maxEffectImageCount*/, float money,
                                                               std::function<void()> onComplete) {
-    if (_showing) co_return;
-    _showing = true;
-    if (eng::Text* text = _textAmount.Get()) {
-        text->gameObject()->SetActive(showText);
-        text->SetText("+" + std::to_string(amount));
-    }
-    // One icon is drawn; extra icons only stretch the flight so the counter fills in step.
-    const float time = kFlightTime + kIconInterval * float(std::max(0, imageCount - 1));
-    co_await eng::NextFrame{};  // the placement of SetPositionInCVUI lands first
-    if (eng::RectTransform* icon = _imageIcon.Get()) {
-        icon->gameObject()->SetActive(true);
-        if (applyDestination) eng::Tweens::Move(icon, destination, time).SetEase(eng::Ease::InQuad);
-    }
-    co_await eng::WaitForSeconds{time};
-    _showing = false;
-    if (onComplete) onComplete();
+    if (_bShowing) co_return;
+    _bShowing = true;
+    if (eng::Image* icon = _imageEnergy.Get()) icon->transform()->SetLocalPosition(eng::Vector3{0});
+    co_await _ShowSequence(applyDestination, posDestinationInScreen, bShowCoinText, money, std::move(onComplete));
+    _bShowing = false;
     _ReturnToPoolOrDestroy();
 }
 
+eng::Routine VQPfUIEffectEnergyCollected::_ShowSequence(bool applyDestination, eng::Vector3 destination,
+                                                        bool showText, float money,
+                                                        std::function<void()> onComplete) {
+    eng::Image* icon = _imageEnergy.Get();
+    if (!icon) {
+        if (onComplete) onComplete();
+        co_return;
+    }
+    co_await eng::WaitForSeconds{kFirstWait};
+    icon = _imageEnergy.Get();
+    if (!icon) co_return;
+    eng::Transform* t = icon->transform();
+    eng::Tweens::Kill(t);
+    t->SetLocalScale(eng::Vector3{0});
+    eng::Tweens::LocalScale(t, eng::Vector3{kPopScale}, kPopTime).SetEase(eng::Ease::OutBack);
+    const float flyTime = _durationMove;
+    if (eng::Text* text = _textCoin.Get()) {
+        if (showText) {
+            const float whole = std::isfinite(money) ? std::trunc(std::clamp(money, -1e9f, 1e9f)) : 0.f;
+            text->SetText("+" + std::to_string(int(whole)));
+            text->gameObject()->SetActive(true);
+            eng::Tweens::Kill(text->transform());
+            eng::Tweens::Kill(text);
+            text->transform()->SetLocalPosition(_textOffset);
+            eng::Tweens::LocalMove(text->transform(), _textOffset + eng::Vector3{0, kTextRise, 0}, _durationText);
+            text->SetAlpha(1);
+            eng::Tweens::Fade(text, 0, _durationText);
+        } else {
+            text->gameObject()->SetActive(false);
+        }
+    }
+    co_await eng::WaitForSeconds{kPopTime + kMargin};
+    if (applyDestination) {
+        if (eng::Image* flying = _imageEnergy.Get()) {
+            eng::Tweens::Kill(flying->transform());
+            eng::Tweens::Move(flying->transform(), destination, flyTime);
+            eng::Tweens::LocalScale(flying->transform(), eng::Vector3{1}, flyTime);
+        }
+    }
+    if (flyTime > 0) co_await eng::WaitForSeconds{flyTime + kMargin};
+    if (onComplete) onComplete();
+}
+
+void VQPfUIEffectEnergyCollected::InitializeObjectPool() {
+    _durationMove = kTakeDurationMove;
+    _durationText = kTakeDurationText;
+}
+
 void VQPfUIEffectEnergyCollected::CleanupObjectPool() {
-    if (eng::RectTransform* icon = _imageIcon.Get()) eng::Tweens::Kill(icon);
-    _showing = false;
+    StopAllRoutines();
+    if (eng::Image* icon = _imageEnergy.Get()) {
+        eng::Tweens::Kill(icon->transform());
+        icon->transform()->SetLocalScale(eng::Vector3{1});
+        icon->transform()->SetLocalPosition(eng::Vector3{1, 1, 1});
+    }
+    _bShowing = false;
+    if (eng::Text* text = _textCoin.Get()) {
+        eng::Tweens::Kill(text->transform());
+        eng::Tweens::Kill(text);
+        text->gameObject()->SetActive(false);
+    }
+    eng::RectTransform* root = _imageRoot.Get();
+    if (const eng::RectTransform* initial = _initialPosition.Get(); initial && root)
+        root->SetAnchoredPosition(initial->anchoredPosition());
+    // A return before a placement landed would leave the root hidden for the next take.
+    if (root) root->gameObject()->SetActive(true);
 }
 
 void VQPfUIEffectEnergyCollected::DestroySelf(float /*delay*/, float /*durationEffect*/) {

@@ -255,45 +255,45 @@ void VQPfUIDailyReport::_OnButtonStartNextDay(VQPfUISimpleButton* button) {
 eng::Routine VQPfUIDailyReport::_CoroutineStartNextDay() {
     const int stars = _reportResult.CafeRatingFinalStarCount;
     ObjectPoolManager* pool = Managers::HasInstance() ? Managers::Instance()->ObjectPool() : nullptr;
-    // Set when the last star's icon has landed; stays null when no flight leaves.
-    std::shared_ptr<bool> lastLanded;
     if (_progressRating && _uiEnergy && stars > 0 && pool) {
         for (int i = 0; i < stars; ++i) {
             const bool last = i == stars - 1;
-            std::shared_ptr<bool> landed = _LaunchEnergyFlight(*pool, i);
-            if (last) lastLanded = landed;
-            if (!last) co_await eng::WaitForSeconds{kFlightInterval};
+            const eng::RoutineHandle flight = _LaunchEnergyFlight(*pool, i, last);
+            if (!last) {
+                co_await eng::WaitForSeconds{kFlightInterval};
+            } else if (flight) {
+                // The last star's flight is waited on; its landing is counted here.
+                co_await flight;
+                _CountLandedStar(_uiEnergy.Get());
+            }
         }
-    }
-    if (lastLanded) {
-        const eng::WaitUntil untilLanded{[lastLanded] { return *lastLanded; }};
-        co_await untilLanded;
     }
     co_await eng::WaitForSeconds{kExitWait};
     _CreditEnergyAndExit();
 }
 
-std::shared_ptr<bool> VQPfUIDailyReport::_LaunchEnergyFlight(ObjectPoolManager& pool, int star) {
+void VQPfUIDailyReport::_CountLandedStar(VQPfUIMoney* widget) {
+    if (!widget) return;
+    widget->ShowMoneyEarningEffect();
+    widget->SetMoney(widget->Money() + 1);
+}
+
+eng::RoutineHandle VQPfUIDailyReport::_LaunchEnergyFlight(ObjectPoolManager& pool, int star, bool last) {
     // The counter or the star bar may have gone since the last flight: take nothing from the pool then.
     VQPfUIMoney* widget = _uiEnergy.Get();
     VQPfUIStarProgress* overall = _progressRating.Get();
-    if (!widget || !overall) return nullptr;
+    if (!widget || !overall) return {};
     auto* flight = pool.PopupObject<VQPfUIEffectEnergyCollected>(
         VQObjectPoolItemType::VQPfUIEffectEnergyCollected, nullptr);
-    if (!flight) return nullptr;
+    if (!flight) return {};
     flight->SetPositionInCVUI(overall->GetImageItemPosition(star));
     if (AudioManager* audio = Managers::Instance()->Audio()) audio->PlaySfxStarRating(star);
+    const eng::Vector3 destination = widget->GetMoneyIconPosition();
+    if (last) return flight->StartRoutine(flight->CoroutineShowEffect(true, destination, false, 1, 1, nullptr));
     // The flight may outlive the report; it only touches the counter, through a handle.
     eng::Ref<VQPfUIMoney> counter = widget;
-    auto landed = std::make_shared<bool>(false);
-    flight->ShowEffect(true, widget->GetMoneyIconPosition(), false, 1, 1, [counter, landed] {
-        *landed = true;
-        if (VQPfUIMoney* w = counter.Get()) {
-            w->ShowMoneyEarningEffect();
-            w->SetMoney(w->Money() + 1);
-        }
-    });
-    return landed;
+    flight->ShowEffect(true, destination, false, 1, 1, [counter] { _CountLandedStar(counter.Get()); });
+    return {};
 }
 
 void VQPfUIDailyReport::_CreditEnergyAndExit() {

@@ -97,7 +97,9 @@ private:
     eng::Routine _CoroutineStartNextDay();
     // Flies star `star`'s icon to the counter; the flag turns true when it lands. Null when no
     // flight could leave.
-    std::shared_ptr<bool> _LaunchEnergyFlight(ObjectPoolManager& pool, int star);
+    // Starts star `star`'s flight; the last one's routine is handed back to be waited on.
+    eng::RoutineHandle _LaunchEnergyFlight(ObjectPoolManager& pool, int star, bool last);
+    static void _CountLandedStar(VQPfUIMoney* widget);
     void _ShowNextDayButton();
     void _TryToShowTutorialHandClick();
     void _OnButtonStartNextDay(VQPfUISimpleButton* button);

@@ -22,10 +22,12 @@ struct eng::Designer<cafe::test::EconomyTest> {
     static cafe::VQInteractableType::VQType Pick(std::vector<cafe::VQInteractableType::VQType> candidates) {
         return cafe::VQTaskMyGameMain::_PickGiftCrateStock(std::move(candidates));
     }
-    static void SetBurst(cafe::VQPfUIEffectCoinCollectedCircle& e, std::vector<eng::Ref<eng::RectTransform>> coins,
+    static void SetBurst(cafe::VQPfUIEffectCoinCollectedCircle& e, eng::Image* prefab, eng::RectTransform* root,
                          eng::Text* amount) {
-        e._coins = std::move(coins);
-        e._textAmount = amount;
+        e._prefabImage = prefab;
+        e._imageRoot = root;
+        e._rootObjectPool = root;
+        e._textCoin = amount;
     }
 };
 
@@ -258,16 +260,16 @@ TEST_F(EconomyTest, TheCoinBurstFliesTheAmountToTheMoneyCounterAndGoesBackToTheP
     auto made = NewList<VQPfUIEffectCoinCollectedCircle>();
     eng::Templates::Register(ObjectPoolItemTypes::PathOf(P::VQPfUIEffectCoinCollectedCircle),
                              [made](eng::Transform* parent) {
+                                 eng::BuildScope scope;
                                  eng::Canvas* canvas = eng::UIFactory::CreateCanvas("Burst", parent);
                                  eng::GameObject* go = canvas->gameObject();
-                                 std::vector<eng::Ref<eng::RectTransform>> coins;
-                                 for (int i = 0; i < 3; ++i)
-                                     coins.emplace_back(eng::UIFactory::CreateImage("Coin", go->transform(), {0, 0},
-                                                                                    {10, 10})
-                                                            ->rectTransform());
-                                 eng::Text* text = eng::UIFactory::CreateText("Amount", go->transform(), "", 20, {0, 0}, {100, 30});
+                                 eng::RectTransform* root = eng::UIFactory::CreateRect(
+                                     "Root", go->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+                                 eng::Image* coin = eng::UIFactory::CreateImage("Coin", root, {0, 0}, {10, 10});
+                                 coin->gameObject()->SetActive(false);
+                                 eng::Text* text = eng::UIFactory::CreateText("Amount", root, "", 20, {0, 0}, {100, 30});
                                  auto* burst = go->AddComponent<VQPfUIEffectCoinCollectedCircle>();
-                                 Pick::SetBurst(*burst, std::move(coins), text);
+                                 Pick::SetBurst(*burst, coin, root, text);
                                  D::Stamp(*burst, P::VQPfUIEffectCoinCollectedCircle);
                                  made->emplace_back(burst);
                                  return go;
@@ -276,8 +278,10 @@ TEST_F(EconomyTest, TheCoinBurstFliesTheAmountToTheMoneyCounterAndGoesBackToTheP
     ASSERT_EQ(made->size(), 1u);
     VQPfUIEffectCoinCollectedCircle* burst = made->back().Get();
     EXPECT_TRUE(burst->IsShowing());
-    EXPECT_EQ(burst->ShownCoinCount(), 1);
-    EXPECT_EQ(burst->AmountText(), "+$12");
+    Frames(4);  // past the first 0.05 s
+    EXPECT_EQ(burst->AllImages().size(), 1u) << "one coin whatever the amount";
+    EXPECT_EQ(burst->TextCoin()->text(), "+ 12");
+    EXPECT_TRUE(burst->TextCoin()->gameObject()->activeSelf());
     Frames(90);
     EXPECT_FALSE(burst->IsShowing());
     EXPECT_FALSE(burst->gameObject()->activeInHierarchy());
