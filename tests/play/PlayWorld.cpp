@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "ServiceFiles.h"
 #include "content/core/CoreContent.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/Engine.h"
@@ -99,6 +100,10 @@ bool PlayWorld::Boot(const std::filesystem::path& dataDir, uint32_t seed, bool r
     g_frames = 0;
     eng::Engine::Instance().RunStartupHooks();
     eng::UsePhysicsForParticleCollisions();
+    // The play runs take no ads, as a game without an ad network does, unless the test wrote its own
+    // service settings first.
+    if (!dataDir.empty() && !std::filesystem::exists(dataDir / eng::ServiceSettings::kFileName))
+        WriteNoAdServices(dataDir);
     content::PrepareGame(dataDir);
     return WaitForCafe();
 }
