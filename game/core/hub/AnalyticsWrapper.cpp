@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "game/core/hub/AnalyticsGameService.h"
@@ -12,10 +13,12 @@ namespace cafe {
 
 namespace {
 
+// Once per engine: the listeners belong to it.
 void FlushOnSceneLoads() {
-    static bool added = false;
-    if (added) return;
-    added = true;
+    static uint64_t context = 0;
+    const uint64_t current = eng::Engine::Instance().contextId();
+    if (context == current) return;
+    context = current;
     eng::SceneManager::AddSceneLoadedListener([](eng::Scene&) { AnalyticsGameService::Instance()->Flush(); });
 }
 
@@ -49,7 +52,9 @@ void AnalyticsWrapper::_Initialize() {
 
 void AnalyticsWrapper::OnDestroy() {
     if (_instance.Get() == this) {
+        // The run ends with its front door: what is buffered is written and the service let go.
         AnalyticsGameService::Instance()->Flush();
+        AnalyticsGameService::SetService(nullptr);
         _instance = nullptr;
     }
 }

@@ -62,7 +62,4 @@ private:
     std::shared_ptr<eng::NotificationCentre> _centre;
 };
 
-// An empty component kept for scenes that carry it.
-class VQPfLocalNotification : public eng::Component {};
-
 }  // namespace cafe
