@@ -62,6 +62,8 @@ constexpr float kNightLimit = 30.f;
 constexpr float kWelcomeLimit = 30.f;
 // Guides a tap may have to clear before it reaches a button.
 constexpr int kCoverTaps = 3;
+// Frames between two looks for a raised dialog while a long wait runs.
+constexpr int kLookEveryFrames = 60;
 
 DailyReportSeen g_seen;
 eng::Ref<VQTaskMyGameMain> g_leavingDirector;
@@ -243,8 +245,12 @@ bool CloseTheCafeAtClosingTime(std::string& why) {
     const float left = std::max(0.f, float(option->ClosingHour) * 3600.f - clock->GetCurrentSeconds());
     const float limit = left / option->TimeSpeedForCafe + 60.f;
     VQPfUIQueryCloseCafe* dialog = nullptr;
+    // Looking for dialogs walks the whole scene, which costs a few frames of play; a second between
+    // looks is as quick as a player answers, and keeps a day's wait from being mostly the harness.
+    int frame = 0;
     const bool shown = PlayDriver::RunUntil(
-        [&dialog] {
+        [&dialog, &frame] {
+            if (frame++ % kLookEveryFrames != 0) return false;
             AnswerTheRaisedDialogs();
             dialog = ShownCloseDialog();
             return dialog != nullptr;

@@ -35,14 +35,16 @@ template <class T>
 eng::GameObject* BuildTutorialDialog(eng::Transform* parent, const TutorialDialogLook& look) {
     const VQObjectPoolItemType type = kTypeOf<T>;
     eng::Canvas* canvas = CreateHintCanvas(ObjectPoolItemTypes::NameOf(type), parent, 220);
+    // Below the HUD's top bar and right of its task panel, so the money and energy readouts and the
+    // task stay in view while it is up, on square screens too.
     eng::RectTransform* pivot =
-        eng::UIFactory::CreateRect("Pivot", canvas->transform(), {0.5f, 1.f}, {0.5f, 1.f}, {0, -190}, {760, 200});
+        eng::UIFactory::CreateRect("Pivot", canvas->transform(), {0.5f, 1.f}, {0.5f, 1.f}, {200, -300}, {700, 200});
     eng::Image* panel = pivot->gameObject()->AddComponent<eng::Image>();
     panel->SetSprite(TutorialSprite("TutorialPanel", 96, 96, eng::Vector4{32}));
     panel->SetType(eng::Image::Type::Sliced);
     panel->SetRaycastTarget(false);
-    CreateSpriteImage("Icon", pivot, TutorialSprite(look.iconSprite, 192, 192), {-270, 0}, {150, 150});
-    CreateLabel("Text", pivot, LocalizedOr(look.termKey, look.english), 48, {90, 0}, {520, 160});
+    CreateSpriteImage("Icon", pivot, TutorialSprite(look.iconSprite, 192, 192), {-255, 0}, {150, 150});
+    CreateLabel("Text", pivot, LocalizedOr(look.termKey, look.english), 48, {80, 0}, {500, 160});
     // The pop-in grows the panel from nothing; it waits hidden until then.
     pivot->gameObject()->SetActive(false);
 

@@ -4,6 +4,9 @@
 
 #include "HudFixture.h"
 #include "content/core/CoreContent.h"
+#include "content/director/tutorial/TutorialContent.h"
+#include "engine/core/Templates.h"
+#include "game/core/pool/ObjectPoolItemType.h"
 #include "engine/core/Scene.h"
 #include "engine/device/PlayerPrefs.h"
 #include "game/core/flow/GameState.h"
@@ -77,6 +80,46 @@ TEST_F(HudLayout, NoTwoWidgetsOverlapAndAllStayOnScreenOnWideAndSquareScreens) {
         }
         eng::Object::Destroy(h->gameObject());
         eng::Object::Destroy(actions->gameObject());
+        Frame();
+    }
+}
+
+// The first cards of the tutorial come up over the play HUD: they must leave every readout and
+// button of the top bar and the task panel readable.
+TEST_F(HudLayout, TheFirstTutorialCardsLeaveTheTopBarAndTheTaskPanelClear) {
+    content::RegisterTutorialContent();
+    for (int width : {1920, 2400, 1440}) {
+        SCOPED_TRACE(width);
+        eng::Screen::SetSize(width, 1080);
+        VQPfUIMenuPlaying* h = content::BuildPlayHud(nullptr);
+        h->ShowAllUI(true);
+        std::vector<eng::GameObject*> cards;
+        for (VQObjectPoolItemType type :
+             {VQObjectPoolItemType::VQPfUITutorialInputControlMove, VQObjectPoolItemType::VQPfUITutorialInputControlRotate}) {
+            eng::GameObject* card = eng::Templates::Instantiate(ObjectPoolItemTypes::PathOf(type));
+            ASSERT_NE(card, nullptr);
+            eng::Transform* pivot = card->transform()->Find("Pivot");
+            ASSERT_NE(pivot, nullptr);
+            pivot->gameObject()->SetActive(true);
+            cards.push_back(card);
+        }
+        Frames(2);
+        for (auto* c : eng::FindObjectsOfType<eng::Canvas>())
+            c->FitToScreen();
+        Frame();
+        const std::vector<ScreenRect> hud = {RectOf(h->UIDayAndTime()), RectOf(h->UINextTask()), RectOf(h->UIMoney()),
+                                             RectOf(h->UIEnergy()),     RectOf(h->UIGem()),      RectOf(h->ButtonSettings()),
+                                             RectOf(h->ButtonPhoneForOrder())};
+        for (eng::GameObject* card : cards) {
+            const ScreenRect c = RectOf(card->transform()->Find("Pivot"));
+            EXPECT_GT(c.x1 - c.x0, 100.f) << card->name() << " is drawn";
+            for (const ScreenRect& r : hud) {
+                const bool apart = c.x1 <= r.x0 + 0.5f || r.x1 <= c.x0 + 0.5f || c.y1 <= r.y0 + 0.5f || r.y1 <= c.y0 + 0.5f;
+                EXPECT_TRUE(apart) << card->name() << " covers " << r.name;
+            }
+            eng::Object::Destroy(card);
+        }
+        eng::Object::Destroy(h->gameObject());
         Frame();
     }
 }
