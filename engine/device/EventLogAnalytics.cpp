@@ -1,7 +1,9 @@
 #include "engine/device/EventLogAnalytics.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cstdio>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <system_error>
 
@@ -106,6 +108,19 @@ void EventLogAnalytics::Named(const std::string& service, const std::string& eve
     _Append(Dump(j));
 }
 
+bool EventLogAnalytics::_AppendToLog(const std::string& text) const {
+    const int fd = ::open(LogPath().c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+    if (fd < 0) return false;
+    size_t done = 0;
+    while (done < text.size()) {
+        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n <= 0) break;
+        done += size_t(n);
+    }
+    ::close(fd);
+    return done == text.size();
+}
+
 void EventLogAnalytics::_Append(std::string line) { _buffer.push_back(std::move(line)); }
 
 std::filesystem::path EventLogAnalytics::RotatedPath(int n) const {
@@ -132,6 +147,8 @@ void EventLogAnalytics::Flush() {
     if (_buffer.empty()) return;
     std::error_code ec;
     std::filesystem::create_directories(_folder, ec);
+    // The log is the player's own, like the saves beside it.
+    std::filesystem::permissions(_folder, std::filesystem::perms::owner_all, std::filesystem::perm_options::replace, ec);
     // Written in pieces no larger than the limit, so a long session still rotates.
     size_t i = 0;
     while (i < _buffer.size()) {
@@ -142,10 +159,11 @@ void EventLogAnalytics::Flush() {
             ++j;
         }
         _RotateIfNeeded(bytes);
-        std::ofstream out(LogPath(), std::ios::app | std::ios::binary);
-        for (size_t k = i; k < j && out; ++k)
-            out << _buffer[k] << '\n';
-        if (!out) {
+        std::string chunk;
+        chunk.reserve(bytes);
+        for (size_t k = i; k < j; ++k)
+            chunk.append(_buffer[k]).push_back('\n');
+        if (!_AppendToLog(chunk)) {
             if (!_warned) Log::Warning("Analytics: the event log could not be written");
             _warned = true;
             break;

@@ -37,6 +37,7 @@ public:
 private:
     void _Append(std::string line);
     void _RotateIfNeeded(std::size_t incoming);
+    bool _AppendToLog(const std::string& text) const;
 
     std::filesystem::path _folder;
     std::size_t _maxBytes;

@@ -1,6 +1,7 @@
 #include "PlayWorld.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -100,10 +101,13 @@ bool PlayWorld::Boot(const std::filesystem::path& dataDir, uint32_t seed, bool r
     g_frames = 0;
     eng::Engine::Instance().RunStartupHooks();
     eng::UsePhysicsForParticleCollisions();
-    // The play runs take no ads, as a game without an ad network does, unless the test wrote its own
-    // service settings first.
-    if (!dataDir.empty() && !std::filesystem::exists(dataDir / eng::ServiceSettings::kFileName))
-        WriteNoAdServices(dataDir);
+    // The play runs take no ads, as a game without an ad network does. The settings sit in a folder
+    // of their own, so that every file of the data folder stays a record.
+    if (!dataDir.empty()) {
+        const std::filesystem::path settings = dataDir / "settings";
+        WriteNoAdServices(settings);
+        ::setenv(eng::ServiceSettings::kFileVariable, (settings / eng::ServiceSettings::kFileName).c_str(), 1);
+    }
     content::PrepareGame(dataDir);
     return WaitForCafe();
 }
