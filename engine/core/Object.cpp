@@ -78,6 +78,12 @@ void ObjectTable::Release(HandleId id) {
 
 size_t ObjectTable::LiveCount() { return g_live; }
 
+void ObjectTable::ForEachLive(const std::function<void(Object*)>& fn) {
+    // By index: the callback may create objects and grow the table.
+    for (size_t slot = 1; slot < Table().size(); ++slot)
+        if (Object* obj = Table()[slot].ptr) fn(obj);
+}
+
 HandleId ObjectTable::Remap(HandleId id) {
     if (!g_remap || id.slot == 0) return id;
     auto it = g_remap->find(Key(id));

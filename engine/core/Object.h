@@ -2,6 +2,7 @@
 // Base of every engine object (game objects, components, run-time assets) and the weak handle
 // `Ref<T>` that reads null once its target is destroyed.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <type_traits>
 
@@ -26,6 +27,8 @@ public:
     static void Bind(HandleId id, Object* obj);
     static void Release(HandleId id);
     static size_t LiveCount();
+    // Every live object, in slot order (diagnostics: what a leak leaves behind).
+    static void ForEachLive(const std::function<void(Object*)>& fn);
 
     // While cloning, handles copied from inside the source tree are redirected to the copies.
     static HandleId Remap(HandleId id);

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "DayEndHands.h"
 #include "DeskHands.h"
@@ -13,6 +15,8 @@
 #include "PhoneHands.h"
 #include "PlayDriver.h"
 #include "PlayWorld.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/RecordingAudioBackend.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -185,6 +189,46 @@ float Yaw(const VQPfCharacterPlayer& player) {
     return std::atan2(f.x, f.z);
 }
 
+// The sounds started since the last look, in order, from the headless backend's log; the log is
+// emptied, so each look hears one action's sounds.
+std::vector<std::string> SoundsSinceLastLook() {
+    std::vector<std::string> heard;
+    eng::RecordingAudioBackend* log = eng::AudioSystem::Recorder();
+    if (!log) return heard;
+    for (const eng::RecordingAudioBackend::Entry& e : log->entries())
+        if (e.kind == eng::RecordingAudioBackend::Kind::Play) heard.push_back(e.clipName);
+    log->Clear();
+    return heard;
+}
+
+// Each of `sounds` is among `heard`, in that order; a name ending in '*' stands for any sound it
+// begins (a customer thanks the player in a man's or a woman's voice).
+void ExpectInOrder(const std::vector<std::string>& heard, const std::string& action,
+                   std::initializer_list<std::string_view> sounds) {
+    std::string all;
+    for (const std::string& h : heard)
+        all += (all.empty() ? "" : " ") + h;
+    auto at = heard.begin();
+    for (std::string_view sound : sounds) {
+        const bool prefix = !sound.empty() && sound.back() == '*';
+        const std::string_view stem = prefix ? sound.substr(0, sound.size() - 1) : sound;
+        at = std::find_if(at, heard.end(), [&](const std::string& h) {
+            return prefix ? std::string_view(h).substr(0, stem.size()) == stem : h == stem;
+        });
+        if (at == heard.end()) {
+            ADD_FAILURE() << action << ": no \"" << sound << "\" was heard in its place (heard: "
+                          << (all.empty() ? "nothing" : all) << ")";
+            return;
+        }
+        ++at;
+    }
+}
+
+// The sounds of one action, heard since the last look.
+void ExpectHeard(const std::string& action, std::initializer_list<std::string_view> sounds) {
+    ExpectInOrder(SoundsSinceLastLook(), action, sounds);
+}
+
 TEST(FirstDayPlayTest, ANewPlayerPlaysTheFirstDayFromTheSplashIntoTheSecond) {
     TempDir dir;
     EngineGuard guard;
@@ -195,6 +239,8 @@ TEST(FirstDayPlayTest, ANewPlayerPlaysTheFirstDayFromTheSplashIntoTheSecond) {
 
     // The welcome cards close on taps in the middle of the screen; then the player can move.
     ASSERT_TRUE(TapAwayWelcomeCards()) << "the welcome cards never let the player move";
+    ASSERT_NE(eng::AudioSystem::Recorder(), nullptr) << "the headless run logs what it plays";
+    ExpectHeard("the game's start", {"bgm_main"});
     // The books from the first frame the player may act: every cent from here on is accounted for.
     Ledger ledger;
     ledger.Open();
@@ -238,12 +284,16 @@ TEST(FirstDayPlayTest, ANewPlayerPlaysTheFirstDayFromTheSplashIntoTheSecond) {
     EXPECT_TRUE(PlayDriver::RunUntil([] { return PlayDriver::TaskIndex() >= 3; }, 5.f))
         << "task " << PlayDriver::TaskIndex();
 
+    ExpectHeard("picking up the free box", {"pickup_box"});
+
     // Open it in the player's hands.
     ASSERT_TRUE(PlayDriver::RunUntil([] { return PlayDriver::TapAction(Action::BoxOpen); }, 3.f))
         << "no open button; shown: " << PlayDriver::ShownActions();
     EXPECT_TRUE(PlayDriver::RunUntil([box] { return box->IsBoxOpened(); }, 5.f)) << "the box did not open";
     EXPECT_TRUE(PlayDriver::RunUntil([] { return PlayDriver::TaskIndex() >= 4; }, 5.f))
         << "task " << PlayDriver::TaskIndex();
+
+    ExpectHeard("opening the box", {"button_click"});
 
     // Stock the beans on a shelf plate that holds nothing yet, one tap of the place button a bean.
     VQPfPlateBase* plate = EmptyPlateFor(*box, player->GetPosition());
@@ -267,6 +317,8 @@ TEST(FirstDayPlayTest, ANewPlayerPlaysTheFirstDayFromTheSplashIntoTheSecond) {
     EXPECT_EQ(plate->GetContainingStockCount(), inBox);
     EXPECT_TRUE(PlayDriver::RunUntil([] { return PlayDriver::TaskIndex() >= 5; }, 5.f))
         << "task " << PlayDriver::TaskIndex();
+
+    ExpectHeard("stocking the beans", {"place_stock"});
 
     // The last bean asks for the price of what it makes; the player leaves that for later.
     if (PlayDriver::RunUntil([] { return Shown<VQPfUIQueryRecipePrice>() != nullptr; }, 3.f)) {
@@ -309,6 +361,8 @@ TEST(FirstDayPlayTest, ANewPlayerPlaysTheFirstDayFromTheSplashIntoTheSecond) {
         << "task " << PlayDriver::TaskIndex();
     ASSERT_TRUE(PlayDriver::RunUntil([] { return PlayDriver::InputOn(); }, 20.f))
         << "the controls never came back";
+
+    ExpectHeard("throwing the box away", {"drop_box", "trash_box"});
 
     // The coffee machine's menu card opens the order app on the menu prices.
     VQPfPriceTag* menu = CoffeeMenuTag();
@@ -355,6 +409,8 @@ TEST(FirstDayPlayTest, ANewPlayerPlaysTheFirstDayFromTheSplashIntoTheSecond) {
     EXPECT_TRUE(PlayDriver::RunUntil([] { return PlayDriver::TaskIndex() >= 8; }, 5.f))
         << "task " << PlayDriver::TaskIndex();
 
+    ExpectHeard("setting the espresso's price", {"button_click"});
+
     // The sign outside the door opens the cafe with a tap.
     VQPfSignBoardOpen* sign = Shown<VQPfSignBoardOpen>();
     ASSERT_NE(sign, nullptr);
@@ -370,6 +426,8 @@ TEST(FirstDayPlayTest, ANewPlayerPlaysTheFirstDayFromTheSplashIntoTheSecond) {
         << "a tap on the sign did not open the cafe";
     EXPECT_TRUE(PlayDriver::RunUntil([] { return PlayDriver::TaskIndex() >= 9; }, 5.f))
         << "task " << PlayDriver::TaskIndex();
+
+    ExpectHeard("opening the cafe", {"tap_open_sign"});
 
     // The first customers at the front desk: card and cash as they come, a coffee pulled on the
     // machine, until the checkout tasks are behind.
@@ -390,6 +448,13 @@ TEST(FirstDayPlayTest, ANewPlayerPlaysTheFirstDayFromTheSplashIntoTheSecond) {
     EXPECT_GE(PlayDriver::TaskIndex(), checkoutsDone)
         << "the checkouts left the chain at task " << PlayDriver::TaskIndex();
     ASSERT_TRUE(LeaveTheDesk(why)) << why;
+    const std::vector<std::string> atTheDesk = SoundsSinceLastLook();
+    ExpectInOrder(atTheDesk, "pulling a coffee", {"lever_coffee_grinder_click", "liquid_drip", "tap_customer_cup"});
+    ExpectInOrder(atTheDesk, "a cash checkout",
+                  {"tap_cash_to_begin_checkout", "start_cash_checkout", "cash_checkout_success"});
+    ExpectInOrder(atTheDesk, "a card checkout",
+                  {"tap_card_to_begin_checkout", "start_card_checkout", "card_button_click", "card_checkout_success"});
+    ExpectInOrder(atTheDesk, "a customer who has paid", {"payment_success_*"});
 
     // The tip box, where the cafe's level already shows it and a customer left something.
     if (FrontDeskTipBoxHolds()) {
@@ -415,10 +480,14 @@ TEST(FirstDayPlayTest, ANewPlayerPlaysTheFirstDayFromTheSplashIntoTheSecond) {
         << "stocking the cake left the chain at task " << PlayDriver::TaskIndex();
     EXPECT_TRUE(ThrowAwayTheEmptyBox(why)) << why;
 
+    ExpectHeard("a cake ordered, delivered, stocked and its box thrown away",
+                {"order_delivered", "pickup_box", "place_stock", "drop_box", "trash_box"});
+
     // Closing time: the close dialog, the daily report read against the books, and day 2.
     ASSERT_EQ(PlayWorld::Cafe()->DayAndNight().GetCurrentDay(), 1);
     ASSERT_TRUE(CloseTheCafeAtClosingTime(why)) << why;
     ASSERT_TRUE(ReadTheDailyReport(why, &ledger)) << why << "\n" << ledger.Text();
+    ExpectHeard("the day's report", {"star_rating_*"});
     ledger.Close();
     EXPECT_EQ(LastDailyReportSeen().day, 1);
     EXPECT_NEAR(ledger.Sales(), desk.Sales(), 0.005f) << "the books and the desk's takings differ\n"
