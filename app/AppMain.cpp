@@ -27,6 +27,10 @@
 #include "engine/render/RenderDemoScene.h"
 #include "game/core/helpers/RandomGenerator.h"
 #if CAFE_WINDOWED
+#include <SDL.h>
+
+#include "engine/device/LoggedNotificationCentre.h"
+#include "engine/device/TestAdNetwork.h"
 #include "engine/render/windowed/WindowedApp.h"
 #endif
 
@@ -223,8 +227,15 @@ int Run(const Options& opt) {
         eng::WindowedOptions w;
         w.frames = opt.frames;
         w.screenshotPath = opt.screenshot;
+        // With a window the player closes a watched test ad, and may see reminders in a message box.
+        eng::TestAdNetwork::SetSelfClosing(false);
+        eng::LoggedNotificationCentre::SetWindowPresenter([](const eng::LocalNotification& n) {
+            SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, n.title.c_str(), n.text.c_str(), nullptr);
+        });
         const int rc = eng::RunWindowed(w);
         if (rc != 2) return finish(rc, false);  // 2: no window could be shown
+        eng::TestAdNetwork::SetSelfClosing(true);
+        eng::LoggedNotificationCentre::SetWindowPresenter(nullptr);
         if (!opt.screenshot.empty()) {
             eng::Log::Error("--screenshot needs a window, and none could be shown");
             return finish(kExitUsage, false);

@@ -2,6 +2,7 @@
 
 #include "content/characters/CharacterContent.h"
 #include "content/scenes/SceneDesigner.h"
+#include "content/services/ServicesContent.h"
 #include "content/ui/hud/HudTemplates.h"
 #include "game/ui/hud/VQPfUIMenuPlaying.h"
 #include "content/ui/UIContent.h"
@@ -44,5 +45,6 @@ void BuildPlay(eng::Scene&) {
     SceneDesigner::SetController(*game, light->transform(), mapRoot->transform(), rig.changer, rig.manager,
                                  eventSystem);
     BuildPlayBanners();
+    BuildReminders();
 }
 }  // namespace cafe::content

@@ -5,6 +5,7 @@
 #include "content/core/SkinContent.h"
 #include "content/effects/audio/HubAudioContent.h"
 #include "content/scenes/SceneDesigner.h"
+#include "content/services/ServicesContent.h"
 #include "content/ui/registry/SpriteRegistryContent.h"
 #include "content/world/WorldContentChecks.h"
 #include "content/world/managers/WorldHubObject.h"
@@ -18,7 +19,6 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UIFactory.h"
 #include "game/core/helpers/VQLocaleHandler.h"
-#include "game/core/hub/ADManagerBase.h"
 #include "game/core/hub/AnimationCurveManager.h"
 #include "game/core/hub/ColorManager.h"
 #include "game/core/hub/HapticManager.h"
@@ -48,7 +48,8 @@ void BuildHub() {
     auto* curves = hub->AddComponent<AnimationCurveManager>();
     // Ease out from (0, 0) to (1, 1): stock slides quickly, then settles onto its place.
     curves->PlaceStockInPlate = eng::AnimationCurve({eng::Keyframe{0, 0, 0, 2}, eng::Keyframe{1, 1, 0, 0}});
-    hub->AddComponent<ADManagerBase>();
+    const eng::ServiceSettings services = LoadServiceSettings();
+    AddAdManager(*hub, services);
     auto* audio = hub->AddComponent<AudioManager>();
     // Every sound plays at the hub, and the hub hears them: full and centred wherever the player is.
     hub->AddComponent<eng::AudioListener>();
@@ -58,6 +59,7 @@ void BuildHub() {
     hub->AddComponent<ObjectPoolManager>();
     hub->AddComponent<MainThreadDispatcher>();
     hub->AddComponent<Managers>();
+    AddHubServices(*hub, services);
     auto* skins = hub->AddComponent<VQSkinManager>();
     auto skinTable = BuildSkinTable();
     ReportContentFindings(CheckSkinTable(skinTable, SkinTypesOfDesignerTable()));

@@ -190,12 +190,13 @@ TEST_F(AppRunTest, SaveFilesAndTheLockAreTheOwnersOnly) {
     EXPECT_EQ(app::Run(o), kExitOk);
     ::umask(oldMask);
     int files = 0;
-    for (const auto& e : fs::directory_iterator(data)) {
+    for (const auto& e : fs::recursive_directory_iterator(data)) {
         SCOPED_TRACE(e.path().string());
         struct stat st {};
         ASSERT_EQ(::stat(e.path().c_str(), &st), 0);
-        EXPECT_EQ(st.st_mode & 0777, 0600u);
-        ++files;
+        // Folders in the data folder (the analytics log's) are the owner's too.
+        EXPECT_EQ(st.st_mode & 0777, e.is_directory() ? 0700u : 0600u);
+        files += e.is_directory() ? 0 : 1;
     }
     EXPECT_TRUE(fs::exists(data / eng::FolderLock::kFileName));
     EXPECT_GT(files, 30);

@@ -1,9 +1,11 @@
 #include "PlayWorld.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
+#include "ServiceFiles.h"
 #include "content/core/CoreContent.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/Engine.h"
@@ -99,6 +101,13 @@ bool PlayWorld::Boot(const std::filesystem::path& dataDir, uint32_t seed, bool r
     g_frames = 0;
     eng::Engine::Instance().RunStartupHooks();
     eng::UsePhysicsForParticleCollisions();
+    // The play runs take no ads, as a game without an ad network does. The settings sit in a folder
+    // of their own, so that every file of the data folder stays a record.
+    if (!dataDir.empty()) {
+        const std::filesystem::path settings = dataDir / "settings";
+        WriteNoAdServices(settings);
+        ::setenv(eng::ServiceSettings::kFileVariable, (settings / eng::ServiceSettings::kFileName).c_str(), 1);
+    }
     content::PrepareGame(dataDir);
     return WaitForCafe();
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "EngineFixture.h"
+#include "ServiceFiles.h"
 #include "TempDir.h"
 #include "content/core/CoreContent.h"
 #include "engine/core/Scene.h"
@@ -22,12 +23,15 @@ protected:
         EngineTest::SetUp();
         GameState::ResetAll();
         ArchivePaths::SetRoot(dir.Path().string());
+        WriteServices();
         eng::PlayerPrefs::SetFilePath(dir.Path() / eng::PlayerPrefs::kFileName);
         content::RegisterCoreContent();
         VQSceneManager::LoadSplash();
         eng::SceneManager::ProcessPendingLoad();
         WaitForPlay();
     }
+    // The boot takes no ads; a test of the ad flow turns the test network on here.
+    virtual void WriteServices() { WriteNoAdServices(dir.Path()); }
     // Steps until the play scene is up, then long enough for the director to build the cafe.
     virtual void WaitForPlay() {
         for (int i = 0; i < 600 && ActiveScene() != "scene_play"; ++i)

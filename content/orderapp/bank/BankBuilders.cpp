@@ -5,6 +5,7 @@
 #include "content/core/DesignerWire.h"
 #include "content/orderapp/manage/ManageBuilders.h"
 #include "content/orderapp/store/StoreBuilders.h"
+#include "content/services/ServicesContent.h"
 #include "engine/core/Templates.h"
 #include "game/orderapp/bank/VQPfUIOrderAppPageBankBank.h"
 #include "game/orderapp/bank/VQPfUIStoreADItemButton.h"
@@ -50,6 +51,7 @@ VQPfUIStoreADItemButton* Offer(eng::Transform* parent, float x, AD type, const s
                                                          {0, -200}, {360, 104}, "Sprites/UI/Symbols/Ad");
     auto* offer = panel->gameObject()->AddComponent<VQPfUIStoreADItemButton>();
     B::Offer(*offer, type, titleText, amount, watch);
+    AddAdLoadCover(p);
     return offer;
 }
 

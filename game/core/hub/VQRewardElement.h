@@ -28,8 +28,12 @@ public:
         AcquireSkin = 14002,
     };
 
+    // No users; kept with its numbers.
+    enum class VQRewardWindowType : int32_t { None = 0, PopupSmallWindow = 1, PopupBigWindow = 2, SellWeightWindow = 3 };
+
     // The member's name; empty for a number no member carries.
     static std::string NameOf(VQRewardADType type);
+    static std::string NameOfRewardType(VQRewardADType /*mainType*/) { return {}; }
 };
 
 // Nothing, a float, an int, or a handle to a world object.

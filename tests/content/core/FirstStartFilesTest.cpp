@@ -37,6 +37,7 @@ namespace fs = std::filesystem;
 std::set<std::string> RecordFiles(const fs::path& dir) {
     std::set<std::string> out;
     for (const auto& e : fs::directory_iterator(dir)) {
+        if (!e.is_regular_file()) continue;  // the analytics log's folder holds no record
         const std::string name = e.path().filename().string();
         if (name == "abadata_vl01" || name == "abadata_vl02" || name == eng::PlayerPrefs::kFileName) continue;
         out.insert(name);
@@ -47,6 +48,7 @@ std::set<std::string> RecordFiles(const fs::path& dir) {
 std::map<std::string, std::string> Contents(const fs::path& dir) {
     std::map<std::string, std::string> out;
     for (const auto& e : fs::directory_iterator(dir)) {
+        if (!e.is_regular_file()) continue;
         std::ifstream in(e.path(), std::ios::binary);
         out[e.path().filename().string()] = std::string((std::istreambuf_iterator<char>(in)), {});
     }
@@ -57,7 +59,8 @@ std::map<std::string, std::string> Contents(const fs::path& dir) {
 // counts itself when shown; the rest must stay put.
 std::map<std::string, std::string> WithoutLastActiveTime(std::map<std::string, std::string> files) {
     std::erase_if(files, [](const auto& f) {
-        return f.first.starts_with("abadata_maps_") || f.first == "abadata_tt";
+        // The level log notes the first start of a level the second start enters.
+        return f.first.starts_with("abadata_maps_") || f.first == "abadata_tt" || f.first == "abadata_ll";
     });
     return files;
 }
@@ -186,6 +189,7 @@ TEST_F(FirstStartFiles, EveryRecordTheGameWritesHasANameForThePlayer) {
     Frames(2);
     int named = 0;
     for (const auto& e : fs::directory_iterator(dir.Path())) {
+        if (!e.is_regular_file()) continue;
         const std::string file = e.path().filename().string();
         if (file == eng::PlayerPrefs::kFileName) continue;
         SCOPED_TRACE(file);

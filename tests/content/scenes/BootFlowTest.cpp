@@ -31,6 +31,8 @@ namespace fs = std::filesystem;
 std::map<std::string, std::pair<std::string, fs::file_time_type>> Snapshot(const fs::path& dir) {
     std::map<std::string, std::pair<std::string, fs::file_time_type>> out;
     for (const auto& e : fs::directory_iterator(dir)) {
+        // Saved files only: the analytics folder holds an event log that every start adds to.
+        if (!e.is_regular_file()) continue;
         std::ifstream in(e.path(), std::ios::binary);
         std::string bytes((std::istreambuf_iterator<char>(in)), {});
         out[e.path().filename().string()] = {bytes, fs::last_write_time(e.path())};
@@ -164,8 +166,9 @@ TEST_F(BootFlowTest, SecondStartChangesNoFile) {
     for (const auto& [name, state] : before) {
         ASSERT_TRUE(after.count(name)) << name;
         // The day start in the play scene stamps the map's last active time, and a first-run
-        // intro card not yet closed counts itself again when shown.
-        if (name.starts_with("abadata_maps_") || name == "abadata_tt") continue;
+        // intro card not yet closed counts itself again when shown; the level log notes the first
+        // start of a level the second start enters.
+        if (name.starts_with("abadata_maps_") || name == "abadata_tt" || name == "abadata_ll") continue;
         EXPECT_EQ(after[name].first, state.first) << name;
         EXPECT_EQ(after[name].second, state.second) << name;
     }
