@@ -26,6 +26,10 @@ std::atomic<long long> gAllocations{0};
 
 }  // namespace
 
+// The counting allocator hands out malloc's memory, so its deletes free it; GCC sees a `new`
+// pointer reach `free` once these are inlined and warns.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void* operator new(std::size_t n) {
     gAllocations.fetch_add(1, std::memory_order_relaxed);
     if (void* p = std::malloc(n ? n : 1)) return p;
@@ -33,6 +37,7 @@ void* operator new(std::size_t n) {
 }
 void operator delete(void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#pragma GCC diagnostic pop
 
 template <>
 struct eng::Designer<struct BenchAnimatorsTag> {

@@ -2,7 +2,7 @@
 // The engine's one keyframed curve: keys with tangents, cubic Hermite between them, and a wrap
 // mode on each side of the keys. Used as a plain value and as a tween ease. Gradient, beside it,
 // is the colour counterpart.
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include <optional>
 #include <string_view>

@@ -56,6 +56,12 @@ std::unordered_map<std::string, eng::Ref<eng::Material>>& Cache() {
 
 }  // namespace
 
+eng::Material* SharedMaterial(const std::string& key, const std::function<eng::Material*()>& make) {
+    eng::Ref<eng::Material>& slot = Cache()["Shared/" + key];
+    if (!slot) slot = make();
+    return slot.Get();
+}
+
 eng::Material* Colour(std::string_view name) {
     for (const MachineColour& c : kColours) {
         if (c.name != name) continue;
@@ -122,8 +128,15 @@ VQPfEffectLiquidDrip* Stream(std::string name, eng::Transform* parent, eng::Vect
     body->transform()->SetLocalPosition({0, -length * 0.5f, 0});
     body->transform()->SetLocalScale({width, length * 0.5f, width});
     auto* renderer = body->GetComponent<eng::Renderer>();
-    eng::Material* material = eng::Material::Create(VQPfEffectLiquidDrip::kShaderName, name + "Stream");
-    material->SetColor(VQPfEffectLiquidDrip::kLiquidColorProperty, colour);
+    // Each stream draws with a copy of its own once awake; the template's one is shared by the
+    // streams of one name and colour (a machine's buttons pour several colours under one name).
+    const std::string key = name + "Stream/" + std::to_string(colour.r) + "," + std::to_string(colour.g) + "," +
+                            std::to_string(colour.b) + "," + std::to_string(colour.a);
+    eng::Material* material = SharedMaterial(key, [&] {
+        eng::Material* m = eng::Material::Create(VQPfEffectLiquidDrip::kShaderName, name + "Stream");
+        m->SetColor(VQPfEffectLiquidDrip::kLiquidColorProperty, colour);
+        return m;
+    });
     renderer->SetSharedMaterial(material);
     auto* drip = holder->gameObject()->AddComponent<VQPfEffectLiquidDrip>();
     // A part that tips over far (a shot cup, the jar) pours along a stream authored against its

@@ -36,6 +36,10 @@ eng::GameObject* Shape(eng::PrimitiveType type, std::string name, eng::Transform
 // The palette's material, or one of the machine colours "Orange", "Strawberry", "Mango", "Apple",
 // "Ice", "Glass", "Coffee", "Syrup" and "Cinnamon".
 eng::Material* Colour(std::string_view name);
+// One material per key for every build of a template, made by `make` on first use (and again in
+// a new engine context). Templates are built afresh at each load: a material made in a builder
+// would otherwise outlive its object, one more at every cafe rebuild.
+eng::Material* SharedMaterial(const std::string& key, const std::function<eng::Material*()>& make);
 
 // An empty child at a local pose.
 eng::Transform* Point(std::string name, eng::Transform* parent, eng::Vector3 localPosition,

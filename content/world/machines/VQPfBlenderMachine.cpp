@@ -48,7 +48,8 @@ VQPfBlenderMachineLiquid* AddLiquid(eng::Transform* jar) {
     go->transform()->SetLocalPosition({0, kJarHeight * 0.5f, 0});
     go->transform()->SetLocalScale({kJarRadius * 1.8f, kJarHeight * 0.48f, kJarRadius * 1.8f});
     // The liquid copies this material for itself when it wakes.
-    eng::Material* shared = eng::Material::Create("Cafe/BlenderLiquid", "BlenderLiquid");
+    eng::Material* shared =
+        SharedMaterial("BlenderLiquid", [] { return eng::Material::Create("Cafe/BlenderLiquid", "BlenderLiquid"); });
     go->GetComponent<eng::Renderer>()->SetSharedMaterial(shared);
     return go->AddComponent<VQPfBlenderMachineLiquid>();
 }

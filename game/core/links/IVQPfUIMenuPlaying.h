@@ -46,6 +46,9 @@ public:
     virtual eng::Component* UIEnergy() const = 0;
     virtual eng::Component* ButtonPhoneForOrder() const = 0;
     virtual eng::Component* ButtonSpecialSkinEvent() const = 0;
+    // Where the money counter's icon is on the screen, for money that flies to it; the origin
+    // when the scene has no counter.
+    virtual eng::Vector3 MoneyIconPosition() const = 0;
 
     // Next-task panel. Shown and hidden without effect; the position is in screen pixels.
     virtual bool HasNextTask() const = 0;

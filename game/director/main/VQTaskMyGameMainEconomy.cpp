@@ -175,8 +175,7 @@ void VQTaskMyGameMain::ShowMoneyCollectedEffectAt(eng::Vector3 worldPosition, fl
                        : nullptr;
     if (!burst) return;
     const IVQPfUIMenuPlaying* hud = Hud(_parentLevel.Get());
-    const eng::Component* counter = hud ? hud->UIMoney() : nullptr;
-    const eng::Vector3 destination = counter ? counter->transform()->position() : eng::Vector3{0};
+    const eng::Vector3 destination = hud ? hud->MoneyIconPosition() : eng::Vector3{0};
     burst->SetPositionInWorld(worldPosition);
     burst->ShowEffect(true, destination, true, 1, money, nullptr);
 }

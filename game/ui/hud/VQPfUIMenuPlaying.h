@@ -73,6 +73,10 @@ public:
 
     // The widgets, typed here and opaque through the interface.
     VQPfUIMoney* UIMoney() const override { return _uiMoney.Get(); }
+    eng::Vector3 MoneyIconPosition() const override {
+        const VQPfUIMoney* money = _uiMoney.Get();
+        return money ? money->GetMoneyIconPosition() : eng::Vector3{0};
+    }
     VQPfUIMoney* UIGem() const override { return _uiGem.Get(); }
     VQPfUIMoney* UIEnergy() const override { return _uiEnergy.Get(); }
     VQPfUISimpleButton* ButtonPhoneForOrder() const override { return _btnPhoneForOrder.Get(); }

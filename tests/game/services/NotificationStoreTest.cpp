@@ -18,8 +18,12 @@ const int64_t kTicks = eng::DateTime::FromParts(2031, 6, 2, 20, 0).ticks;
 
 std::vector<uint8_t> OneItemFile(uint8_t version) {
     std::vector<uint8_t> b{version, 1, 0, 0, 0, 1, 7, 0, 0, 0, 1, 'T', 0};
-    if (version != 0) b.insert(b.end(), {1, 'D'});
-    b.insert(b.end(), {0, 0, 0, 0});
+    // Byte by byte: GCC 12 misreads a range insert into a short vector as out of bounds.
+    const auto append = [&b](std::initializer_list<uint8_t> bytes) {
+        for (uint8_t x : bytes) b.push_back(x);
+    };
+    if (version != 0) append({1, 'D'});
+    append({0, 0, 0, 0});
     for (int i = 0; i < 8; ++i)
         b.push_back(uint8_t(uint64_t(kTicks) >> (8 * i)));
     return b;

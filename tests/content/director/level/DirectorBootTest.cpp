@@ -7,11 +7,13 @@
 #include <string>
 
 #include "PlayBootTest.h"
+#include "engine/core/LiveObjects.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/nav/NavWorld.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/render/Material.h"
 #include "engine/tween/Tween.h"
 #include "game/core/helpers/VQLocaleHandler.h"
 #include "game/core/pool/ObjectPoolManager.h"
@@ -75,6 +77,8 @@ struct RegistryCounts {
     size_t navInstances = 0;
     size_t colliders = 0;
     int tweens = 0;
+    // Materials are run-time assets: nothing destroys them with the objects that use them.
+    size_t materials = 0;
 };
 
 RegistryCounts Counts() {
@@ -82,6 +86,9 @@ RegistryCounts Counts() {
     if (eng::NavWorld* nav = eng::NavWorld::Existing()) c.navInstances = nav->instanceCount();
     if (eng::PhysicsWorld* physics = eng::PhysicsWorld::Existing()) c.colliders = physics->colliders().size();
     c.tweens = eng::Tweens::ActiveCount();
+    eng::ForEachLiveObject([&c](eng::Object* o) {
+        if (dynamic_cast<eng::Material*>(o)) ++c.materials;
+    });
     return c;
 }
 
@@ -130,6 +137,7 @@ TEST_F(DirectorBootTest, TwelveReloadsHoldTheEngineRegistriesAtTheCountsOfTheSec
         EXPECT_EQ(now.navInstances, second.navInstances);
         EXPECT_EQ(now.colliders, second.colliders);
         EXPECT_EQ(now.tweens, second.tweens);
+        EXPECT_EQ(now.materials, second.materials);
     }
 }
 

@@ -70,6 +70,7 @@ public:
     eng::Component* UIEnergy() const override { return energyCounter; }
     eng::Component* ButtonPhoneForOrder() const override { return nullptr; }
     eng::Component* ButtonSpecialSkinEvent() const override { return nullptr; }
+    eng::Vector3 MoneyIconPosition() const override { return eng::Vector3{0}; }
     bool HasNextTask() const override { return true; }
     void NextTask_Show(bool show) override { nextTaskShown = show; }
     void NextTask_SetCurrentTaskIndex(int index) override { nextTaskIndex = index; }
