@@ -7,7 +7,7 @@
 #include "engine/core/Templates.h"
 #include "engine/tween/Tween.h"
 #include "game/core/helpers/AfxGlobal.h"
-#include "game/core/helpers/MyHelper.h"
+#include "game/core/fx/ScreenPlacement.h"
 
 namespace cafe {
 
@@ -141,29 +141,12 @@ void VQPfUIEffectCoinCollectedCircle::_ReturnImages() {
     _allImages.clear();
 }
 
-eng::Routine VQPfUIEffectCoinCollectedCircle::_PlaceNextFrame(eng::Vector3 position) {
-    co_await eng::NextFrame{};
-    if (eng::RectTransform* root = _imageRoot.Get()) {
-        root->SetPosition(eng::Vector3{position.x, position.y, 0});
-        root->gameObject()->SetActive(true);
-    }
-}
-
 void VQPfUIEffectCoinCollectedCircle::SetPositionInWorld(eng::Vector3 posInWorld) {
-    eng::RectTransform* root = _imageRoot.Get();
-    if (!root) return;
-    root->gameObject()->SetActive(false);
-    const eng::Vector3 screen = MyHelper::WorldToScreenPoint(posInWorld);
-    // A point behind the camera has no place on the screen: the root stays hidden for the run.
-    if (screen.z <= 0) return;
-    StartRoutine(_PlaceNextFrame(screen));
+    ScreenPlacement::PlaceAtWorldPoint(*this, _imageRoot, posInWorld);
 }
 
 void VQPfUIEffectCoinCollectedCircle::SetPositionInCVUI(eng::Vector3 posInCVUI) {
-    eng::RectTransform* root = _imageRoot.Get();
-    if (!root) return;
-    root->gameObject()->SetActive(false);
-    StartRoutine(_PlaceNextFrame(posInCVUI));
+    ScreenPlacement::PlaceAtScreenPoint(*this, _imageRoot, posInCVUI);
 }
 
 void VQPfUIEffectCoinCollectedCircle::InitializeObjectPool() {

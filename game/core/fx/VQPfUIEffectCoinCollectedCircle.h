@@ -70,7 +70,6 @@ protected:
 private:
     eng::Routine _ShowSequence(bool applyDestination, eng::Vector3 destination, bool showText, int maxImages,
                                float money, std::function<void()> onComplete);
-    eng::Routine _PlaceNextFrame(eng::Vector3 position);
     eng::Image* _TakeImage();
     void _ReturnImages();
 

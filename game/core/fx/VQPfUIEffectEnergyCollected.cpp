@@ -6,7 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tween.h"
-#include "game/core/helpers/MyHelper.h"
+#include "game/core/fx/ScreenPlacement.h"
 
 namespace cafe {
 
@@ -14,29 +14,12 @@ void VQPfUIEffectEnergyCollected::Awake() {
     if (_imageEnergy.Get() && _imageRoot.Get() && _textCoin.Get()) _textCoin->gameObject()->SetActive(false);
 }
 
-eng::Routine VQPfUIEffectEnergyCollected::_PlaceNextFrame(eng::Vector3 position) {
-    co_await eng::NextFrame{};
-    if (eng::RectTransform* root = _imageRoot.Get()) {
-        root->SetPosition(eng::Vector3{position.x, position.y, 0});
-        root->gameObject()->SetActive(true);
-    }
-}
-
 void VQPfUIEffectEnergyCollected::SetPositionInWorld(eng::Vector3 posInWorld) {
-    eng::RectTransform* root = _imageRoot.Get();
-    if (!root) return;
-    root->gameObject()->SetActive(false);
-    const eng::Vector3 screen = MyHelper::WorldToScreenPoint(posInWorld);
-    // A point behind the camera has no place on the screen: the root stays hidden for the run.
-    if (screen.z <= 0) return;
-    StartRoutine(_PlaceNextFrame(screen));
+    ScreenPlacement::PlaceAtWorldPoint(*this, _imageRoot, posInWorld);
 }
 
 void VQPfUIEffectEnergyCollected::SetPositionInCVUI(eng::Vector3 posInCVUI) {
-    eng::RectTransform* root = _imageRoot.Get();
-    if (!root) return;
-    root->gameObject()->SetActive(false);
-    StartRoutine(_PlaceNextFrame(posInCVUI));
+    ScreenPlacement::PlaceAtScreenPoint(*this, _imageRoot, posInCVUI);
 }
 
 void VQPfUIEffectEnergyCollected::ShowEffect(bool applyDestination, eng::Vector3 posDestinationInScreen,

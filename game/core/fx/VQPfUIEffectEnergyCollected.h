@@ -59,7 +59,6 @@ protected:
 private:
     eng::Routine _ShowSequence(bool applyDestination, eng::Vector3 destination, bool showText, float money,
                                std::function<void()> onComplete);
-    eng::Routine _PlaceNextFrame(eng::Vector3 position);
 
     eng::Ref<eng::Image> _imageEnergy;
     eng::Ref<eng::RectTransform> _initialPosition;

@@ -2,11 +2,9 @@
 
 namespace cafe {
 
-bool ADManagerGalthorSDK::_ShowReward(const std::string& /*placeName*/) {
-    const bool loaded = _IsRewardLoaded();
-    if (loaded) _rewardVideoClosedWithSuccess = false;
-    if (loaded) _InvokeCompleteRewardAD(false, false);
-    return loaded;
+bool ADManagerGalthorSDK::_ShowReward(const std::string& placeName) {
+    if (_IsRewardLoaded()) _rewardVideoClosedWithSuccess = false;
+    return ADManagerPlaceholderBase::_ShowReward(placeName);
 }
 
 }  // namespace cafe

@@ -1,8 +1,8 @@
-#include "game/services/ads/ADManagerPlaceholderNetwork.h"
+#include "game/services/ads/ADManagerPlaceholderBase.h"
 
 namespace cafe {
 
-bool ADManagerPlaceholderNetwork::_ShowReward(const std::string& /*placeName*/) {
+bool ADManagerPlaceholderBase::_ShowReward(const std::string& /*placeName*/) {
     const bool loaded = _IsRewardLoaded();
     if (loaded) _InvokeCompleteRewardAD(false, false);
     return loaded;
