@@ -275,7 +275,17 @@ bool TryTheCurrentTask(std::string& why) {
             return DayDriver::OpenTheCafe(why);
         case Task::Task_CheckoutCustomer: {
             const bool window = task->TargetInteractableType == VQType::CashierDesk_DriveThru1;
-            if (!(window ? TakeTheDriveThroughDesk(why) : TakeTheFrontDesk(why))) return false;
+            // Cars at the window order only what a machine there makes: a player sets one up.
+            if (window && !AnyMachineWorksFor(VQType::CashierDesk_DriveThru1) &&
+                (!CanBuy(VQType::CoffeeMachine_CoffeeMachine, why) ||
+                 !SetAMachineUpFor(VQType::CashierDesk_DriveThru1, why)))
+                return false;
+            // A drink is asked for at the desk whose counter has its machine.
+            VQPfCashierDeskBase* desk = !window && task->TargetRecipeType != VQInteractableType::VQRecipeType::None
+                                            ? DeskThatMakes(task->TargetRecipeType)
+                                            : nullptr;
+            if (!(window ? TakeTheDriveThroughDesk(why) : desk ? TakeTheDesk(desk, why) : TakeTheFrontDesk(why)))
+                return false;
             if (!ServeTheNextCustomer(why, kFillerWait)) return false;
             return true;
         }
