@@ -9,12 +9,17 @@
 // Too slow under the sanitizers: it runs on optimised builds, once per seed (CAFE_PLAY_SEED).
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <utility>
+#include <vector>
 #include <string>
+
+#include <nlohmann/json.hpp>
 
 #include "ChainHands.h"
 #include "DayDriver.h"
@@ -315,6 +320,35 @@ bool TryTheCurrentTask(std::string& why) {
 }
 
 
+// What the run measured, for the economy simulation to read, when CAFE_CHAIN_MEASURE names a file:
+// {"seed":S,"finishDay":N or null,"days":[{"day":1,"checkouts":C,...}, ...]}, figures at each
+// day's close. Written again after every day, so a run that stops leaves what it played.
+void WriteMeasurements(const std::vector<DayLine>& lines, bool finished) {
+    const char* path = std::getenv("CAFE_CHAIN_MEASURE");
+    if (!path || !*path) return;
+    auto cents = [](float value) { return std::round(double(value) * 100.0) / 100.0; };
+    nlohmann::ordered_json out;
+    out["seed"] = PlayDriver::Seed();
+    out["finishDay"] = finished && !lines.empty() ? nlohmann::ordered_json(lines.back().day) : nlohmann::ordered_json();
+    out["days"] = nlohmann::ordered_json::array();
+    for (const DayLine& line : lines)
+        out["days"].push_back({{"day", line.day},
+                               {"checkouts", line.checkouts},
+                               {"sales", cents(line.sales)},
+                               {"tips", cents(line.tips)},
+                               {"deliveries", cents(line.deliveries)},
+                               {"rewards", cents(line.rewards)},
+                               {"stockBought", cents(line.stockBought)},
+                               {"level", line.level},
+                               {"money", cents(line.money)},
+                               {"energy", line.energy},
+                               {"stars", line.stars},
+                               {"taskIndex", line.task}});
+    std::ofstream file(path, std::ios::trunc);
+    file << out.dump(1) << "\n";
+    if (!file) std::printf("  the measurements could not be written to %s\n", path);
+}
+
 struct EngineGuard {
     ~EngineGuard() { eng::Engine::Shutdown(); }
 };
@@ -374,6 +408,7 @@ TEST(ChainPlayTest, AFreshGameIsPlayedThroughItsWholeTaskChainByTouch) {
             return ServeAWhile(served, boxesBought);
         })) << why << "\nat task " << TaskName(CurrentTask());
         const DayLine& line = days.Lines().back();
+        WriteMeasurements(days.Lines(), ChainDone());
         EXPECT_NEAR(line.money,
                     moneyAtStart + line.sales + line.tips + line.deliveries + line.rewards - line.stockBought, 0.005f)
             << "the day's money does not square with its books";

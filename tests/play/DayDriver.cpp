@@ -121,6 +121,7 @@ bool DayDriver::_Day(std::string& why, const Hands& once, const Hands& allDay) {
     line.energy = items->Energy();
     line.stars = LastDailyReportSeen().stars;
     line.task = PlayDriver::TaskIndex();
+    line.checkouts = LastDailyReportSeen().checkouts;
     line.sales = _ledger->Sales();
     line.tips = _ledger->Tips();
     line.deliveries = _ledger->Deliveries();

@@ -37,6 +37,8 @@ struct DayLine {
     int energy = 0;
     int stars = 0;
     int task = 0;
+    // Customers and cars who paid in the day.
+    int checkouts = 0;
     // The books of the day, as booked by the ledger.
     float sales = 0;
     float tips = 0;

@@ -302,6 +302,7 @@ bool ReadTheDailyReport(std::string& why, const Ledger* ledger) {
     g_seen = {};
     g_seen.day = cafe->DayAndNight().GetCurrentDay();
     g_seen.stars = held->ReportResult().CafeRatingFinalStarCount;
+    g_seen.checkouts = day.GetCustomerCount() + day.GetCustomerCarCount();
     g_seen.customers = TextOf(held->TextTotalCustomer());
     g_seen.income = TextOf(held->TextTotalIncome());
     g_seen.expense = TextOf(held->TextTotalExpense());

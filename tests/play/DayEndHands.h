@@ -19,6 +19,8 @@ class Ledger;
 struct DailyReportSeen {
     int day = 0;
     int stars = 0;
+    // Customers and cars who paid, as the day's record booked them.
+    int checkouts = 0;
     std::string customers;
     std::string income;
     std::string expense;
