@@ -21,6 +21,7 @@
 #include "game/data/archive/cafe/ArchiveCityDataWrapper.h"
 #include "game/data/archive/player/ArchiveItems.h"
 #include "game/data/static/VQStaticData.h"
+#include "game/data/static/VQStaticDataCafeService.h"
 #include "game/data/static/VQStaticDataStaffInfo.h"
 #include "game/director/main/VQTaskMyGameMain.h"
 #include "game/orderapp/manage/VQPfUIOrderAppPageManageCafeServiceItem.h"
@@ -473,7 +474,16 @@ bool OpenCafeService(DescriptorElement::VQCafeServiceType service, std::string& 
         CloseTheOrderApp(closing);
         return false;
     }
-    if (!TapButton(card->OpenButton(), why)) {
+    const VQStaticDataCafeService* services = VQStaticData::HasInstance() ? VQStaticData::Instance()->CafeService() : nullptr;
+    if (ArchiveItems* items = PlayWorld::Items();
+        services && items && items->Money() < services->GetOpeningCost(service)) {
+        why = "money " + std::to_string(int(items->Money())) + " of the service's " +
+              std::to_string(int(services->GetOpeningCost(service)));
+        std::string closing;
+        CloseTheOrderApp(closing);
+        return false;
+    }
+    if (!TapOnTheList(card->OpenButton(), why)) {
         std::string closing;
         CloseTheOrderApp(closing);
         return false;

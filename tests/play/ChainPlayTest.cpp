@@ -349,6 +349,7 @@ void WriteMeasurements(const std::vector<DayLine>& lines, bool finished) {
                                {"deliveries", cents(line.deliveries)},
                                {"rewards", cents(line.rewards)},
                                {"stockBought", cents(line.stockBought)},
+                               {"spent", cents(line.spent)},
                                {"level", line.level},
                                {"money", cents(line.money)},
                                {"energy", line.energy},
@@ -420,7 +421,8 @@ TEST(ChainPlayTest, AFreshGameIsPlayedThroughItsWholeTaskChainByTouch) {
         const DayLine& line = days.Lines().back();
         WriteMeasurements(days.Lines(), ChainDone());
         EXPECT_NEAR(line.money,
-                    moneyAtStart + line.sales + line.tips + line.deliveries + line.rewards - line.stockBought, 0.005f)
+                    moneyAtStart + line.sales + line.tips + line.deliveries + line.rewards - line.stockBought - line.spent,
+                    0.005f)
             << "the day's money does not square with its books";
         stillDays = PlayDriver::TaskIndex() == taskAtStart ? stillDays + 1 : 0;
         if (stillDays >= kStuckDays) break;
