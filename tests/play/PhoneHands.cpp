@@ -573,7 +573,15 @@ bool UnpackAndStockTheDeliveredBox(std::string& why) {
             why = "no walk to a plate that takes the stock";
             return false;
         }
-        if (!PlayDriver::AimAt(plate)) {
+        // Another plate of the shelf may lie in front of this one: a player steps round it.
+        bool aimed = PlayDriver::AimAt(plate);
+        for (int i = 0; i < 8 && !aimed; ++i) {
+            const float a = float(i) * 0.785398f;
+            const eng::Vector3 at = plate->transform()->position();
+            const eng::Vector3 round{at.x + 1.f * std::cos(a), 0.f, at.z + 1.f * std::sin(a)};
+            aimed = PlayDriver::WalkTo(round, 0.3f) && PlayDriver::AimAt(plate);
+        }
+        if (!aimed) {
             // Plates of one shelf sit close together: the one the marker rests on does as well
             // when it takes the stock.
             auto* seen = dynamic_cast<VQPfPlateBase*>(player->CurrentTargetInteractable());
