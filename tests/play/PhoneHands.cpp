@@ -573,12 +573,13 @@ bool UnpackAndStockTheDeliveredBox(std::string& why) {
             why = "no walk to a plate that takes the stock";
             return false;
         }
-        // Another plate of the shelf may lie in front of this one: a player steps round it.
+        // Another plate of the shelf may lie in front of this one, or a low one below where the
+        // view looks down to: a player steps round it, or back from it.
         bool aimed = PlayDriver::AimAt(plate);
-        for (int i = 0; i < 8 && !aimed; ++i) {
-            const float a = float(i) * 0.785398f;
+        for (int i = 0; i < 16 && !aimed; ++i) {
+            const float a = float(i % 8) * 0.785398f, d = i < 8 ? 1.f : 1.6f;
             const eng::Vector3 at = plate->transform()->position();
-            const eng::Vector3 round{at.x + 1.f * std::cos(a), 0.f, at.z + 1.f * std::sin(a)};
+            const eng::Vector3 round{at.x + d * std::cos(a), 0.f, at.z + d * std::sin(a)};
             aimed = PlayDriver::WalkTo(round, 0.3f) && PlayDriver::AimAt(plate);
         }
         if (!aimed) {
