@@ -21,6 +21,7 @@
 #include "game/data/archive/cafe/ArchiveCityDataWrapper.h"
 #include "game/data/archive/player/ArchiveItems.h"
 #include "game/data/static/VQStaticData.h"
+#include "game/data/static/VQStaticDataCafeService.h"
 #include "game/data/static/VQStaticDataStaffInfo.h"
 #include "game/director/main/VQTaskMyGameMain.h"
 #include "game/orderapp/manage/VQPfUIOrderAppPageManageCafeServiceItem.h"
@@ -160,7 +161,7 @@ bool SweepAndPlace(VQPfCharacterPlayer& player, VQPfContainerBox& box, VQPfFurni
 
 }  // namespace
 
-bool PlaceTheDeliveredFurniture(VQType piece, std::string& why) {
+bool PlaceTheDeliveredFurniture(VQType piece, std::string& why, VQType forDesk) {
     if (!LeaveTheCashierDesk(why)) return false;
     VQPfCharacterPlayer* player = PlayWorld::Player();
     if (!player) {
@@ -202,7 +203,15 @@ bool PlaceTheDeliveredFurniture(VQType piece, std::string& why) {
         return false;
     }
     const eng::Vector3 from = player->GetPosition();
-    std::sort(areas.begin(), areas.end(), [from](auto* a, auto* b) {
+    // A drink machine works only for the desks of the counter it stands on.
+    const bool machine = VQInteractableType::IsInteractableKindBeverageMachine(piece);
+    auto servesTheDesk = [machine, forDesk](VQPfFurnitureInstallableArea* area) {
+        if (!machine) return true;
+        const std::vector<VQType>& desks = area->ConnectedCashierDeskType();
+        return std::find(desks.begin(), desks.end(), forDesk) != desks.end();
+    };
+    std::sort(areas.begin(), areas.end(), [&](auto* a, auto* b) {
+        if (servesTheDesk(a) != servesTheDesk(b)) return servesTheDesk(a);
         return eng::Math::Distance(a->transform()->position(), from) <
                eng::Math::Distance(b->transform()->position(), from);
     });
@@ -465,7 +474,16 @@ bool OpenCafeService(DescriptorElement::VQCafeServiceType service, std::string& 
         CloseTheOrderApp(closing);
         return false;
     }
-    if (!TapButton(card->OpenButton(), why)) {
+    const VQStaticDataCafeService* services = VQStaticData::HasInstance() ? VQStaticData::Instance()->CafeService() : nullptr;
+    if (ArchiveItems* items = PlayWorld::Items();
+        services && items && items->Money() < services->GetOpeningCost(service)) {
+        why = "money " + std::to_string(int(items->Money())) + " of the service's " +
+              std::to_string(int(services->GetOpeningCost(service)));
+        std::string closing;
+        CloseTheOrderApp(closing);
+        return false;
+    }
+    if (!TapOnTheList(card->OpenButton(), why)) {
         std::string closing;
         CloseTheOrderApp(closing);
         return false;
@@ -481,6 +499,65 @@ bool OpenCafeService(DescriptorElement::VQCafeServiceType service, std::string& 
     CloseTheOrderApp(closing);
     if (!ok) why = "the open button did not open cafe service " + std::to_string(int(service));
     return ok;
+}
+
+namespace {
+
+VQType MachineTypeFor(VQInteractableType::VQRecipeType recipe) {
+    if (VQInteractableType::IsRecipeTypeCoffee(recipe)) return VQType::CoffeeMachine_CoffeeMachine;
+    if (VQInteractableType::IsRecipeTypeJuice(recipe)) return VQType::Juicer_Juicer;
+    if (VQInteractableType::IsRecipeTypeBlender(recipe)) return VQType::Blender_Blender;
+    return VQType::None;
+}
+
+VQPfCashierDeskBase* DeskOfType(VQType type) {
+    for (VQPfCashierDeskBase* desk : Live<VQPfCashierDeskBase>())
+        if (desk->InteractableType() == type) return desk;
+    return nullptr;
+}
+
+}  // namespace
+
+bool AnyMachineWorksFor(VQType desk) {
+    for (VQPfBeverageMachineBase* machine : Live<VQPfBeverageMachineBase>())
+        if (machine->CashierDesk_CanWork(desk)) return true;
+    return false;
+}
+
+VQPfCashierDeskBase* DeskThatMakes(VQInteractableType::VQRecipeType recipe) {
+    const VQType kind = MachineTypeFor(recipe);
+    VQPfCashierDeskBase* found = nullptr;
+    for (VQPfBeverageMachineBase* machine : Live<VQPfBeverageMachineBase>()) {
+        if (kind == VQType::None || machine->InteractableType() != kind) continue;
+        if (machine->CashierDesk_CanWork(VQType::CashierDesk_FrontDesk1))
+            if (VQPfCashierDeskBase* front = DeskOfType(VQType::CashierDesk_FrontDesk1)) return front;
+        for (VQType type : VQInteractableType::GetAllCashierDeskTypes())
+            if (!found && VQInteractableType::IsInteractableTypeFrontDesk(type) && machine->CashierDesk_CanWork(type))
+                found = DeskOfType(type);
+    }
+    return found;
+}
+
+bool SetAMachineUpFor(VQType desk, std::string& why) {
+    const VQType machine = VQType::CoffeeMachine_CoffeeMachine;
+    VQPfCharacterPlayer* player = PlayWorld::Player();
+    const bool inHand = player && player->GetHoldingContainerBox() && player->GetHoldingContainerBox()->ContainerSpace() &&
+                        player->GetHoldingContainerBox()->ContainerSpace()->CurrentInventoryItemType() == machine;
+    if (!inHand && !NearestBoxOf(machine, player ? player->GetPosition() : eng::Vector3{})) {
+        if (!LeaveTheCashierDesk(why) || !OpenTheOrderApp(why)) return false;
+        if (!OrderStock(machine, 1, why)) {
+            std::string closing;
+            CloseTheOrderApp(closing);
+            return false;
+        }
+        if (!CloseTheOrderApp(why) || !WaitForTheDeliveryOrUseEnergy(why, false)) return false;
+    }
+    if (!PlaceTheDeliveredFurniture(machine, why, desk)) return false;
+    if (!AnyMachineWorksFor(desk)) {
+        why = "the coffee machine was placed where it does not work for desk " + std::to_string(int(desk));
+        return false;
+    }
+    return true;
 }
 
 bool TakeTheDriveThroughDesk(std::string& why) {

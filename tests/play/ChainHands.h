@@ -8,12 +8,26 @@
 #include "game/data/vocabulary/DescriptorElement.h"
 #include "game/data/vocabulary/VQInteractableType.h"
 
+namespace cafe {
+class VQPfCashierDeskBase;
+}
+
 namespace cafe::test {
 
 // Picks up the nearest box holding `piece`, opens it, walks to the install areas that take the
-// piece (nearest first) and turns the view over each until the Place button puts the piece down;
+// piece (nearest first; a drink machine on the counter of `forDesk` first, as a player puts it
+// where they serve) and turns the view over each until the Place button puts the piece down;
 // then throws the empty box away.
-bool PlaceTheDeliveredFurniture(VQInteractableType::VQType piece, std::string& why);
+bool PlaceTheDeliveredFurniture(VQInteractableType::VQType piece, std::string& why,
+                                VQInteractableType::VQType forDesk = VQInteractableType::VQType::CashierDesk_FrontDesk1);
+// The desk where `recipe` can be made: the front desk when a machine of its kind works for it,
+// else the first desk of `desks` that has one; null when none has.
+cafe::VQPfCashierDeskBase* DeskThatMakes(VQInteractableType::VQRecipeType recipe);
+// True when some drink machine works for `desk`.
+bool AnyMachineWorksFor(VQInteractableType::VQType desk);
+// A coffee machine bought on the phone, waited for and placed on the counter of `desk`, for a desk
+// no drink machine works for yet (the drive-through's window once it opens).
+bool SetAMachineUpFor(VQInteractableType::VQType desk, std::string& why);
 // Taps the tray a customer left on a table. False with `why` empty when no table holds one.
 bool ClearATable(std::string& why);
 // Walks to the first machine of `machine`'s type, aims at its menu card, taps its price button and

@@ -275,7 +275,17 @@ bool TryTheCurrentTask(std::string& why) {
             return DayDriver::OpenTheCafe(why);
         case Task::Task_CheckoutCustomer: {
             const bool window = task->TargetInteractableType == VQType::CashierDesk_DriveThru1;
-            if (!(window ? TakeTheDriveThroughDesk(why) : TakeTheFrontDesk(why))) return false;
+            // Cars at the window order only what a machine there makes: a player sets one up.
+            if (window && !AnyMachineWorksFor(VQType::CashierDesk_DriveThru1) &&
+                (!CanBuy(VQType::CoffeeMachine_CoffeeMachine, why) ||
+                 !SetAMachineUpFor(VQType::CashierDesk_DriveThru1, why)))
+                return false;
+            // A drink is asked for at the desk whose counter has its machine.
+            VQPfCashierDeskBase* desk = !window && task->TargetRecipeType != VQInteractableType::VQRecipeType::None
+                                            ? DeskThatMakes(task->TargetRecipeType)
+                                            : nullptr;
+            if (!(window ? TakeTheDriveThroughDesk(why) : desk ? TakeTheDesk(desk, why) : TakeTheFrontDesk(why)))
+                return false;
             if (!ServeTheNextCustomer(why, kFillerWait)) return false;
             return true;
         }
@@ -339,6 +349,7 @@ void WriteMeasurements(const std::vector<DayLine>& lines, bool finished) {
                                {"deliveries", cents(line.deliveries)},
                                {"rewards", cents(line.rewards)},
                                {"stockBought", cents(line.stockBought)},
+                               {"spent", cents(line.spent)},
                                {"level", line.level},
                                {"money", cents(line.money)},
                                {"energy", line.energy},
@@ -410,7 +421,8 @@ TEST(ChainPlayTest, AFreshGameIsPlayedThroughItsWholeTaskChainByTouch) {
         const DayLine& line = days.Lines().back();
         WriteMeasurements(days.Lines(), ChainDone());
         EXPECT_NEAR(line.money,
-                    moneyAtStart + line.sales + line.tips + line.deliveries + line.rewards - line.stockBought, 0.005f)
+                    moneyAtStart + line.sales + line.tips + line.deliveries + line.rewards - line.stockBought - line.spent,
+                    0.005f)
             << "the day's money does not square with its books";
         stillDays = PlayDriver::TaskIndex() == taskAtStart ? stillDays + 1 : 0;
         if (stillDays >= kStuckDays) break;

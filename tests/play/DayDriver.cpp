@@ -127,6 +127,7 @@ bool DayDriver::_Day(std::string& why, const Hands& once, const Hands& allDay) {
     line.deliveries = _ledger->Deliveries();
     line.rewards = _ledger->Rewards();
     line.stockBought = _ledger->StockBought();
+    line.spent = _ledger->Spent();
     _lines.push_back(line);
     std::printf("%s\n", Text(line).c_str());
     std::fflush(stdout);

@@ -45,6 +45,8 @@ struct DayLine {
     float deliveries = 0;
     float rewards = 0;
     float stockBought = 0;
+    // Money paid for what is not stock: services opened, staff trained.
+    float spent = 0;
 };
 
 class DayDriver {

@@ -324,8 +324,13 @@ bool TakeTheDesk(VQPfCashierDeskBase* desk, std::string& why) {
     // player may find themself at it before the walk is done.
     auto atTheDesk = [player, desk] { return player->CurrentCashierDesk() == desk; };
     // Customers queueing there may block the last steps; near enough, the aim still reaches.
-    if (!PlayDriver::WalkTo(front, 0.5f) && !atTheDesk() &&
-        eng::Math::Distance(player->GetPosition(), front) > kNearTheDesk) {
+    auto walkTo = [&](eng::Vector3 spot) {
+        return PlayDriver::WalkTo(spot, 0.5f) || atTheDesk() ||
+               eng::Math::Distance(player->GetPosition(), spot) <= kNearTheDesk;
+    };
+    // A window desk has its customers outside: it is reached from the staff's side.
+    const eng::Vector3 behind = desk->transform()->position() - desk->GetStaffWorkingDirection() * 1.f;
+    if (!walkTo(front) && !walkTo(behind)) {
         why = "no walk to the desk " + desk->gameObject()->name();
         return false;
     }

@@ -69,7 +69,8 @@ void Ledger::Open() {
     Close();
     _start = _last = Read();
     _moneyAtStart = _start.money;
-    _sales = _tips = _deliveries = _rewards = _stockBought = 0;
+    _sales = _tips = _deliveries = _rewards = _stockBought = _spent = 0;
+    _awaitingExpense.clear();
     _lines.clear();
     _unexplained.clear();
     _listener = eng::EventBus::AddListener(kMoneyChanged,
@@ -109,6 +110,24 @@ void Ledger::_AtEndOfFrame() {
     Books now = Read();
     const float delta = now.money - _last.money;
     if (!SameCent(delta, 0) || now.cafeLevel != _last.cafeLevel) _Book(delta, _last, now);
+    // An expense the books entered after its money went: each rise matches one payment waiting.
+    float rise = now.expense - _awaitingExpenseBase;
+    for (auto it = _awaitingExpense.begin(); it != _awaitingExpense.end() && rise > 0.0005f;) {
+        if (rise + 0.005f >= *it) {
+            rise -= *it;
+            _spent += *it;
+            _Note("spent " + Money(*it));
+            it = _awaitingExpense.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (float out : _awaitingExpense) {
+        _unexplained.push_back("-" + Money(out) + " with no record behind it");
+        _Note("unexplained " + Money(-out));
+    }
+    _awaitingExpense.clear();
+    _awaitingExpenseBase = now.expense;
     _last = now;
 }
 
@@ -135,8 +154,12 @@ void Ledger::_Book(float delta, const Books& before, const Books& now) {
     } else if (waiting(before.waitingDeliveries, now.waitingDeliveries)) {
         _deliveries += delta;
         _Note("delivery " + Money(delta));
+    } else if (delta < 0) {
+        // Its expense may be entered later in the frame.
+        if (_awaitingExpense.empty()) _awaitingExpenseBase = now.expense;
+        _awaitingExpense.push_back(-delta);
     } else {
-        _unexplained.push_back((delta > 0 ? "+" : "-") + Money(std::abs(delta)) + " with no record behind it");
+        _unexplained.push_back("+" + Money(delta) + " with no record behind it");
         _Note("unexplained " + Money(delta));
     }
 }
@@ -158,7 +181,11 @@ bool Ledger::Check(std::string& why) const {
         why = "money moved that no record explains: " + _unexplained.front();
         return false;
     }
-    const float expected = _moneyAtStart + _sales + _tips + _deliveries + _rewards - _stockBought;
+    if (!_awaitingExpense.empty()) {
+        why = "money paid out that no expense explains yet: " + Money(_awaitingExpense.front());
+        return false;
+    }
+    const float expected = _moneyAtStart + _sales + _tips + _deliveries + _rewards - _stockBought - _spent;
     if (!SameCent(now.money, expected)) {
         why = "money is " + Money(now.money) + ", the ledger makes it " + Money(expected) + "\n" + Text();
         return false;
@@ -173,9 +200,9 @@ bool Ledger::Check(std::string& why) const {
               " (income less change overpaid)\n" + Text();
         return false;
     }
-    if (!SameCent(_stockBought, now.expense - _start.expense)) {
-        why = "stock bought " + Money(_stockBought) + ", the daily report books " + Money(now.expense - _start.expense) +
-              " of expenses\n" + Text();
+    if (!SameCent(_stockBought + _spent, now.expense - _start.expense)) {
+        why = "stock bought " + Money(_stockBought) + " and spent " + Money(_spent) + ", the daily report books " +
+              Money(now.expense - _start.expense) + " of expenses\n" + Text();
         return false;
     }
     return true;

@@ -2,9 +2,11 @@
 // The money of a played stretch, booked as the game announces it: every money notice on the bus
 // is put down as a sale, a tip, a delivery's takings, stock bought or a level-up reward by the
 // record that moved with it (the day's books, a tip box, a tray tip, a delivery order, the cafe
-// level). Nothing is worked out from the game's rules; what no record explains is kept as such.
+// level). Money paid out whose expense the day's books enter only after the notice, within the
+// same frame (a service opened, staff trained), is booked as spent. Nothing is worked out from the game's rules; what no record explains is kept as such.
 // At the day's end the books must hold: money now = money at the start + what came in - stock
-// bought, to the cent, and the sales and stock bought match the daily-report record.
+// bought - spent, to the cent, and the sales match the daily-report record, stock bought and
+// spent together its expenses.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -29,6 +31,7 @@ public:
     float Deliveries() const { return _deliveries; }
     float Rewards() const { return _rewards; }
     float StockBought() const { return _stockBought; }
+    float Spent() const { return _spent; }
     // The money notices no record explained, one line each.
     const std::vector<std::string>& Unexplained() const { return _unexplained; }
     // Every booking, one line each, for a failure message.
@@ -37,7 +40,7 @@ public:
     // Holds while the day's report is still up: nothing unexplained; the money record equals the
     // start plus sales, tips, deliveries and rewards minus stock bought; the sales equal the
     // income the daily-report record booked since the start less the change overpaid; the stock
-    // bought equals its expenses. `why` names the first that fails.
+    // bought and spent equal its expenses. `why` names the first that fails.
     bool Check(std::string& why) const;
 
 private:
@@ -67,6 +70,10 @@ private:
     float _deliveries = 0;
     float _rewards = 0;
     float _stockBought = 0;
+    float _spent = 0;
+    // Money paid out this frame that no expense has explained yet.
+    std::vector<float> _awaitingExpense;
+    float _awaitingExpenseBase = 0;
     std::vector<std::string> _lines;
     std::vector<std::string> _unexplained;
     uint64_t _listener = 0;

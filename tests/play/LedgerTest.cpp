@@ -40,6 +40,7 @@ struct Case {
     float sales;
     float tips;
     float bought;
+    float spent;
 };
 
 class LedgerTest : public ::testing::Test {
@@ -56,7 +57,7 @@ TEST_F(LedgerTest, BooksEachNoticeByItsRecordAndFailsOnMoneyNothingExplains) {
              cafe.DailyReport().AddIncomeForSales(VQRecipeType::CoffeeEspresso, 3.65f, false);
              Pay(3.65f);
          },
-         true, 3.65f, 0, 0},
+         true, 3.65f, 0, 0, 0},
         {"cash change overpaid comes off the sale", {},
          [](ArchiveCityDataWrapper& cafe) {
              cafe.DailyReport().AddChangeOverpaidInfo({VQRecipeType::CoffeeEspresso},
@@ -64,14 +65,14 @@ TEST_F(LedgerTest, BooksEachNoticeByItsRecordAndFailsOnMoneyNothingExplains) {
              cafe.DailyReport().AddIncomeForSales(VQRecipeType::CoffeeEspresso, 3.65f, false);
              Pay(3.30f);
          },
-         true, 3.30f, 0, 0},
+         true, 3.30f, 0, 0, 0},
         {"a tip box emptied, its record cleared after the notice", {},
          [](ArchiveCityDataWrapper& cafe) {
              cafe.TipBox().AddTip(VQType::CashierDesk_FrontDesk1, 1.25f, false);
              Pay(1.25f);
              cafe.TipBox().ResetTipAsCollected(VQType::CashierDesk_FrontDesk1, false, 1, 0, false);
          },
-         true, 0, 1.25f, 0},
+         true, 0, 1.25f, 0, 0},
         {"a tray tip whose record goes just before the notice",
          [](ArchiveCityDataWrapper& cafe) {
              auto trash = std::make_shared<ArchiveCityDataTrashData>();
@@ -84,27 +85,40 @@ TEST_F(LedgerTest, BooksEachNoticeByItsRecordAndFailsOnMoneyNothingExplains) {
              cafe.TrashInTable().RemoveTrashOfChair(kTable, 0, false);
              Pay(0.8f);
          },
-         true, 0, 0.8f, 0},
+         true, 0, 0.8f, 0, 0},
         {"stock bought and booked as an expense", {},
          [](ArchiveCityDataWrapper& cafe) {
              cafe.DailyReport().AddExpenseForOrderedInventory(VQType::FoodIngredient_CoffeeBean, 10.8f, false);
              Pay(-10.8f);
          },
-         true, 0, 0, 10.8f},
-        {"money that moves without a notice", {}, [](ArchiveCityDataWrapper&) { Pay(2.f, false); }, false, 0, 0, 0},
-        {"a notice no record explains", {}, [](ArchiveCityDataWrapper&) { Pay(0.75f); }, false, 0, 0, 0},
+         true, 0, 0, 10.8f, 0},
+        {"a service opened, its expense entered after the notice", {},
+         [](ArchiveCityDataWrapper& cafe) {
+             Pay(-40.f);
+             cafe.DailyReport().AddExpenseForOpenService(DescriptorElement::VQCafeServiceType::DriveThru, 40.f, false);
+         },
+         true, 0, 0, 0, 40.f},
+        {"money paid out that no expense ever books", {}, [](ArchiveCityDataWrapper&) { Pay(-5.f); }, false, 0, 0, 0, 0},
+        {"a service whose expense is entered short of what was paid", {},
+         [](ArchiveCityDataWrapper& cafe) {
+             Pay(-40.f);
+             cafe.DailyReport().AddExpenseForOpenService(DescriptorElement::VQCafeServiceType::DriveThru, 30.f, false);
+         },
+         false, 0, 0, 0, 0},
+        {"money that moves without a notice", {}, [](ArchiveCityDataWrapper&) { Pay(2.f, false); }, false, 0, 0, 0, 0},
+        {"a notice no record explains", {}, [](ArchiveCityDataWrapper&) { Pay(0.75f); }, false, 0, 0, 0, 0},
         {"a sale paid a cent short of its booking", {},
          [](ArchiveCityDataWrapper& cafe) {
              cafe.DailyReport().AddIncomeForSales(VQRecipeType::CoffeeEspresso, 3.65f, false);
              Pay(3.64f);
          },
-         false, 3.64f, 0, 0},
+         false, 3.64f, 0, 0, 0},
         {"stock charged other than its booking", {},
          [](ArchiveCityDataWrapper& cafe) {
              cafe.DailyReport().AddExpenseForOrderedInventory(VQType::FoodIngredient_CoffeeBean, 10.8f, false);
              Pay(-12.f);
          },
-         false, 0, 0, 12.f},
+         false, 0, 0, 12.f, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -120,7 +134,8 @@ TEST_F(LedgerTest, BooksEachNoticeByItsRecordAndFailsOnMoneyNothingExplains) {
         EXPECT_NEAR(ledger.Sales(), c.sales, 0.001);
         EXPECT_NEAR(ledger.Tips(), c.tips, 0.001);
         EXPECT_NEAR(ledger.StockBought(), c.bought, 0.001);
-        EXPECT_EQ(ledger.Unexplained().empty(), c.holds || c.sales > 0 || c.bought > 0);
+        EXPECT_NEAR(ledger.Spent(), c.spent, 0.001);
+        EXPECT_EQ(ledger.Unexplained().empty(), c.holds || c.sales > 0 || c.bought > 0 || c.spent > 0);
     }
 }
 

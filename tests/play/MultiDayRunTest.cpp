@@ -157,7 +157,7 @@ TEST_F(MultiDayRunTest, DaysFollowOneAnotherFromThePreparedSaveWithRecordsThatCa
         // The report's stars come as energy over the night, which takes and gives no money.
         EXPECT_EQ(line.energy, energyAtStart + line.stars);
         EXPECT_GE(line.money, moneyAtStart);
-        EXPECT_NEAR(line.money, moneyAtStart + line.sales + line.tips + line.deliveries + line.rewards - line.stockBought,
+        EXPECT_NEAR(line.money, moneyAtStart + line.sales + line.tips + line.deliveries + line.rewards - line.stockBought - line.spent,
                     0.005f);
         EXPECT_FALSE(Cafe()->GlobalData().IsCafeOpened());
     }

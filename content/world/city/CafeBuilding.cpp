@@ -208,6 +208,9 @@ VQPfFurnitureInstallableArea* MachineArea(eng::Transform* parent, std::string na
     guide->SetActive(false);
     CityDesigner::SetArea(*area, Area::Floor, {Kind::InventoryBeverageMachine}, std::move(desks), guide,
                           eng::GameObject::Create("Dummy", go->transform()));
+    // A machine is worked from the room: turned to the back wall its levers and menu card would lie
+    // behind the machine, out of the player's reach.
+    CityDesigner::SetFixedRotation(*area, VQInteractableType::VQRotationType::Rotation180);
     return area;
 }
 

@@ -28,6 +28,7 @@
 #include "game/data/static/VQStaticDataInventoryItemInfoWrapper.h"
 #include "game/director/main/VQTaskMyGameMain.h"
 #include "game/world/city/VQPfCafe.h"
+#include "game/world/facilities/VQPfStaffOccupyFacilityBase.h"
 #include "game/world/managers/VQGameManager.h"
 #include "game/world/managers/VQGameManagerStock.h"
 #include "game/world/mechanics/VQPfFurnitureInstallableArea.h"
@@ -250,6 +251,19 @@ TEST_F(InstallAreasContentTest, EveryAreaOfTheCafeTakesOnePieceOfEachKindItAccep
                 continue;
             }
             ++placed;
+            // A machine is worked from where its staff stands: on the floor in front of it, not
+            // behind it in the wall.
+            if (auto* machine = dynamic_cast<VQPfStaffOccupyFacilityBase*>(ghost);
+                machine && IT::IsInteractableKindBeverageMachine(type)) {
+                const eng::Transform* point = machine->GetStaffWorkingPoint();
+                ASSERT_NE(point, nullptr) << "type " << int(type);
+                const eng::Vector3 at{point->position().x, 0.f, point->position().z};
+                eng::NavMeshHit hit;
+                const bool sampled = eng::NavMesh::SamplePosition(at, hit, 1.f);
+                EXPECT_TRUE(sampled && eng::Math::Distance(eng::Vector3{hit.position.x, 0.f, hit.position.z}, at) < 0.1f)
+                    << AreaName(area) << " type " << int(type) << " is worked from " << V(point->position())
+                    << ", off the floor";
+            }
             EXPECT_EQ(player->CurrentInstallableFurniture(), nullptr);
             const VQDataTypeInteractableInfo* entry = Cafe()->StockEtc().StockOf(ghost->ID());
             ASSERT_NE(entry, nullptr) << AreaName(area) << " type " << int(type);
