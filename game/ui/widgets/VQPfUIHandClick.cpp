@@ -29,9 +29,11 @@ eng::Transform* VQPfUIHandClick::PointUnderLabel(VQPfUISimpleButton* key) {
     eng::Transform* centre = key->GetCenterPoint();
     if (!eng::RectTransform::Of(centre)) return centre;
     if (eng::Transform* point = centre->Find(kPointUnderLabel)) return point;
-    // A tenth of the key's height above its lower edge: the fingertip is on the key, the art
-    // reaches a few pixels above the tip, and the label sits in the key's middle.
-    return eng::UIFactory::CreateRect(kPointUnderLabel, centre, {0.5f, 0.1f}, {0.5f, 0.1f}, {0, 0}, {0, 0});
+    // Four pixels inside the lower edge: the art reaches a few pixels above the fingertip, and a
+    // key's label sits in its middle or just above its lower edge.
+    eng::RectTransform* point =
+        eng::UIFactory::CreateRect(kPointUnderLabel, centre, {0.5f, 0.f}, {0.5f, 0.f}, {0, 4}, {0, 0});
+    return point;
 }
 
 void VQPfUIHandClick::SetFlip(bool flip) {

@@ -145,7 +145,7 @@ TEST_F(CheckoutCard, TheTutorialOrderTypesTheTotal) {
     }
 }
 
-// The glove hangs below the key it points at: its picture starts under the key's digit.
+// The glove hangs below the key it points at: the key's digit stays in sight.
 TEST_F(CheckoutCard, TheTutorialHandLeavesTheDigitOfItsKeyInSight) {
     VQPfUICheckoutCard* card = Open(12.50f);
     ASSERT_NE(card, nullptr);
@@ -154,18 +154,13 @@ TEST_F(CheckoutCard, TheTutorialHandLeavesTheDigitOfItsKeyInSight) {
     for (Key k : {Key::Digit1, Key::Digit2, Key::Dot, Key::Digit5}) {
         Frames(2);
         SCOPED_TRACE(int(k));
-        eng::Text* digit = card->KeyOf(k)->Button()->gameObject()->GetComponentInChildren<eng::Text>();
-        eng::Image* glove = card->HandClick()->gameObject()->GetComponentInChildren<eng::Image>();
-        ASSERT_NE(digit, nullptr);
-        ASSERT_NE(glove, nullptr);
-        eng::Vector3 d[4], g[4];
-        static_cast<eng::RectTransform*>(digit->transform())->GetWorldCorners(d);
-        static_cast<eng::RectTransform*>(glove->transform())->GetWorldCorners(g);
-        const float digitBottom = (d[0].y + d[1].y) / 2 - digit->renderedHeight() / 2;
-        EXPECT_LE(g[1].y, digitBottom) << "the glove's top reaches over the digit";
-        EXPECT_GE(g[1].y, d[0].y) << "the fingertip is on the key";
+        VQPfUISimpleButton* key = card->KeyOf(k)->Button();
+        ExpectGloveUnderLabel(card->HandClick(), key, key->gameObject()->GetComponentInChildren<eng::Text>());
         Type(card, k == Key::Dot ? "." : std::to_string(int(k)));
     }
+    Frames(2);
+    ExpectGloveUnderLabel(card->HandClick(), card->ConfirmButton(),
+                          card->ConfirmButton()->gameObject()->GetComponentInChildren<eng::Text>());
 }
 
 TEST_F(CheckoutCard, TheTutorialHandLeadsKeyByKeyAndGatesEveryOtherKey) {

@@ -229,6 +229,22 @@ TEST_F(CheckoutCash, TheTutorialWalksThroughTheChangePieceByPiece) {
     EXPECT_EQ(hand->Target(), PointOf(cash, Cash::Cent_50));
 }
 
+// The glove hangs below the piece it points at: the piece's amount stays in sight.
+TEST_F(CheckoutCash, TheTutorialHandLeavesTheAmountOfItsPieceInSight) {
+    VQPfUICheckoutCash* cash = Open(4.10f, 5);
+    ASSERT_NE(cash, nullptr);
+    cash->StartCheckoutTutorial();
+    for (Cash c : {Cash::Cent_50, Cash::Cent_25, Cash::Cent_10, Cash::Cent_5}) {
+        Frames(2);
+        SCOPED_TRACE(int(c));
+        VQPfUICheckoutCashItem* item = cash->ButtonOf(c);
+        ASSERT_NE(item, nullptr);
+        ExpectGloveUnderLabel(cash->HandClick(), item,
+                              item->gameObject()->GetComponentInChildren<eng::Text>());
+        Give(cash, {c});
+    }
+}
+
 TEST_F(CheckoutCash, AnExactPaymentPointsAtConfirmAndTheFirstPieceStopsTheTutorial) {
     VQPfUICheckoutCash* cash = Open(7.35f, 7.35f);
     ASSERT_NE(cash, nullptr);
