@@ -443,6 +443,8 @@ void VQTaskMyGameMain::_RefreshCafeSections() {
     VQGameManagerStock* stock = world->Stock();
     VQGameManagerStaff* staff = world->Staff();
     const int last = sections->GetLastCafeSection();
+    // Every section is open, and the record says so: the daily rating's cafe-size factor reads it.
+    records->GlobalData().SetCurrentCafeSectionLevel(last, true);
     cafe->SetSection(last);
     if (stock) stock->NotifyCafeSectionChanged(cafe);
     const VQStaticDataTipBoxInfo* tipInfo = tables->TipBox();

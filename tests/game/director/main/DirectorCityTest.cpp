@@ -275,5 +275,34 @@ TEST_F(DirectorCityTest, SavedDeliveryBagsComeBackOnlyWithTheDeliveryService) {
     }
 }
 
+// A cafe whose section table lists two sections: opening the cafe opens both.
+class DirectorSectionsTest : public DirectorCityTest {
+protected:
+    void AdjustTables(VQStaticDataAssets& assets) override {
+        DirectorCityTest::AdjustTables(assets);
+        VQStaticDataCafeSection::Row first, second;
+        first.SectionLevel = 1;
+        second.SectionLevel = 2;
+        second.UnlockCafeLevel = 4;
+        assets.CafeSection->SetRows({first, second});
+    }
+};
+
+TEST_F(DirectorSectionsTest, EveryOpenSectionIsWrittenToTheCafeRecordAndKeptOnReload) {
+    ASSERT_EQ(Cafe()->GlobalData().GetCurrentCafeSectionLevel(), 0);
+    BuildLevel();
+    StartLevel();
+    ASSERT_TRUE(director->IsCafePrepared());
+    EXPECT_EQ(Cafe()->GlobalData().GetCurrentCafeSectionLevel(), 2);
+    // Saved: a fresh read of the record holds the level too.
+    ArchiveCityDataGlobal fresh;
+    ASSERT_TRUE(fresh.Load(Cafe()->GlobalData().FilePath()));
+    EXPECT_EQ(fresh.GetCurrentCafeSectionLevel(), 2);
+
+    Reload();
+    ASSERT_TRUE(director->IsCafePrepared());
+    EXPECT_EQ(Cafe()->GlobalData().GetCurrentCafeSectionLevel(), 2);
+}
+
 }  // namespace
 }  // namespace cafe::test
