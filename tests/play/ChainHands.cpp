@@ -468,6 +468,12 @@ bool BuyServicePack(DescriptorElement::VQOrderAppServiceType pack, std::string& 
 bool OpenCafeService(DescriptorElement::VQCafeServiceType service, std::string& why) {
     // Its price first, as the card shows it: the phone comes out once it can be paid.
     const VQStaticDataCafeService* services = VQStaticData::HasInstance() ? VQStaticData::Instance()->CafeService() : nullptr;
+    if (ArchiveCityDataWrapper* cafe = PlayWorld::Cafe();
+        services && cafe && cafe->GlobalData().CafeLevel_GetCurrentLevel() < services->GetUnlockLevelOf(service)) {
+        why = "level " + std::to_string(cafe->GlobalData().CafeLevel_GetCurrentLevel()) + " of the service's " +
+              std::to_string(services->GetUnlockLevelOf(service));
+        return false;
+    }
     if (ArchiveItems* items = PlayWorld::Items();
         services && items && items->Money() < services->GetOpeningCost(service)) {
         why = "money " + std::to_string(int(items->Money())) + " of the service's " +

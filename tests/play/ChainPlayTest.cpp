@@ -127,9 +127,11 @@ bool PriceTheEspresso(std::string& why) {
     return CloseTheOrderApp(why);
 }
 
-// The task waits for money or energy the player is earning.
+// The task waits for money, energy or a cafe level the player is earning.
 bool SavingUp(const std::string& why) {
-    return why.rfind("money ", 0) == 0 || why.rfind("energy ", 0) == 0 || why.rfind("not enough money", 0) == 0;
+    for (const char* prefix : {"money ", "energy ", "level ", "not enough money", "type "})
+        if (why.rfind(prefix, 0) == 0) return true;
+    return false;
 }
 
 bool ClosingSoon() {
