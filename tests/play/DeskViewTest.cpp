@@ -1,6 +1,7 @@
-// What the player sees at the front desk while a customer pays: the payment hint, the task panel,
-// the top bar's readouts, the payment screen and the register's display each stay in sight, on a
-// phone's window, its half and a wider phone's.
+// What the player sees at the front desk: the customer ordering stands under the top bar with the
+// order bubble in sight, and while a customer pays the payment hint, the task panel, the top bar's
+// readouts, the payment screen and the register's display each stay in sight, on a phone's window,
+// its half and a wider phone's.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -19,6 +20,8 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "game/characters/customer/VQPfChatDialogRecipe.h"
+#include "game/characters/customer/VQPfNPCCustomer.h"
 #include "game/characters/player/VQPfCharacterPlayer.h"
 #include "game/director/tutorial/VQPfUITutorialCheckoutChatDialog.h"
 #include "game/ui/checkout/VQPfUICheckoutCard.h"
@@ -75,9 +78,27 @@ constexpr int kSettleFrames = 45;
 class PaymentViewWatch : public eng::Component {
 public:
     PaymentView card, cash;
+    // The highest the order bubble and the head of the customer ordering at the desk stood on the
+    // screen.
+    eng::Vector3 bubbleHigh{0, -1e9f, 0}, headHigh{0, -1e9f, 0};
 
 protected:
     void Update() override {
+        VQPfCharacterPlayer* at = PlayWorld::Player();
+        VQPfCashierDeskBase* atDesk = at ? at->CurrentCashierDesk() : nullptr;
+        auto* customer = atDesk ? dynamic_cast<VQPfNPCCustomer*>(atDesk->PendingCustomer()) : nullptr;
+        const bool ordering =
+            at && at->PlayerStatus() == VQPfCharacterPlayer::VQPlayerStatus::Order_WaitAccptOrder;
+        if (eng::Camera* cam = eng::Camera::main(); customer && cam && ordering) {
+            const eng::Vector3 head =
+                cam->WorldToScreenPoint(customer->transform()->position() + eng::Vector3{0, 1.7f, 0});
+            if (head.y > headHigh.y) headHigh = head;
+            if (VQPfChatDialogRecipe* b = customer->ChatDialogRecipe();
+                b && b->gameObject()->activeInHierarchy()) {
+                const eng::Vector3 p = cam->WorldToScreenPoint(b->transform()->position());
+                if (p.y > bubbleHigh.y) bubbleHigh = p;
+            }
+        }
         VQPfUITutorialCheckoutChatDialog* dialog = nullptr;
         for (auto* d : eng::FindObjectsOfType<VQPfUITutorialCheckoutChatDialog>())
             if (d->gameObject()->activeInHierarchy()) dialog = d;
@@ -131,7 +152,7 @@ void ExpectInSight(const PaymentView& v, const char* kind) {
     EXPECT_LE(v.hint.x1, float(eng::Screen::width()) + 0.5f);
 }
 
-TEST(DeskViewTest, WhileACustomerPaysTheHintTheTaskPanelAndTheRegisterStayInSight) {
+TEST(DeskViewTest, TheOrderingCustomerThePaymentHintTheTaskPanelAndTheRegisterStayInSight) {
     for (const auto& [width, height] : {std::pair{1920, 1080}, std::pair{960, 540}, std::pair{2400, 1080}}) {
         SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
         TempDir dir;
@@ -148,6 +169,14 @@ TEST(DeskViewTest, WhileACustomerPaysTheHintTheTaskPanelAndTheRegisterStayInSigh
         // The hint comes with the first payments of each kind.
         for (int served = 0; served < 10 && !(watch->card.seen && watch->cash.seen); ++served)
             ASSERT_TRUE(ServeTheNextCustomer(why)) << why;
+        ASSERT_GT(watch->bubbleHigh.y, 0.f) << "no customer ordered with a bubble";
+        // The customer ordering stands under the top bar: the order bubble and the head in sight.
+        for (const Box& bar : watch->card.hud) {
+            if (bar.name == "task panel") continue;
+            EXPECT_FALSE(bar.Holds(watch->bubbleHigh)) << "the " << bar.name << " covers the order bubble";
+            EXPECT_FALSE(bar.Holds(watch->headHigh)) << "the " << bar.name << " covers the customer's head";
+        }
+        EXPECT_LT(watch->headHigh.y, float(height)) << "the customer's head is off the top of the screen";
         ExpectInSight(watch->card, "card");
         ExpectInSight(watch->cash, "cash");
     }
