@@ -373,7 +373,18 @@ bool TapOnTheList(VQPfUISimpleButton* button, std::string& why) {
         const float direction = at.y <= 80.f ? 1.f : -1.f;
         PlayDriver::Drag({at.x, height * 0.5f - direction * height * 0.15f},
                          {at.x, height * 0.5f + direction * height * 0.15f}, 12);
-        PlayWorld::Step(20);
+        // A flung list glides on: the tap waits until the card rests.
+        eng::Vector2 last{-1.f, -1.f};
+        int still = 0;
+        PlayDriver::RunUntil(
+            [&] {
+                eng::Vector2 now;
+                if (!held || !PlayDriver::ScreenCentreOf(held.Get(), now)) return true;
+                still = std::abs(now.x - last.x) + std::abs(now.y - last.y) < 0.5f ? still + 1 : 0;
+                last = now;
+                return still >= 4;
+            },
+            3.f);
     }
     return held && TapButton(held.Get(), why);
 }
