@@ -209,6 +209,53 @@ def material(name, color, kind="plain", color2=None, roughness=0.5, metallic=0.0
     return m
 
 
+# The world palette's names as the scripts' materials: the colours the templates name, with the
+# pattern each surface is made of.
+_PALETTE = {
+    "WoodLight": dict(color=(0.80, 0.62, 0.42), kind="wood", color2=(0.62, 0.45, 0.28), roughness=0.5),
+    "WoodDark": dict(color=(0.45, 0.30, 0.20), kind="wood", color2=(0.30, 0.19, 0.11), roughness=0.5),
+    "Counter": dict(color=(0.93, 0.93, 0.90), kind="stone", color2=(0.80, 0.80, 0.77), roughness=0.3),
+    "CounterTop": dict(color=(0.92, 0.88, 0.80), kind="stone", color2=(0.78, 0.74, 0.66), roughness=0.3),
+    "Metal": dict(color=(0.70, 0.72, 0.75), kind="metal", color2=(0.55, 0.58, 0.61), roughness=0.3, metallic=1.0),
+    "Chrome": dict(color=(0.88, 0.89, 0.90), roughness=0.1, metallic=1.0),
+    "Brass": dict(color=(0.80, 0.62, 0.30), kind="metal", color2=(0.66, 0.50, 0.22), roughness=0.3, metallic=1.0),
+    "Grate": dict(color=(0.62, 0.65, 0.68), kind="check", color2=(0.30, 0.31, 0.33), roughness=0.4, metallic=1.0,
+                  scale=4),
+    "Light": dict(color=(0.97, 0.97, 0.95), roughness=0.3),
+    "Enamel": dict(color=(0.96, 0.95, 0.92), kind="stone", color2=(0.90, 0.89, 0.86), roughness=0.25),
+    "Dark": dict(color=(0.13, 0.13, 0.15), roughness=0.45),
+    "Rubber": dict(color=(0.08, 0.08, 0.09), roughness=0.8),
+    "Glass": dict(color=(0.80, 0.90, 0.96), roughness=0.05, alpha=0.28),
+    "MilkBlue": dict(color=(0.30, 0.55, 0.85), roughness=0.35),
+    "Accent": dict(color=(0.18, 0.55, 0.55), roughness=0.3),
+    "Red": dict(color=(0.85, 0.20, 0.18), roughness=0.35),
+    "Green": dict(color=(0.18, 0.55, 0.30), roughness=0.35),
+    "Gold": dict(color=(0.95, 0.76, 0.20), roughness=0.3, metallic=1.0),
+    "Caramel": dict(color=(0.80, 0.55, 0.26), roughness=0.4),
+    "Wicker": dict(color=(0.78, 0.61, 0.37), kind="check", color2=(0.58, 0.42, 0.22), roughness=0.8, scale=6),
+    "Cardboard": dict(color=(0.72, 0.55, 0.36), kind="paper", color2=(0.62, 0.46, 0.29), roughness=0.9),
+    "CardboardDark": dict(color=(0.55, 0.40, 0.25), kind="paper", color2=(0.46, 0.33, 0.20), roughness=0.9),
+    "Tape": dict(color=(0.86, 0.78, 0.60), roughness=0.3),
+    "Paper": dict(color=(0.96, 0.95, 0.92), kind="paper", color2=(0.88, 0.87, 0.83), roughness=0.8),
+    "Kraft": dict(color=(0.66, 0.50, 0.33), kind="paper", color2=(0.56, 0.41, 0.26), roughness=0.85),
+    "KraftDark": dict(color=(0.45, 0.33, 0.20), kind="paper", color2=(0.38, 0.27, 0.16), roughness=0.85),
+    "Pot": dict(color=(0.76, 0.40, 0.26), kind="stone", color2=(0.64, 0.32, 0.20), roughness=0.8),
+    "Soil": dict(color=(0.30, 0.20, 0.12), kind="stone", color2=(0.20, 0.13, 0.08), roughness=1.0, scale=3),
+    "Leaf": dict(color=(0.30, 0.58, 0.30), kind="leaf", color2=(0.20, 0.44, 0.20), roughness=0.6, scale=3),
+    "LeafDark": dict(color=(0.16, 0.42, 0.20), kind="leaf", color2=(0.10, 0.30, 0.13), roughness=0.6, scale=3),
+    "Bark": dict(color=(0.36, 0.25, 0.17), kind="wood", color2=(0.24, 0.16, 0.10), roughness=0.9, scale=2),
+    "Plastic": dict(color=(0.92, 0.95, 0.97), roughness=0.2, alpha=0.5),
+    "Screen": dict(color=(0.10, 0.16, 0.22), roughness=0.1, emission=(0.05, 0.09, 0.12)),
+    "CoffeeBrown": dict(color=(0.42, 0.26, 0.15), roughness=0.5),
+    "Cream": dict(color=(0.98, 0.94, 0.84), roughness=0.4),
+}
+
+
+def palette(name):
+    """The material of a world palette name."""
+    return material(name, **_PALETTE[name])
+
+
 def bake_patterns(folder_name):
     """Bakes every patterned material's colour into a square image on a plane of its own, then
     paints the material with that image, so that the export carries pictures, not node trees.
@@ -319,6 +366,15 @@ def sphere(name, at, radius, mat, scale=(1, 1, 1), segments=24):
     obj.scale = size_to_blender(scale)
     _place(obj, at, (0, 0, 0))
     return _finish(obj, name, mat, 0.0, 3, 0.5)
+
+
+def ellipsoid(name, at, size, mat, euler=(0, 0, 0), segments=10):
+    """A squashed sphere of `size` (game frame) turned by `euler`: leaves, petals, fruit, pebbles."""
+    bpy.ops.mesh.primitive_uv_sphere_add(segments=segments, ring_count=max(3, segments // 2), radius=0.5)
+    obj = bpy.context.active_object
+    obj.scale = size_to_blender(size)
+    _place(obj, at, euler)
+    return _finish(obj, name, mat, 0.0, 3, 0.3)
 
 
 def lathe(name, at, profile, mat, vertices=32, uv_scale=0.3):
