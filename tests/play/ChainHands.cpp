@@ -81,7 +81,7 @@ VQPfCafe* Cafe() {
 }
 
 // Spots across the face of an area a piece goes on, inset from its edges, middle first.
-std::vector<eng::Vector3> SpotsOn(const VQPfFurnitureInstallableArea& area) {
+std::vector<eng::Vector3> SpotsOn(const VQPfFurnitureInstallableArea& area, bool alongACounter) {
     std::vector<eng::Vector3> spots;
     const auto* box = area.GetComponent<eng::BoxCollider>();
     if (!box) return {area.transform()->position()};
@@ -96,8 +96,14 @@ std::vector<eng::Vector3> SpotsOn(const VQPfFurnitureInstallableArea& area) {
         }
         return spots;
     }
-    for (float fx : {0.f, -0.5f, 0.5f})
-        for (float fz : {0.f, -0.5f, 0.5f})
+    // A counter is long and narrow, and the machines on it stand in a row: spots along it.
+    if (alongACounter) {
+        for (float fx : {0.f, -0.5f, 0.5f, -0.25f, 0.25f, -0.75f, 0.75f})
+            spots.push_back({b.center.x + fx * e.x, b.center.y + e.y, b.center.z});
+        return spots;
+    }
+    for (float fx : {0.f, -0.5f, 0.5f, -0.8f, 0.8f})
+        for (float fz : {0.f, -0.5f, 0.5f, -0.8f, 0.8f})
             spots.push_back({b.center.x + fx * e.x, b.center.y + e.y, b.center.z + fz * e.z});
     return spots;
 }
@@ -220,7 +226,7 @@ bool PlaceTheDeliveredFurniture(VQType piece, std::string& why, VQType forDesk) 
     for (int pass = 0; pass < 2; ++pass)
     for (VQPfFurnitureInstallableArea* area : areas) {
         tried.insert(area->gameObject()->name());
-        for (const eng::Vector3& spot : SpotsOn(*area)) {
+        for (const eng::Vector3& spot : SpotsOn(*area, machine)) {
             // A player keeps the floor before the counters free: the queue and the walk to the
             // desks go there.
             if (area->AttachAreaType() == VQInteractableType::VQAttachAreaType::Floor &&
@@ -367,7 +373,18 @@ bool TapOnTheList(VQPfUISimpleButton* button, std::string& why) {
         const float direction = at.y <= 80.f ? 1.f : -1.f;
         PlayDriver::Drag({at.x, height * 0.5f - direction * height * 0.15f},
                          {at.x, height * 0.5f + direction * height * 0.15f}, 12);
-        PlayWorld::Step(20);
+        // A flung list glides on: the tap waits until the card rests.
+        eng::Vector2 last{-1.f, -1.f};
+        int still = 0;
+        PlayDriver::RunUntil(
+            [&] {
+                eng::Vector2 now;
+                if (!held || !PlayDriver::ScreenCentreOf(held.Get(), now)) return true;
+                still = std::abs(now.x - last.x) + std::abs(now.y - last.y) < 0.5f ? still + 1 : 0;
+                last = now;
+                return still >= 4;
+            },
+            3.f);
     }
     return held && TapButton(held.Get(), why);
 }
@@ -400,9 +417,16 @@ bool HireByPhone(Staff staff, bool permanently, std::string& why) {
 }
 
 bool TrainByPhone(Staff staff, std::string& why) {
-    if (!LeaveTheCashierDesk(why)) return false;
     ArchiveCityDataWrapper* cafe = PlayWorld::Cafe();
     const int level = cafe ? cafe->Staff().GetStaffLevel(staff) : 0;
+    const VQStaticDataStaffInfo* table = VQStaticData::HasInstance() ? VQStaticData::Instance()->StaffInfo() : nullptr;
+    if (ArchiveItems* items = PlayWorld::Items();
+        table && items && items->Money() < table->UpgradingPriceOf(staff, level + 1)) {
+        why = "money " + std::to_string(int(items->Money())) + " of the training's " +
+              std::to_string(int(table->UpgradingPriceOf(staff, level + 1)));
+        return false;
+    }
+    if (!LeaveTheCashierDesk(why)) return false;
     return TapOnStaffCard(
         staff, &Probe::Train,
         [staff, level] {
@@ -453,6 +477,20 @@ bool BuyServicePack(DescriptorElement::VQOrderAppServiceType pack, std::string& 
 }
 
 bool OpenCafeService(DescriptorElement::VQCafeServiceType service, std::string& why) {
+    // Its price first, as the card shows it: the phone comes out once it can be paid.
+    const VQStaticDataCafeService* services = VQStaticData::HasInstance() ? VQStaticData::Instance()->CafeService() : nullptr;
+    if (ArchiveCityDataWrapper* cafe = PlayWorld::Cafe();
+        services && cafe && cafe->GlobalData().CafeLevel_GetCurrentLevel() < services->GetUnlockLevelOf(service)) {
+        why = "level " + std::to_string(cafe->GlobalData().CafeLevel_GetCurrentLevel()) + " of the service's " +
+              std::to_string(services->GetUnlockLevelOf(service));
+        return false;
+    }
+    if (ArchiveItems* items = PlayWorld::Items();
+        services && items && items->Money() < services->GetOpeningCost(service)) {
+        why = "money " + std::to_string(int(items->Money())) + " of the service's " +
+              std::to_string(int(services->GetOpeningCost(service)));
+        return false;
+    }
     if (!LeaveTheCashierDesk(why)) return false;
     if (!OpenThePhoneAt(Tab::Manage, Tab::Manage_ServiceGrowth, why)) {
         std::string closing;
@@ -470,15 +508,6 @@ bool OpenCafeService(DescriptorElement::VQCafeServiceType service, std::string& 
     if (!card || !Shown(card->OpenButton())) {
         why = card ? "the card of cafe service " + std::to_string(int(service)) + " shows no open button"
                    : "no card of cafe service " + std::to_string(int(service));
-        std::string closing;
-        CloseTheOrderApp(closing);
-        return false;
-    }
-    const VQStaticDataCafeService* services = VQStaticData::HasInstance() ? VQStaticData::Instance()->CafeService() : nullptr;
-    if (ArchiveItems* items = PlayWorld::Items();
-        services && items && items->Money() < services->GetOpeningCost(service)) {
-        why = "money " + std::to_string(int(items->Money())) + " of the service's " +
-              std::to_string(int(services->GetOpeningCost(service)));
         std::string closing;
         CloseTheOrderApp(closing);
         return false;
@@ -531,9 +560,12 @@ VQPfCashierDeskBase* DeskThatMakes(VQInteractableType::VQRecipeType recipe) {
         if (kind == VQType::None || machine->InteractableType() != kind) continue;
         if (machine->CashierDesk_CanWork(VQType::CashierDesk_FrontDesk1))
             if (VQPfCashierDeskBase* front = DeskOfType(VQType::CashierDesk_FrontDesk1)) return front;
+        // Another front desk, else the drive-through's window, where cars order it too.
         for (VQType type : VQInteractableType::GetAllCashierDeskTypes())
             if (!found && VQInteractableType::IsInteractableTypeFrontDesk(type) && machine->CashierDesk_CanWork(type))
                 found = DeskOfType(type);
+        if (!found && machine->CashierDesk_CanWork(VQType::CashierDesk_DriveThru1))
+            found = DeskOfType(VQType::CashierDesk_DriveThru1);
     }
     return found;
 }

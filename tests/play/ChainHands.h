@@ -21,7 +21,7 @@ namespace cafe::test {
 bool PlaceTheDeliveredFurniture(VQInteractableType::VQType piece, std::string& why,
                                 VQInteractableType::VQType forDesk = VQInteractableType::VQType::CashierDesk_FrontDesk1);
 // The desk where `recipe` can be made: the front desk when a machine of its kind works for it,
-// else the first desk of `desks` that has one; null when none has.
+// else another front desk, else the drive-through's window; null when no machine makes it.
 cafe::VQPfCashierDeskBase* DeskThatMakes(VQInteractableType::VQRecipeType recipe);
 // True when some drink machine works for `desk`.
 bool AnyMachineWorksFor(VQInteractableType::VQType desk);

@@ -57,7 +57,8 @@ using Task = VQTaskType::VQTask;
 using Action = VQInteractableType::VQInteractionType;
 using VQType = VQInteractableType::VQType;
 
-// Days the chain may stand still on one task before the run calls it stopped.
+// Days the chain may stand still on one task before the run calls it stopped; days spent saving up
+// for the task's price count only when the day brought no money in.
 constexpr int kStuckDays = 3;
 // Days played at most: a chain that takes longer than this is out of balance anyway.
 constexpr int kMostDays = 40;
@@ -124,6 +125,13 @@ bool PriceTheEspresso(std::string& why) {
     PlayDriver::RunUntil([card] { return PlayDriver::TapOn(card->ConfirmButton()); }, 2.f);
     PlayWorld::Step(10);
     return CloseTheOrderApp(why);
+}
+
+// The task waits for money, energy or a cafe level the player is earning.
+bool SavingUp(const std::string& why) {
+    for (const char* prefix : {"money ", "energy ", "level ", "not enough money", "type "})
+        if (why.rfind(prefix, 0) == 0) return true;
+    return false;
 }
 
 bool ClosingSoon() {
@@ -424,7 +432,8 @@ TEST(ChainPlayTest, AFreshGameIsPlayedThroughItsWholeTaskChainByTouch) {
                     moneyAtStart + line.sales + line.tips + line.deliveries + line.rewards - line.stockBought - line.spent,
                     0.005f)
             << "the day's money does not square with its books";
-        stillDays = PlayDriver::TaskIndex() == taskAtStart ? stillDays + 1 : 0;
+        const bool saving = lastTask == taskAtStart && SavingUp(lastWhy) && line.money > moneyAtStart + 0.005f;
+        stillDays = PlayDriver::TaskIndex() != taskAtStart ? 0 : saving ? stillDays : stillDays + 1;
         if (stillDays >= kStuckDays) break;
     }
     EXPECT_TRUE(errors.Texts().empty()) << errors.Texts().front();
@@ -435,17 +444,6 @@ TEST(ChainPlayTest, AFreshGameIsPlayedThroughItsWholeTaskChainByTouch) {
     const std::string stop = "after " + std::to_string(days.Lines().size()) + " days the chain stands at task " +
                              TaskName(CurrentTask()) + ": " + lastWhy;
     std::printf("chain stopped: %s\n", stop.c_str());
-    // Two stops are known and reported, not failed, until they are mended: the shipped prices in
-    // energy are out of reach of a player who watches no advert (the stars bring a few a day),
-    // and the desk hands carry a coffee order to its payment but not yet one of the juice machine
-    // or the blender (the customer gives up while the order is checked). Any other stop is a fault.
-    const VQStaticTaskInfoData* task = CurrentTask();
-    const bool energyWall = lastWhy.rfind("energy ", 0) == 0;
-    const bool drinkOffTheCoffeeMachine = task && task->TaskType == Task::Task_CheckoutCustomer &&
-                                          task->TargetRecipeType != VQInteractableType::VQRecipeType::None &&
-                                          !VQInteractableType::IsRecipeTypeCoffee(task->TargetRecipeType);
-    if (stillDays >= kStuckDays && (energyWall || drinkOffTheCoffeeMachine))
-        GTEST_SKIP() << "not played to its end yet: " << stop;
     FAIL() << stop;
 }
 

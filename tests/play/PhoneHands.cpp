@@ -573,20 +573,33 @@ bool UnpackAndStockTheDeliveredBox(std::string& why) {
             why = "no walk to a plate that takes the stock";
             return false;
         }
-        if (!PlayDriver::AimAt(plate)) {
-            // Plates of one shelf sit close together: the one the marker rests on does as well
-            // when it takes the stock.
+        // Plates of one shelf sit close together: the one the marker rests on does as well when
+        // it takes the stock.
+        const VQStaticDataInventoryItemInfoWrapper* inventory =
+            VQStaticData::HasInstance() ? VQStaticData::Instance()->InventoryItemInfo() : nullptr;
+        auto seenTakesIt = [&]() -> VQPfPlateBase* {
             auto* seen = dynamic_cast<VQPfPlateBase*>(player->CurrentTargetInteractable());
-            const VQStaticDataInventoryItemInfoWrapper* inventory =
-                VQStaticData::HasInstance() ? VQStaticData::Instance()->InventoryItemInfo() : nullptr;
             if (!seen || !seen->CanPushItemInSpace(stock) ||
-                (inventory && !inventory->CanPlaceInStorage(stock, seen->InteractableType()))) {
-                lastMiss = "the aim marker never rested on a plate that takes the stock";
-                outOfReach.insert(plate);
-                continue;
-            }
-            plate = seen;
+                (inventory && !inventory->CanPlaceInStorage(stock, seen->InteractableType())))
+                return nullptr;
+            return seen;
+        };
+        VQPfPlateBase* target = PlayDriver::AimAt(plate) ? plate : seenTakesIt();
+        // Another plate of the shelf may lie in front of this one, or a low one below where the
+        // view looks down to: a player steps round it, or back from it.
+        for (int i = 0; i < 16 && !target; ++i) {
+            const float a = float(i % 8) * 0.785398f, d = i < 8 ? 1.f : 1.6f;
+            const eng::Vector3 at = plate->transform()->position();
+            const eng::Vector3 round{at.x + d * std::cos(a), 0.f, at.z + d * std::sin(a)};
+            if (!PlayDriver::WalkTo(round, 0.3f)) continue;
+            target = PlayDriver::AimAt(plate) ? plate : seenTakesIt();
         }
+        if (!target) {
+            lastMiss = "the aim marker never rested on a plate that takes the stock";
+            outOfReach.insert(plate);
+            continue;
+        }
+        plate = target;
         // Each press puts one item down; the plate or the box runs out first.
         while (ItemsIn(*box) > 0 && plate->CanPushItemInSpace(stock)) {
             const int before = ItemsIn(*box);

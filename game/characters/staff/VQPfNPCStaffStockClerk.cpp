@@ -51,6 +51,9 @@ void VQPfNPCStaffStockClerk::Cleanup() {
     VQPfNPCStaffBase::Cleanup();
     _targetDestination = nullptr;
     _originalBoxPickupPosition = eng::Vector3{0};
+    // A box it was on its way to is free again for the other clerks.
+    if (VQPfContainerBox* box = _currentTargetBox.Get(); box && box->IsBoxReserved() && !box->IsBoxHeld())
+        box->SetIsBoxReserved(false);
     _currentTargetBox = nullptr;
     _currentPlateToPlace = nullptr;
 }

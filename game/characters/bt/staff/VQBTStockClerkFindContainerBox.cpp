@@ -13,6 +13,11 @@ void VQBTStockClerkFindContainerBox::DescribeFields(eng::bt::FieldBinder<VQBTSto
 }
 
 eng::bt::TaskStatus VQBTStockClerkFindContainerBox::OnUpdate() {
+    // A box still promised to this clerk and never picked up is from a fetch that gave up on the
+    // way (no path, the walk timed out): left reserved, no clerk would ever carry it.
+    if (VQPfContainerBox* last = TargetContainerBox.GetValue(); last && last->IsBoxReserved() && !last->IsBoxHeld())
+        last->SetIsBoxReserved(false);
+    TargetContainerBox.SetValue(nullptr);
     VQGameManagerStock* stock = VQBTLookup::Stock();
     VQPfContainerBox* box = stock ? stock->FindContainerBoxToCarry() : nullptr;
     if (!box) return S::Failure;

@@ -1,5 +1,6 @@
 #pragma once
-// Chooses and reserves a box to carry: one whose stock fits some plate, else an empty one.
+// Chooses and reserves a box to carry: one whose stock fits some plate, else an empty one. The
+// clerk's previous box, reserved but never picked up, is released first.
 #include "engine/bt/Action.h"
 #include "engine/bt/FieldBinder.h"
 #include "game/characters/bt/common/VQSharedTypes.h"

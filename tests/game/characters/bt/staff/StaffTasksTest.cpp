@@ -105,6 +105,31 @@ TEST_F(StaffTasksTest, AClerkTakesABoxOfStockOnlyWhenAPlateTakesItElseAnEmptyOne
     EXPECT_TRUE(beans->IsBoxReserved());
 }
 
+// A fetch that gives up on its way (no path, the walk timed out) leaves its box reserved; the
+// clerk's next look, or its going home, frees it, or no clerk would ever carry that box again.
+TEST_F(StaffTasksTest, ABoxAFetchGaveUpOnIsFreedForTheNextFetch) {
+    using T = VQInteractableType::VQType;
+    VQPfContainerBox* beans = test::AddTestBeanBox(*Registry(), *Cafe(), 3, {2, 0, 2}, 2001);
+    test::AddTestShelf(*Registry(), *Cafe(), *Pool(), {4, 0, 2}, T::None, 0, 3001);
+    VQBTStockClerkFindContainerBox find;
+    find.TargetContainerBox.MakeLocal(nullptr);
+    ASSERT_EQ(find.OnUpdate(), TS::Success);
+    ASSERT_EQ(find.TargetContainerBox.GetValue(), beans);
+    // The walk gave up; the tree starts over at the look for a box, and finds the same one.
+    ASSERT_EQ(find.OnUpdate(), TS::Success) << "the only box stayed promised to a fetch that gave up";
+    EXPECT_EQ(find.TargetContainerBox.GetValue(), beans);
+    EXPECT_TRUE(beans->IsBoxReserved());
+
+    // A clerk sent back to the pool on its way to a box frees it for the others.
+    auto* clerk = test::BuildTestStaff<VQPfNPCStaffStockClerk>(DescriptorElement::VQStaffType::StockClerk1, {0, 0, 0});
+    ASSERT_NE(clerk, nullptr);
+    beans->SetIsBoxReserved(true);
+    clerk->SetCurrentTargetBox(beans);
+    clerk->Cleanup();
+    EXPECT_FALSE(beans->IsBoxReserved());
+    EXPECT_EQ(clerk->CurrentTargetBox(), nullptr);
+}
+
 TEST_F(StaffTasksTest, StocksGoOnThePlateAfterTheBoxOpensAndThenAtTheClerksPace) {
     struct Case {
         float speed, first, period;
