@@ -1,6 +1,7 @@
 #include "tools/balance/ChainEconomy.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Random.h"
 #include "game/core/helpers/AfxNumberBalancing.h"
@@ -108,26 +109,38 @@ ChainStepCost ChainEconomy::CostOf(int taskIndex) const {
     return cost;
 }
 
-size_t ChainEconomy::_RatesFor(const ChainMeasure& measure, int day, int taskAtMorning) const {
+ChainEconomy::Pace ChainEconomy::_PaceFor(const ChainMeasure& measure, int day, int taskAtMorning) const {
     const std::vector<MeasuredDay>& days = measure.days;
-    if (day <= 1 || days.size() < 2) return 0;
-    size_t best = 1;
+    auto one = [&](size_t k) {
+        return Pace{days[k].day, days[k].checkouts, days[k].sales, _Restocking(measure, k)};
+    };
+    if (day <= 1 || days.size() < 2) return one(0);
     int bestStart = -1;
     for (size_t k = 1; k < days.size(); ++k) {
         const int start = days[k - 1].taskIndex;
-        if (start <= taskAtMorning && start >= bestStart) {
-            best = k;
-            bestStart = start;
-        }
+        if (start <= taskAtMorning) bestStart = std::max(bestStart, start);
     }
-    return best;
+    if (bestStart < 0) return one(1);
+    Pace pace;
+    int n = 0, checkouts = 0;
+    for (size_t k = 1; k < days.size(); ++k) {
+        if (days[k - 1].taskIndex != bestStart) continue;
+        if (n++ == 0) pace.day = days[k].day;
+        checkouts += days[k].checkouts;
+        pace.sales += days[k].sales;
+        pace.restocking += _Restocking(measure, k);
+    }
+    pace.checkouts = int(std::lround(double(checkouts) / n));
+    pace.sales /= float(n);
+    pace.restocking /= float(n);
+    return pace;
 }
 
 float ChainEconomy::_Restocking(const ChainMeasure& measure, size_t k) const {
     const MeasuredDay& d = measure.days[k];
     float chain = 0;
     for (int t = k == 0 ? 0 : measure.days[k - 1].taskIndex; t < d.taskIndex; ++t) chain += CostOf(t).money;
-    return std::max(0.f, d.stockBought - chain);
+    return std::max(0.f, d.stockBought + d.spent - chain);
 }
 
 int ChainEconomy::_Stars(int customers, float sales) const {
@@ -162,9 +175,8 @@ Forecast ChainEconomy::Run(const ChainMeasure& measure, int mostDays) const {
     int stall = 0;
     for (int day = 1; day <= mostDays; ++day) {
         const int morningTask = task;
-        const size_t k = _RatesFor(measure, day, morningTask);
-        const MeasuredDay& rates = measure.days[k];
-        const float restocking = _Restocking(measure, k);
+        const Pace rates = _PaceFor(measure, day, morningTask);
+        const float restocking = rates.restocking;
         ForecastDay row;
         row.day = day;
         row.measuredDay = rates.day;

@@ -60,14 +60,21 @@ public:
     ChainStepCost CostOf(int taskIndex) const;
     int TaskCount() const;
 
-    // Days are replayed from `measure`: day 1 from its day 1, later days from the measured day
-    // that began at the latest task not past the forecast's own (the chain's progress sets the
-    // day's pace: staff and the drive-through bring more checkouts).
+    // Days are replayed from `measure`: day 1 from its day 1, later days from the measured days
+    // that began at the latest task not past the forecast's own, their mean when several did (the
+    // chain's progress sets the day's pace: staff and the drive-through bring more checkouts).
     Forecast Run(const ChainMeasure& measure, int mostDays = 40) const;
 
 private:
-    size_t _RatesFor(const ChainMeasure& measure, int day, int taskAtMorning) const;
-    // The measured day's restocking: its expenses less the chain's purchases it made that day.
+    // A day's pace: one measured day's, or the mean of the measured days that began at one task.
+    struct Pace {
+        int day = 0;  // the first measured day it comes from
+        int checkouts = 0;
+        float sales = 0;
+        float restocking = 0;
+    };
+    Pace _PaceFor(const ChainMeasure& measure, int day, int taskAtMorning) const;
+    // The measured day's restocking: its money expenses less the chain's purchases of that day.
     float _Restocking(const ChainMeasure& measure, size_t k) const;
     int _Stars(int customers, float sales) const;
     const VQStaticDataInventoryItemInfo::Row* _Inventory(VQInteractableType::VQType type) const;

@@ -68,12 +68,14 @@ bool ChainMeasure::Parse(std::string_view text, ChainMeasure& out, std::string& 
         }
         MeasuredDay d;
         std::string field;
-        const bool ok = Whole(row, "day", d.day, field) && Whole(row, "checkouts", d.checkouts, field) &&
+        bool ok = Whole(row, "day", d.day, field) && Whole(row, "checkouts", d.checkouts, field) &&
                         Amount(row, "sales", d.sales, field) && Amount(row, "tips", d.tips, field) &&
                         Amount(row, "deliveries", d.deliveries, field) && Amount(row, "rewards", d.rewards, field) &&
                         Amount(row, "stockBought", d.stockBought, field) && Whole(row, "level", d.level, field) &&
                         Amount(row, "money", d.money, field) && Whole(row, "energy", d.energy, field) &&
                         Whole(row, "stars", d.stars, field) && Whole(row, "taskIndex", d.taskIndex, field);
+        // Older files booked services and trainings with the stock.
+        if (ok && row.contains("spent")) ok = Amount(row, "spent", d.spent, field);
         if (!ok) {
             error = "day " + std::to_string(out.days.size() + 1) + ": " + field;
             return false;
@@ -83,7 +85,7 @@ bool ChainMeasure::Parse(std::string_view text, ChainMeasure& out, std::string& 
                     " belongs";
             return false;
         }
-        if (d.sales < 0 || d.tips < 0 || d.deliveries < 0 || d.stockBought < 0 || d.rewards < 0) {
+        if (d.sales < 0 || d.tips < 0 || d.deliveries < 0 || d.stockBought < 0 || d.spent < 0 || d.rewards < 0) {
             error = "day " + std::to_string(d.day) + ": a negative amount";
             return false;
         }

@@ -16,7 +16,8 @@ struct MeasuredDay {
     float tips = 0;
     float deliveries = 0;  // takings of delivery orders
     float rewards = 0;     // level-up money
-    float stockBought = 0; // every money expense of the day: restocking and the chain's purchases
+    float stockBought = 0; // boxes and furniture ordered: restocking and the chain's orders
+    float spent = 0;       // services opened and staff trained (absent from older files: 0)
     int level = 0;         // at the day's close
     float money = 0;
     int energy = 0;

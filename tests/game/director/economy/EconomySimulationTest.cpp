@@ -193,20 +193,46 @@ TEST(ChainEconomy, TheFixtureChainIsBoughtStepByStepAsLevelsMoneyAndEnergyAllow)
     EXPECT_GT(*f.finishDay, 1);
 }
 
-TEST(ChainEconomy, ADayReplaysTheMeasuredDayThatBeganWhereTheChainStands) {
+TEST(ChainEconomy, ADayReplaysTheMeasuredDaysThatBeganWhereTheChainStands) {
     const ChainEconomy economy(FixtureTables());
     ChainMeasure measure;
-    // Day 2 of the play began at task 3, day 3 at task 8; its last day sold little.
-    measure.days = {Day(1, 10, 30, 5, 3), Day(2, 20, 60, 10, 8), Day(3, 40, 160, 20, 10), Day(4, 2, 4, 0, 10)};
+    // Day 2 of the play began at task 3; days 3 and 4 both began at task 8, one busy, one quiet.
+    measure.days = {Day(1, 10, 30, 5, 3), Day(2, 20, 60, 10, 8), Day(3, 40, 160, 20, 8), Day(4, 3, 4, 0, 8)};
     const Forecast f = economy.Run(measure, 12);
-    ASSERT_GE(f.days.size(), 2u);
+    ASSERT_GE(f.days.size(), 3u);
     EXPECT_EQ(f.days[0].measuredDay, 1);
+    EXPECT_EQ(f.days[0].checkouts, 10);
+    bool sawTheMean = false;
     for (size_t i = 1; i < f.days.size(); ++i) {
         const int morning = f.days[i - 1].taskIndex;
-        const int expected = morning >= 10 ? 4 : morning >= 8 ? 3 : 2;
-        EXPECT_EQ(f.days[i].measuredDay, expected) << "day " << f.days[i].day << " began at task " << morning;
-        EXPECT_EQ(f.days[i].checkouts, measure.days[size_t(expected - 1)].checkouts);
+        SCOPED_TRACE("day " + std::to_string(f.days[i].day) + " began at task " + std::to_string(morning));
+        if (morning >= 8) {
+            // The mean of the two days that began there: (40 + 3) / 2 rounded, (160 + 4) / 2.
+            EXPECT_EQ(f.days[i].measuredDay, 3);
+            EXPECT_EQ(f.days[i].checkouts, 22);
+            EXPECT_FLOAT_EQ(f.days[i].sales, 82.f);
+            sawTheMean = true;
+        } else {
+            EXPECT_EQ(f.days[i].measuredDay, 2);
+            EXPECT_EQ(f.days[i].checkouts, 20);
+        }
     }
+    EXPECT_TRUE(sawTheMean) << "the forecast never reached task 8";
+}
+
+TEST(ChainEconomy, RestockingIsTheMeasuredDaysExpensesLessWhatTheChainBoughtThatDay) {
+    const ChainEconomy economy(FixtureTables());
+    ChainMeasure measure;
+    // Day 1 ordered the beans (6) and the table (90) besides 24 of stock; day 2 trained the
+    // barista twice (110, 230) and opened the drive-through (300), booked apart, besides 30.
+    measure.days = {Day(1, 10, 30, 120, 3), Day(2, 20, 60, 30, 11)};
+    measure.days[1].spent = 640;
+    const Forecast f = economy.Run(measure, 3);
+    ASSERT_GE(f.days.size(), 2u);
+    ASSERT_EQ(f.days[0].measuredDay, 1);
+    EXPECT_FLOAT_EQ(f.days[0].stockBought, 24.f);
+    ASSERT_EQ(f.days[1].measuredDay, 2);
+    EXPECT_FLOAT_EQ(f.days[1].stockBought, 30.f);
 }
 
 TEST(ChainEconomy, AQuietDayEarnsFewerStarsThanABusyOne) {
@@ -229,7 +255,7 @@ TEST(ChainMeasure, AMeasuredFileIsReadOrRefusedWithItsReason) {
         R"({"day":1,"checkouts":30,"sales":95.5,"tips":9,"deliveries":4,"rewards":110,"stockBought":22.4,)"
         R"("level":5,"money":420,"energy":118,"stars":2,"taskIndex":21})";
     const std::string day2 =
-        R"({"day":2,"checkouts":41,"sales":150,"tips":14,"deliveries":6,"rewards":90,"stockBought":40,)"
+        R"({"day":2,"checkouts":41,"sales":150,"tips":14,"deliveries":6,"rewards":90,"stockBought":40,"spent":400,)"
         R"("level":7,"money":380,"energy":90,"stars":3,"taskIndex":38})";
     ChainMeasure m;
     std::string error;
@@ -240,6 +266,8 @@ TEST(ChainMeasure, AMeasuredFileIsReadOrRefusedWithItsReason) {
     ASSERT_EQ(m.days.size(), 2u);
     EXPECT_EQ(m.days[1].checkouts, 41);
     EXPECT_FLOAT_EQ(m.days[0].stockBought, 22.4f);
+    EXPECT_FLOAT_EQ(m.days[0].spent, 0.f) << "a file without the services' money books none";
+    EXPECT_FLOAT_EQ(m.days[1].spent, 400.f);
     EXPECT_EQ(m.days[1].taskIndex, 38);
     ASSERT_TRUE(ChainMeasure::Parse(R"({"seed":3,"finishDay":2,"days":[)" + day1 + "," + day2 + "]}", m, error));
     EXPECT_EQ(m.finishDay, 2);
@@ -262,6 +290,9 @@ TEST(ChainMeasure, AMeasuredFileIsReadOrRefusedWithItsReason) {
         {R"({"seed":1,"days":[{"day":1,"checkouts":4,"sales":-1,"tips":0,"deliveries":0,"rewards":0,)"
          R"("stockBought":0,"level":1,"money":1,"energy":1,"stars":1,"taskIndex":0}]})",
          "negative amount"},
+        {R"({"seed":1,"days":[{"day":1,"checkouts":4,"sales":1,"tips":0,"deliveries":0,"rewards":0,)"
+         R"("stockBought":0,"spent":"a lot","level":1,"money":1,"energy":1,"stars":1,"taskIndex":0}]})",
+         "\"spent\""},
     };
     for (const Bad& b : bad) {
         SCOPED_TRACE(b.text);
