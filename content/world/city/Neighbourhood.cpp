@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "content/world/WorldModels.h"
 #include "content/world/WorldPrimitives.h"
 #include "content/world/city/CityLayout.h"
 #include "content/world/city/CityShapes.h"
@@ -116,49 +117,36 @@ void Building(eng::Transform* parent, const Facade& f, float front, float facing
     }
 }
 
-void StreetLamp(eng::Transform* parent, eng::Vector3 at, float facing) {
-    auto* go = eng::GameObject::Create("StreetLamp", parent);
+constexpr std::string_view kProps = "Models/StreetProps";
+
+// A street prop from the props model, about its own origin under a root that holds its collider:
+// the player bumps into it, the walkers' navigation never sees it.
+eng::Transform* Prop(eng::Transform* parent, std::string name, std::string_view part, eng::Vector3 at, float yaw,
+                     eng::Vector3 colliderSize, eng::Vector3 colliderCentre) {
+    auto* go = eng::GameObject::Create(std::move(name), parent);
     eng::Transform* t = go->transform();
     t->SetLocalPosition(at);
-    Shape(t, P::Cylinder, "Base", {0, 0.2f, 0}, {0.22f, 0.2f, 0.22f}, "Dark");
-    Shape(t, P::Cylinder, "Pole", {0, 2.2f, 0}, {0.1f, 2.2f, 0.1f}, "Dark");
-    Shape(t, P::Cube, "Arm", {0, 4.3f, facing * 0.35f}, {0.06f, 0.06f, 0.8f}, "Dark");
-    Shape(t, P::Cylinder, "Head", {0, 4.22f, facing * 0.7f}, {0.36f, 0.08f, 0.36f}, "Dark");
-    Shape(t, P::Cylinder, "Glow", {0, 4.13f, facing * 0.7f}, {0.28f, 0.02f, 0.28f}, "LampGlow");
-    go->AddComponent<eng::BoxCollider>()->SetSize({0.25f, 4.4f, 0.25f});
-    go->GetComponent<eng::BoxCollider>()->SetCenter({0, 2.2f, 0});
+    t->SetLocalEulerAngles({0, yaw, 0});
+    WorldModels::Hang(kProps, part, t);
+    auto* box = go->AddComponent<eng::BoxCollider>();
+    box->SetSize(colliderSize);
+    box->SetCenter(colliderCentre);
+    return t;
 }
 
-void Tree(eng::Transform* parent, eng::Vector3 at, float size) {
-    auto* go = eng::GameObject::Create("Tree", parent);
-    eng::Transform* t = go->transform();
-    t->SetLocalPosition(at);
-    Slab("Pit", t, {-0.6f, 0, -0.6f}, {0.6f, 0.02f, 0.6f}, "Bark");
-    Shape(t, P::Cylinder, "Trunk", {0, 1.2f * size, 0}, {0.22f * size, 1.2f * size, 0.22f * size}, "Bark");
-    Shape(t, P::Sphere, "Crown", {0, 3.0f * size, 0}, {2.4f * size, 2.2f * size, 2.4f * size}, "Leaves");
-    Shape(t, P::Sphere, "CrownTop", {0.3f * size, 3.9f * size, -0.2f * size}, {1.6f * size, 1.5f * size, 1.6f * size},
-          "Leaves");
-    go->AddComponent<eng::BoxCollider>()->SetSize({0.3f * size, 3.f, 0.3f * size});
-    go->GetComponent<eng::BoxCollider>()->SetCenter({0, 1.5f, 0});
+// A lamp post whose lantern hangs towards `facing` (-1: -z, +1: +z).
+void StreetLamp(eng::Transform* parent, eng::Vector3 at, float facing) {
+    Prop(parent, "StreetLamp", "StreetLamp", at, facing < 0 ? 180.f : 0.f, {0.25f, 4.4f, 0.25f}, {0, 2.2f, 0});
+}
+
+void Tree(eng::Transform* parent, eng::Vector3 at, float size, float yaw) {
+    eng::Transform* t = Prop(parent, "Tree", "Tree", at, yaw, {0.3f, 3.f / size, 0.3f}, {0, 1.5f / size, 0});
+    t->SetLocalScale(eng::Vector3{size});
 }
 
 // A parked car along the kerb, its nose towards +x.
-void Car(eng::Transform* parent, eng::Vector3 at, std::string_view paint) {
-    auto* go = eng::GameObject::Create("ParkedCar", parent);
-    eng::Transform* t = go->transform();
-    t->SetLocalPosition(at);
-    Shape(t, P::Cube, "Body", {0, 0.55f, 0}, {4.0f, 0.65f, 1.75f}, paint);
-    Shape(t, P::Cube, "Cabin", {-0.2f, 1.12f, 0}, {2.2f, 0.55f, 1.6f}, paint);
-    Shape(t, P::Cube, "Windscreen", {0.92f, 1.1f, 0}, {0.06f, 0.48f, 1.5f}, "WindowDark", {0, 0, 28});
-    Shape(t, P::Cube, "RearScreen", {-1.32f, 1.1f, 0}, {0.06f, 0.46f, 1.5f}, "WindowDark", {0, 0, -30});
-    Shape(t, P::Cube, "SideWindows", {-0.2f, 1.15f, 0}, {2.0f, 0.42f, 1.62f}, "WindowDark");
-    for (float x : {-1.3f, 1.3f})
-        for (float z : {-0.8f, 0.8f})
-            Shape(t, P::Cylinder, "Wheel", {x, 0.33f, z}, {0.66f, 0.12f, 0.66f}, "Tyre", {90, 0, 0});
-    Shape(t, P::Cube, "HeadLamps", {2.0f, 0.6f, 0}, {0.04f, 0.14f, 1.4f}, "LampGlow");
-    Shape(t, P::Cube, "TailLamps", {-2.0f, 0.62f, 0}, {0.04f, 0.12f, 1.4f}, "Fabric");
-    go->AddComponent<eng::BoxCollider>()->SetSize({4.0f, 1.4f, 1.75f});
-    go->GetComponent<eng::BoxCollider>()->SetCenter({0, 0.7f, 0});
+void Car(eng::Transform* parent, eng::Vector3 at, std::string_view model) {
+    Prop(parent, "ParkedCar", model, at, 0, {4.0f, 1.4f, 1.75f}, {0, 0.7f, 0});
 }
 
 }  // namespace
@@ -193,23 +181,40 @@ void BuildNeighbourhood(eng::Transform* cityRoot) {
         StreetLamp(root, {x, 0, kRoadNearZ + 0.5f}, -1);
         StreetLamp(root, {x + 4.5f, 0, kRoadFarZ - 0.5f}, 1);
     }
-    for (float x : {-24.f, -15.5f, 12.5f, 21.f}) Tree(root, {x, 0, kRoadNearZ + 1.4f}, 1.f);
+    int turn = 0;
+    for (float x : {-24.f, -15.5f, 12.5f, 21.f}) Tree(root, {x, 0, kRoadNearZ + 1.4f}, 1.f, float(turn++ * 97 % 360));
     // On the far pavement the trees stand in the lamps' line, clear of the walkers' way.
-    for (float x : {-17.f, -8.f, 1.f, 10.f, 19.f}) Tree(root, {x, 0, kRoadFarZ - 0.6f}, 1.1f);
-    const std::array<std::pair<float, std::string_view>, 5> cars = {
-        {{-22.f, "CarRed"}, {-13.f, "CarBlue"}, {-2.5f, "CarWhite"}, {11.f, "CarRed"}, {19.5f, "CarWhite"}}};
-    for (const auto& [x, paint] : cars) Car(root, {x, 0, kRoadFarZ + 1.25f}, paint);
+    for (float x : {-17.f, -8.f, 1.f, 10.f, 19.f})
+        Tree(root, {x, 0, kRoadFarZ - 0.6f}, 1.1f, float(turn++ * 97 % 360));
+    const std::array<std::pair<float, std::string_view>, 5> cars = {{{-22.f, "ParkedCarRed"},
+                                                                     {-13.f, "ParkedCarBlue"},
+                                                                     {-2.5f, "ParkedCarWhite"},
+                                                                     {11.f, "ParkedCarRed"},
+                                                                     {19.5f, "ParkedCarWhite"}}};
+    for (const auto& [x, model] : cars) Car(root, {x, 0, kRoadFarZ + 1.25f}, model);
+    // Benches and planters against the neighbours' fronts, out of the walkers' way.
+    const float bench = kInteriorFrontZ - kWallThickness - 0.45f;
+    for (float x : {-16.3f, 14.2f})
+        Prop(root, "Bench", "Bench", {x, 0, bench}, 180, {1.6f, 0.9f, 0.5f}, {0, 0.45f, -0.05f});
+    for (float x : {-19.4f, 11.0f, 20.2f})
+        Prop(root, "Planter", "Planter", {x, 0, bench}, 0, {0.9f, 0.6f, 0.9f}, {0, 0.3f, 0});
 
     // The town beyond: taller blocks far behind both rows, and the ground running out to them.
     Slab("FarGround", root, {-90.f, -0.04f, -90.f}, {90.f, -0.03f, 90.f}, "Grass");
-    const std::array<std::string_view, 4> far = {"Skyline", "Plaster", "Skyline", "Stucco"};
+    // Towers, one shared mesh a kind, turned now and then so the rows do not repeat.
+    const std::array<std::string_view, 4> towers = {"TowerConcrete", "TowerCream", "TowerGlass", "TowerBrick"};
     for (int i = 0; i < 12; ++i) {
         const float x = -66.f + float(i) * 12.f;
-        const float h = 14.f + float((i * 7) % 5) * 5.f;
-        Slab("SkylineBlockSouth", root, {x, 0, -64.f - float(i % 3) * 6.f}, {x + 9.f, h, -52.f - float(i % 3) * 6.f},
-             far[size_t(i) % far.size()]);
-        Slab("SkylineBlockNorth", root, {x + 3.f, 0, 44.f + float(i % 2) * 8.f},
-             {x + 11.f, h * 0.8f, 54.f + float(i % 2) * 8.f}, far[size_t(i + 1) % far.size()]);
+        auto place = [&](std::string name, std::string_view kind, eng::Vector3 at, float yaw) {
+            auto* block = eng::GameObject::Create(std::move(name), root);
+            block->transform()->SetLocalPosition(at);
+            block->transform()->SetLocalEulerAngles({0, yaw, 0});
+            WorldModels::Hang("Models/Skyline", kind, block->transform());
+        };
+        place("SkylineBlockSouth", towers[size_t(i * 3 + 1) % towers.size()],
+              {x + 4.5f, 0, -58.f - float(i % 3) * 6.f}, float(i % 2) * 180.f);
+        place("SkylineBlockNorth", towers[size_t(i * 5 + 2) % towers.size()], {x + 7.f, 0, 49.f + float(i % 2) * 8.f},
+              float((i + 1) % 2) * 180.f);
     }
 }
 
