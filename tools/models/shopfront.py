@@ -74,13 +74,13 @@ def build():
     cup_profile = [(0.0, 0.0), (0.035, 0.0), (0.045, 0.06), (0.046, 0.07), (0.04, 0.07), (0.03, 0.01), (0.0, 0.01)]
     for i, x in enumerate((-0.8, -0.71)):
         for k in range(3):
-            parts.append(lathe(f"Cup{i}_{k}", (x, k * 0.045, 0.12), cup_profile, cup, vertices=14))
+            parts.append(lathe(f"Cup{i}_{k}", (x, k * 0.045, 0.12), cup_profile, cup, vertices=10))
     for i, x in enumerate((-0.5, -0.33, -0.16)):
         parts.append(lathe(f"Jar{i}", (x, 0, 0.12), [(0.0, 0.0), (0.06, 0.0), (0.065, 0.02), (0.065, 0.17),
-                                                      (0.05, 0.19), (0.0, 0.19)], glass, vertices=14))
+                                                      (0.05, 0.19), (0.0, 0.19)], glass, vertices=10))
         parts.append(cylinder(f"JarBeans{i}", (x, 0.065 + i * 0.01, 0.12), 0.058, 0.12 + i * 0.02, beans,
-                              vertices=14))
-        parts.append(cylinder(f"JarLid{i}", (x, 0.2, 0.12), 0.052, 0.025, lid, vertices=14))
+                              vertices=10))
+        parts.append(cylinder(f"JarLid{i}", (x, 0.2, 0.12), 0.052, 0.025, lid, vertices=10))
     parts.append(box("Bag", (0.08, 0.14, 0.12), (0.16, 0.28, 0.1), kraft, bevel=0.02, segments=2, uv_scale=0.3))
     parts.append(box("BagFold", (0.08, 0.29, 0.12), (0.16, 0.03, 0.04), kraft, bevel=0.008, uv_scale=0.3))
     parts.append(box("BagLabel", (0.08, 0.14, 0.172), (0.1, 0.08, 0.004), label))
@@ -88,7 +88,7 @@ def build():
                      euler=(0, 12, 0), uv_scale=0.3))
     mug = [(0.0, 0.0), (0.04, 0.0), (0.042, 0.09), (0.036, 0.09), (0.034, 0.01), (0.0, 0.01)]
     for i, x in enumerate((0.45, 0.56, 0.67, 0.78)):
-        parts.append(lathe(f"Mug{i}", (x, 0, 0.12), mug, cupred if i % 2 == 0 else cup, vertices=14))
+        parts.append(lathe(f"Mug{i}", (x, 0, 0.12), mug, cupred if i % 2 == 0 else cup, vertices=10))
     pivot(join("WallShelf", parts), (0, 0, 0))
 
     export("Shopfront")

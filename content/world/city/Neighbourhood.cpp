@@ -19,6 +19,8 @@ namespace {
 
 using P = eng::PrimitiveType;
 
+constexpr std::string_view kFacades = "Models/StreetFacades";
+
 // A building's solid body: it stops the player, and the walkers' navigation never sees it.
 void Body(std::string name, eng::Transform* parent, eng::Vector3 min, eng::Vector3 max, std::string_view palette) {
     eng::GameObject* go = Slab(std::move(name), parent, min, max, palette);
@@ -62,12 +64,20 @@ void Building(eng::Transform* parent, const Facade& f, float front, float facing
              palette);
     };
     const float width = f.east - f.west;
+    // Pieces of the facades model stand on the front with their backs to it, facing the street.
+    const float yaw = facing < 0 ? 180.f : 0.f;
+    const auto Piece = [&](std::string_view part, float x, float y, float stretch = 1.f) {
+        auto* piece = eng::GameObject::Create(std::string(part), t);
+        piece->transform()->SetLocalPosition({x, y, front});
+        piece->transform()->SetLocalEulerAngles({0, yaw, 0});
+        piece->transform()->SetLocalScale({stretch, 1, 1});
+        WorldModels::Hang(kFacades, part, piece->transform());
+    };
     // Street level.
     if (f.shop) {
-        Face("ShopWindow", f.west + 0.4f, 0.5f, f.east - 1.8f, 2.4f, 0.0f, 0.03f, "WindowDark");
-        Face("ShopSill", f.west + 0.3f, 0.4f, f.east - 1.7f, 0.5f, 0.0f, 0.12f, f.trim);
-        Face("ShopDoor", f.east - 1.5f, 0.0f, f.east - 0.5f, 2.3f, 0.0f, 0.03f, f.trim);
-        Face("ShopDoorGlass", f.east - 1.35f, 0.9f, f.east - 0.65f, 2.1f, 0.03f, 0.04f, "WindowDark");
+        const float w0 = f.west + 0.4f, w1 = f.east - 1.8f;
+        Piece("ShopWindow", (w0 + w1) * 0.5f, 0.f, w1 - w0);
+        Piece("ShopDoor", f.east - 1.0f, 0.f);
         Face("Fascia", f.west, 2.6f, f.east, 3.1f, 0.0f, 0.08f, f.trim);
         if (!f.awning.empty()) {
             const float drop = 0.35f, out = 1.1f;
@@ -77,12 +87,11 @@ void Building(eng::Transform* parent, const Facade& f, float front, float facing
         }
     } else {
         const float door = f.west + width * 0.5f;
-        Face("Door", door - 0.5f, 0.0f, door + 0.5f, 2.2f, 0.0f, 0.04f, f.trim);
+        Piece("HouseDoor", door, 0.f);
         Face("Step", door - 0.7f, 0.0f, door + 0.7f, 0.15f, 0.0f, 0.4f, "Pavement");
-        for (float x : {f.west + width * 0.2f, f.east - width * 0.2f})
-            Face("Window", x - 0.5f, 0.9f, x + 0.5f, 2.2f, 0.0f, 0.03f, "WindowDark");
+        for (float x : {f.west + width * 0.2f, f.east - width * 0.2f}) Piece("HouseWindow", x, 0.9f);
     }
-    // Upper floors: a row of windows with sills a floor.
+    // Upper floors: a row of windows a floor, some lit.
     int floor = 0;
     for (float y = 3.6f; y + 1.6f < f.height; y += 3.f, ++floor) {
         const int count = std::max(1, int(width / 2.4f));
@@ -90,8 +99,7 @@ void Building(eng::Transform* parent, const Facade& f, float front, float facing
         for (int i = 0; i < count; ++i) {
             const float cx = f.west + step * (float(i) + 0.5f);
             const bool lit = (i + floor + int(f.west)) % 3 == 0;
-            Face("UpperWindow", cx - 0.55f, y, cx + 0.55f, y + 1.5f, 0.0f, 0.03f, lit ? "WindowLit" : "WindowDark");
-            Face("UpperSill", cx - 0.65f, y - 0.1f, cx + 0.65f, y, 0.0f, 0.1f, f.trim);
+            Piece(lit ? "UpperWindowLit" : "UpperWindow", cx, y);
         }
     }
     if (f.gable) {
