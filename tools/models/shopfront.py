@@ -1,7 +1,8 @@
 # The cafe's own dressing: white glazed tiles behind the back counter with a wooden capping rail,
-# wood panelling for the customers' walls, the chalk menu boards over the machines and the
-# open shelves with cups, coffee jars and bean bags. Every part faces +z (the room) with its
-# back on z = 0; a bay repeats along a wall and shares one mesh.
+# green tiles under the shop windows outside, wood panelling for the customers' walls, the chalk
+# menu boards over the machines and the open shelves with cups, coffee jars and bean bags. Every
+# part faces +z (the room, or the street for the riser) with its back on z = 0; a bay repeats
+# along a wall and shares one mesh.
 import os
 import sys
 
@@ -11,6 +12,7 @@ from common import (box, cylinder, export, join, lathe, material, paint_noise, p
 
 TILE_BAY = (1.0, 0.8)     # width, height of one bay of tiles
 PANEL_BAY = (1.0, 1.0)    # width, height of one bay of panelling
+RISER_BAY = (1.0, 0.58)   # width, height of one bay of the stall riser under a shop window
 BOARD = (1.6, 0.9)        # menu board, frame outside
 SHELF = 1.8               # shelf length
 
@@ -39,6 +41,17 @@ def build():
     pivot(join("TileBay", [
         box("Tiles", (0, h * 0.5, 0.006), (w, h, 0.012), tiles, uv_scale=0.6),
         box("Rail", (0, h + 0.02, 0.02), (w, 0.04, 0.04), oak, bevel=0.012, segments=2, uv_scale=1.0),
+    ]), (0, 0, 0))
+
+    # A bay of the stall riser under a shop window outside: deep green glazed tiles over a dark
+    # plinth.
+    green = painted("RiserTiles", paint_tiles(128, 4, 4, (0.14, 0.36, 0.26), (0.70, 0.70, 0.66), spread=0.03,
+                                              offset=0.0, grout_px=2, seed=57), roughness=0.15)
+    plinth = material("Plinth", (0.16, 0.16, 0.17), roughness=0.7)
+    w, h = RISER_BAY
+    pivot(join("StallRiser", [
+        box("Tiles", (0, h * 0.5 + 0.06, 0.008), (w, h - 0.12, 0.016), green, uv_scale=0.6),
+        box("Plinth", (0, 0.06, 0.015), (w, 0.12, 0.03), plinth, bevel=0.005),
     ]), (0, 0, 0))
 
     # A bay of upright boards with a moulded cap and a skirting board.

@@ -216,6 +216,17 @@ void BackWallDressing(eng::Transform* parent) {
                {"Croissant", "Sprites/Icons/Recipe/CroissantCroissant"}});
 }
 
+// Green tiles under a shop window outside, in whole bays stretched to the window's width.
+void StallRiser(eng::Transform* parent, float west, float east) {
+    const int bays = std::max(1, int(std::lround((east - west) / kTileBay)));
+    const float bay = (east - west) / float(bays);
+    for (int i = 0; i < bays; ++i) {
+        eng::GameObject* go = Dress(parent, "StallRiser",
+                                    {west + bay * (float(i) + 0.5f), 0, kInteriorFrontZ - kWallThickness}, 180);
+        go->transform()->SetLocalScale({bay / kTileBay, 1, 1});
+    }
+}
+
 // A stretch of the front wall from `west` to `east` with shop windows cut into it: piers
 // between the windows, the wall under and over each.
 void FrontWall(std::string name, eng::Transform* parent, float west, float east,
@@ -229,6 +240,7 @@ void FrontWall(std::string name, eng::Transform* parent, float west, float east,
         Wall(n + "Under", parent, {w, 0, fz - t}, {e, kWindowBottom, fz});
         Wall(n + "Over", parent, {w, kWindowTop, fz - t}, {e, kWallHeight, fz});
         ShopWindow(parent, w, e);
+        StallRiser(parent, w, e);
         x = e;
     }
     if (east > x) Wall(name + "_End", parent, {x, 0, fz - t}, {east, kWallHeight, fz});

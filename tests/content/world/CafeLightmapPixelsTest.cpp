@@ -153,6 +153,8 @@ TEST_F(CafeLightmapPixelsTest, TheCountersFootLiesInTheShadeOfTheBakedLight) {
 #if CAFE_WINDOWED
     float b0 = 0, b1 = 0, o1 = 0;
     if (!Measure(b0, b1, o1)) GTEST_SKIP() << "no window here";
+    RecordProperty("under_counter", std::to_string(b1));
+    RecordProperty("open_floor", std::to_string(o1));
     EXPECT_LT(b1, o1 - 6.f) << "under the counter " << b1 << ", open floor " << o1;
 #else
     GTEST_SKIP() << "built without the window backend";

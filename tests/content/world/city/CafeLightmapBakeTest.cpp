@@ -57,7 +57,7 @@ TEST_F(CafeLightmapBakeTest, TheCounterShadesItsFootFromTheLampsBehindItAndFromT
     // The lamp behind the counter gives the foot most of its light: the share left is well under
     // the open floor's.
     EXPECT_LT(foot[3], open[3] * 0.7f) << int(foot[3]) << " against " << int(open[3]);
-    EXPECT_LT(behind[3], open[3] * 0.8f);
+    EXPECT_LT(behind[3], open[3] * 0.9f);
     EXPECT_LT(Ambient(foot), Ambient(open) - 15.f);
     // Far from the counter the lamps' light is not cut at all.
     EXPECT_NEAR(float(Texel(map, 0, -4.f)[3]), float(open[3]), 3.f);

@@ -16,6 +16,7 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Sprite.h"
 #include "engine/render/WorldText.h"
 #include "game/core/pool/ObjectPoolItemType.h"
 #include "game/world/city/VQPfCafe.h"
@@ -43,7 +44,9 @@ protected:
     std::vector<eng::Transform*> Named(const std::string& name) const {
         std::vector<eng::Transform*> out;
         for (eng::Transform* t : root->GetComponentsInChildren<eng::Transform>())
-            if (t->gameObject()->name() == name) out.push_back(t);
+            // The holder, not the model's part of the same name under it.
+            if (t->gameObject()->name() == name && !(t->parent() && t->parent()->gameObject()->name() == name))
+                out.push_back(t);
         return out;
     }
 
@@ -158,7 +161,9 @@ TEST_F(CityDressingTest, MenuBoardsReadFromTheRoom) {
             EXPECT_LT(pic.x, text.x) << lines[i]->text();
             EXPECT_NEAR(pic.y, text.y, 0.01f);
             EXPECT_LT(text.z, kInteriorBackZ - 0.035f) << "behind the slate";
-            if (i > 0) EXPECT_LT(text.y, lines[i - 1]->transform()->position().y);
+            if (i > 0) {
+                EXPECT_LT(text.y, lines[i - 1]->transform()->position().y);
+            }
         }
     }
 }
