@@ -74,7 +74,7 @@ def build():
             bevel=0.01, uv_scale=1.0),
         box("FrameRight", (bw * 0.5 - frame * 0.5, bh * 0.5, 0.025), (frame, bh - frame * 2, 0.05), oak,
             bevel=0.01, uv_scale=1.0),
-        box("ChalkLedge", (0, 0.0, 0.06), (bw * 0.7, 0.02, 0.06), oak, uv_scale=1.0),
+        box("ChalkLedge", (0, 0.0, 0.04), (bw * 0.7, 0.02, 0.04), oak, uv_scale=1.0),
     ]), (0, 0, 0))
 
     # An open shelf: an oak board on two iron brackets, its top at y = 0, with what a cafe keeps
