@@ -1,14 +1,41 @@
 # The neighbours' fronts, in pieces that repeat along the block and share their meshes: sash
 # windows for the upper floors (dark and lit), a house window with shutters, a panelled front door
 # with a fanlight, a glazed shop door and a shop window one metre wide that the street stretches
-# to each shop's width. Every piece faces +z with its back on z = 0 and its foot at y = 0.
+# to each shop's width. Every piece faces +z with its back on z = 0 and its foot at y = 0. The
+# walls' pictures (brick, stucco, plaster) go beside the model in assets/Models/Textures.
 import os
 import sys
 
 import bpy
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from common import box, cylinder, export, join, material, pivot, run  # noqa: E402
+from common import (OUT, box, cylinder, export, join, material, paint_noise, paint_tiles, pivot,  # noqa: E402
+                    run)
+
+# The neighbours' walls: pictures two metres square that the street repeats over each wall.
+WALLS = {
+    "FacadeBrick": lambda: paint_tiles(256, 8, 28, (0.62, 0.32, 0.24), (0.74, 0.70, 0.64), spread=0.07,
+                                       grout_px=2, seed=61, bevel=False),
+    "FacadeStucco": lambda: paint_noise(128, (0.92, 0.84, 0.68), (0.82, 0.74, 0.58), blobs=60, seed=62),
+    "FacadePlaster": lambda: paint_noise(128, (0.80, 0.86, 0.88), (0.72, 0.78, 0.80), blobs=30, seed=63),
+}
+
+
+def write_walls():
+    import numpy
+    folder = os.path.join(OUT, "Textures")
+    os.makedirs(folder, exist_ok=True)
+    for name, paint in WALLS.items():
+        pic = numpy.asarray(paint(), dtype=float)
+        h, w = pic.shape[0], pic.shape[1]
+        pic = numpy.concatenate([pic, numpy.ones((h, w, 1))], axis=2)
+        image = bpy.data.images.new(name, w, h, alpha=False)
+        image.pixels.foreach_set(numpy.ascontiguousarray(pic[::-1]).reshape(-1).astype(numpy.float32))
+        image.filepath_raw = os.path.join(folder, name + ".png")
+        image.file_format = "PNG"
+        image.save()
+        bpy.data.images.remove(image)
+        print(f"models: wrote assets/Models/Textures/{name}.png")
 
 
 def sash(name, width, height, pane, frame, sill):
@@ -83,6 +110,7 @@ def build():
         box("Transom", (0, 2.1, 0.03), (1.0, 0.04, 0.05), shopframe),
     ]), (0, 0, 0))
     export("StreetFacades")
+    write_walls()
 
 
 run(build)

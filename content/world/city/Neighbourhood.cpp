@@ -2,16 +2,22 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
 #include <string>
 #include <string_view>
+#include <tuple>
+#include <unordered_map>
 
 #include "content/world/WorldModels.h"
+#include "content/world/WorldPalette.h"
 #include "content/world/WorldPrimitives.h"
 #include "content/world/city/CityLayout.h"
 #include "content/world/city/CityShapes.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/Material.h"
+#include "engine/render/Texture2D.h"
 
 namespace cafe::content::city {
 
@@ -21,9 +27,35 @@ using P = eng::PrimitiveType;
 
 constexpr std::string_view kFacades = "Models/StreetFacades";
 
+// The walls' pictures (made with the facades model) are two metres square: a building's walls
+// repeat one over their width and height. One material a kind of wall and size, kept for the
+// engine context like the palette's.
+eng::Material* WallMaterial(std::string_view palette, float width, float height) {
+    static const std::unordered_map<std::string_view, std::string_view> kPictures = {
+        {"Brick", "Models/Textures/FacadeBrick"},
+        {"Stucco", "Models/Textures/FacadeStucco"},
+        {"Plaster", "Models/Textures/FacadePlaster"}};
+    const auto picture = kPictures.find(palette);
+    if (picture == kPictures.end()) return WorldPalette::Get(palette);
+    const eng::Vector2 repeat{std::max(1.f, std::round(width / 2.f)), std::max(1.f, std::round(height / 2.f))};
+    static std::map<std::tuple<std::string_view, float, float>, eng::Ref<eng::Material>> cache;
+    eng::Ref<eng::Material>& slot = cache[{picture->first, repeat.x, repeat.y}];
+    if (!slot) {
+        eng::Texture2D* texture = eng::Texture2D::Load(picture->second);
+        if (!texture) return WorldPalette::Get(palette);
+        texture->SetWrapMode(eng::TextureWrapMode::Repeat);
+        eng::Material* m = eng::Material::CreateCopy(WorldPalette::Get("Light"));
+        m->SetColor("_BaseColor", {1, 1, 1, 1});
+        m->SetTexture("_BaseMap", texture);
+        m->SetTextureScale("_BaseMap", repeat);
+        slot = m;
+    }
+    return slot.Get();
+}
+
 // A building's solid body: it stops the player, and the walkers' navigation never sees it.
 void Body(std::string name, eng::Transform* parent, eng::Vector3 min, eng::Vector3 max, std::string_view palette) {
-    eng::GameObject* go = Slab(std::move(name), parent, min, max, palette);
+    eng::GameObject* go = Slab(std::move(name), parent, min, max, WallMaterial(palette, max.x - min.x, max.y - min.y));
     go->AddComponent<eng::BoxCollider>();
 }
 
@@ -114,7 +146,7 @@ void Building(eng::Transform* parent, const Facade& f, float front, float facing
         }
         // The gable ends: a wedge under the roof, drawn as a box narrowed towards the ridge.
         Slab("Gable", t, {f.west + 0.05f, f.height, mid - depth * 0.25f}, {f.east - 0.05f, f.height + rise * 0.5f,
-                                                                         mid + depth * 0.25f}, f.wall);
+                                                                         mid + depth * 0.25f}, WallMaterial(f.wall, width, rise));
         Slab("Chimney", t, {f.east - 1.2f, f.height + rise * 0.4f, mid - 0.3f}, {f.east - 0.7f, f.height + rise + 0.6f,
                                                                                 mid + 0.3f}, "Brick");
     } else {

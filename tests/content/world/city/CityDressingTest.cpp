@@ -12,6 +12,7 @@
 #include "engine/core/Templates.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
@@ -109,6 +110,26 @@ TEST_F(CityDressingTest, RepeatedStreetPropsShareOneMeshAndStandInTheirColliders
         meshes.erase(std::unique(meshes.begin(), meshes.end()), meshes.end());
         EXPECT_EQ(meshes.size(), c.distinctMeshes);
     }
+}
+
+// The neighbours' brick, stucco and plaster walls show their two-metre pictures repeated over
+// their size, so a brick is a brick's size on a narrow house and on a wide shop alike.
+TEST_F(CityDressingTest, NeighboursWallsRepeatTheirPicturesByTheirSize) {
+    int textured = 0;
+    for (eng::Transform* t : Named("Walls")) {
+        const auto* r = t->gameObject()->GetComponent<eng::MeshRenderer>();
+        ASSERT_NE(r, nullptr);
+        const eng::Material* m = r->sharedMaterial();
+        if (!m || !m->GetTexture("_BaseMap")) continue;
+        ++textured;
+        const eng::Bounds b = r->bounds();
+        const eng::Vector2 scale = m->GetTextureScale("_BaseMap");
+        EXPECT_NEAR(b.size().x / scale.x, 2.f, 0.6f) << t->position().x;
+        EXPECT_NEAR(b.size().y / scale.y, 2.f, 0.6f) << t->position().x;
+    }
+    const auto walls = Named("Walls");
+    ASSERT_FALSE(walls.empty());
+    EXPECT_EQ(textured, int(walls.size()));
 }
 
 // The back wall's tiles run in whole bays over the back counter, from the west wall to the
