@@ -24,6 +24,9 @@ constexpr float kWindowBottom = 0.7f, kWindowTop = 2.6f;
 // The share of the lamps' direct light the floor keeps in the open: enough to read as lit, low
 // enough that the floor's colour stays off the top of the tone curve, where shade would vanish.
 constexpr float kLampOnFloor = 0.6f;
+// Daylight through the shop windows against the room's light: the floor by the glass reads
+// brighter, fading into the room.
+constexpr float kDaylightThroughGlass = 4.f;
 
 // Hits on glass do not stop light.
 bool Blocked(eng::Vector3 from, eng::Vector3 dir, float length) {
@@ -136,7 +139,9 @@ FloorLightmap BakeFloorLightmap(int section) {
                 day += w;
                 mean += d * w * 4.f;
             }
-            day = std::min(1.f, day * 0.25f * 0.25f / kPi);
+            // The share of the floor's view the glass fills (each point stands for a 0.5 m square
+            // of pane), times the daylight's brightness through it.
+            day = std::min(1.f, day * 0.25f / kPi * kDaylightThroughGlass);
             // The lamps' light as the renderer would give it, and the share of it that gets here.
             float lampAll = 0.f, lampSeen = 0.f;
             for (const Lamp& lamp : lamps) {
