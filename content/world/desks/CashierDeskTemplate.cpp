@@ -52,14 +52,16 @@ void AddCounterModel(eng::Transform* root, float length) {
 }
 
 eng::FreeLookCamera* AddDeskView(eng::Transform* root) {
-    // Over the worker's shoulder onto the tray and the terminal.
-    eng::Transform* lookAt = Point("ViewTarget", root, {0.05f, kCounterHeight + 0.05f, 0.02f});
+    // Over the worker's shoulder onto the tray and the terminal, far enough back and looking up
+    // enough that the customer across the counter stands under the top bar with the bubble in
+    // sight, and the register's display stays above the payment screens.
+    eng::Transform* lookAt = Point("ViewTarget", root, {0.05f, kCounterHeight + 0.2f, 0.02f});
     auto* cam = eng::GameObject::Create("CmFreeLookForPlayer", root)->AddComponent<eng::FreeLookCamera>();
     cam->SetLookAt(lookAt);
     cam->SetFollow(lookAt);
-    cam->SetOrbit(0, {0.8f, 0.55f});
-    cam->SetOrbit(1, {0.5f, 0.85f});
-    cam->SetOrbit(2, {0.25f, 0.75f});
+    cam->SetOrbit(0, {0.75f, 1.f});
+    cam->SetOrbit(1, {0.4f, 1.25f});
+    cam->SetOrbit(2, {0.2f, 1.1f});
     // The worker's side is +z, in the desk's own frame however the desk is turned.
     cam->SetBindingMode(eng::FreeLookCamera::BindingMode::LockToTargetWithWorldUp);
     cam->SetXAxisValue(180.f);
