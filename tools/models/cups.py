@@ -48,7 +48,7 @@ def build():
         pivot(join(f"Lid{name}ToGo", [
             lathe("Flat", (0, 0, 0), [(0.0, 0.0), (r * 1.08, 0.0), (r * 1.08, 0.01), (r * 0.95, 0.012), (0.0, 0.012)],
                   plastic, vertices=20),
-            cylinder("Straw", (0.01, 0.06, 0), 0.004, 0.12, red, vertices=8, euler=(0, 0, -8)),
+            cylinder("Straw", (0.01, 0.02, 0), 0.004, 0.06, red, vertices=8, euler=(0, 0, -8)),
         ]), (0, 0, 0))
 
     export("Cups")

@@ -68,7 +68,7 @@ protected:
     // Whether `go` shows a model, and what of it stands outside what can be hit or lets its own
     // collider stand past it. With `ownPiecesOnly`, only the model parts placed on `go` itself.
     static bool Fit(const std::string& name, eng::GameObject* go, bool ownPiecesOnly,
-                    std::vector<std::string>& findings) {
+                    std::vector<std::string>& findings, bool neverHit = false) {
         eng::Bounds seen, hit;
         bool anySeen = false, anyHit = false;
         for (auto* r : go->GetComponentsInChildren<eng::MeshRenderer>(true)) {
@@ -89,7 +89,7 @@ protected:
         auto* own = go->GetComponent<eng::Collider>();
         if (!anySeen) return false;
         // What is seen can be hit, and the object's own collider has something to see over it.
-        if (!anyHit || !Within(seen, hit, kSlack))
+        if (neverHit ? anyHit : (!anyHit || !Within(seen, hit, kSlack)))
             findings.push_back(name + ": model " + Text(seen) + " outside its colliders " + Text(hit));
         if (own && !own->isTrigger() && !Within(BoxOf(*own), seen, kSlack))
             findings.push_back(name + ": collider " + Text(BoxOf(*own)) + " past its model " + Text(seen));
@@ -127,7 +127,9 @@ TEST_F(WorldModelsTest, EveryModelATemplateNamesFitsItsColliders) {
         if (type == VQObjectPoolItemType::VQPfCity1) continue;
         eng::GameObject* go = eng::Templates::Instantiate(ObjectPoolItemTypes::PathOf(type));
         if (!go) continue;
-        if (Fit(ObjectPoolItemTypes::NameOf(type), go, false, findings)) withModels.insert(type);
+        // The tray is carried and set down by the desk; nothing aims at it or walks round it.
+        const bool neverHit = type == VQObjectPoolItemType::VQPfCustomerTray;
+        if (Fit(ObjectPoolItemTypes::NameOf(type), go, false, findings, neverHit)) withModels.insert(type);
         eng::Object::Destroy(go);
     }
     Frame();
@@ -142,7 +144,7 @@ TEST_F(WorldModelsTest, EveryModelATemplateNamesFitsItsColliders) {
                    P::VQPfDecoratorPlantSmall1, P::VQPfDecoratorPlantSmall6, P::VQPfDecoratorShelfBook,
                    P::VQPfDecoratorShelfPlant, P::VQPfContainerBoxItemSmall, P::VQPfContainerBoxFurnitureSmall,
                    P::VQPfCustomerCupCoffee, P::VQPfCustomerCupJuiceToGo, P::VQPfCustomerCupSmoothie,
-                   P::VQPfCustomerTray})
+                   P::VQPfCustomerTray, P::VQPfCustomerTrayTrash})
         EXPECT_TRUE(withModels.count(type)) << ObjectPoolItemTypes::NameOf(type) << " shows no model";
 }
 
