@@ -37,7 +37,8 @@ eng::Material* WallMaterial(std::string_view palette, float width, float height)
         {"Plaster", "Models/Textures/FacadePlaster"}};
     const auto picture = kPictures.find(palette);
     if (picture == kPictures.end()) return WorldPalette::Get(palette);
-    const eng::Vector2 repeat{std::max(1.f, std::round(width / 2.f)), std::max(1.f, std::round(height / 2.f))};
+    const eng::Vector2 repeat{std::max(1.f, std::round(width / 2.f)),
+                              std::max(1.f, std::round(height / 2.f))};
     static std::map<std::tuple<std::string_view, float, float>, eng::Ref<eng::Material>> cache;
     eng::Ref<eng::Material>& slot = cache[{picture->first, repeat.x, repeat.y}];
     if (!slot) {
@@ -54,8 +55,10 @@ eng::Material* WallMaterial(std::string_view palette, float width, float height)
 }
 
 // A building's solid body: it stops the player, and the walkers' navigation never sees it.
-void Body(std::string name, eng::Transform* parent, eng::Vector3 min, eng::Vector3 max, std::string_view palette) {
-    eng::GameObject* go = Slab(std::move(name), parent, min, max, WallMaterial(palette, max.x - min.x, max.y - min.y));
+void Body(std::string name, eng::Transform* parent, eng::Vector3 min, eng::Vector3 max,
+          std::string_view palette) {
+    eng::GameObject* go =
+        Slab(std::move(name), parent, min, max, WallMaterial(palette, max.x - min.x, max.y - min.y));
     go->AddComponent<eng::BoxCollider>();
 }
 
@@ -73,11 +76,11 @@ void Shape(eng::Transform* parent, P type, std::string name, eng::Vector3 at, en
 }
 
 struct Facade {
-    float west, east;    // along the street
-    float height;        // eaves
+    float west, east;                     // along the street
+    float height;                         // eaves
     std::string_view wall, trim, awning;  // an empty awning: none
-    bool shop;           // a shop window and door at street level, else a house door and windows
-    bool gable;          // a pitched roof, else a flat roof with a parapet
+    bool shop;   // a shop window and door at street level, else a house door and windows
+    bool gable;  // a pitched roof, else a flat roof with a parapet
 };
 
 // One building whose front is the plane z = `front`, facing `facing` (-1: the front looks down
@@ -115,13 +118,15 @@ void Building(eng::Transform* parent, const Facade& f, float front, float facing
             const float drop = 0.35f, out = 1.1f;
             const float slope = std::atan2(drop, out) * eng::Math::Rad2Deg;
             Shape(t, P::Cube, "Awning", {(f.west + f.east) * 0.5f, 2.45f - drop * 0.5f, Z(out * 0.5f)},
-                  {width - 0.4f, 0.03f, std::sqrt(out * out + drop * drop)}, f.awning, {facing * slope, 0, 0});
+                  {width - 0.4f, 0.03f, std::sqrt(out * out + drop * drop)}, f.awning,
+                  {facing * slope, 0, 0});
         }
     } else {
         const float door = f.west + width * 0.5f;
         Piece("HouseDoor", door, 0.f);
         Face("Step", door - 0.7f, 0.0f, door + 0.7f, 0.15f, 0.0f, 0.4f, "Pavement");
-        for (float x : {f.west + width * 0.2f, f.east - width * 0.2f}) Piece("HouseWindow", x, 0.9f);
+        for (float x : {f.west + width * 0.2f, f.east - width * 0.2f})
+            Piece("HouseWindow", x, 0.9f);
     }
     // Upper floors: a row of windows a floor, some lit.
     int floor = 0;
@@ -141,19 +146,21 @@ void Building(eng::Transform* parent, const Facade& f, float front, float facing
         const float length = std::sqrt(half * half + rise * rise);
         const float mid = (zMin + zMax) * 0.5f;
         for (float side : {-1.f, 1.f}) {
-            Shape(t, P::Cube, "Roof", {(f.west + f.east) * 0.5f, f.height + rise * 0.5f, mid + side * half * 0.5f},
+            Shape(t, P::Cube, "Roof",
+                  {(f.west + f.east) * 0.5f, f.height + rise * 0.5f, mid + side * half * 0.5f},
                   {width + 0.3f, 0.12f, length}, "Roof", {side * slope, 0, 0});
         }
         // The gable ends: a wedge under the roof, drawn as a box narrowed towards the ridge.
-        Slab("Gable", t, {f.west + 0.05f, f.height, mid - depth * 0.25f}, {f.east - 0.05f, f.height + rise * 0.5f,
-                                                                         mid + depth * 0.25f}, WallMaterial(f.wall, width, rise));
-        Slab("Chimney", t, {f.east - 1.2f, f.height + rise * 0.4f, mid - 0.3f}, {f.east - 0.7f, f.height + rise + 0.6f,
-                                                                                mid + 0.3f}, "Brick");
+        Slab("Gable", t, {f.west + 0.05f, f.height, mid - depth * 0.25f},
+             {f.east - 0.05f, f.height + rise * 0.5f, mid + depth * 0.25f},
+             WallMaterial(f.wall, width, rise));
+        Slab("Chimney", t, {f.east - 1.2f, f.height + rise * 0.4f, mid - 0.3f},
+             {f.east - 0.7f, f.height + rise + 0.6f, mid + 0.3f}, "Brick");
     } else {
-        Slab("Parapet", t, {f.west - 0.05f, f.height, zMin - 0.05f}, {f.east + 0.05f, f.height + 0.4f, zMax + 0.05f},
-             f.trim);
-        Slab("Roof", t, {f.west + 0.1f, f.height + 0.05f, zMin + 0.1f}, {f.east - 0.1f, f.height + 0.3f, zMax - 0.1f},
-             "Roof");
+        Slab("Parapet", t, {f.west - 0.05f, f.height, zMin - 0.05f},
+             {f.east + 0.05f, f.height + 0.4f, zMax + 0.05f}, f.trim);
+        Slab("Roof", t, {f.west + 0.1f, f.height + 0.05f, zMin + 0.1f},
+             {f.east - 0.1f, f.height + 0.3f, zMax - 0.1f}, "Roof");
     }
 }
 
@@ -161,8 +168,8 @@ constexpr std::string_view kProps = "Models/StreetProps";
 
 // A street prop from the props model, about its own origin under a root that holds its collider:
 // the player bumps into it, the walkers' navigation never sees it.
-eng::Transform* Prop(eng::Transform* parent, std::string name, std::string_view part, eng::Vector3 at, float yaw,
-                     eng::Vector3 colliderSize, eng::Vector3 colliderCentre) {
+eng::Transform* Prop(eng::Transform* parent, std::string name, std::string_view part, eng::Vector3 at,
+                     float yaw, eng::Vector3 colliderSize, eng::Vector3 colliderCentre) {
     auto* go = eng::GameObject::Create(std::move(name), parent);
     eng::Transform* t = go->transform();
     t->SetLocalPosition(at);
@@ -176,7 +183,8 @@ eng::Transform* Prop(eng::Transform* parent, std::string name, std::string_view 
 
 // A lamp post whose lantern hangs towards `facing` (-1: -z, +1: +z).
 void StreetLamp(eng::Transform* parent, eng::Vector3 at, float facing) {
-    Prop(parent, "StreetLamp", "StreetLamp", at, facing < 0 ? 180.f : 0.f, {0.25f, 4.4f, 0.25f}, {0, 2.2f, 0});
+    Prop(parent, "StreetLamp", "StreetLamp", at, facing < 0 ? 180.f : 0.f, {0.25f, 4.4f, 0.25f},
+         {0, 2.2f, 0});
 }
 
 void Tree(eng::Transform* parent, eng::Vector3 at, float size, float yaw) {
@@ -214,15 +222,18 @@ void BuildNeighbourhood(eng::Transform* cityRoot) {
         {9.5f, 19.f, 12.5f, "Brick", "Light", "Accent", true, false},
         {19.5f, 29.5f, 9.5f, "Plaster", "WoodDark", "", false, true},
     }};
-    for (const Facade& f : terrace) Building(root, f, across, 1, 10.f);
+    for (const Facade& f : terrace)
+        Building(root, f, across, 1, 10.f);
 
-    // Street lamps on both pavements, trees between them, cars parked along the far kerb.
-    for (float x = -26.f; x <= 26.f; x += 9.f) {
+    // Street lamps on both pavements, trees between them, cars parked along the far kerb. On the
+    // cafe's side the lamps stand either side of its door, so none hides the name over it.
+    for (float x = -22.5f; x <= 26.f; x += 9.f)
         StreetLamp(root, {x, 0, kRoadNearZ + 0.5f}, -1);
-        StreetLamp(root, {x + 4.5f, 0, kRoadFarZ - 0.5f}, 1);
-    }
+    for (float x = -21.5f; x <= 26.f; x += 9.f)
+        StreetLamp(root, {x, 0, kRoadFarZ - 0.5f}, 1);
     int turn = 0;
-    for (float x : {-24.f, -15.5f, 12.5f, 21.f}) Tree(root, {x, 0, kRoadNearZ + 1.4f}, 1.f, float(turn++ * 97 % 360));
+    for (float x : {-24.f, -15.5f, 12.5f, 21.f})
+        Tree(root, {x, 0, kRoadNearZ + 1.4f}, 1.f, float(turn++ * 97 % 360));
     // On the far pavement the trees stand in the lamps' line, clear of the walkers' way.
     for (float x : {-17.f, -8.f, 1.f, 10.f, 19.f})
         Tree(root, {x, 0, kRoadFarZ - 0.6f}, 1.1f, float(turn++ * 97 % 360));
@@ -231,7 +242,8 @@ void BuildNeighbourhood(eng::Transform* cityRoot) {
                                                                      {-2.5f, "ParkedCarWhite"},
                                                                      {11.f, "ParkedCarRed"},
                                                                      {19.5f, "ParkedCarWhite"}}};
-    for (const auto& [x, model] : cars) Car(root, {x, 0, kRoadFarZ + 1.25f}, model);
+    for (const auto& [x, model] : cars)
+        Car(root, {x, 0, kRoadFarZ + 1.25f}, model);
     // Benches and planters against the neighbours' fronts, out of the walkers' way.
     const float bench = kInteriorFrontZ - kWallThickness - 0.45f;
     for (float x : {-16.3f, 14.2f})
@@ -242,7 +254,8 @@ void BuildNeighbourhood(eng::Transform* cityRoot) {
     // The town beyond: taller blocks far behind both rows, and the ground running out to them.
     Slab("FarGround", root, {-90.f, -0.04f, -90.f}, {90.f, -0.03f, 90.f}, "Grass");
     // Towers, one shared mesh a kind, turned now and then so the rows do not repeat.
-    const std::array<std::string_view, 4> towers = {"TowerConcrete", "TowerCream", "TowerGlass", "TowerBrick"};
+    const std::array<std::string_view, 4> towers = {"TowerConcrete", "TowerCream", "TowerGlass",
+                                                    "TowerBrick"};
     for (int i = 0; i < 12; ++i) {
         const float x = -66.f + float(i) * 12.f;
         auto place = [&](std::string name, std::string_view kind, eng::Vector3 at, float yaw) {
@@ -253,8 +266,8 @@ void BuildNeighbourhood(eng::Transform* cityRoot) {
         };
         place("SkylineBlockSouth", towers[size_t(i * 3 + 1) % towers.size()],
               {x + 4.5f, 0, -58.f - float(i % 3) * 6.f}, float(i % 2) * 180.f);
-        place("SkylineBlockNorth", towers[size_t(i * 5 + 2) % towers.size()], {x + 7.f, 0, 49.f + float(i % 2) * 8.f},
-              float((i + 1) % 2) * 180.f);
+        place("SkylineBlockNorth", towers[size_t(i * 5 + 2) % towers.size()],
+              {x + 7.f, 0, 49.f + float(i % 2) * 8.f}, float((i + 1) % 2) * 180.f);
     }
 }
 
