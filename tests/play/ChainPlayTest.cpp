@@ -397,6 +397,7 @@ TEST(ChainPlayTest, AFreshGameIsPlayedThroughItsWholeTaskChainByTouch) {
     int boxesBought = 0;
     int stillDays = 0;
     std::string lastWhy;
+    std::string lastLeaving;
     int lastTask = -1;
     for (int day = 0; day < kMostDays && !ChainDone(); ++day) {
         SCOPED_TRACE("day " + std::to_string(day + 1));
@@ -407,8 +408,15 @@ TEST(ChainPlayTest, AFreshGameIsPlayedThroughItsWholeTaskChainByTouch) {
             // A go that stopped half way may have left the phone up over the view.
             std::string closing;
             if (!CloseTheOrderApp(closing)) std::printf("  the phone stays up: %s\n", closing.c_str());
-            // Off the desk before closing, as the close-cafe dialog takes the controls there.
-            if (ClosingSoon()) return LeaveTheDesk(dayWhy);
+            // Off the desk before closing, as the close-cafe dialog takes the controls there. A
+            // customer still at the desk keeps the player there: the day driver serves them out.
+            if (ClosingSoon()) {
+                std::string leaving;
+                if (!LeaveTheDesk(leaving) && leaving != lastLeaving)
+                    std::printf("  still at the desk before closing: %s\n", leaving.c_str());
+                lastLeaving = leaving;
+                return true;
+            }
             if (ChainDone()) return true;
             std::string reason;
             const int before = PlayDriver::TaskIndex();
