@@ -475,3 +475,161 @@ def run(build):
     reset()
     build()
     bpy.ops.wm.quit_blender() if "--keep" not in sys.argv else None
+
+
+# ---------------------------------------------------------------- painted pictures
+#
+# Pictures painted here, pixel by pixel, for the parts that must show a pattern whatever the
+# renderer's bake gives: tiles, bricks, planks, window grids, bark, foliage. A picture is an
+# array of rows (top row first) of RGB or RGBA floats in 0..1.
+
+def _rng(seed):
+    import numpy
+    return numpy.random.default_rng(seed)
+
+
+def paint_tiles(size, cols, rows, colour, grout, spread=0.04, offset=0.5, grout_px=2, seed=1, bevel=True):
+    """Tiles or bricks: `cols` by `rows` in the square, every other row shifted by `offset` of a
+    tile, each tile a little lighter or darker than `colour`, lit along its top edge."""
+    import numpy
+    rng = _rng(seed)
+    h = w = size
+    img = numpy.zeros((h, w, 3))
+    tw, th = w / cols, h / rows
+    shade = rng.uniform(-spread, spread, (rows, cols + 1))
+    ys, xs = numpy.mgrid[0:h, 0:w]
+    row = (ys // th).astype(int)
+    shift = (row % 2) * offset * tw
+    col = (((xs + shift) // tw).astype(int)) % cols
+    fx = ((xs + shift) % tw)
+    fy = ys % th
+    base = numpy.array(colour)[None, None, :] + shade[row, col][:, :, None]
+    if bevel:
+        base = base + 0.06 * (fy < 3)[:, :, None] - 0.05 * (fy > th - 4)[:, :, None]
+    base = base + rng.normal(0, 0.012, (h, w, 1))
+    joint = (fx < grout_px) | (fy < grout_px)
+    img[:] = numpy.where(joint[:, :, None], numpy.array(grout)[None, None, :], base)
+    return numpy.clip(img, 0, 1)
+
+
+def paint_planks(size, planks, colour, dark, seed=2):
+    """Boards along x: `planks` across the square, each with its own tone, grain and butt joint."""
+    import numpy
+    rng = _rng(seed)
+    h = w = size
+    ys, xs = numpy.mgrid[0:h, 0:w].astype(float)
+    ph = h / planks
+    row = (ys // ph).astype(int)
+    tone = rng.uniform(-0.05, 0.05, planks)[row]
+    phase = rng.uniform(0, 6.28, planks)[row]
+    grain = 0.5 + 0.5 * numpy.sin(ys * 0.9 + 3.0 * numpy.sin(xs * 0.05 + phase) + phase)
+    mix = (0.35 * grain + tone + 0.5)[:, :, None]
+    img = numpy.array(dark)[None, None, :] * (1 - mix) + numpy.array(colour)[None, None, :] * mix
+    joints = rng.uniform(0, w, planks)[row]
+    seam = ((ys % ph) < 1.2) | (numpy.abs(xs - joints) < 1.0)
+    img = numpy.where(seam[:, :, None], numpy.array(dark)[None, None, :] * 0.6, img)
+    return numpy.clip(img + rng.normal(0, 0.01, (h, w, 1)), 0, 1)
+
+
+def paint_noise(size, colour, colour2, blobs=40, seed=3):
+    """A mottled surface between two colours (bark, leaves, stone), tiling."""
+    import numpy
+    rng = _rng(seed)
+    h = w = size
+    ys, xs = numpy.mgrid[0:h, 0:w].astype(float)
+    field = numpy.zeros((h, w))
+    for _ in range(blobs):
+        cx, cy, r = rng.uniform(0, w), rng.uniform(0, h), rng.uniform(size * 0.04, size * 0.14)
+        dx = numpy.minimum(numpy.abs(xs - cx), w - numpy.abs(xs - cx))
+        dy = numpy.minimum(numpy.abs(ys - cy), h - numpy.abs(ys - cy))
+        field += numpy.exp(-(dx * dx + dy * dy) / (r * r)) * rng.uniform(-1, 1)
+    field = (field - field.min()) / max(1e-6, field.max() - field.min())
+    field = field + rng.normal(0, 0.06, (h, w))
+    f = numpy.clip(field, 0, 1)[:, :, None]
+    return numpy.array(colour2)[None, None, :] * (1 - f) + numpy.array(colour)[None, None, :] * f
+
+
+def paint_windows(size, cols, rows, wall, glass, lit, frame, lit_share=0.3, seed=4, base=None):
+    """A facade: a grid of windows on a wall (a colour, or the picture `base`), some lit, each
+    with a frame and a sill."""
+    import numpy
+    rng = _rng(seed)
+    if base is not None:
+        img = numpy.array(base, dtype=float)[:, :, :3].copy()
+    else:
+        img = numpy.zeros((size, size, 3)) + numpy.array(wall)[None, None, :]
+        img += rng.normal(0, 0.015, (size, size, 1))
+    cw, ch = size / cols, size / rows
+    for r in range(rows):
+        for c in range(cols):
+            x0, x1 = int(c * cw + cw * 0.2), int(c * cw + cw * 0.8)
+            y0, y1 = int(r * ch + ch * 0.2), int(r * ch + ch * 0.78)
+            img[y0 - 1:y1 + 1, x0 - 1:x1 + 1] = frame
+            pane = numpy.array(lit if rng.uniform() < lit_share else glass)
+            img[y0 + 1:y1 - 1, x0 + 1:x1 - 1] = pane
+            # A lighter top corner on the glass: sky reflected.
+            img[y0 + 1:y0 + 1 + max(1, (y1 - y0) // 4), x0 + 1:x1 - 1] += 0.08
+            img[y1 + 1:y1 + 3, x0 - 2:x1 + 2] = frame
+    return numpy.clip(img, 0, 1)
+
+
+def painted(name, picture, roughness=0.5, metallic=0.0, alpha=1.0, emission=None):
+    """A material showing `picture` (rows top first) as its base colour; the parts' texture
+    coordinates repeat it."""
+    import numpy
+    if name in _materials:
+        return _materials[name]
+    pic = numpy.asarray(picture, dtype=float)
+    h, w = pic.shape[0], pic.shape[1]
+    if pic.shape[2] == 3:
+        pic = numpy.concatenate([pic, numpy.ones((h, w, 1))], axis=2)
+    image = bpy.data.images.new(f"Painted_{name}", w, h, alpha=True)
+    # Blender keeps the bottom row first.
+    image.pixels.foreach_set(numpy.ascontiguousarray(pic[::-1]).reshape(-1).astype(numpy.float32))
+    path = os.path.join(bpy.app.tempdir, image.name + ".png")
+    image.filepath_raw = path
+    image.file_format = "PNG"
+    image.save()
+    image.source = "FILE"
+    image.reload()
+    image.pack()
+    m = bpy.data.materials.new(name)
+    m.use_nodes = True
+    nodes, links = m.node_tree.nodes, m.node_tree.links
+    bsdf = nodes["Principled BSDF"]
+    bsdf.inputs["Roughness"].default_value = roughness
+    bsdf.inputs["Metallic"].default_value = metallic
+    if emission:
+        bsdf.inputs["Emission"].default_value = (*emission, 1)
+    if alpha < 1.0:
+        bsdf.inputs["Alpha"].default_value = alpha
+        m.blend_method = "BLEND"
+    tex = nodes.new("ShaderNodeTexImage")
+    tex.image = image
+    coords = nodes.new("ShaderNodeTexCoord")
+    links.new(coords.outputs["UV"], tex.inputs["Vector"])
+    links.new(tex.outputs["Color"], bsdf.inputs["Base Color"])
+    _materials[name] = m
+    return m
+
+
+def panel(name, at, width, height, mat, facing=(0, 0, 0)):
+    """A flat rectangle centred at `at` facing the game's +z (turned by `facing`), its texture
+    coordinates running once over it: boards, signs, pictures."""
+    mesh = bpy.data.meshes.new(name)
+    bm = bmesh.new()
+    hw, hh = width * 0.5, height * 0.5
+    # Seen from the front (game +z) the picture's left edge is at game +x; the corners wind so
+    # that the face looks at game +z (Blender -y).
+    vs = [bm.verts.new(to_blender(p)) for p in ((hw, -hh, 0), (-hw, -hh, 0), (-hw, hh, 0), (hw, hh, 0))]
+    face = bm.faces.new(vs)
+    uv = bm.loops.layers.uv.new()
+    for loop, (u, v) in zip(face.loops, ((0, 0), (1, 0), (1, 1), (0, 1))):
+        loop[uv].uv = (u, v)
+    bm.to_mesh(mesh)
+    bm.free()
+    obj = bpy.data.objects.new(name, mesh)
+    bpy.context.collection.objects.link(obj)
+    obj.data.materials.append(mat)
+    _place(obj, at, facing)
+    return obj

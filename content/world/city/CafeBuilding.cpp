@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "content/core/SkinContent.h"
+#include "content/world/WorldModels.h"
 #include "content/world/WorldPrimitives.h"
 #include "content/world/city/CafeDeskStands.h"
 #include "content/world/city/CityDesigner.h"
@@ -137,6 +139,94 @@ void NameBoards(eng::Transform* parent) {
     }
 }
 
+// The cafe's dressing from the shopfront model: each part faces its local +z with its back on
+// its origin's plane, so `yaw` turns it to face the room from the wall it stands against.
+constexpr std::string_view kDressing = "Models/Shopfront";
+constexpr float kTileBay = 1.f, kPanelBay = 1.f;
+
+eng::GameObject* Dress(eng::Transform* parent, std::string_view part, eng::Vector3 at, float yaw) {
+    auto* go = eng::GameObject::Create(std::string(part), parent);
+    go->transform()->SetLocalPosition(at);
+    go->transform()->SetLocalEulerAngles({0, yaw, 0});
+    WorldModels::Hang(kDressing, part, go->transform());
+    return go;
+}
+
+// Glazed tiles over the back counter along the back wall, whole bays from `west` to `east`.
+void TileRun(eng::Transform* parent, float west, float east) {
+    for (float x = west + kTileBay * 0.5f; x + kTileBay * 0.5f <= east + 0.01f; x += kTileBay)
+        Dress(parent, "TileBay", {x, kBackCounterHeight, kInteriorBackZ}, 180);
+}
+
+// Wood panelling on a side wall at `x`, facing the room by `yaw`, from `south` to `north`.
+void PanelRun(eng::Transform* parent, float x, float yaw, float south, float north) {
+    for (float z = south + kPanelBay * 0.5f; z + kPanelBay * 0.5f <= north + 0.01f; z += kPanelBay)
+        Dress(parent, "PanelBay", {x, 0, z}, yaw);
+}
+
+// A chalk menu board on the back wall over the back counter, centred on `x`: a heading and the
+// drinks and cakes it offers, each with its picture.
+void MenuBoard(eng::Transform* parent, float x, std::string_view heading,
+               std::initializer_list<std::pair<std::string_view, std::string_view>> items) {
+    constexpr float kBottom = 2.1f, kWidth = 1.6f, kHeight = 0.9f, kFace = 0.036f;
+    eng::GameObject* board = Dress(parent, "MenuBoard", {x, kBottom, kInteriorBackZ}, 180);
+    // Text and pictures are read from their -z side, which is the room's side of the back wall.
+    const float z = kInteriorBackZ - kFace - 0.004f;
+    const auto text = [&](std::string name, std::string_view line, eng::Vector3 at, float size,
+                          eng::WorldTextAnchor anchor) {
+        auto* go = eng::GameObject::Create(std::move(name), board->transform()->parent());
+        go->transform()->SetLocalPosition(at);
+        auto* t = go->AddComponent<eng::WorldText>();
+        t->SetText(std::string(line));
+        t->SetColor({0.96f, 0.95f, 0.88f, 1});
+        t->SetFontSize(48.f);
+        t->SetCharacterSize(size);
+        t->SetAnchor(anchor);
+    };
+    text("MenuHeading", heading, {x, kBottom + kHeight - 0.17f, z}, 0.0028f, eng::WorldTextAnchor::Center);
+    float y = kBottom + kHeight - 0.34f;
+    for (const auto& [name, picture] : items) {
+        // The room looks at the board down +z, so its left is the board's -x.
+        const float left = x - kWidth * 0.5f + 0.16f;
+        auto* icon = eng::GameObject::Create("MenuPicture", board->transform()->parent());
+        icon->transform()->SetLocalPosition({left + 0.04f, y, z});
+        auto* sprite = icon->AddComponent<eng::SpriteRenderer>();
+        sprite->SetSprite(eng::Sprite::Load(std::string(picture)));
+        const eng::Vector2 size = sprite->size();
+        const float fit = 0.13f / std::max({size.x, size.y, 1e-3f});
+        icon->transform()->SetLocalScale({fit, fit, 1});
+        text("MenuItem", name, {left + 0.16f, y, z}, 0.0017f, eng::WorldTextAnchor::Left);
+        y -= 0.15f;
+    }
+}
+
+// The back wall's dressing over the counter run of the base plan: tiles, shelves and boards.
+void BackWallDressing(eng::Transform* parent) {
+    TileRun(parent, kSectionWestX[0], kDriveThruDeskWestX);
+    for (float x : {-4.9f, -1.1f, 0.95f, 4.3f}) Dress(parent, "WallShelf", {x, 2.f, kInteriorBackZ}, 180);
+    MenuBoard(parent, kFrontDesk11.Centre(), "COFFEE",
+              {{"Espresso", "Sprites/Icons/Recipe/CoffeeEspresso"},
+               {"Cappuccino", "Sprites/Icons/Recipe/CoffeeCappuccino"},
+               {"Latte", "Sprites/Icons/Recipe/CoffeeLatte"},
+               {"Mocha", "Sprites/Icons/Recipe/CoffeeMocha"}});
+    MenuBoard(parent, 2.65f, "JUICE & CAKES",
+              {{"Orange juice", "Sprites/Icons/Recipe/JuiceOrange"},
+               {"Strawberry smoothie", "Sprites/Icons/Recipe/Smoothie_Strawberry"},
+               {"Cheesecake", "Sprites/Icons/Recipe/CakeCheese"},
+               {"Croissant", "Sprites/Icons/Recipe/CroissantCroissant"}});
+}
+
+// Green tiles under a shop window outside, in whole bays stretched to the window's width.
+void StallRiser(eng::Transform* parent, float west, float east) {
+    const int bays = std::max(1, int(std::lround((east - west) / kTileBay)));
+    const float bay = (east - west) / float(bays);
+    for (int i = 0; i < bays; ++i) {
+        eng::GameObject* go = Dress(parent, "StallRiser",
+                                    {west + bay * (float(i) + 0.5f), 0, kInteriorFrontZ - kWallThickness}, 180);
+        go->transform()->SetLocalScale({bay / kTileBay, 1, 1});
+    }
+}
+
 // A stretch of the front wall from `west` to `east` with shop windows cut into it: piers
 // between the windows, the wall under and over each.
 void FrontWall(std::string name, eng::Transform* parent, float west, float east,
@@ -150,6 +240,7 @@ void FrontWall(std::string name, eng::Transform* parent, float west, float east,
         Wall(n + "Under", parent, {w, 0, fz - t}, {e, kWindowBottom, fz});
         Wall(n + "Over", parent, {w, kWindowTop, fz - t}, {e, kWallHeight, fz});
         ShopWindow(parent, w, e);
+        StallRiser(parent, w, e);
         x = e;
     }
     if (east > x) Wall(name + "_End", parent, {x, 0, fz - t}, {east, kWallHeight, fz});
@@ -270,6 +361,7 @@ SectionBuild BuildSection(eng::Transform* cafeRoot, int index) {
     FloorAndCeiling(root, west, index);
     const float t = kWallThickness;
     Wall("WestWall", root, {west - t, 0, kInteriorFrontZ - t}, {west, kWallHeight, kInteriorBackZ + t});
+    PanelRun(root, west, 90, kInteriorFrontZ, kCounterFrontZ);
     if (west < kSectionWestX[0]) {
         std::vector<std::pair<float, float>> windows;
         for (float x = west + 0.4f; x + 2.2f <= kSectionWestX[0] - 0.39f; x += 3.f) windows.emplace_back(x, x + 2.2f);
@@ -277,6 +369,7 @@ SectionBuild BuildSection(eng::Transform* cafeRoot, int index) {
         Wall("BackWallExtension", root, {west - t, 0, kInteriorBackZ},
              {kSectionWestX[0], kWallHeight, kInteriorBackZ + t});
         BackCounterRun(root, west, kSectionWestX[0]);
+        TileRun(root, west, kSectionWestX[0]);
         // Counter ends beside the section desks, which are the section contents.
         CounterRun(root, "CounterExtension12", -9.f, kFrontDesk12.west);
         out.machineAreas12.push_back(MachineArea(root, "MachineArea12", kFrontDesk12.west,
@@ -313,6 +406,7 @@ void BuildShell(eng::Transform* root, VQRotatingDoor*& left, VQRotatingDoor*& ri
     Wall("BackWall", root, {w0, 0, bz}, {e + t, kWallHeight, bz + t});
     Wall("EastWallSouth", root, {e, 0, fz - t}, {e + t, kWallHeight, kWindowSouthZ});
     Wall("EastWallNorth", root, {e, 0, kWindowNorthZ}, {e + t, kWallHeight, bz + t});
+    PanelRun(root, e, -90, fz, kCounterFrontZ);
     Wall("EastWallUnderWindow", root, {e, 0, kWindowSouthZ}, {e + t, 1.0f, kWindowNorthZ});
     Wall("EastWallOverWindow", root, {e, 2.2f, kWindowSouthZ}, {e + t, kWallHeight, kWindowNorthZ});
     Slab("DriveThruWindowFrame", root, {e + t, 0.95f, kWindowSouthZ - 0.06f},
@@ -403,6 +497,7 @@ VQPfCafe* BuildCafeBuilding(eng::Transform* cityRoot, eng::SplinePath* lane) {
     CounterRun(counters, "CounterMiddle", kFrontDesk11.east, kDeliveryDesk41.west);
     CounterRun(counters, "CounterEastEnd", kCounterEastEnd.west, kCounterEastEnd.east);
     BackCounterRun(counters, kSectionWestX[0], kDriveThruDeskWestX);
+    BackWallDressing(counters);
     Solid("BackCounterEnd", counters, {kDriveThruDeskWestX, 0, kDriveThruDeskNorthZ},
           {kInteriorEastX, kBackCounterHeight, kInteriorBackZ}, "CounterDark");
     auto* frontDesk = dynamic_cast<VQPfFrontDesk*>(PlaceFrontDesk(

@@ -132,9 +132,10 @@ vec3 Toon(vec3 albedo) {
     vec3 n = normalize(vNormal);
     float ndl = max(dot(n, -uSunDir), 0.0);
     float toon = smoothstep(0.0, 0.08, ndl) * 0.55 + ndl * 0.45;
-    // A light-mapped surface takes its ambient from the map.
-    vec3 ambient = uLightmapOn != 0 ? texture(uLightmap, vUv1).rgb : uAmbient;
-    return albedo * (ambient + uSunColor * toon * SunShadow(n) + LocalLights(n));
+    // A light-mapped surface takes its ambient from the map; the map's alpha is the share of the
+    // lamps' light that reaches it (their shadows, baked).
+    vec4 baked = uLightmapOn != 0 ? texture(uLightmap, vUv1) : vec4(uAmbient, 1.0);
+    return albedo * (baked.rgb + uSunColor * toon * SunShadow(n) + LocalLights(n) * baked.a);
 }
 vec4 Fog(vec4 c) {
     if (uFog.y < 0.5) return c;

@@ -147,12 +147,14 @@ TEST_F(CafeLightmapPixelsTest, ApplyingASectionsLightMapChangesTheFloorUnderTheC
 #endif
 }
 
-// Off until the bake darkens the counter's foot: measured, the floor there reads 153.5 against
-// 157.6 on the open floor, a shade too faint to see.
-TEST_F(CafeLightmapPixelsTest, DISABLED_TheCountersFootLiesInTheShadeOfTheBakedLight) {
+// The baked light shades the counter's foot: the room's light and the lamps behind the counter
+// are cut off there, so the floor reads darker than the open floor.
+TEST_F(CafeLightmapPixelsTest, TheCountersFootLiesInTheShadeOfTheBakedLight) {
 #if CAFE_WINDOWED
     float b0 = 0, b1 = 0, o1 = 0;
     if (!Measure(b0, b1, o1)) GTEST_SKIP() << "no window here";
+    RecordProperty("under_counter", std::to_string(b1));
+    RecordProperty("open_floor", std::to_string(o1));
     EXPECT_LT(b1, o1 - 6.f) << "under the counter " << b1 << ", open floor " << o1;
 #else
     GTEST_SKIP() << "built without the window backend";
