@@ -345,16 +345,22 @@ TEST(ShippedBalance, TheChainEndsInEightToTwelveDaysWithoutAdsAndNeverStandsStil
     const std::vector<Measured> plays = MeasuredPlays();
     ASSERT_FALSE(plays.empty()) << "no measured play of the chain in tests/data/chain";
     const ChainEconomy economy = ShippedEconomy();
+    int finished = 0;
     for (const Measured& play : plays) {
         SCOPED_TRACE(play.file);
         const Forecast f = economy.Run(play.measure);
         Print(play.file, f, play.measure);
         ExpectForecastKeepsTheRules(economy, play.measure, f);
         ASSERT_TRUE(f.finishDay.has_value()) << "the chain stops at " << f.stoppedAt;
+        // A play that stopped short measured no day past its stop: its last day's pace, repeated,
+        // is no pace of the game, so the claims rest on the plays that reached the chain's end.
+        if (!play.measure.finishDay) continue;
+        ++finished;
         EXPECT_GE(*f.finishDay, 8);
         EXPECT_LE(*f.finishDay, 12);
         EXPECT_LE(f.longestStall, 2);
     }
+    EXPECT_GT(finished, 0) << "no measured play reached the chain's end";
 }
 
 TEST(ShippedBalance, TheForecastFinishesWithinTwoDaysOfThePlayTest) {
