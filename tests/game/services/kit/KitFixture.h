@@ -19,6 +19,7 @@
 #include "engine/device/AnalyticsService.h"
 #include "engine/device/DeviceInfo.h"
 #include "engine/device/PlayerPrefs.h"
+#include "engine/ui/Image.h"
 #include "game/core/hub/AnalyticsGameService.h"
 #include "game/core/hub/MainThreadDispatcher.h"
 #include "game/services/kit/frame/ABTestingManager.h"
@@ -163,6 +164,7 @@ protected:
         return root;
     }
     static void SetTenjin(kit::MmpManager& mmp, kit::TenjinManager* t);
+    static void SetBanner(kit::AdsManager& ads, eng::Image* image);
 
     static kit::ZQManager* Hub() { return kit::ZQManager::instance(); }
     static kit::ZQDataManager* Data() { return Hub()->dataManager(); }
@@ -186,7 +188,12 @@ struct eng::Designer<struct KitTestTag> {
     static void Tenjin(cafe::Pellmark::Quaykit::MmpManager& m, cafe::Pellmark::Quaykit::TenjinManager* t) {
         m._tenjinManager = t;
     }
+    static void Banner(cafe::Pellmark::Quaykit::AdsManager& a, eng::Image* i) { a._iBanner = i; }
 };
+
+inline void cafe::test::KitTest::SetBanner(kit::AdsManager& ads, eng::Image* image) {
+    eng::Designer<KitTestTag>::Banner(ads, image);
+}
 
 inline void cafe::test::KitTest::SetTenjin(kit::MmpManager& mmp, kit::TenjinManager* t) {
     eng::Designer<KitTestTag>::Tenjin(mmp, t);
