@@ -104,7 +104,7 @@ eng::Button* TermButton(std::string name, eng::Transform* parent, UIStyle::Face 
                         eng::Vector2 pos, eng::Vector2 size) {
     auto* widget = UIStyle::Button(std::move(name), parent, face, key, pos, size);
     if (eng::Text* t = widget->GetComponentInChildren<eng::Text>()) t->gameObject()->AddComponent<I18nElement>();
-    return widget->GetComponent<eng::Button>();
+    return widget->GetComponentInChildren<eng::Button>();
 }
 
 void BuildPanel(eng::GameObject& root, SettingManager& settings) {
@@ -127,7 +127,7 @@ void BuildPanel(eng::GameObject& root, SettingManager& settings) {
     header->gameObject()->AddComponent<I18nElement>();
     p.bClose = UIStyle::Button("bClose", panel->transform(), UIStyle::Face::Round, "", {390, 260}, {96, 96},
                                "Sprites/UI/Symbols/Close")
-                   ->GetComponent<eng::Button>();
+                   ->GetComponentInChildren<eng::Button>();
     Term("PrivacyText", panel->transform(), "kit_settings_privacy_text", UIStyle::kTextBody, {0, 110}, {760, 110});
     p.bDataPrivacy = TermButton("bDataPrivacy", panel->transform(), UIStyle::Face::Primary,
                                 "kit_settings_privacy", {0, -10}, {520, 110});
@@ -139,7 +139,7 @@ void BuildPanel(eng::GameObject& root, SettingManager& settings) {
                                              {0, -150}, {760, 300});
     p.langsContent = langs;
     eng::Button* langButton =
-        UIStyle::Button("LangSelector", langs, UIStyle::Face::Clear, "", {0, 0}, {120, 90})->GetComponent<eng::Button>();
+        UIStyle::Button("LangSelector", langs, UIStyle::Face::Clear, "", {0, 0}, {120, 90})->GetComponentInChildren<eng::Button>();
     eng::Image* flag = eng::UIFactory::CreateImage("Flag", langButton->transform(), {0, 0}, {96, 64});
     auto* selector = langButton->gameObject()->AddComponent<LangSelector>();
     Designer::Lang(*selector, langButton, flag);
