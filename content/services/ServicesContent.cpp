@@ -80,7 +80,11 @@ void AddHubServices(eng::GameObject& hub, const eng::ServiceSettings& settings) 
     VQGameNotificationsManager::SetCentre(centre);
     hub.AddComponent<VQGameNotificationsManager>();
     if (eng::TestAdNetwork* network = eng::FindObjectOfType<eng::TestAdNetwork>())
-        network->SetTexts({Term("TestAdTitle", "Test ad"), Term("TestAdRewardEarned", "Reward earned"), "X"});
+        network->SetTexts(TestAdTexts());
+}
+
+eng::TestAdNetwork::Texts TestAdTexts() {
+    return {Term("TestAdTitle", "Test ad"), Term("TestAdRewardEarned", "Reward earned"), "X"};
 }
 
 VQLocalNotificationController* BuildReminders() {

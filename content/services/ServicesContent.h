@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "engine/device/ServiceSettings.h"
+#include "engine/device/TestAdNetwork.h"
 
 namespace eng {
 class GameObject;
@@ -24,6 +25,8 @@ eng::ServiceSettings LoadServiceSettings();
 void AddAdManager(eng::GameObject& hub, const eng::ServiceSettings& settings);
 // Adds the analytics front door and the notification manager to the hub object.
 void AddHubServices(eng::GameObject& hub, const eng::ServiceSettings& settings);
+// The test ad's panel texts in the player's language.
+eng::TestAdNetwork::Texts TestAdTexts();
 // The play scene's reminders: 20:00 on every weekday, three text pairs each.
 VQLocalNotificationController* BuildReminders();
 // A cover over `panel` (dark layer, turning ring, "Loading ad…") shown while no rewarded ad is

@@ -86,7 +86,7 @@ void TestAdNetwork::Update() {
             Raise(AdEvent::Loaded, _Info());
         }
     }
-    if (_showing && !_ended) {
+    if (_showing && !_ended && !_held) {
         _left = std::max(0.f, _left - dt);
         if (_left <= 0) {
             _ended = true;
@@ -148,9 +148,17 @@ void TestAdNetwork::_RefreshPanel() {
     if (Image* b = _bar.Get()) b->SetFillAmount(_adSeconds > 0 ? 1.f - _left / _adSeconds : 1.f);
 }
 
+void TestAdNetwork::HoldAt(float secondsIn) {
+    if (!_showing || _ended) return;
+    _left = std::clamp(_adSeconds - secondsIn, 0.f, _adSeconds);
+    _held = true;
+    _RefreshPanel();
+}
+
 void TestAdNetwork::_Close() {
     if (!_showing) return;
     _showing = false;
+    _held = false;
     if (GameObject* p = _panel.Get()) p->SetActive(false);
     Raise(AdEvent::Hidden, _Info());
 }

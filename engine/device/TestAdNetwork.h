@@ -50,6 +50,9 @@ public:
     bool HasUserConsent() const override { return _hasConsent; }
 
     bool IsShowing() const { return _showing; }
+    // A still of a running ad `secondsIn` seconds after it started (gallery shots): the countdown
+    // stays there until the ad closes.
+    void HoldAt(float secondsIn);
     float SecondsLeft() const { return _left; }
     // The close button (a test presses it as the player would).
     Button* CloseButton() const { return _close.Get(); }
@@ -78,6 +81,7 @@ private:
     bool _showing = false;
     bool _ended = false;
     float _left = 0;
+    bool _held = false;
     std::string _unit;
     Texts _texts;
     Ref<GameObject> _panel;

@@ -1,8 +1,11 @@
-// Gallery entries of the phone's store with a filled cart and of the delivery desk's screen, over
-// fixture records of the gallery's own.
+// Gallery entries of the phone's store with a filled cart, of the delivery desk's screen and of the
+// bank with its test ad, over fixture records of the gallery's own.
 #include <memory>
 
+#include "content/services/ServicesContent.h"
 #include "content/ui/gallery/UIGallery.h"
+#include "engine/core/GameObject.h"
+#include "engine/device/TestAdNetwork.h"
 #include "game/core/hub/Managers.h"
 #include "game/core/pool/ObjectPoolManager.h"
 #include "game/data/archive/cafe/ArchiveCityDataWrapper.h"
@@ -111,6 +114,36 @@ void OrderAppBank(eng::Transform* /*canvas*/) {
     OpenApp(Tab::Bank, Tab::Bank_Bank);
 }
 
+constexpr float kSecondsIn = 3.f;
+
+// Shows the ad as soon as it has loaded, then holds it there for the shot.
+class TestAdStill : public eng::Component {
+public:
+    void Update() override {
+        auto* network = gameObject()->GetComponent<eng::TestAdNetwork>();
+        if (_done || !network || !network->IsReady(eng::AdFormat::Rewarded, "")) return;
+        network->Show(eng::AdFormat::Rewarded, "");
+        network->HoldAt(kSecondsIn);
+        _done = true;
+    }
+
+private:
+    bool _done = false;
+};
+
+// The bank's free-money offer tapped: its test ad three seconds into its five, the seconds left
+// over the bar and the close button in the top right corner.
+void TestAd(eng::Transform* canvas) {
+    OrderAppBank(canvas);
+    eng::GameObject* go = eng::GameObject::Create("TestAdNetwork");
+    auto* network = go->AddComponent<eng::TestAdNetwork>();
+    network->Configure(0.f, 5.f);
+    network->SetTexts(TestAdTexts());
+    network->Initialize("");
+    network->Load(eng::AdFormat::Rewarded, "");
+    go->AddComponent<TestAdStill>();
+}
+
 void DialogPrice(eng::Transform* /*canvas*/) {
     StoreRecords();
     Energy(40);
@@ -126,6 +159,7 @@ void UIGallery::RegisterOrderAppEntries() {
     Register("order_app_menu_price", OrderAppMenuPrice);
     Register("order_app_bank", OrderAppBank);
     Register("dialog_price", DialogPrice);
+    Register("test_ad", TestAd);
 }
 
 }  // namespace cafe::content

@@ -221,9 +221,9 @@ void VQPfUICheckoutCard::_PointHand() {
             KeyOf(_tutorialCheckoutButtonOrder[size_t(_currentTutorialCheckoutButtonOrder)]);
         if (!key) return;
         VQPfUISimpleButton* b = key->Button();
-        hand->StartHandClick(b ? b->GetCenterPoint() : key->transform());
+        hand->StartHandClick(b ? VQPfUIHandClick::PointUnderLabel(b) : key->transform());
     } else if (VQPfUISimpleButton* confirm = _btnConfirm.Get()) {
-        hand->StartHandClick(confirm->GetCenterPoint());
+        hand->StartHandClick(VQPfUIHandClick::PointUnderLabel(confirm));
     }
 }
 

@@ -262,9 +262,9 @@ void VQPfUICheckoutCash::_PointHand() {
             ButtonOf(_tutorialCheckoutCashOrder[size_t(_currentTutorialCheckoutCashOrder)]);
         if (!item) return;
         VQPfUISimpleButton* b = item->Button();
-        hand->StartHandClick(b ? b->GetCenterPoint() : item->transform());
+        hand->StartHandClick(b ? VQPfUIHandClick::PointUnderLabel(b) : item->transform());
     } else if (VQPfUISimpleButton* confirm = _btnConfirm.Get()) {
-        hand->StartHandClick(confirm->GetCenterPoint());
+        hand->StartHandClick(VQPfUIHandClick::PointUnderLabel(confirm));
     }
 }
 

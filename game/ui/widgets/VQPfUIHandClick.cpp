@@ -2,10 +2,17 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UIFactory.h"
 #include "game/core/hub/Managers.h"
+#include "game/ui/widgets/VQPfUISimpleButton.h"
 #include "game/ui/widgets/WidgetShow.h"
 
 namespace cafe {
+
+namespace {
+constexpr const char* kPointUnderLabel = "HandPoint";
+}  // namespace
 
 void VQPfUIHandClick::Awake() {
     if (_pivot && _imageHand) WidgetShow::Set(_imageHand.Get(), false);
@@ -17,8 +24,21 @@ void VQPfUIHandClick::StartHandClick(eng::Transform* target) {
     _flagStartHandClick = true;
 }
 
+eng::Transform* VQPfUIHandClick::PointUnderLabel(VQPfUISimpleButton* key) {
+    if (!key) return nullptr;
+    eng::Transform* centre = key->GetCenterPoint();
+    if (!eng::RectTransform::Of(centre)) return centre;
+    if (eng::Transform* point = centre->Find(kPointUnderLabel)) return point;
+    // Four pixels inside the lower edge: the art reaches a few pixels above the fingertip, and a
+    // key's label sits in its middle or just above its lower edge.
+    eng::RectTransform* point =
+        eng::UIFactory::CreateRect(kPointUnderLabel, centre, {0.5f, 0.f}, {0.5f, 0.f}, {0, 4}, {0, 0});
+    return point;
+}
+
 void VQPfUIHandClick::SetFlip(bool flip) {
-    if (eng::Transform* p = _pivot.Get()) p->SetLocalEulerAngles(flip ? eng::Vector3{0, 180, 0} : eng::Vector3{0});
+    if (eng::Transform* p = _pivot.Get())
+        p->SetLocalEulerAngles(flip ? eng::Vector3{0, 180, 0} : eng::Vector3{0});
 }
 
 void VQPfUIHandClick::Update() {

@@ -8,6 +8,8 @@
 
 namespace cafe {
 
+class VQPfUISimpleButton;
+
 class VQPfUIHandClick : public VQObjectPoolItemBase, public IVQPfUIHandClick {
     ENG_DESIGNER_ACCESS;
 
@@ -16,6 +18,9 @@ public:
     static constexpr float kPulseTime = 0.5f;
 
     void StartHandClick(eng::Transform* target) override;
+    // Where the fingertip touches a key of a keypad without hiding its label: just inside the
+    // middle of its lower edge, so the hand hangs below the key. The point is made once per key.
+    static eng::Transform* PointUnderLabel(VQPfUISimpleButton* key);
     void SetFlip(bool flip) override;
     eng::Transform* Target() const { return _pointHand.Get(); }
 

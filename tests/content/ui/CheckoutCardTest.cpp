@@ -45,6 +45,10 @@ protected:
             Press(key->Button());
         }
     }
+    // Where the hand's fingertip rests on a key: under its label.
+    static eng::Transform* PointOf(VQPfUICheckoutCard* card, Key k) {
+        return VQPfUIHandClick::PointUnderLabel(card->KeyOf(k)->Button());
+    }
     static eng::Transform* CentreOf(VQPfUICheckoutCard* card, Key k) {
         return card->KeyOf(k)->Button()->GetCenterPoint();
     }
@@ -141,6 +145,24 @@ TEST_F(CheckoutCard, TheTutorialOrderTypesTheTotal) {
     }
 }
 
+// The glove hangs below the key it points at: the key's digit stays in sight.
+TEST_F(CheckoutCard, TheTutorialHandLeavesTheDigitOfItsKeyInSight) {
+    VQPfUICheckoutCard* card = Open(12.50f);
+    ASSERT_NE(card, nullptr);
+    card->StartCheckoutTutorial();
+    ASSERT_NE(card->HandClick(), nullptr);
+    for (Key k : {Key::Digit1, Key::Digit2, Key::Dot, Key::Digit5}) {
+        Frames(2);
+        SCOPED_TRACE(int(k));
+        VQPfUISimpleButton* key = card->KeyOf(k)->Button();
+        ExpectGloveUnderLabel(card->HandClick(), key, key->gameObject()->GetComponentInChildren<eng::Text>());
+        Type(card, k == Key::Dot ? "." : std::to_string(int(k)));
+    }
+    Frames(2);
+    ExpectGloveUnderLabel(card->HandClick(), card->ConfirmButton(),
+                          card->ConfirmButton()->gameObject()->GetComponentInChildren<eng::Text>());
+}
+
 TEST_F(CheckoutCard, TheTutorialHandLeadsKeyByKeyAndGatesEveryOtherKey) {
     VQPfUICheckoutCard* card = Open(12.50f);
     ASSERT_NE(card, nullptr);
@@ -148,25 +170,25 @@ TEST_F(CheckoutCard, TheTutorialHandLeadsKeyByKeyAndGatesEveryOtherKey) {
     ASSERT_TRUE(card->IsCheckoutTutorialStarted());
     VQPfUIHandClick* hand = card->HandClick();
     ASSERT_NE(hand, nullptr);
-    EXPECT_EQ(hand->Target(), CentreOf(card, Key::Digit1));
+    EXPECT_EQ(hand->Target(), PointOf(card, Key::Digit1));
 
     Type(card, "2");
     EXPECT_TRUE(changes.empty()) << "a key out of order is ignored";
     EXPECT_EQ(audio->Count("card-key"), 0) << "and silent";
     Type(card, "1");
-    EXPECT_EQ(hand->Target(), CentreOf(card, Key::Digit2));
+    EXPECT_EQ(hand->Target(), PointOf(card, Key::Digit2));
     Type(card, "2 . 5");
-    EXPECT_EQ(hand->Target(), card->ConfirmButton()->GetCenterPoint());
+    EXPECT_EQ(hand->Target(), VQPfUIHandClick::PointUnderLabel(card->ConfirmButton()));
     const size_t before = changes.size();
     Type(card, "0 3 .");
     EXPECT_EQ(changes.size(), before) << "the order is complete";
     EXPECT_EQ(card->CurrentInputString(), "12.5");
 
     Type(card, "<");
-    EXPECT_EQ(hand->Target(), CentreOf(card, Key::Digit5));
+    EXPECT_EQ(hand->Target(), PointOf(card, Key::Digit5));
     EXPECT_EQ(card->CurrentInputString(), "12.");
     Press(card->ResetButton());
-    EXPECT_EQ(hand->Target(), CentreOf(card, Key::Digit1));
+    EXPECT_EQ(hand->Target(), PointOf(card, Key::Digit1));
 
     card->StopCheckoutTutorial();
     EXPECT_FALSE(card->IsCheckoutTutorialStarted());
@@ -230,7 +252,7 @@ TEST_P(CheckoutCardTaps, TappingTheRealKeysTypesTheTotalAndCompletes) {
         tapOn(CentreOf(card, k));
     EXPECT_EQ(card->CurrentInputString(), "12.5");
     ASSERT_NE(card->HandClick(), nullptr);
-    EXPECT_EQ(card->HandClick()->Target(), card->ConfirmButton()->GetCenterPoint());
+    EXPECT_EQ(card->HandClick()->Target(), VQPfUIHandClick::PointUnderLabel(card->ConfirmButton()));
     tapOn(card->ConfirmButton()->GetCenterPoint());
     ASSERT_EQ(completes.size(), 1u);
     EXPECT_EQ(completes[0].type, Pay::CreditCard);

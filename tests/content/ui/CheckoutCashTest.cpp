@@ -49,6 +49,10 @@ protected:
             Press(b->Button());
         }
     }
+    // Where the hand's fingertip rests on a key: under its label.
+    static eng::Transform* PointOf(VQPfUICheckoutCash* cash, Cash c) {
+        return VQPfUIHandClick::PointUnderLabel(cash->ButtonOf(c)->Button());
+    }
     static eng::Transform* CentreOf(VQPfUICheckoutCash* cash, Cash c) {
         return cash->ButtonOf(c)->Button()->GetCenterPoint();
     }
@@ -208,21 +212,37 @@ TEST_F(CheckoutCash, TheTutorialWalksThroughTheChangePieceByPiece) {
     cash->StartCheckoutTutorial();
     ASSERT_TRUE(cash->IsCheckoutTutorialStarted());
     VQPfUIHandClick* hand = cash->HandClick();
-    EXPECT_EQ(hand->Target(), CentreOf(cash, Cash::Cent_50));
+    EXPECT_EQ(hand->Target(), PointOf(cash, Cash::Cent_50));
     Give(cash, {Cash::Bill_1});
     EXPECT_TRUE(changes.empty());
     EXPECT_TRUE(audio->log.empty()) << "a wrong piece is ignored silently";
     Give(cash, {Cash::Cent_50, Cash::Cent_25});
-    EXPECT_EQ(hand->Target(), CentreOf(cash, Cash::Cent_10));
+    EXPECT_EQ(hand->Target(), PointOf(cash, Cash::Cent_10));
     Give(cash, {Cash::Cent_10, Cash::Cent_5});
-    EXPECT_EQ(hand->Target(), cash->ConfirmButton()->GetCenterPoint());
+    EXPECT_EQ(hand->Target(), VQPfUIHandClick::PointUnderLabel(cash->ConfirmButton()));
     Give(cash, {Cash::Cent_5, Cash::Cent_1});
     EXPECT_EQ(cash->CurrentCashItems().size(), 4u) << "the change is complete";
     Press(cash->BackButton());
-    EXPECT_EQ(hand->Target(), CentreOf(cash, Cash::Cent_5));
+    EXPECT_EQ(hand->Target(), PointOf(cash, Cash::Cent_5));
     EXPECT_TRUE(cash->IsCheckoutTutorialStarted());
     Press(cash->ResetButton());
-    EXPECT_EQ(hand->Target(), CentreOf(cash, Cash::Cent_50));
+    EXPECT_EQ(hand->Target(), PointOf(cash, Cash::Cent_50));
+}
+
+// The glove hangs below the piece it points at: the piece's amount stays in sight.
+TEST_F(CheckoutCash, TheTutorialHandLeavesTheAmountOfItsPieceInSight) {
+    VQPfUICheckoutCash* cash = Open(4.10f, 5);
+    ASSERT_NE(cash, nullptr);
+    cash->StartCheckoutTutorial();
+    for (Cash c : {Cash::Cent_50, Cash::Cent_25, Cash::Cent_10, Cash::Cent_5}) {
+        Frames(2);
+        SCOPED_TRACE(int(c));
+        VQPfUICheckoutCashItem* item = cash->ButtonOf(c);
+        ASSERT_NE(item, nullptr);
+        ExpectGloveUnderLabel(cash->HandClick(), item,
+                              item->gameObject()->GetComponentInChildren<eng::Text>());
+        Give(cash, {c});
+    }
 }
 
 TEST_F(CheckoutCash, AnExactPaymentPointsAtConfirmAndTheFirstPieceStopsTheTutorial) {
@@ -231,7 +251,7 @@ TEST_F(CheckoutCash, AnExactPaymentPointsAtConfirmAndTheFirstPieceStopsTheTutori
     cash->StartCheckoutTutorial();
     ASSERT_TRUE(cash->IsCheckoutTutorialStarted());
     VQPfUIHandClick* hand = cash->HandClick();
-    EXPECT_EQ(hand->Target(), cash->ConfirmButton()->GetCenterPoint());
+    EXPECT_EQ(hand->Target(), VQPfUIHandClick::PointUnderLabel(cash->ConfirmButton()));
     Give(cash, {Cash::Cent_1});
     EXPECT_FALSE(cash->IsCheckoutTutorialStarted());
     EXPECT_TRUE(hand->IsObjectPooled());

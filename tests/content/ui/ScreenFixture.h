@@ -4,11 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "game/core/helpers/VQLocaleHandler.h"
 #include "RecordingAudioManager.h"
 #include "TestHub.h"
 #include "content/ui/UIContent.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UITestSupport.h"
+#include "game/core/helpers/VQLocaleHandler.h"
 #include "game/core/pool/ObjectPoolManager.h"
 #include "game/data/archive/framework/ArchiveLinks.h"
 #include "game/data/archive/framework/ArchivePaths.h"
@@ -68,6 +71,24 @@ protected:
         b->NormalFace()->InvokeClick();
     }
     static void Seconds(float s) { Frames(int(s * 60.f) + 1); }
+    // The pointing glove hangs below the label of the key it points at, its fingertip on the key.
+    static void ExpectGloveUnderLabel(const eng::Component* hand, const eng::Component* key,
+                                      const eng::Text* label) {
+        ASSERT_NE(hand, nullptr);
+        ASSERT_NE(key, nullptr);
+        ASSERT_NE(label, nullptr);
+        const eng::Image* glove = hand->gameObject()->GetComponentInChildren<eng::Image>();
+        ASSERT_NE(glove, nullptr);
+        eng::Vector3 l[4], g[4], k[4];
+        eng::RectTransform::Of(label->transform())->GetWorldCorners(l);
+        eng::RectTransform::Of(glove->transform())->GetWorldCorners(g);
+        eng::RectTransform::Of(key->transform())->GetWorldCorners(k);
+        const float glyphsBottom = (l[0].y + l[1].y) / 2 - label->renderedHeight() / 2;
+        EXPECT_LE(g[1].y, glyphsBottom + 0.5f) << "the glove reaches over the label";
+        const eng::Vector3 tip = hand->transform()->position();
+        EXPECT_TRUE(tip.x > k[0].x && tip.x < k[2].x && tip.y > k[0].y && tip.y < k[2].y)
+            << "the fingertip is off the key";
+    }
 
     Managers* hub = nullptr;
     ScreenAudio* audio = nullptr;
