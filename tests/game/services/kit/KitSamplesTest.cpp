@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "KitFixture.h"
+#include "engine/core/Log.h"
 #include "game/services/kit/frame/ADataManager.h"
+#include "game/services/kit/frame/AResourcesManager.h"
 
 namespace cafe::test {
 namespace {
@@ -120,6 +122,30 @@ TEST_F(KitTest, AnUnknownStoredCodeShowsTheKeysAndNeverReachesAPath) {
     EXPECT_EQ(changes, 4);
     i18n->SetLanguage("FR");
     EXPECT_EQ(i18n->GetString("title"), "Réglages");
+}
+
+}  // namespace
+}  // namespace cafe::test
+
+namespace cafe::test {
+namespace {
+
+TEST_F(KitTest, TheResourceLoaderStopsAtTheFirstGapAndLogsOnlyWithItsCategory) {
+    UseAssets({{"Seq/L0.json", "{}"}, {"Seq/L1.json", "{}"}, {"Seq/L3.json", "{}"}, {"Data/A.json", R"({"a": 1})"}});
+    config->activeLogs = uint32_t(kit::ZQConfig::ZQLogCategories::QKResourceLoad);
+    Build();
+    eng::Log::Capture log;
+    EXPECT_EQ(Pellmark::AResourcesManager::LoadIterator("Seq/L", 0).size(), 2u);
+    EXPECT_EQ(Pellmark::AResourcesManager::LoadIterator("Seq/L", 3).size(), 1u);
+    EXPECT_EQ(Pellmark::AResourcesManager::LoadJson("Data/A")["a"], 1);
+    EXPECT_TRUE(Pellmark::AResourcesManager::LoadJson("Data/Missing").is_null());
+    EXPECT_EQ(log.Texts(), (std::vector<std::string>{"[Quaykit - Ressource Loader] [Seq/L] : 2 TextAsset load !",
+                                                     "[Quaykit - Ressource Loader] [Seq/L] : 1 TextAsset load !",
+                                                     "[Quaykit - Ressource Loader] [JSON]: Data/Missing not found !"}));
+    Hub()->zqConfig()->activeLogs = 0;
+    log.Clear();
+    Pellmark::AResourcesManager::LoadJson("Data/Missing");
+    EXPECT_TRUE(log.Texts().empty());
 }
 
 }  // namespace
