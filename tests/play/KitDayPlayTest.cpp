@@ -82,8 +82,11 @@ TEST(KitDayPlayTest, ADayWithTheDefaultKitSettingsKeepsEverythingOnTheMachine) {
     EXPECT_GE(games, 2) << "day one and day two each start a game";
     const std::vector<std::string> log = KitLog(dir.Path());
     EXPECT_EQ(std::count(log.begin(), log.end(), "zq_level_finished"), games - 1);
-    for (const std::string& e : log)
-        if (e != "zq_level_finished") EXPECT_EQ(std::count(log.begin(), log.end(), e), 1) << e;
+    for (const std::string& e : log) {
+        if (e != "zq_level_finished") {
+            EXPECT_EQ(std::count(log.begin(), log.end(), e), 1) << e;
+        }
+    }
     EXPECT_EQ(hub->requestManager()->StartedCount(), 0);
     EXPECT_EQ(eng::WebClient::Pending(), 0);
 }

@@ -1,7 +1,8 @@
 #include "game/services/kit/frame/ABTestingManager.h"
 
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
+#include <random>
+
 #include "game/services/kit/frame/ZQDataManager.h"
 #include "game/services/kit/frame/ZQManager.h"
 
@@ -85,10 +86,17 @@ bool ABTestingManager::IsSample() const {
     return d && d->HasPlayerSample();
 }
 
+// A generator of the kit's own: a draw from the game's seeded generator would shift every later
+// draw of the game, so a seeded run would no longer play as before.
+float ABTestingManager::_Draw() {
+    static std::mt19937 engine{std::random_device{}()};
+    return std::uniform_real_distribution<float>(0.f, 1.f)(engine);
+}
+
 void ABTestingManager::GenerateSample() {
     if (IsSample()) return;
     const std::vector<std::string> samples = GetABSamples();
-    const float r = RandomSource() ? RandomSource()() : eng::Random::Value();
+    const float r = RandomSource() ? RandomSource()() : _Draw();
     const float percent = GetABPercent();
     for (size_t i = 0; i < samples.size(); ++i) {
         if (r < percent * float(i + 1)) {

@@ -34,6 +34,7 @@ protected:
 private:
     static std::function<float()>& RandomSource();
     void GenerateSample();
+    static float _Draw();
     std::string _Version() const;
 
     std::map<std::string, bool> _results;

@@ -39,6 +39,8 @@ void SettingManager::Awake() {
     UpdateCanvasScaler();
     if (ZQManager* hub = _OwnHub()) hub->Register(this);
     if (eng::Button* b = _bLang.Get()) b->gameObject()->SetActive(false);
+    // The button row holds the language button alone: hidden with it until the languages are known.
+    if (eng::GameObject* p = _panelBts.Get()) p->SetActive(false);
     if (eng::Text* t = _tVersion.Get()) t->SetText(VersionText());
     if (eng::Button* b = _bVersion.Get()) {
         eng::Ref<SettingManager> self(this);

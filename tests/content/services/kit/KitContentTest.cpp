@@ -6,6 +6,7 @@
 #include "ServiceFiles.h"
 #include "TempDir.h"
 #include "content/services/kit/KitContent.h"
+#include "content/ui/gallery/UIGallery.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
@@ -120,6 +121,20 @@ TEST_F(KitContentTest, ThePanelShowsTranslatedTextsAndHidesTheLanguageButtonWith
     EXPECT_FALSE(Panel()->panelBts()->activeSelf());
     Panel()->bClose()->InvokeClick();
     EXPECT_FALSE(Panel()->IsShown());
+}
+
+TEST_F(KitContentTest, TheGalleryEntryShowsThePanelStartedWithOnlyItsRealButtons) {
+    content::UIGallery::RegisterKitEntries();
+    ASSERT_TRUE(content::UIGallery::Prepare(dir.Path().string(), "kit_settings"));
+    Frames(5);
+    ASSERT_NE(Hub(), nullptr);
+    EXPECT_TRUE(Panel()->IsShown());
+    EXPECT_TRUE(Panel()->HasStarted());
+    EXPECT_FALSE(Panel()->panelBts()->activeInHierarchy());
+    EXPECT_FALSE(Panel()->bLang()->gameObject()->activeInHierarchy());
+#ifdef CAFE_TEST_BUILD
+    EXPECT_EQ(Panel()->debugWindow()->entries().size(), 2u);
+#endif
 }
 
 #ifdef CAFE_TEST_BUILD
