@@ -146,7 +146,10 @@ void BuildPanel(eng::GameObject& root, SettingManager& settings) {
     p.langTemplate = selector;
     p.tVersion = UIStyle::Label("tVersion", panel->transform(), "", UIStyle::kTextSmall, {0, -270}, {760, 60},
                                 UIStyle::kMuted);
+    // The version line takes taps (two quick ones open the testers' window).
+    p.tVersion->SetRaycastTarget(true);
     p.bVersion = p.tVersion->gameObject()->AddComponent<eng::Button>();
+    p.bVersion->SetTargetGraphic(p.tVersion);
 #ifdef CAFE_TEST_BUILD
     p.debugWindow = canvas->gameObject()->AddComponent<SettingsDebugWindow>();
 #endif

@@ -132,6 +132,8 @@ TEST_F(KitContentTest, TheGalleryEntryShowsThePanelStartedWithOnlyItsRealButtons
     EXPECT_TRUE(Panel()->HasStarted());
     EXPECT_FALSE(Panel()->panelBts()->activeInHierarchy());
     EXPECT_FALSE(Panel()->bLang()->gameObject()->activeInHierarchy());
+    // Taps reach the version line through the pointer, not only through the button's own call.
+    EXPECT_TRUE(Panel()->tVersion()->raycastTarget());
 #ifdef CAFE_TEST_BUILD
     EXPECT_EQ(Panel()->debugWindow()->entries().size(), 2u);
 #endif
