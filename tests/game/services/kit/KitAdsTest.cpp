@@ -66,6 +66,7 @@ TEST_F(KitAdsTest, TheServiceStartsInOrderAndTheFormatsFollowTheirUnitIds) {
         const char* verbose;
         const char* disable;
     };
+    eng::AppInfo::SetBuildType(eng::BuildType::Test);  // a release build clears the log switches
     for (Case c : {Case{0, "verbose off", "disable_all_logs true"}, Case{4, "verbose on", "disable_all_logs false"}}) {
         SCOPED_TRACE(c.logs);
         network = std::make_shared<KitAdNetwork>();

@@ -133,6 +133,7 @@ namespace {
 TEST_F(KitTest, TheResourceLoaderStopsAtTheFirstGapAndLogsOnlyWithItsCategory) {
     UseAssets({{"Seq/L0.json", "{}"}, {"Seq/L1.json", "{}"}, {"Seq/L3.json", "{}"}, {"Data/A.json", R"({"a": 1})"}});
     config->activeLogs = uint32_t(kit::ZQConfig::ZQLogCategories::QKResourceLoad);
+    eng::AppInfo::SetBuildType(eng::BuildType::Test);  // a release build clears the log switches
     Build();
     eng::Log::Capture log;
     EXPECT_EQ(Pellmark::AResourcesManager::LoadIterator("Seq/L", 0).size(), 2u);

@@ -168,6 +168,7 @@ TEST_F(KitNetTest, TwoTripsToTheBackgroundAndAQuitPostThreeDocuments) {
 TEST_F(KitNetTest, AFailedRequestAnswersNullAndTheLogNamesNeitherHostNorBody) {
     Serve();
     config->activeLogs = uint32_t(kit::ZQConfig::ZQLogCategories::QKRequests);
+    eng::AppInfo::SetBuildType(eng::BuildType::Test);  // a release build clears the log switches
     settings.urlProd = server.Url("/v");
     Build();
     Frame();
