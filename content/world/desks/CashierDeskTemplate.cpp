@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <string>
 
+#include "content/world/WorldModels.h"
 #include "content/world/desks/DeskDesigner.h"
 #include "content/world/desks/DeskTemplates.h"
 #include "content/world/machines/MachineDesigner.h"
 #include "content/world/machines/MachineParts.h"
-#include "content/world/objects/ObjectShapes.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Transform.h"
@@ -20,7 +20,6 @@ namespace cafe::content {
 
 namespace {
 
-using P = eng::PrimitiveType;
 using machines::Point;
 
 constexpr float kTopThickness = 0.05f;
@@ -32,47 +31,37 @@ constexpr eng::Vector3 kPosPoint{0.3f, kCounterHeight, 0.14f};
 constexpr eng::Vector3 kTipBoxPoint{0.62f, kCounterHeight, -0.2f};
 
 void AddCounterModel(eng::Transform* root, float length) {
+    // The model's pieces are a metre long: the carcass stretches to the counter, the slab
+    // overhangs it by 2 cm at each end, and each bay of the customer face takes one panel.
     const float bodyTop = kCounterHeight - kTopThickness;
     const float halfDepth = kCounterDepth * 0.5f;
-    AddShapeParts(
-        root,
-        {
-            {P::Cube, {0, 0.04f, 0}, {length - 0.06f, 0.08f, kCounterDepth - 0.1f}, "Dark"},
-            {P::Cube,
-             {0, 0.08f + (bodyTop - 0.08f) * 0.5f, 0},
-             {length, bodyTop - 0.08f, kCounterDepth - 0.04f},
-             "WoodDark"},
-            {P::Cube,
-             {0, kCounterHeight - kTopThickness * 0.5f, 0},
-             {length + 0.04f, kTopThickness, kCounterDepth},
-             "Counter"},
-            // A trim under the top on the customer side and the worker's drawer.
-            {P::Cube, {0, bodyTop - 0.06f, -halfDepth + 0.015f}, {length, 0.03f, 0.012f}, "WoodLight"},
-            {P::Cube, {kPosPoint.x, bodyTop - 0.1f, halfDepth - 0.015f}, {0.42f, 0.1f, 0.014f}, "Metal"},
-            {P::Cube, {kPosPoint.x, bodyTop - 0.1f, halfDepth - 0.006f}, {0.12f, 0.02f, 0.012f}, "Dark"},
-        });
+    auto stretch = [](eng::GameObject* go, float x) {
+        if (go) go->transform()->SetLocalScale({x, 1, 1});
+    };
+    stretch(WorldModels::Place(kCounterModel, "CounterCarcass", root), length);
+    stretch(WorldModels::Place(kCounterModel, "CounterSlab", root), length + 0.04f);
+    WorldModels::Hang(kCounterModel, "CounterDrawer", root, {kPosPoint.x, bodyTop - 0.1f, halfDepth - 0.015f});
     // Upright panels along the customer face, about half a metre apart.
     const int panels = std::max(2, int(length / 0.5f));
     for (int i = 0; i < panels; ++i) {
         const float x = -length * 0.5f + length * (float(i) + 0.5f) / float(panels);
-        AddShapePart(root,
-                     {P::Cube,
-                      {x, 0.08f + (bodyTop - 0.2f) * 0.5f, -halfDepth + 0.012f},
-                      {length / float(panels) - 0.08f, bodyTop - 0.28f, 0.012f},
-                      "WoodLight"},
-                     "Panel");
+        stretch(WorldModels::Hang(kCounterModel, "CounterPanel", root,
+                                  {x, 0.08f + (bodyTop - 0.2f) * 0.5f, -halfDepth + 0.012f}),
+                length / float(panels) - 0.08f);
     }
 }
 
 eng::FreeLookCamera* AddDeskView(eng::Transform* root) {
-    // Over the worker's shoulder onto the tray and the terminal.
-    eng::Transform* lookAt = Point("ViewTarget", root, {0.05f, kCounterHeight + 0.05f, 0.02f});
+    // Over the worker's shoulder onto the tray and the terminal, far enough back and looking up
+    // enough that the customer across the counter stands under the top bar with the bubble in
+    // sight, and the register's display stays above the payment screens.
+    eng::Transform* lookAt = Point("ViewTarget", root, {0.05f, kCounterHeight + 0.2f, 0.02f});
     auto* cam = eng::GameObject::Create("CmFreeLookForPlayer", root)->AddComponent<eng::FreeLookCamera>();
     cam->SetLookAt(lookAt);
     cam->SetFollow(lookAt);
-    cam->SetOrbit(0, {0.8f, 0.55f});
-    cam->SetOrbit(1, {0.5f, 0.85f});
-    cam->SetOrbit(2, {0.25f, 0.75f});
+    cam->SetOrbit(0, {0.75f, 1.f});
+    cam->SetOrbit(1, {0.4f, 1.25f});
+    cam->SetOrbit(2, {0.2f, 1.1f});
     // The worker's side is +z, in the desk's own frame however the desk is turned.
     cam->SetBindingMode(eng::FreeLookCamera::BindingMode::LockToTargetWithWorldUp);
     cam->SetXAxisValue(180.f);

@@ -2,6 +2,7 @@
 // Builders of the desk templates: the cashier desks the cafe places (front desks 11 to 13 and the
 // drive-through desk 31) with their POS devices and tip boxes, the pooled tray, tray trash and tip
 // money, and the payment token the customers and drivers hold.
+#include <string_view>
 #include <vector>
 
 #include "game/data/vocabulary/VQInteractableType.h"
@@ -21,6 +22,8 @@ namespace cafe::content {
 // The counter line every desk stands on, and its depth.
 inline constexpr float kCounterHeight = 1.05f;
 inline constexpr float kCounterDepth = 0.7f;
+// The counter, the register, the card reader, the tip jar and the tray are seen from this model.
+inline constexpr std::string_view kCounterModel = "Models/Counter";
 
 // A front desk of `deskType` (11, 12 or 13) `length` metres long along x, with `waitPoints` points
 // of its customers' line. Customers face it from -z; the worker stands behind it at +z.

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/world/WorldModels.h"
 #include "content/world/desks/DeskDesigner.h"
 #include "content/world/desks/DeskTemplates.h"
 #include "content/world/machines/MachineDesigner.h"
@@ -26,16 +27,7 @@ eng::GameObject* BuildVQPfCustomerTray(eng::Transform* parent) {
     auto* go = eng::GameObject::Create("VQPfCustomerTray", parent);
     eng::Transform* pivot = Point("Pivot", go->transform(), {});
     eng::Transform* body = Point("RootTray", pivot, {});
-    AddShapeParts(
-        body,
-        {{P::Cube, {0, 0.006f, 0}, {kWidth, 0.012f, kDepth}, "CoffeeBrown"},
-         {P::Cube, {0, 0.018f, kDepth * 0.5f - kRim * 0.5f}, {kWidth, 0.024f, kRim}, "KraftDark"},
-         {P::Cube, {0, 0.018f, -kDepth * 0.5f + kRim * 0.5f}, {kWidth, 0.024f, kRim}, "KraftDark"},
-         {P::Cube, {kWidth * 0.5f - kRim * 0.5f, 0.018f, 0}, {kRim, 0.024f, kDepth - 2 * kRim}, "KraftDark"},
-         {P::Cube,
-          {-kWidth * 0.5f + kRim * 0.5f, 0.018f, 0},
-          {kRim, 0.024f, kDepth - 2 * kRim},
-          "KraftDark"}});
+    WorldModels::Hang(kCounterModel, "CustomerTray", body);
     eng::GameObject* plate = AddShapePart(
         body, {P::Cube, {0, 0.0125f, 0}, {kWidth - 0.07f, 0.001f, kDepth - 0.07f}, "Paper"}, "ObjPlate");
     std::vector<eng::Transform*> places;

@@ -1,5 +1,6 @@
 #include "game/world/desks/VQPfCustomerTrayTrash.h"
 
+#include "content/world/WorldModels.h"
 #include "content/world/desks/DeskDesigner.h"
 #include "content/world/desks/DeskTemplates.h"
 #include "content/world/machines/MachineDesigner.h"
@@ -18,22 +19,22 @@ eng::GameObject* BuildVQPfCustomerTrayTrash(eng::Transform* parent) {
     using machines::Point;
     auto* go = eng::GameObject::Create("VQPfCustomerTrayTrash", parent);
     eng::Transform* pivot = Point("Pivot", go->transform(), {});
-    AddShapeParts(pivot, {{P::Cube, {0, 0.006f, 0}, {0.46f, 0.012f, 0.33f}, "CoffeeBrown"},
-                          {P::Cube, {0, 0.0125f, 0}, {0.39f, 0.001f, 0.26f}, "Paper"},
+    WorldModels::Hang(kCounterModel, "CustomerTray", pivot);
+    AddShapeParts(pivot, {{P::Cube, {0, 0.0125f, 0}, {0.39f, 0.001f, 0.26f}, "Paper"},
                           {P::Sphere, {0.12f, 0.03f, 0.07f}, {0.07f, 0.04f, 0.06f}, "Light"},
                           {P::Sphere, {-0.05f, 0.016f, 0.06f}, {0.012f, 0.006f, 0.01f}, "Pastry"},
                           {P::Sphere, {-0.02f, 0.016f, 0.09f}, {0.01f, 0.005f, 0.01f}, "Pastry"},
                           {P::Cylinder, {0.02f, 0.016f, -0.02f}, {0.12f, 0.006f, 0.12f}, "Light"}});
 
     eng::Transform* coffee = Point("TrashCoffeeCup", pivot, {-0.1f, 0.055f, -0.05f}, {0, 30, 80});
-    AddShapeParts(coffee, {{P::Cylinder, {0, 0, 0}, {0.07f, 0.09f, 0.07f}, "Paper"},
-                           {P::Cylinder, {0, 0.005f, 0}, {0.074f, 0.035f, 0.074f}, "Kraft"},
-                           {P::Cylinder, {0, 0.048f, 0}, {0.076f, 0.008f, 0.076f}, "Light"}});
+    // The paper cup lies on its side about its middle.
+    WorldModels::Hang("Models/Cups", "CupCoffeeToGo", coffee, {0, -0.05f, 0});
+    WorldModels::Hang("Models/Cups", "LidCoffeeToGo", coffee, {0, 0.05f, 0});
     coffee->gameObject()->SetActive(false);
 
     eng::Transform* glass = Point("TrashGlassCup", pivot, {0.1f, 0.012f, -0.06f});
-    AddShapeParts(glass, {{P::Cylinder, {0, 0.06f, 0}, {0.07f, 0.12f, 0.07f}, "Glass"},
-                          {P::Cylinder, {0, 0.012f, 0}, {0.06f, 0.012f, 0.06f}, "JuiceOrange"},
+    WorldModels::Hang("Models/Cups", "CupJuice", glass);
+    AddShapeParts(glass, {{P::Cylinder, {0, 0.012f, 0}, {0.06f, 0.012f, 0.06f}, "JuiceOrange"},
                           {P::Cylinder, {0.012f, 0.09f, 0}, {0.006f, 0.16f, 0.006f}, "Red", {0, 0, 12}}});
     glass->gameObject()->SetActive(false);
 

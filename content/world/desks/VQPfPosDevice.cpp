@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/world/WorldModels.h"
 #include "content/world/desks/DeskDesigner.h"
 #include "content/world/desks/DeskTemplates.h"
 #include "content/world/machines/MachineParts.h"
@@ -64,14 +65,12 @@ eng::GameObject* BuildVQPfPosDevice(eng::Transform* parent) {
     auto* go = eng::GameObject::Create("VQPfPosDevice", parent);
     eng::Transform* root = go->transform();
     // Stand, neck and a screen tilted back towards the reader on -z; the card reader at its side.
-    AddShapeParts(root, {{P::Cube, {0, 0.015f, 0.01f}, {0.2f, 0.03f, 0.17f}, "Dark"},
-                         {P::Cube, {0, 0.08f, 0.04f}, {0.05f, 0.11f, 0.03f}, "Metal"},
-                         {P::Cube, {0.17f, 0.025f, -0.03f}, {0.07f, 0.05f, 0.11f}, "Dark"},
-                         {P::Cube, {0.17f, 0.051f, -0.03f}, {0.06f, 0.003f, 0.09f}, "Metal"},
-                         {P::Cube, {0.17f, 0.052f, -0.07f}, {0.02f, 0.004f, 0.008f}, "OpenGreen"}});
+    WorldModels::Place(kCounterModel, "PosStand", root);
+    WorldModels::Hang(kCounterModel, "CardReader", root, {0.17f, 0, -0.03f});
     eng::Transform* screen = Point("Screen", root, {0, 0.175f, 0.02f}, {15, 0, 0});
-    AddShapeParts(screen, {{P::Cube, {0, 0, 0}, {0.3f, 0.21f, 0.025f}, "Dark"},
-                           {P::Cube, {0, 0, kFaceZ}, {0.27f, 0.18f, 0.002f}, "Light"}});
+    WorldModels::Hang(kCounterModel, "PosScreen", screen);
+    // The lit face the labels stand on.
+    AddShapePart(screen, {P::Cube, {0, 0, kFaceZ}, {0.27f, 0.18f, 0.002f}, "Light"}, "Face");
 
     DeskDesigner::PosBlocks blocks;
     DeskDesigner::PosLabels labels;

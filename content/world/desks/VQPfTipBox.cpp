@@ -1,5 +1,6 @@
 #include "game/world/desks/VQPfTipBox.h"
 
+#include "content/world/WorldModels.h"
 #include "content/world/desks/DeskDesigner.h"
 #include "content/world/desks/DeskTemplates.h"
 #include "content/world/machines/MachineParts.h"
@@ -41,21 +42,7 @@ eng::GameObject* BuildVQPfTipBox(eng::Transform* parent) {
     auto* go = eng::GameObject::Create("VQPfTipBox", parent);
     eng::Transform* root = go->transform();
     eng::Transform* scale = Point("RootScale", root, {});
-    AddShapeParts(
-        scale,
-        {{P::Cylinder, {0, 0.01f, 0}, {kJarWidth + 0.03f, 0.02f, kJarWidth + 0.03f}, "WoodLight"},
-         {P::Cylinder, {0, 0.02f + kJarHeight * 0.5f, 0}, {kJarWidth, kJarHeight, kJarWidth}, "Glass"},
-         {P::Cylinder, {0, 0.03f + kJarHeight, 0}, {kJarWidth + 0.01f, 0.02f, kJarWidth + 0.01f}, "Metal"},
-         {P::Cube, {0, 0.041f + kJarHeight, 0}, {0.06f, 0.003f, 0.008f}, "Dark"},
-         // The label on the customer side.
-         {P::Cube,
-          {0, 0.02f + kJarHeight * 0.45f, -kJarWidth * 0.5f - 0.001f},
-          {0.07f, 0.04f, 0.002f},
-          "Paper"},
-         {P::Cube,
-          {0, 0.02f + kJarHeight * 0.45f, -kJarWidth * 0.5f - 0.003f},
-          {0.03f, 0.012f, 0.001f},
-          "Gold"}});
+    WorldModels::Hang(kCounterModel, "TipJar", scale);
     auto* money = AddShapePart(scale,
                                {P::Cylinder,
                                 {0, 0.022f + (kJarHeight - 0.01f) * 0.5f, 0},

@@ -54,6 +54,8 @@ struct eng::Designer<struct MachineContentTag> {
         o._setInteractableAtAwake = interactableAtAwake;
         o._setEnableGravityAtAwake = false;
     }
+    // Where a task's marker points at the object.
+    static void SetIndicator(cafe::VQPfInteractableObjectBase& o, eng::Transform* point) { o._pointIndicator = point; }
     static void SetInstallArea(cafe::VQPfInteractableObjectBase& o, cafe::VQPfInstallArea* area) {
         o._installArea = area;
     }

@@ -193,6 +193,9 @@ VQPfPriceTagForMenu* AddMenuTag(VQPfInteractableObjectBase& machine, eng::Vector
     MachineDesigner::SetInteractable(*tag, VQInteractableType::VQType::PriceTag_MenuTag, collider, nullptr,
                                      true);
     MachineDesigner::SetMenuTag(*tag, &machine, pivot, nullptr);
+    // A task's marker points down at the card from above it, clear of the picture it asks for.
+    MachineDesigner::SetIndicator(*tag, Point("PointIndicator", machine.transform(),
+                                              localPosition + eng::Vector3{0, kMenuMarkerHeight, 0}));
     return tag;
 }
 

@@ -66,6 +66,8 @@ void AddFacilityParts(VQPfStaffOccupyFacilityBase& facility, float frontZ, float
 // (a sprite path), large enough to aim at from where the player stands at the machine.
 inline constexpr eng::Vector2 kMenuCardSize{0.2f, 0.15f};
 inline constexpr float kMenuCardTilt = 25.f;
+// How far over the menu card's centre a task's marker points.
+inline constexpr float kMenuMarkerHeight = 0.3f;
 VQPfPriceTagForMenu* AddMenuTag(VQPfInteractableObjectBase& machine, eng::Vector3 localPosition,
                                 const std::string& picture);
 

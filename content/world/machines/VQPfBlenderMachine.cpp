@@ -1,6 +1,7 @@
 // Template 11003: the blender on its cabinet: a teal motor base with two fruit buttons, a clear jar
 // with the smoothie liquid, a lid that swings open and a blade that spins; the jar leaves its base
 // to pour into the cup on the tray beside it.
+#include "content/world/WorldModels.h"
 #include "content/world/machines/MachineContent.h"
 #include "content/world/machines/MachineDesigner.h"
 #include "content/world/machines/MachineParts.h"
@@ -27,6 +28,7 @@ constexpr float kTop = 0.85f;
 constexpr float kBase = 0.16f;  // height of the motor base
 constexpr float kJarHeight = 0.24f;
 constexpr float kJarRadius = 0.075f;
+constexpr std::string_view kModel = "Models/BlenderMachine";
 
 VQPfBlenderMachineLeverButton* AddButton(eng::Transform* r, const char* name, float x,
                                          std::string_view colour, T ingredient, eng::Color stream) {
@@ -73,9 +75,7 @@ void AddJarWalls(eng::Transform* jar) {
 VQPfBlenderMachineBlade* AddBlade(eng::Transform* jar) {
     eng::GameObject* go = eng::GameObject::Create("Blade", jar);
     go->transform()->SetLocalPosition({0, 0.035f, 0});
-    Shape(P::Cube, "Wing1", go->transform(), {}, {0.1f, 0.004f, 0.018f}, "Metal", {0, 0, 8});
-    Shape(P::Cube, "Wing2", go->transform(), {}, {0.018f, 0.004f, 0.1f}, "Metal", {-8, 0, 0});
-    Shape(P::Cylinder, "Hub", go->transform(), {}, {0.02f, 0.01f, 0.02f}, "Dark");
+    WorldModels::Hang(kModel, "Blade", go->transform());
     // Four turns a second while blending, always the same way round.
     MachineDesigner::SetRotation(*go->AddComponent<ObstacleRotationByOffset>(), {0, 1440, 0}, false, false);
     return go->AddComponent<VQPfBlenderMachineBlade>();
@@ -85,20 +85,14 @@ eng::GameObject* BuildBlender(eng::Transform* parent) {
     eng::GameObject* root = eng::GameObject::Create("VQPfBlenderMachine", parent);
     eng::Transform* r = root->transform();
 
-    Shape(P::Cube, "Cabinet", r, {0, kTop * 0.5f, 0}, {0.6f, kTop, 0.45f}, "WoodDark");
-    Shape(P::Cube, "CabinetTop", r, {0, kTop - 0.01f, 0}, {0.62f, 0.02f, 0.47f}, "Counter");
-    Shape(P::Cube, "MotorBase", r, {-0.05f, kTop + kBase * 0.5f, 0}, {0.24f, kBase, 0.22f}, "Accent");
-    Shape(P::Cube, "Collar", r, {-0.05f, kTop + kBase + 0.01f, 0}, {0.17f, 0.02f, 0.17f}, "Dark");
-    Shape(P::Cube, "DripTray", r, {0.2f, kTop + 0.012f, 0.06f}, {0.16f, 0.024f, 0.16f}, "Dark");
+    // Cabinet, motor base with its dial and button bezels, collar and drip tray.
+    WorldModels::Place(kModel, "MachineBody", r);
 
     // The jar sits on the collar; its pivot is its bottom centre.
     eng::GameObject* jarGo = eng::GameObject::Create("BodyCup", r);
     eng::Transform* jar = jarGo->transform();
     jar->SetLocalPosition({-0.05f, kTop + kBase + 0.02f, 0});
-    Shape(P::Cylinder, "Glass", jar, {0, kJarHeight * 0.5f, 0},
-          {kJarRadius * 2, kJarHeight * 0.5f, kJarRadius * 2}, "Glass");
-    Shape(P::Cube, "Handle", jar, {-kJarRadius - 0.02f, kJarHeight * 0.55f, 0}, {0.02f, 0.14f, 0.03f},
-          "Glass");
+    WorldModels::Hang(kModel, "Jar", jar);
     VQPfBlenderMachineLiquid* liquid = AddLiquid(jar);
     // The jar pours tipped to the drip point's tilt; its stream is the recipe's fill colour.
     const eng::Vector3 jarPourTilt{0, 0, -80};
@@ -108,9 +102,8 @@ eng::GameObject* BuildBlender(eng::Transform* parent) {
     VQPfBlenderMachineBlade* blade = AddBlade(jar);
 
     // The lid swings up and back to its open-pose marker.
-    eng::Transform* lidT = Shape(P::Cylinder, "Lid", jar, {0, kJarHeight + 0.01f, 0},
-                                 {kJarRadius * 2.1f, 0.01f, kJarRadius * 2.1f}, "Dark")
-                               ->transform();
+    eng::Transform* lidT = Point("Lid", jar, {0, kJarHeight + 0.01f, 0});
+    WorldModels::Hang(kModel, "Lid", lidT);
     eng::Transform* lidOpen = Point("LidOpened", jar, {-0.07f, kJarHeight + 0.06f, 0}, {0, 0, 70});
     auto* lid = lidT->gameObject()->AddComponent<VQPfBlenderMachineLid>();
     MachineDesigner::SetLid(*lid, lidOpen);

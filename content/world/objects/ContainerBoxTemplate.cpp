@@ -1,6 +1,7 @@
 #include "content/world/objects/ContainerBoxTemplate.h"
 
 #include "content/world/objects/ObjectShapes.h"
+#include "content/world/WorldModels.h"
 #include "content/world/objects/ObjectsDesigner.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
@@ -16,9 +17,7 @@ namespace cafe::content {
 
 namespace {
 
-using P = eng::PrimitiveType;
 constexpr float kWall = 0.02f;
-constexpr float kFlapThickness = 0.008f;
 // Flaps swing up and over their hinge until they hang just below level outside the box.
 constexpr float kFlapOpenedAngle = 200.f;
 
@@ -30,14 +29,7 @@ VQRotatingDoor* AddFlap(eng::Transform* box, const ContainerBoxLook& look, float
     holder->transform()->SetLocalPosition({0, look.size.y, hingeZ});
     holder->transform()->SetLocalEulerAngles({0, yaw, 0});
     auto* root = eng::GameObject::Create(name, holder->transform());
-    const float depth = look.size.z * 0.5f;
-    AddShapePart(root->transform(), {P::Cube,
-                                     {depth * 0.5f, kFlapThickness * 0.5f, 0},
-                                     {depth, kFlapThickness, look.size.x},
-                                     look.cardboard});
-    AddShapePart(
-        root->transform(),
-        {P::Cube, {depth - 0.025f, kFlapThickness + 0.001f, 0}, {0.05f, 0.002f, look.size.x}, look.tape});
+    WorldModels::Hang("Models/Boxes", std::string(look.model) + "Flap", root->transform());
     auto* door = root->AddComponent<VQRotatingDoor>();
     ObjectsDesigner::SetDoor(*door, root->transform(), VQRotatingDoor::VQRotateAxis::Z, 0.f,
                              kFlapOpenedAngle);
@@ -53,25 +45,8 @@ eng::GameObject* BuildContainerBox(eng::Transform* parent, const ContainerBoxLoo
     const eng::Vector3 s = look.size;
 
     auto* model = eng::GameObject::Create("Model", t);
-    AddShapeParts(
-        model->transform(),
-        {
-            {P::Cube, {0, kWall * 0.5f, 0}, {s.x, kWall, s.z}, look.cardboard},
-            {P::Cube, {0, s.y * 0.5f, s.z * 0.5f - kWall * 0.5f}, {s.x, s.y, kWall}, look.cardboard},
-            {P::Cube, {0, s.y * 0.5f, -s.z * 0.5f + kWall * 0.5f}, {s.x, s.y, kWall}, look.cardboard},
-            {P::Cube,
-             {s.x * 0.5f - kWall * 0.5f, s.y * 0.5f, 0},
-             {kWall, s.y, s.z - 2 * kWall},
-             look.cardboard},
-            {P::Cube,
-             {-s.x * 0.5f + kWall * 0.5f, s.y * 0.5f, 0},
-             {kWall, s.y, s.z - 2 * kWall},
-             look.cardboard},
-            // Shipping label and the tape running down the front.
-            {P::Cube, {s.x * 0.22f, s.y * 0.55f, s.z * 0.5f + 0.001f}, {0.18f, 0.11f, 0.002f}, "Paper"},
-            {P::Cube, {0, s.y * 0.8f, s.z * 0.5f + 0.001f}, {0.05f, s.y * 0.4f, 0.002f}, look.tape},
-            {P::Cube, {0, s.y * 0.8f, -s.z * 0.5f - 0.001f}, {0.05f, s.y * 0.4f, 0.002f}, look.tape},
-        });
+    // Walls, floor, the tape down the faces and the shipping label.
+    WorldModels::Place("Models/Boxes", look.model, model->transform());
 
     VQRotatingDoor* left = AddFlap(t, look, s.z * 0.5f, 90.f, "FlapLeft");
     VQRotatingDoor* right = AddFlap(t, look, -s.z * 0.5f, -90.f, "FlapRight");

@@ -17,8 +17,8 @@ struct ContainerBoxLook {
     VQObjectPoolItemType itemType;
     VQInteractableType::VQType boxType;
     eng::Vector3 size;  // outer width (x, the hinge sides), height, depth
-    std::string_view cardboard;
-    std::string_view tape;
+    // The part of Models/Boxes that is seen; its lid flaps are the part named with "Flap" after it.
+    std::string_view model;
     float mass;
 };
 

@@ -8,8 +8,7 @@ eng::GameObject* BuildVQPfContainerBoxFurnitureSmall(eng::Transform* parent) {
     return BuildContainerBox(parent, {VQObjectPoolItemType::VQPfContainerBoxFurnitureSmall,
                                       VQInteractableType::VQType::ContainerBox_BoxFurnitureSmall,
                                       {1.0f, 0.6f, 0.8f},
-                                      "CardboardDark",
-                                      "Tape",
+                                      "BoxFurnitureSmall",
                                       2.2f});
 }
 

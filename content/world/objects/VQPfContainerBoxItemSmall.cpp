@@ -8,8 +8,7 @@ eng::GameObject* BuildVQPfContainerBoxItemSmall(eng::Transform* parent) {
     return BuildContainerBox(parent, {VQObjectPoolItemType::VQPfContainerBoxItemSmall,
                                       VQInteractableType::VQType::ContainerBox_BoxItemSmall,
                                       {0.8f, 0.35f, 0.6f},
-                                      "Cardboard",
-                                      "Tape",
+                                      "BoxItemSmall",
                                       2.2f});
 }
 

@@ -1,6 +1,7 @@
 #include <cmath>
 #include <string>
 
+#include "content/world/WorldModels.h"
 #include "content/world/objects/ObjectMaterials.h"
 #include "content/world/objects/ObjectShapes.h"
 #include "content/world/objects/ObjectsDesigner.h"
@@ -25,43 +26,23 @@ using P = eng::PrimitiveType;
 using R = VQInteractableType::VQRecipeType;
 using T = VQInteractableType::VQType;
 
-constexpr int kStaves = 10;
+constexpr std::string_view kModel = "Models/Cups";
 
 struct CupShape {
     float radius;
     float height;
-    std::string_view wall;
+    std::string_view model;  // the cup's part of the model; "ToGo" after it is the take-away cup
 };
 
-// The cup's wall is a ring of thin staves, open at the top, so the drink shows from above.
-void AddCupWall(eng::Transform* cup, const CupShape& shape) {
-    const float width = 2.f * shape.radius * std::tan(3.14159265f / float(kStaves)) + 0.002f;
-    for (int i = 0; i < kStaves; ++i) {
-        const float yaw = 360.f / float(kStaves) * float(i);
-        const float a = yaw * eng::Math::Deg2Rad;
-        AddShapePart(cup, {P::Cube,
-                           {std::sin(a) * shape.radius, shape.height * 0.5f, std::cos(a) * shape.radius},
-                           {width, shape.height, 0.004f},
-                           shape.wall,
-                           {0, yaw, 0}});
-    }
-    AddShapePart(cup,
-                 {P::Cylinder, {0, 0.003f, 0}, {shape.radius * 2.f, 0.006f, shape.radius * 2.f}, shape.wall});
+std::string CupPart(const CupShape& shape, bool toGo) {
+    return "Cup" + std::string(shape.model) + (toGo ? "ToGo" : "");
 }
 
-eng::Transform* AddLid(eng::Transform* cup, const CupShape& shape, bool straw) {
+// The take-away lid with its sip hole or straw, on a holder the cup lifts off and puts back.
+eng::Transform* AddLid(eng::Transform* cup, const CupShape& shape) {
     auto* lid = eng::GameObject::Create("Lid", cup);
     lid->transform()->SetLocalPosition({0, shape.height, 0});
-    AddShapePart(
-        lid->transform(),
-        {P::Cylinder, {0, 0.006f, 0}, {shape.radius * 2.15f, 0.012f, shape.radius * 2.15f}, "Light"});
-    if (straw) {
-        AddShapePart(lid->transform(),
-                     {P::Cylinder, {0.01f, 0.06f, 0}, {0.008f, 0.12f, 0.008f}, "Red", {0, 0, -8}});
-    } else {
-        AddShapePart(lid->transform(),
-                     {P::Cylinder, {0, 0.016f, shape.radius * 0.6f}, {0.012f, 0.008f, 0.012f}, "Dark"});
-    }
+    WorldModels::Hang(kModel, "Lid" + std::string(shape.model) + "ToGo", lid->transform());
     return lid->transform();
 }
 
@@ -82,24 +63,18 @@ struct CupBody {
     eng::Transform* lid;
 };
 
-CupBody BuildCupBody(eng::Transform* parent, VQObjectPoolItemType item, const CupShape& shape, bool toGo,
-                     bool straw) {
+CupBody BuildCupBody(eng::Transform* parent, VQObjectPoolItemType item, const CupShape& shape, bool toGo) {
     auto* go = eng::GameObject::Create(ObjectPoolItemTypes::NameOf(item), parent);
     go->SetLayer(eng::LayerMask::NameToLayer(TagName::LayerInteractable));
     auto* model = eng::GameObject::Create("Model", go->transform());
-    AddCupWall(model->transform(), shape);
-    if (toGo) {
-        AddShapePart(model->transform(), {P::Cylinder,
-                                          {0, shape.height * 0.5f, 0},
-                                          {shape.radius * 2.08f, shape.height * 0.35f, shape.radius * 2.08f},
-                                          "Kraft"});
-    }
+    // A turned wall open at the top, so the drink shows from above.
+    WorldModels::Place(kModel, CupPart(shape, toGo), model->transform());
     auto* collider = go->AddComponent<eng::BoxCollider>();
     collider->SetSize({shape.radius * 2.2f, shape.height, shape.radius * 2.2f});
     collider->SetCenter({0, shape.height * 0.5f, 0});
     go->AddComponent<eng::Rigidbody>()->SetIsKinematic(true);
     go->AddComponent<eng::OutlineHighlight>();
-    return {go, toGo ? AddLid(go->transform(), shape, straw) : nullptr};
+    return {go, toGo ? AddLid(go->transform(), shape) : nullptr};
 }
 
 eng::Transform* AddPoint(eng::Transform* cup, const char* name, eng::Vector3 position) {
@@ -123,13 +98,10 @@ void FinishCup(TCup& cup, VQObjectPoolItemType item, T type, const CupShape& sha
 eng::GameObject* BuildVQPfCustomerCupCoffee(eng::Transform* parent, bool toGo) {
     const VQObjectPoolItemType item =
         toGo ? VQObjectPoolItemType::VQPfCustomerCupCoffeeToGo : VQObjectPoolItemType::VQPfCustomerCupCoffee;
-    const CupShape shape{0.04f, 0.1f, toGo ? "Paper" : "Light"};
-    CupBody body = BuildCupBody(parent, item, shape, toGo, false);
+    // China on a saucer with a handle, or paper in a sleeve.
+    const CupShape shape{0.04f, 0.1f, "Coffee"};
+    CupBody body = BuildCupBody(parent, item, shape, toGo);
     eng::Transform* t = body.go->transform();
-    if (!toGo) {
-        AddShapePart(t, {P::Cylinder, {0, 0.004f, 0}, {0.14f, 0.008f, 0.14f}, "Light"});
-        AddShapePart(t, {P::Cube, {0.052f, 0.055f, 0}, {0.014f, 0.05f, 0.012f}, "Light"});
-    }
     // One surface per coffee, each a disc on a holder the cup raises and widens as it fills.
     const std::pair<R, std::string_view> coffees[] = {{R::CoffeeEspresso, "Espresso"},
                                                       {R::CoffeeAmericano, "CoffeeBrown"},
@@ -151,8 +123,8 @@ eng::GameObject* BuildVQPfCustomerCupCoffee(eng::Transform* parent, bool toGo) {
 eng::GameObject* BuildVQPfCustomerCupJuice(eng::Transform* parent, bool toGo) {
     const VQObjectPoolItemType item =
         toGo ? VQObjectPoolItemType::VQPfCustomerCupJuiceToGo : VQObjectPoolItemType::VQPfCustomerCupJuice;
-    const CupShape shape{0.038f, 0.12f, toGo ? "Plastic" : "Glass"};
-    CupBody body = BuildCupBody(parent, item, shape, toGo, true);
+    const CupShape shape{0.038f, 0.12f, "Juice"};
+    CupBody body = BuildCupBody(parent, item, shape, toGo);
     eng::MeshRenderer* liquid = AddLiquid(body.go->transform(), shape, "JuiceOrange");
     auto* cup = body.go->AddComponent<VQPfCustomerCupJuice>();
     ObjectsDesigner::SetJuice(*cup, liquid, ObjectMaterial("JuiceOrange"), ObjectMaterial("JuiceApple"));
@@ -163,8 +135,8 @@ eng::GameObject* BuildVQPfCustomerCupJuice(eng::Transform* parent, bool toGo) {
 eng::GameObject* BuildVQPfCustomerCupSmoothie(eng::Transform* parent, bool toGo) {
     const VQObjectPoolItemType item = toGo ? VQObjectPoolItemType::VQPfCustomerCupSmoothieToGo
                                            : VQObjectPoolItemType::VQPfCustomerCupSmoothie;
-    const CupShape shape{0.042f, 0.14f, toGo ? "Plastic" : "Glass"};
-    CupBody body = BuildCupBody(parent, item, shape, toGo, true);
+    const CupShape shape{0.042f, 0.14f, "Smoothie"};
+    CupBody body = BuildCupBody(parent, item, shape, toGo);
     eng::MeshRenderer* liquid = AddLiquid(body.go->transform(), shape, "SmoothieStrawberry");
     auto* cup = body.go->AddComponent<VQPfCustomerCupSmoothie>();
     ObjectsDesigner::SetSmoothie(*cup, liquid, ObjectMaterial("SmoothieStrawberry"),

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "content/world/WorldModels.h"
+#include "content/world/objects/ObjectShapes.h"
 #include "content/world/objects/ObjectsDesigner.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
@@ -20,7 +22,7 @@ eng::GameObject* BuildDecorator(eng::Transform* parent, const DecoratorLook& loo
     go->SetLayer(eng::LayerMask::NameToLayer(TagName::LayerInteractable));
     eng::Transform* t = go->transform();
     auto* model = eng::GameObject::Create("Model", t);
-    AddShapeParts(model->transform(), look.parts);
+    WorldModels::Place("Models/Decorations", look.model, model->transform());
     const eng::Vector3 s = look.size;
     const eng::Vector3 center = look.onWall ? eng::Vector3{0, 0, s.z * 0.5f} : eng::Vector3{0, s.y * 0.5f, 0};
 

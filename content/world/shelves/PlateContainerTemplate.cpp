@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/world/WorldModels.h"
 #include "content/world/objects/ObjectsDesigner.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
@@ -75,10 +76,11 @@ VQPfPlateBase* AddPlate(eng::Transform* container, const PlateContainerLook& loo
     auto* go = eng::GameObject::Create("Plate_" + std::to_string(index), container);
     go->SetLayer(InteractableLayer());
     go->transform()->SetLocalPosition(p.position);
-    AddShapePart(go->transform(), {P::Cube,
-                                   {0, -kPlateThickness * 0.5f, 0},
-                                   {p.size.x, kPlateThickness, p.size.y},
-                                   look.plateMaterial});
+    if (look.model.empty())
+        AddShapePart(go->transform(), {P::Cube,
+                                       {0, -kPlateThickness * 0.5f, 0},
+                                       {p.size.x, kPlateThickness, p.size.y},
+                                       look.plateMaterial});
     auto* spaceObject = eng::GameObject::Create("ContainerSpace", go->transform());
     auto* pivot = eng::GameObject::Create("Pivot", spaceObject->transform());
     auto* space = spaceObject->AddComponent<VQPfContainerSpace>();
@@ -104,7 +106,10 @@ eng::GameObject* BuildPlateContainer(eng::Transform* parent, const PlateContaine
     go->SetLayer(InteractableLayer());
     eng::Transform* t = go->transform();
     auto* model = eng::GameObject::Create("Model", t);
-    AddShapeParts(model->transform(), look.body);
+    if (look.model.empty())
+        AddShapeParts(model->transform(), look.body);
+    else
+        WorldModels::Place("Models/Shelves", look.model, model->transform());
 
     auto* container = go->AddComponent<VQPfPlateContainer>();
     std::vector<VQPfPlateBase*> plates;

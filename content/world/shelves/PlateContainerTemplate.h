@@ -1,5 +1,5 @@
 #pragma once
-// The furniture that carries plates: a body model, its plates (each with its slot pivot and, where
+// The furniture that carries plates: a body model (a model part or shapes), its plates (each with its slot pivot and, where
 // it sells, a price tag), the clerk's place in front, the customers' wait line, the footprint
 // outline and the obstacle that keeps walkers out.
 #include <string_view>
@@ -26,6 +26,9 @@ struct PlateContainerLook {
     std::vector<PlateLook> plates;
     std::string_view plateMaterial;
     bool waitLine;
+    // The part of Models/Shelves that is seen, plates' boards included; without one the body
+    // and the plates are drawn from their shapes.
+    std::string_view model;
 };
 
 eng::GameObject* BuildPlateContainer(eng::Transform* parent, const PlateContainerLook& look);

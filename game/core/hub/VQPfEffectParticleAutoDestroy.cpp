@@ -2,13 +2,13 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/ParticleSystem.h"
+#include "game/core/fx/ParticleControl.h"
 
 namespace cafe {
 
 void VQPfEffectParticleAutoDestroy::Awake() {
     VQObjectPoolItemBase::Awake();
-    if (!_particle) _particle = GetComponent<eng::ParticleSystem>();
-    if (eng::ParticleSystem* ps = _particle.Get()) ps->main().playOnAwake = false;
+    ParticleControl::Adopt(_particle, *this);
     _MyAwake();
 }
 
@@ -17,15 +17,11 @@ void VQPfEffectParticleAutoDestroy::Start() {
 }
 
 bool VQPfEffectParticleAutoDestroy::IsPlaying() const {
-    const eng::ParticleSystem* ps = _particle.Get();
-    return ps && ps->isPlaying();
+    return ParticleControl::IsPlaying(_particle.Get());
 }
 
 float VQPfEffectParticleAutoDestroy::Lifetime() const {
-    if (_autoDestroy > 0) return _autoDestroy;
-    const eng::ParticleSystem* ps = _particle.Get();
-    if (ps && !ps->main().loop) return ps->main().duration;
-    return 0.f;
+    return ParticleControl::Lifetime(_particle.Get(), _autoDestroy);
 }
 
 void VQPfEffectParticleAutoDestroy::StartEffect() {
@@ -37,11 +33,7 @@ void VQPfEffectParticleAutoDestroy::StartEffect() {
 }
 
 void VQPfEffectParticleAutoDestroy::StopEffect(bool bClearImmediately) {
-    eng::ParticleSystem* ps = _particle.Get();
-    if (!ps) return;
-    ps->Stop(bClearImmediately ? eng::ParticleStopBehavior::StopEmittingAndClear
-                               : eng::ParticleStopBehavior::StopEmitting);
-    if (bClearImmediately) ps->Clear();
+    ParticleControl::Stop(_particle.Get(), bClearImmediately);
 }
 
 void VQPfEffectParticleAutoDestroy::SetParticlePosition(eng::Vector3 position) {

@@ -3,8 +3,8 @@
 // (lifetime + 0.2 s), a return request goes back at once, and a placement lands at the end of
 // the frame.
 #include "engine/core/Math.h"
-#include "engine/render/ParticleSystem.h"
 #include "engine/core/Routine.h"
+#include "engine/render/ParticleSystem.h"
 #include "game/core/pool/VQObjectPoolItemBase.h"
 
 namespace cafe {

@@ -1,26 +1,12 @@
 #pragma once
 // A vehicle's hit burst, placed on the vehicle (not pooled): plays on request, optionally
 // clearing what the last play left.
-#include "engine/core/Object.h"
-#include "engine/render/ParticleSystem.h"
-#include "game/core/util/SceneBehaviourProperty.h"
+#include "game/effects/particles/PlacedParticleEffect.h"
 
 namespace cafe {
 
-class VQPfEffectVehicleHit : public SceneBehaviourProperty {
+class VQPfEffectVehicleHit : public PlacedParticleEffect {
     ENG_DESIGNER_ACCESS;
-
-public:
-    void StartEffect(bool stopPrevious);
-    virtual void StopEffect(bool bClearImmediately);
-    bool IsPlaying() const;
-    eng::ParticleSystem* Particles() const { return _particle.Get(); }
-
-protected:
-    void Awake() override;
-
-private:
-    eng::Ref<eng::ParticleSystem> _particle;
 };
 
 }  // namespace cafe

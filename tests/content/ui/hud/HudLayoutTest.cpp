@@ -159,28 +159,3 @@ TEST_F(HudInPlayScene, ThePlaySceneBootsWithItsHudWiredToTheController) {
 
 }  // namespace
 }  // namespace cafe::test
-
-namespace cafe::test {
-namespace {
-TEST_F(HudLayout, DISABLED_PrintCheckout) {
-    content::RegisterTutorialContent();
-    eng::Screen::SetSize(1920, 1080);
-    VQPfUIMenuPlaying* h = content::BuildPlayHud(nullptr);
-    h->ShowAllUI(true);
-    eng::GameObject* bubble = eng::Templates::Instantiate(ObjectPoolItemTypes::PathOf(VQObjectPoolItemType::VQPfUITutorialCheckoutChatDialog));
-    eng::GameObject* card = eng::Templates::Instantiate(ObjectPoolItemTypes::PathOf(VQObjectPoolItemType::VQPfUICheckoutCard));
-    eng::GameObject* cash = eng::Templates::Instantiate(ObjectPoolItemTypes::PathOf(VQObjectPoolItemType::VQPfUICheckoutCash));
-    for (auto* g : {bubble, card, cash}) if (g) for (auto* t : g->GetComponentsInChildren<eng::Transform>(true)) t->gameObject()->SetActive(true);
-    Frames(2);
-    for (auto* c : eng::FindObjectsOfType<eng::Canvas>()) c->FitToScreen();
-    Frame();
-    auto pr = [](const ScreenRect& r) { std::printf("%-28s x %.0f..%.0f y %.0f..%.0f\n", r.name.c_str(), r.x0, r.x1, r.y0, r.y1); };
-    for (auto* c : {(eng::Component*)h->UIDayAndTime(), (eng::Component*)h->UINextTask(), (eng::Component*)h->UICurrentOrder(), (eng::Component*)h->UIMoney(), (eng::Component*)h->ButtonPhoneForOrder()}) pr(RectOf(c));
-    for (auto* g : {bubble, card, cash}) {
-        if (!g) continue;
-        for (const char* n : {"Bubble", "Pivot", "EndCircle", "LineOrigin"}) if (auto* t = g->transform()->Find(n)) pr(RectOf(t));
-        for (auto* t : g->GetComponentsInChildren<eng::RectTransform>(true)) if (t->parent() == g->transform() || (t->parent() && t->parent()->parent() == g->transform())) pr(RectOf(t));
-    }
-}
-}  // namespace
-}  // namespace cafe::test
