@@ -59,12 +59,9 @@ std::string I18nResourcesManager::GetString(const std::string& key, const std::s
     const Strings* strings = GetStrings(code);
     if (!strings) return key;
     if (auto it = strings->find(key); it != strings->end()) return it->second;
-    if (!strings->empty()) {
-        // Once per key and code: a missing text would otherwise fill the log at every redraw.
-        if (_reported.insert({code, key}).second)
-            eng::Log::Error("[ZQManager.i18nManager] Couldn't find the " + code + " translation for \"" + key + "\"",
-                            context);
-    }
+    if (!strings->empty())
+        eng::Log::Error("[ZQManager.i18nManager] Couldn't find the " + code + " translation for \"" + key + "\"",
+                        context);
     return key;
 }
 

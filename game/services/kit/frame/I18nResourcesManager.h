@@ -34,7 +34,6 @@ protected:
 
 private:
     std::map<std::string, Strings> _i18ns;
-    std::set<std::pair<std::string, std::string>> _reported;
 };
 
 }  // namespace cafe::Pellmark::Quaykit

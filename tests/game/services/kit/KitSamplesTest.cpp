@@ -102,7 +102,9 @@ TEST_F(KitTest, BaseFilesFillOnlyTheKeysTheLanguageFileLacks) {
     EXPECT_EQ(i18n->GetString("title"), "Réglages");
     EXPECT_EQ(i18n->GetString("both"), "fichier");
     EXPECT_EQ(i18n->GetString("extra"), "en plus");
+    eng::Log::Capture log;
     EXPECT_EQ(i18n->GetString("missing"), "missing");
+    EXPECT_EQ(log.Texts(), std::vector<std::string>{"[ZQManager.i18nManager] Couldn't find the FR translation for \"missing\""});
 }
 
 TEST_F(KitTest, AnUnknownStoredCodeShowsTheKeysAndNeverReachesAPath) {
