@@ -14,6 +14,21 @@ find_package(pugixml REQUIRED)
 add_library(cafe_dep_pugixml INTERFACE)
 target_link_libraries(cafe_dep_pugixml INTERFACE pugixml::pugixml)
 
+# The web client: HTTPS through OpenSSL. The packaged library was built with zlib and brotli, so the
+# header takes its flags from pkg-config.
+pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
+find_package(OpenSSL REQUIRED)
+add_library(cafe_dep_httplib INTERFACE)
+target_link_libraries(cafe_dep_httplib INTERFACE PkgConfig::HTTPLIB OpenSSL::SSL OpenSSL::Crypto)
+target_compile_definitions(cafe_dep_httplib INTERFACE CPPHTTPLIB_OPENSSL_SUPPORT)
+
+# Debug windows exist only in test builds.
+if(CAFE_TEST_BUILD)
+  pkg_check_modules(IMGUI REQUIRED IMPORTED_TARGET imgui)
+  add_library(cafe_dep_imgui INTERFACE)
+  target_link_libraries(cafe_dep_imgui INTERFACE PkgConfig::IMGUI)
+endif()
+
 find_package(Bullet REQUIRED)
 add_library(cafe_dep_bullet INTERFACE)
 target_include_directories(cafe_dep_bullet SYSTEM INTERFACE ${BULLET_INCLUDE_DIRS})

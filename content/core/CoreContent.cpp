@@ -11,6 +11,7 @@
 #include "content/director/tutorial/TutorialContent.h"
 #include "content/orderapp/OrderAppContent.h"
 #include "content/scenes/Scenes.h"
+#include "content/services/kit/KitContent.h"
 #include "content/template/TemplateContent.h"
 #include "content/ui/UIContent.h"
 #include "content/ui/UIContentChecks.h"
@@ -79,6 +80,8 @@ void PrepareGame(const std::filesystem::path& dataDir) {
     ReportContentFindings(CheckStaffContent());
     ReportContentFindings(CheckCarContent());
     ReportContentFindings(CheckDeliveryManContent());
+    // The publisher kit starts before the first scene, and lives beside the game from then on.
+    BootstrapKit();
     VQSceneManager::LoadSplash();
     eng::SceneManager::ProcessPendingLoad();
 }

@@ -16,6 +16,7 @@
 #include "game/core/hub/AnalyticsWrapper.h"
 #include "game/data/archive/framework/ArchivePaths.h"
 #include "game/services/ads/ADManagerMediation.h"
+#include "game/services/ads/ADManagerPMK.h"
 #include "game/services/ads/VQPfUIADLoadChecker.h"
 #include "game/services/analytics/AnalyticsAttribution.h"
 #include "game/services/analytics/AnalyticsInstallTracker.h"
@@ -51,6 +52,11 @@ std::string Term(const char* key, const char* english) {
 eng::ServiceSettings LoadServiceSettings() { return eng::ServiceSettings::LoadFor(ArchivePaths::Root()); }
 
 void AddAdManager(eng::GameObject& hub, const eng::ServiceSettings& settings) {
+    // The kit variant: rewarded ads through the publisher kit's ads manager and its own network.
+    if (settings.KitAds()) {
+        hub.AddComponent<ADManagerPMK>();
+        return;
+    }
     // The designer gates stay at their defaults: no install or period gate, the rewarded ad restarts
     // the interstitial timer, no level gate, no automatic interstitials.
     auto* ads = hub.AddComponent<ADManagerMediation>();

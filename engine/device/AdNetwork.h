@@ -30,6 +30,14 @@ struct AdInfo {
     double revenue = 0;
 };
 
+// Where the consent regulation applies, as the network reports it at start.
+enum class ConsentRegion : int { Unknown = 0, Applies = 1, DoesNotApply = 2 };
+
+struct AdSdkConfiguration {
+    std::string countryCode;
+    ConsentRegion consentRegion = ConsentRegion::Unknown;
+};
+
 class AdNetwork {
 public:
     using EventHandler = std::function<void(AdEvent, const AdInfo&)>;
@@ -51,6 +59,16 @@ public:
     virtual void Load(AdFormat format, const std::string& unit) = 0;
     virtual bool IsReady(AdFormat format, const std::string& unit) const = 0;
     virtual void Show(AdFormat format, const std::string& unit) = 0;
+
+    // The configuration the network answered its start with.
+    virtual AdSdkConfiguration Configuration() const { return {}; }
+    // The consent form; `done` gets whether the player consented and whether the flow failed.
+    virtual void ShowConsentFlow(std::function<void(bool consent, bool error)> done) {
+        if (done) done(false, true);
+    }
+    virtual void SetHasUserConsent(bool /*consent*/) {}
+    virtual bool HasUserConsent() const { return false; }
+    virtual void ShowMediationDebugger() {}
 
 protected:
     void Raise(AdEvent event, const AdInfo& info) {

@@ -19,7 +19,11 @@ namespace {
 struct AppState {
     std::string version = "0.0.0";
     std::string applicationId = "com.studio.cafe";
+#ifdef CAFE_TEST_BUILD
+    BuildType buildType = BuildType::Test;
+#else
     BuildType buildType = BuildType::Release;
+#endif
 };
 
 AppState& A() {

@@ -46,9 +46,13 @@ bool ServiceSettings::Parse(const std::string& text, ServiceSettings& out) {
         std::string network = out.adsNetwork;
         ReadString(*ads, "network", network);
         if (network == "test" || network == "none") out.adsNetwork = network;
+        std::string variant = out.adsVariant;
+        ReadString(*ads, "variant", variant);
+        if (variant == "mediation" || variant == "kit") out.adsVariant = variant;
         if (const Json* test = Child(*ads, "test")) {
             ReadSeconds(*test, "loadSeconds", out.testLoadSeconds);
             ReadSeconds(*test, "adSeconds", out.testAdSeconds);
+            if (const Json* c = Child(*test, "consent"); c && c->is_boolean()) out.testConsent = c->get<bool>();
         }
         if (const Json* m = Child(*ads, "mediation")) {
             ReadString(*m, "sdkKey", out.mediationSdkKey);

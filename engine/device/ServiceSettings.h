@@ -16,6 +16,10 @@ struct ServiceSettings {
     std::string adsNetwork = "test";
     float testLoadSeconds = 1.f;
     float testAdSeconds = 5.f;
+    // The desktop's answer to the consent form (declined by default).
+    bool testConsent = false;
+    // "mediation" (the game's own mediation client) or "kit" (rewarded ads through the kit).
+    std::string adsVariant = "mediation";
     std::string mediationSdkKey;
     std::string bannerUnit;
     std::string interstitialUnit;
@@ -28,6 +32,7 @@ struct ServiceSettings {
     bool notificationsMessageBox = false;
 
     bool AdsOff() const { return adsNetwork == "none"; }
+    bool KitAds() const { return adsVariant == "kit"; }
 
     // $CAFE_SERVICES_FILE when set and not empty, else dataFolder / "services.json".
     static std::filesystem::path FilePath(const std::filesystem::path& dataFolder);

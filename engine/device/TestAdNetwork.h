@@ -26,6 +26,8 @@ public:
     };
 
     void Configure(float loadSeconds, float adSeconds);
+    // The consent form's answer (declined unless the settings say otherwise).
+    void SetConsentAnswer(bool consent) { _consentAnswer = consent; }
     void SetTexts(Texts texts) { _texts = std::move(texts); }
     // Without a window nobody can press close, so an ad watched to the end closes itself.
     static void SetSelfClosing(bool on) { SelfClosingFlag() = on; }
@@ -38,6 +40,14 @@ public:
     void Load(AdFormat format, const std::string& unit) override;
     bool IsReady(AdFormat format, const std::string& unit) const override;
     void Show(AdFormat format, const std::string& unit) override;
+
+    // Answered locally: no country, the consent region undetermined.
+    AdSdkConfiguration Configuration() const override { return {}; }
+    void ShowConsentFlow(std::function<void(bool consent, bool error)> done) override {
+        if (done) done(_consentAnswer, false);
+    }
+    void SetHasUserConsent(bool consent) override { _hasConsent = consent; }
+    bool HasUserConsent() const override { return _hasConsent; }
 
     bool IsShowing() const { return _showing; }
     // A still of a running ad `secondsIn` seconds after it started (gallery shots): the countdown
@@ -59,6 +69,8 @@ private:
     void _Close();
     AdInfo _Info() const;
 
+    bool _consentAnswer = false;
+    bool _hasConsent = false;
     float _loadSeconds = 1.f;
     float _adSeconds = 5.f;
     bool _initialized = false;

@@ -90,7 +90,7 @@ void FillEveryPlate(ArchiveCityDataWrapper& cafe) {
 
 }  // namespace
 
-bool PlayWorld::Boot(const std::filesystem::path& dataDir, uint32_t seed, bool resetEngine) {
+bool PlayWorld::Boot(const std::filesystem::path& dataDir, uint32_t seed, bool resetEngine, const std::string& services) {
     if (resetEngine) eng::Engine::Reset();
     GameState::ResetAll();
     // The game's random front door reseeds from the clock when first made: make it first, so the
@@ -105,7 +105,11 @@ bool PlayWorld::Boot(const std::filesystem::path& dataDir, uint32_t seed, bool r
     // of their own, so that every file of the data folder stays a record.
     if (!dataDir.empty()) {
         const std::filesystem::path settings = dataDir / "settings";
-        WriteNoAdServices(settings);
+        if (services.empty()) {
+            WriteNoAdServices(settings);
+        } else {
+            WriteServiceSettings(settings, services);
+        }
         ::setenv(eng::ServiceSettings::kFileVariable, (settings / eng::ServiceSettings::kFileName).c_str(), 1);
     }
     content::PrepareGame(dataDir);

@@ -22,7 +22,9 @@ public:
     // Resets the engine (unless the caller already did, to open a window on it first), points the
     // records at `dataDir`, boots the game from its splash and runs until the director has rebuilt
     // the cafe; false when that never happens.
-    static bool Boot(const std::filesystem::path& dataDir, uint32_t seed, bool resetEngine = true);
+    // `services`: the service settings file's text (default: no ads).
+    static bool Boot(const std::filesystem::path& dataDir, uint32_t seed, bool resetEngine = true,
+                     const std::string& services = {});
     // Makes the running cafe a busy one and rebuilds it from its records: the task chain past its
     // teaching tasks, every staff member hired that the game can bring in, a full stock on every
     // plate, the drive-through and delivery services and the cafe open, the clock at opening.

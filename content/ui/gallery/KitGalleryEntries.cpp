@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "content/services/kit/KitContent.h"
 #include "content/effects/EffectsContent.h"
 #include "content/ui/UIContent.h"
 #include "content/ui/gallery/UIGallery.h"
@@ -182,6 +183,7 @@ void UIGallery::RegisterKitEntries() {
     RegisterHudGalleryEntries();
     RegisterReportGalleryEntries();
     RegisterEffectsGalleryEntries();
+    RegisterKitGalleryEntry();
     RegisterEffectDripGalleryEntry();
     RegisterOrderAppEntries();
     RegisterStaffEntries();

@@ -1,4 +1,5 @@
 #include "engine/render/windowed/GlRenderer.h"
+#include "engine/render/windowed/GlImGuiOverlay.h"
 
 #include <epoxy/gl.h>
 
@@ -771,6 +772,10 @@ void GlRenderer::Render(int width, int height) {
     }
     glViewport(0, 0, width, height);
     DrawUI(worldPtr, width, height, false);
+#ifdef CAFE_TEST_BUILD
+    if (!_debugUi) _debugUi = std::make_unique<GlImGuiOverlay>();
+    _debugUi->Draw(width, height);
+#endif
     DebugDraw::EndFrame(Time::unscaledDeltaTime());
 }
 

@@ -140,6 +140,9 @@ private:
     std::vector<RenderItem> _outlineParts;
     std::vector<MeshRenderer*> _outlineRenderers;
     UIBatcher _ui;
+#ifdef CAFE_TEST_BUILD
+    std::unique_ptr<class GlImGuiOverlay> _debugUi;
+#endif
     DrawList _drawList;
     std::function<void(DrawList&)> _uiSource;
     Stats _stats;

@@ -16,6 +16,7 @@
 #include <system_error>
 #include <vector>
 
+#include "engine/device/PlayerPrefs.h"
 #include "engine/io/BinaryReader.h"
 #include "engine/io/FileUtil.h"
 #include "engine/io/FolderLock.h"
@@ -164,6 +165,8 @@ int main(int argc, char** argv) {
     for (const std::string& name : names) {
         // The running game's lock on its folder is no record.
         if (name == eng::FolderLock::kFileName) continue;
+        // Nor is the preferences store (the install id, the publisher kit's counters).
+        if (name == eng::PlayerPrefs::kFileName) continue;
         // A copy set aside by a load that failed in the game, or a write it never finished.
         if (name.ends_with(FileArchiveBase::kBadSuffix) || eng::FileUtil::IsTemporaryName(name)) {
             std::printf("failed %s: left by a record that did not load or save\n", name.c_str());
