@@ -2,11 +2,12 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <optional>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "engine/core/Log.h"
 #include "engine/io/FileUtil.h"
+#include "engine/io/JsonRead.h"
 
 namespace eng {
 
@@ -14,21 +15,13 @@ namespace {
 
 using Json = nlohmann::json;
 
-const Json* Child(const Json& j, const char* key) {
-    if (!j.is_object()) return nullptr;
-    auto it = j.find(key);
-    return it == j.end() ? nullptr : &*it;
-}
+using JsonRead::Child;
 
 void ReadString(const Json& j, const char* key, std::string& out) {
-    if (const Json* v = Child(j, key); v && v->is_string()) out = v->get<std::string>();
+    JsonRead::String(j, key, out);
 }
-
 void ReadSeconds(const Json& j, const char* key, float& out) {
-    if (const Json* v = Child(j, key); v && v->is_number()) {
-        double d = v->get<double>();
-        if (std::isfinite(d) && d >= 0 && d <= 3600) out = float(d);
-    }
+    JsonRead::Seconds(j, key, out, 0, 3600);
 }
 
 }  // namespace
@@ -52,7 +45,8 @@ bool ServiceSettings::Parse(const std::string& text, ServiceSettings& out) {
         if (const Json* test = Child(*ads, "test")) {
             ReadSeconds(*test, "loadSeconds", out.testLoadSeconds);
             ReadSeconds(*test, "adSeconds", out.testAdSeconds);
-            if (const Json* c = Child(*test, "consent"); c && c->is_boolean()) out.testConsent = c->get<bool>();
+            if (const Json* c = Child(*test, "consent"); c && c->is_boolean())
+                out.testConsent = c->get<bool>();
         }
         if (const Json* m = Child(*ads, "mediation")) {
             ReadString(*m, "sdkKey", out.mediationSdkKey);
@@ -77,7 +71,8 @@ bool ServiceSettings::Parse(const std::string& text, ServiceSettings& out) {
         if (const Json* t = Child(*a, "installTracker")) ReadString(*t, "devKey", out.installTrackerDevKey);
     }
     if (const Json* n = Child(doc, "notifications")) {
-        if (const Json* v = Child(*n, "messageBox"); v && v->is_boolean()) out.notificationsMessageBox = v->get<bool>();
+        if (const Json* v = Child(*n, "messageBox"); v && v->is_boolean())
+            out.notificationsMessageBox = v->get<bool>();
     }
     return true;
 }
@@ -89,7 +84,8 @@ ServiceSettings ServiceSettings::Load(const std::filesystem::path& file) {
         Log::Warning("Service settings: no settings file in the data folder; using the defaults");
         return s;
     }
-    if (!Parse(*text, s)) Log::Warning("Service settings: the settings file is not valid JSON; using the defaults");
+    if (!Parse(*text, s))
+        Log::Warning("Service settings: the settings file is not valid JSON; using the defaults");
     return s;
 }
 

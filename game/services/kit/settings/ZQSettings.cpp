@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/io/FileUtil.h"
+#include "engine/io/JsonRead.h"
 
 namespace cafe::Pellmark::Quaykit {
 
@@ -11,21 +12,14 @@ namespace {
 
 using Json = nlohmann::json;
 
-const Json* Child(const Json& j, const char* key) {
-    if (!j.is_object()) return nullptr;
-    auto it = j.find(key);
-    return it == j.end() ? nullptr : &*it;
-}
+using eng::JsonRead::Child;
 
 void Text(const Json& j, const char* key, std::string& out) {
-    if (const Json* v = Child(j, key); v && v->is_string()) out = v->get<std::string>();
+    eng::JsonRead::String(j, key, out);
 }
-
+// Network timeouts: from a twentieth of a second to two minutes.
 void Seconds(const Json& j, const char* key, float& out) {
-    if (const Json* v = Child(j, key); v && v->is_number()) {
-        double d = v->get<double>();
-        if (std::isfinite(d) && d >= 0.05 && d <= 120) out = float(d);
-    }
+    eng::JsonRead::Seconds(j, key, out, 0.05, 120);
 }
 
 }  // namespace
@@ -37,6 +31,7 @@ bool ZQSettings::Parse(const std::string& text, ZQSettings& out) {
     const Json* k = Child(doc, kSection);
     if (!k) return true;
     Text(*k, "gameZqId", out.gameZqId);
+    // Absent and empty differ here: absent keeps the built-in code, empty unlocks nothing.
     if (const Json* v = Child(*k, "debugAccessCode"); v && v->is_string()) out.debugAccessCode = v->get<std::string>();
     Text(*k, "FbAppId", out.FbAppId);
     Text(*k, "FbClientToken", out.FbClientToken);
